@@ -11,6 +11,8 @@
 // ... where a section is cut into stretches) and by the bodies that use it
 // where not all do. Curve points run from 10 Hz (point 0) upwards on the
 // logarithmic scale of the equaliser curves.
+// A section in which the bodies differ only in some stretches is cut into
+// parts (`...PartN`), each one segment per group of bodies that set it alike.
 
 #include "presets/body_tables.h"
 
@@ -2072,164 +2074,12 @@ constexpr PresetStep kMultibandCompressorW_1e003_web_1e004_web_1f001[] = {
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressor5A_1e003_web[] = {
-    flag(3182, 0),                      // Mb5Enab Enabled
-    number(3183, 0.7081975f),           // Mb5Dens Density
-    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
-    number(3185, 3.998234f),            // Mb5Drive Drive
-    number(3186, 0.57f),                // Mb5Amp Output level
-    number(3187, 10.0f),                // Mb5AttM Attack multiplier
-    number(3188, 10.0f),                // Mb5RelM Release multiplier
-    flag(3191, 1),                      // Mb5HiMed Hide median
-    number(3193, 9.0f),                 // Mb5Bands Number of bands
-    number(3194, 0.01f),                // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatT Flat band tops
-    number(3196, 0.07f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
-    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
-    number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
-    number(3795, 512.0f),               // Mb5GatW Gate level
-    number(3198, 0.0f),                 // Mb5Coup Band coupling
-    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
-    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
-    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
-};
-
 constexpr PresetStep kMultibandCompressor5B[] = {
     flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
     number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-};
-
-constexpr PresetStep kMultibandCompressor5C_1e003_web_1e004_web[] = {
-    number(3207, 26.19939f),            // Mb5Frq01 Center frequency band 1
-    number(3217, 485.29025f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 133.39258f),           // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 59.04453f),            // Mb5Frq02 Center frequency band 2
-    number(3218, 485.28964f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 133.04408f),           // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 131.00323f),           // Mb5Frq03 Center frequency band 3
-    number(3219, 485.2899f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 133.04408f),           // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 295.73288f),           // Mb5Frq04 Center frequency band 4
-    number(3220, 485.38782f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 133.42921f),           // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 676.6394f),            // Mb5Frq05 Center frequency band 5
-    number(3221, 485.28946f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 133.51f),              // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 1575.3815f),           // Mb5Frq06 Center frequency band 6
-    number(3222, 485.28867f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 133.43895f),           // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 3471.415f),            // Mb5Frq07 Center frequency band 7
-    number(3223, 485.28964f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 133.51f),              // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 7388.1353f),           // Mb5Frq08 Center frequency band 8
-    number(3224, 485.0699f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 133.24593f),           // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 14763.748f),           // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),           // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 133.25923f),           // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 133.34262f),           // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 133.34166f),           // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 133.32286f),           // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 133.34277f),           // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 133.3421f),            // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 133.3439f),            // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 133.25227f),           // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 133.32744f),           // M5NSlowR Release Shape band 9
-    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
 };
 
 constexpr PresetStep kMultibandCompressor5D_1e003_web_1e004_web[] = {
@@ -2260,78 +2110,6 @@ constexpr PresetStep kMultibandCompressor5D_1e003_web_1e004_web[] = {
     number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
     number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
     number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
-};
-
-constexpr PresetStep kMultibandCompressor5E_1e003_web_1e004_web[] = {
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 1842.7682f),           // Mb5Thre Threshold level band 1
-    number(3337, 0.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 5630.5884f),           // Mb5Thre Threshold level band 2
-    number(3338, 0.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 4630.3643f),           // Mb5Thre Threshold level band 3
-    number(3339, 0.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 4007.844f),            // Mb5Thre Threshold level band 4
-    number(3340, 0.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 3352.3496f),           // Mb5Thre Threshold level band 5
-    number(3341, 0.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 2726.2266f),           // Mb5Thre Threshold level band 6
-    number(3342, 0.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 2265.818f),            // Mb5Thre Threshold level band 7
-    number(3343, 0.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 1843.2264f),           // Mb5Thre Threshold level band 8
-    number(3344, 0.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 1302.3416f),           // Mb5Thre Threshold level band 9
-    number(3345, 0.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 41311.18f),            // Mb5Lim Limit level band 1
-    number(3607, 7.9869385f),           // M5LTIME Limit speed band 1
-    flag(3687, 0),                      // M5LBC Limit before compress band 1
-    number(3618, 41274.445f),           // Mb5Lim Limit level band 2
-    number(3608, 6.1079087f),           // M5LTIME Limit speed band 2
-    flag(3688, 0),                      // M5LBC Limit before compress band 2
-    number(3619, 41394.11f),            // Mb5Lim Limit level band 3
-    number(3609, 5.288303f),            // M5LTIME Limit speed band 3
-    flag(3689, 0),                      // M5LBC Limit before compress band 3
-    number(3620, 41440.32f),            // Mb5Lim Limit level band 4
-    number(3610, 4.1981425f),           // M5LTIME Limit speed band 4
-    flag(3690, 0),                      // M5LBC Limit before compress band 4
-    number(3621, 41440.32f),            // Mb5Lim Limit level band 5
-    number(3611, 3.600362f),            // M5LTIME Limit speed band 5
-    flag(3691, 0),                      // M5LBC Limit before compress band 5
-    number(3622, 41311.18f),            // Mb5Lim Limit level band 6
-    number(3612, 2.9720407f),           // M5LTIME Limit speed band 6
-    flag(3692, 0),                      // M5LBC Limit before compress band 6
-    number(3623, 41347.953f),           // Mb5Lim Limit level band 7
-    number(3613, 2.6049922f),           // M5LTIME Limit speed band 7
-    flag(3693, 0),                      // M5LBC Limit before compress band 7
-    number(3624, 32852.117f),           // Mb5Lim Limit level band 8
-    number(3614, 2.2927427f),           // M5LTIME Limit speed band 8
-    flag(3694, 0),                      // M5LBC Limit before compress band 8
-    number(3625, 26015.557f),           // Mb5Lim Limit level band 9
-    number(3615, 1.9777694f),           // M5LTIME Limit speed band 9
-    flag(3695, 0),                      // M5LBC Limit before compress band 9
-    number(3397, 0.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
 };
 
 constexpr PresetStep kMultibandCompressor5F_1e003_web_1e004_web[] = {
@@ -2366,30 +2144,6 @@ constexpr PresetStep kMultibandCompressor5J_1e003_web_1e004_web[] = {
     number(3429, 2.6f),                 // M4Ahead Lookahead (ms) band 3
     number(3419, 190.13152f),           // M4LPFS Lowpass Filter frequency band 3
     number(3400, 0.0f),                 // Mb5FB Feedback band 4
-};
-
-constexpr PresetStep kMultibandCompressor5K_1e003_web_1e004_web[] = {
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 2.11f),                // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 0.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "RMS (improved)"),       // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 1.5f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 0.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "RMS (improved)"),       // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
 };
 
 constexpr PresetStep kMultibandCompressor5L_1e003_web_1e004_web[] = {
@@ -2992,27 +2746,43 @@ constexpr PresetStep kDeclipperG_1e004_web[] = {
     number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
 };
 
-constexpr PresetStep kMultibandCompressor5Z19_1e004_web[] = {
-    flag(3182, 1),                      // Mb5Enab Enabled
-    number(3183, 0.6307312f),           // Mb5Dens Density
-    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
-    number(3185, 3.998234f),            // Mb5Drive Drive
-    number(3186, 0.5f),                 // Mb5Amp Output level
-    number(3187, 10.0f),                // Mb5AttM Attack multiplier
-    number(3188, 6.4040074f),           // Mb5RelM Release multiplier
-    flag(3191, 1),                      // Mb5HiMed Hide median
-    number(3193, 9.0f),                 // Mb5Bands Number of bands
-    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatT Flat band tops
-    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
-    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
-    number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
-    number(3795, 512.0f),               // Mb5GatW Gate level
-    number(3198, 0.0f),                 // Mb5Coup Band coupling
-    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
-    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
-    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+constexpr PresetStep kMultibandCompressor5Part1_A_1e003_web[] = {
+    flag(3182, 0),  // Mb5Enab Enabled
+    number(3183, 0.7081975f),  // Mb5Dens Density
+    number(3184, 1.0f),  // Mb5Aggr Aggressiveness
+    number(3185, 3.998234f),  // Mb5Drive Drive
+    number(3186, 0.57f),  // Mb5Amp Output level
+    number(3187, 10.0f),  // Mb5AttM Attack multiplier
+    number(3188, 10.0f),  // Mb5RelM Release multiplier
+    flag(3191, 1),  // Mb5HiMed Hide median
+    number(3193, 9.0f),  // Mb5Bands Number of bands
+    number(3194, 0.01f),  // Mb5Flat Flat frequency response
+    flag(3195, 1),  // Mb5FlatT Flat band tops
+    number(3196, 0.07f),  // Mb5Flat Flat frequency response new
+};
+constexpr PresetStep kMultibandCompressor5Part1_Z19_1e004_web[] = {
+    flag(3182, 1),  // Mb5Enab Enabled
+    number(3183, 0.6307312f),  // Mb5Dens Density
+    number(3184, 1.0f),  // Mb5Aggr Aggressiveness
+    number(3185, 3.998234f),  // Mb5Drive Drive
+    number(3186, 0.5f),  // Mb5Amp Output level
+    number(3187, 10.0f),  // Mb5AttM Attack multiplier
+    number(3188, 6.4040074f),  // Mb5RelM Release multiplier
+    flag(3191, 1),  // Mb5HiMed Hide median
+    number(3193, 9.0f),  // Mb5Bands Number of bands
+    number(3194, 0.50484765f),  // Mb5Flat Flat frequency response
+    flag(3195, 1),  // Mb5FlatT Flat band tops
+    number(3196, 0.54f),  // Mb5Flat Flat frequency response new
+};
+constexpr PresetStep kMultibandCompressor5Part2_A_1e003_web_Z19_1e004[] = {
+    flag(3812, 0),  // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),  // M5GSpdW Release Gate Speed
+    number(3794, 3.2028036f),  // M5GStpW Release Gate Stop
+    number(3795, 512.0f),  // Mb5GatW Gate level
+    number(3198, 0.0f),  // Mb5Coup Band coupling
+    flag(3199, 0),  // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),  // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),  // Mb5LoHi Band coupling - Last band freedom
 };
 
 constexpr PresetStep kMultibandCompressor5Z20_1e004_web[] = {
@@ -3140,27 +2910,6 @@ constexpr PresetStep kCommonN_1f001[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z12_1f001[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.696862f),            // XpMultTt Global multiplier
-    number(2178, 5.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.75f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.75f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 1),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 1.2546664f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.7458678f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.6008557f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.6008556f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.6515032f),           // XpMult Multiplier - band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
@@ -3311,91 +3060,6 @@ constexpr PresetStep kZadozerEdovovuz2Z25_1f001_26001[] = {
     number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z26_1f001[] = {
-    number(2204, 48.67769f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 64.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 210.0f),               // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 860.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 3600.0f),              // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 15000.0f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 64.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 16800.0f),             // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 18600.0f),             // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 20400.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 22200.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.8f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 3.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.8f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.8f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.8f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.8f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.0f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 150.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.818054f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 150.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 6.8392925f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 150.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 3.156053f),            // NDRmsBS RMS block size band 4
-    number(2634, 1.5f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 150.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 2.2774527f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 150.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z27_1f001_26001[] = {
@@ -3943,94 +3607,6 @@ constexpr PresetStep kMultibandCompressor3Z79_1f001[] = {
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z80_1f001[] = {
-    number(2968, 0.75f),                // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 0),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
-    number(883, 0.0f),                  // Mb3FB Feedback band 1
-    number(1867, 3.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.05f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.5f),                  // Mb3ChSe Channel separation band 2
-    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 0.0f),                  // Mb3FB Feedback band 2
-    number(1868, 3.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.05f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.5f),                  // Mb3ChSe Channel separation band 3
-    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
-    number(885, 0.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.5f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.5f),                  // Mb3ChSe Channel separation band 4
-    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
-    number(886, 0.0f),                  // Mb3FB Feedback band 4
-    number(1870, 2.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.5f),                  // Mb3ChSe Channel separation band 5
-    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
-    number(887, 0.0f),                  // Mb3FB Feedback band 5
-    number(1871, 2.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.5f),                  // Mb3ChSe Channel separation band 6
-    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
-    number(888, 0.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.5f),                  // Mb3ChSe Channel separation band 7
-    text(879, "RMS (improved)"),        // Mb3Dete Detection type band 7
-    number(889, 0.42f),                 // Mb3FB Feedback band 7
-    number(1873, 2.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.5f),                  // Mb3ChSe Channel separation band 8
-    text(880, "RMS (improved)"),        // Mb3Dete Detection type band 8
-    number(890, 0.35f),                 // Mb3FB Feedback band 8
-    number(1874, 1.5f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.01f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.5f),                  // Mb3ChSe Channel separation band 9
-    text(881, "RMS (improved)"),        // Mb3Dete Detection type band 9
-    number(891, 0.41f),                 // Mb3FB Feedback band 9
-    number(1875, 1.5f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 35.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 30.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 20.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 5.0f),                 // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 3.5f),                 // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 3.5f),                 // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kMultibandCompressor5Z21_1f001[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -4051,135 +3627,6 @@ constexpr PresetStep kMultibandCompressor5Z21_1f001[] = {
     flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
     number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
     number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
-};
-
-constexpr PresetStep kMultibandCompressor5Z22_1f001[] = {
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Z23_1f001_26001[] = {
@@ -4210,78 +3657,6 @@ constexpr PresetStep kMultibandCompressor5Z23_1f001_26001[] = {
     number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
     number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
     number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-};
-
-constexpr PresetStep kMultibandCompressor5Z24_1f001[] = {
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
-    number(3337, 1.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
-    number(3338, 1.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
-    number(3339, 1.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
-    number(3340, 1.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
-    number(3341, 1.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
-    number(3342, 1.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
-    number(3343, 1.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
-    number(3344, 1.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
-    number(3345, 1.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
-    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
-    flag(3687, 0),                      // M5LBC Limit before compress band 1
-    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
-    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
-    flag(3688, 0),                      // M5LBC Limit before compress band 2
-    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
-    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
-    flag(3689, 0),                      // M5LBC Limit before compress band 3
-    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
-    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
-    flag(3690, 0),                      // M5LBC Limit before compress band 4
-    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
-    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
-    flag(3691, 0),                      // M5LBC Limit before compress band 5
-    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
-    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
-    flag(3692, 0),                      // M5LBC Limit before compress band 6
-    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
-    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
-    flag(3693, 0),                      // M5LBC Limit before compress band 7
-    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
-    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
-    flag(3694, 0),                      // M5LBC Limit before compress band 8
-    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
-    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
-    flag(3695, 0),                      // M5LBC Limit before compress band 9
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z25_1f001_26001[] = {
@@ -4318,28 +3693,55 @@ constexpr PresetStep kMultibandCompressor5Z29_1f001_26001[] = {
     number(3400, 1.0f),                 // Mb5FB Feedback band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Z30_1f001_26001[] = {
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+constexpr PresetStep kMultibandCompressor5Part1_K_1e003_web_1e004[] = {
+    number(3410, 1000.0f),  // Mb5Rat Ratio band 4
+    number(3350, 0.0f),  // Mb5ChSe Channel separation band 4
+    text(3360, "RMS (improved)"),  // Mb5Dete Detection type band 4
+    number(3370, 1.0f),  // M4Peak Peak mode band 4
+    flag(3380, 0),  // M4B1770 ITU-BS.1770 band 4
+    number(3430, 2.11f),  // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 0.0f),  // Mb5FB Feedback band 5
+    number(3411, 1000.0f),  // Mb5Rat Ratio band 5
+    number(3351, 0.0f),  // Mb5ChSe Channel separation band 5
+    text(3361, "RMS (improved)"),  // Mb5Dete Detection type band 5
+};
+constexpr PresetStep kMultibandCompressor5Part1_Z30_1f001_26001[] = {
+    number(3410, 1000.0f),  // Mb5Rat Ratio band 4
+    number(3350, 1.0f),  // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),  // Mb5Dete Detection type band 4
+    number(3370, 1.0f),  // M4Peak Peak mode band 4
+    flag(3380, 0),  // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),  // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),  // Mb5FB Feedback band 5
+    number(3411, 1000.0f),  // Mb5Rat Ratio band 5
+    number(3351, 1.0f),  // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),  // Mb5Dete Detection type band 5
+};
+constexpr PresetStep kMultibandCompressor5Part2_K_1e003_web_1e004[] = {
+    number(3371, 1.0f),  // M4Peak Peak mode band 5
+    flag(3381, 0),  // M4B1770 ITU-BS.1770 band 5
+    number(3431, 1.5f),  // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),  // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 0.0f),  // Mb5FB Feedback band 6
+    number(3412, 1000.0f),  // Mb5Rat Ratio band 6
+    number(3352, 0.0f),  // Mb5ChSe Channel separation band 6
+    text(3362, "RMS (improved)"),  // Mb5Dete Detection type band 6
+    number(3372, 1.0f),  // M4Peak Peak mode band 6
+    flag(3382, 0),  // M4B1770 ITU-BS.1770 band 6
+};
+constexpr PresetStep kMultibandCompressor5Part2_Z30_1f001_26001[] = {
+    number(3371, 1.0f),  // M4Peak Peak mode band 5
+    flag(3381, 0),  // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),  // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),  // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),  // Mb5FB Feedback band 6
+    number(3412, 1000.0f),  // Mb5Rat Ratio band 6
+    number(3352, 1.0f),  // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),  // Mb5Dete Detection type band 6
+    number(3372, 1.0f),  // M4Peak Peak mode band 6
+    flag(3382, 0),  // M4B1770 ITU-BS.1770 band 6
 };
 
 constexpr PresetStep kMultibandCompressor5Z31_1f001_26001[] = {
@@ -4635,25 +4037,49 @@ constexpr PresetStep kCommonQ_26001[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z34_26001[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 1.0f),                 // XpMultTt Global multiplier
-    number(2178, 2.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 1),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.88f),                // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.88f),                // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.88f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.88f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.88f),                // XpMult Multiplier - band 5
+constexpr PresetStep kZadozerEdovovuz2ZPart1_12_1f001[] = {
+    flag(2176, 0),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.696862f),  // XpMultTt Global multiplier
+    number(2178, 5.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.75f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.75f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),  // NDFlatTp Flat band tops
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart1_34_26001[] = {
+    flag(2176, 0),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 1.0f),  // XpMultTt Global multiplier
+    number(2178, 2.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 1.0f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),  // NDFlatTp Flat band tops
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart2_12_1f001[] = {
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 1.2546664f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.7458678f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.6008557f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.6008556f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.6515032f),  // XpMult Multiplier - band 5
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart2_34_26001[] = {
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.88f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),  // XpMult Multiplier - band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z35_26001[] = {
@@ -4674,89 +4100,189 @@ constexpr PresetStep kZadozerEdovovuz2Z37_26001[] = {
     flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z38_26001[] = {
-    number(2204, 40.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 160.22282f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 12.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 160.22282f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "RMS (improved)"),       // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "RMS (improved)"),       // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "RMS (improved)"),       // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "RMS (improved)"),       // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "RMS (improved)"),       // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "RMS (improved)"),       // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "RMS (improved)"),       // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+constexpr PresetStep kZadozerEdovovuz2ZPart1_26_1f001[] = {
+    number(2204, 48.67769f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 64.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 210.0f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 860.0f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 3600.0f),  // Mb3Frq04 Center frequency band 4
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart1_38_26001[] = {
+    number(2204, 40.0f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 160.22282f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 12.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 160.22282f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),  // Mb3Frq04 Center frequency band 4
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart2_26_1f001[] = {
+    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 15000.0f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 64.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 16800.0f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 18600.0f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 20400.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 22200.0f),  // Mb3Frq09 Center frequency band 9
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart2_38_26001[] = {
+    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),  // Mb3Frq09 Center frequency band 9
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart3_26_1f001[] = {
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.8f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 3.0f),  // NDLook Look-ahead time band 1
+    number(2235, 0.8f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 3.0f),  // NDLook Look-ahead time band 2
+    number(2236, 0.8f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 2.5f),  // NDLook Look-ahead time band 3
+    number(2237, 0.8f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 2.0f),  // NDLook Look-ahead time band 4
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart3_38_26001[] = {
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 4.0f),  // NDLook Look-ahead time band 1
+    number(2235, 1.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 3.0f),  // NDLook Look-ahead time band 2
+    number(2236, 1.0f),  // NDChSe Channel separation band 3
+    text(2246, "RMS (improved)"),  // NDDete Detection type band 3
+    number(2256, 2.5f),  // NDLook Look-ahead time band 3
+    number(2237, 1.0f),  // NDChSe Channel separation band 4
+    text(2247, "RMS (improved)"),  // NDDete Detection type band 4
+    number(2257, 2.0f),  // NDLook Look-ahead time band 4
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart4_26_1f001[] = {
+    number(2238, 0.8f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 1.0f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 1.2f),  // NDLook Look-ahead time band 6
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart4_38_26001[] = {
+    number(2238, 1.0f),  // NDChSe Channel separation band 5
+    text(2248, "RMS (improved)"),  // NDDete Detection type band 5
+    number(2258, 1.5f),  // NDLook Look-ahead time band 5
+    number(2239, 1.0f),  // NDChSe Channel separation band 6
+    text(2249, "RMS (improved)"),  // NDDete Detection type band 6
+    number(2259, 1.2f),  // NDLook Look-ahead time band 6
+    number(2240, 1.0f),  // NDChSe Channel separation band 7
+    text(2250, "RMS (improved)"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart5_26_1f001[] = {
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+    number(2621, 40.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 150.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 21.818054f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 150.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 6.8392925f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 150.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 3.156053f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 150.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 2.2774527f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 150.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 2.2477257f),  // NDRmsBS RMS block size band 6
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart5_38_26001[] = {
+    number(2241, 1.0f),  // NDChSe Channel separation band 8
+    text(2251, "RMS (improved)"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 1.0f),  // NDChSe Channel separation band 9
+    text(2252, "RMS (improved)"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+    number(2621, 40.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
 };
 
 constexpr PresetStep kPhaseRotatorC_26001[] = {
@@ -5115,92 +4641,183 @@ constexpr PresetStep kMultibandCompressor3Z86_26001[] = {
     flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z87_26001[] = {
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 1.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
-    number(854, 1.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.00625f),             // Mb3LimD Limiter attack distortion band 2
-    number(855, 1.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.013125001f),         // Mb3LimD Limiter attack distortion band 3
-    number(856, 1.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.026250001f),         // Mb3LimD Limiter attack distortion band 4
-    number(857, 1.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 1.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 1.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 1.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 1.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 0.1f),                 // MB3PkBV Peak smoothing band 1
-    number(2681, 40.0f),                // MB3PkBS Peak bass detection band 1
-    number(2691, 0.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.977509f),           // MB3RmsBS RMS block size band 2
-    number(2672, 0.1f),                 // MB3PkBV Peak smoothing band 2
-    number(2682, 40.0f),                // MB3PkBS Peak bass detection band 2
-    number(2692, 0.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 11.98929f),            // MB3RmsBS RMS block size band 3
-    number(2673, 0.1f),                 // MB3PkBV Peak smoothing band 3
-    number(2683, 40.0f),                // MB3PkBS Peak bass detection band 3
-    number(2693, 0.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 6.994645f),            // MB3RmsBS RMS block size band 4
-    number(2674, 0.1f),                 // MB3PkBV Peak smoothing band 4
-    number(2684, 40.0f),                // MB3PkBS Peak bass detection band 4
-    number(2694, 0.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 4.467942f),            // MB3RmsBS RMS block size band 5
-    number(2675, 0.1f),                 // MB3PkBV Peak smoothing band 5
-    number(2685, 40.0f),                // MB3PkBS Peak bass detection band 5
-    number(2695, 0.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 3.1987147f),           // MB3RmsBS RMS block size band 6
-    number(2676, 0.1f),                 // MB3PkBV Peak smoothing band 6
-    number(2686, 40.0f),                // MB3PkBS Peak bass detection band 6
-    number(2696, 0.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.5827086f),           // MB3RmsBS RMS block size band 7
-    number(2677, 0.1f),                 // MB3PkBV Peak smoothing band 7
-    number(2687, 40.0f),                // MB3PkBS Peak bass detection band 7
-    number(2697, 0.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2854083f),           // MB3RmsBS RMS block size band 8
-    number(2678, 0.1f),                 // MB3PkBV Peak smoothing band 8
-    number(2688, 40.0f),                // MB3PkBS Peak bass detection band 8
-    number(2698, 0.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1398501f),           // MB3RmsBS RMS block size band 9
-    number(2679, 0.1f),                 // MB3PkBV Peak smoothing band 9
-    number(2689, 40.0f),                // MB3PkBS Peak bass detection band 9
-    number(2699, 0.0f),                 // MB3PkBP Smoothing bass power band 9
+constexpr PresetStep kMultibandCompressor3Z8Part1_0_1f001[] = {
+    number(2968, 0.75f),  // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),  // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 0),  // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),  // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),  // Mb3Dete Detection type band 1
+    number(883, 0.0f),  // Mb3FB Feedback band 1
+    number(1867, 3.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.05f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.5f),  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),  // Mb3Dete Detection type band 2
+};
+constexpr PresetStep kMultibandCompressor3Z8Part1_7_26001[] = {
+    number(2968, 0.0f),  // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),  // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),  // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),  // Mb3CoupN Band 9 coupling normalize
+    number(853, 1.0f),  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),  // Mb3Dete Detection type band 1
+    number(883, 1.0f),  // Mb3FB Feedback band 1
+    number(1867, 0.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 1.0f),  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),  // Mb3Dete Detection type band 2
+};
+constexpr PresetStep kMultibandCompressor3Z8Part2_0_1f001[] = {
+    number(884, 0.0f),  // Mb3FB Feedback band 2
+    number(1868, 3.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.05f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.5f),  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),  // Mb3Dete Detection type band 3
+    number(885, 0.0f),  // Mb3FB Feedback band 3
+    number(1869, 2.5f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.5f),  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),  // Mb3Dete Detection type band 4
+    number(886, 0.0f),  // Mb3FB Feedback band 4
+    number(1870, 2.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.5f),  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),  // Mb3Dete Detection type band 5
+    number(887, 0.0f),  // Mb3FB Feedback band 5
+    number(1871, 2.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.5f),  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),  // Mb3Dete Detection type band 6
+    number(888, 0.0f),  // Mb3FB Feedback band 6
+    number(1872, 2.0f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.5f),  // Mb3ChSe Channel separation band 7
+    text(879, "RMS (improved)"),  // Mb3Dete Detection type band 7
+    number(889, 0.42f),  // Mb3FB Feedback band 7
+    number(1873, 2.0f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.5f),  // Mb3ChSe Channel separation band 8
+    text(880, "RMS (improved)"),  // Mb3Dete Detection type band 8
+    number(890, 0.35f),  // Mb3FB Feedback band 8
+    number(1874, 1.5f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.01f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.5f),  // Mb3ChSe Channel separation band 9
+    text(881, "RMS (improved)"),  // Mb3Dete Detection type band 9
+    number(891, 0.41f),  // Mb3FB Feedback band 9
+    number(1875, 1.5f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.01f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 35.0f),  // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 30.0f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 20.0f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),  // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 5.0f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 3.5f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 3.5f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
+};
+constexpr PresetStep kMultibandCompressor3Z8Part2_7_26001[] = {
+    number(884, 1.0f),  // Mb3FB Feedback band 2
+    number(1868, 0.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.00625f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 1.0f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 1.0f),  // Mb3FB Feedback band 3
+    number(1869, 0.0f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.013125001f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 1.0f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 1.0f),  // Mb3FB Feedback band 4
+    number(1870, 0.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.026250001f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 1.0f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 1.0f),  // Mb3FB Feedback band 5
+    number(1871, 0.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 1.0f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 1.0f),  // Mb3FB Feedback band 6
+    number(1872, 0.0f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 1.0f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 1.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.0f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 1.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 1.0f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.04f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 1.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.04f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
+    number(2671, 0.1f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 40.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 0.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.977509f),  // MB3RmsBS RMS block size band 2
+    number(2672, 0.1f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 40.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 0.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 11.98929f),  // MB3RmsBS RMS block size band 3
+    number(2673, 0.1f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 40.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 0.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 6.994645f),  // MB3RmsBS RMS block size band 4
+    number(2674, 0.1f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 40.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 0.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 4.467942f),  // MB3RmsBS RMS block size band 5
+    number(2675, 0.1f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 40.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 0.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 3.1987147f),  // MB3RmsBS RMS block size band 6
+    number(2676, 0.1f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 40.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 0.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.5827086f),  // MB3RmsBS RMS block size band 7
+    number(2677, 0.1f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 40.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 0.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2854083f),  // MB3RmsBS RMS block size band 8
+    number(2678, 0.1f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 40.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 0.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1398501f),  // MB3RmsBS RMS block size band 9
+    number(2679, 0.1f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 40.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 0.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressorX_26001[] = {
@@ -5305,205 +4922,496 @@ constexpr PresetStep kMultibandCompressor5Z37_26001[] = {
     number(3201, 1.0f),                 // Mb5LoHi Band coupling - Last band freedom
 };
 
-constexpr PresetStep kMultibandCompressor5Z38_26001[] = {
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 160.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 490.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 1530.0f),              // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 4800.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 15000.0f),             // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+constexpr PresetStep kMultibandCompressor5Part1_C_1e003_web_1e004[] = {
+    number(3207, 26.19939f),  // Mb5Frq01 Center frequency band 1
+    number(3217, 485.29025f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),  // M4AThres Max Attack Speed band 1
+    flag(3766, 1),  // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 133.39258f),  // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 59.04453f),  // Mb5Frq02 Center frequency band 2
+    number(3218, 485.28964f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),  // M4AThres Max Attack Speed band 2
+    flag(3767, 1),  // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 133.04408f),  // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 131.00323f),  // Mb5Frq03 Center frequency band 3
+    number(3219, 485.2899f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),  // M4AThres Max Attack Speed band 3
+    flag(3768, 1),  // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 133.04408f),  // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 295.73288f),  // Mb5Frq04 Center frequency band 4
+    number(3220, 485.38782f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),  // M4AThres Max Attack Speed band 4
+    flag(3769, 1),  // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 133.42921f),  // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 676.6394f),  // Mb5Frq05 Center frequency band 5
+    number(3221, 485.28946f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),  // M4AThres Max Attack Speed band 5
+    flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 133.51f),  // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 1575.3815f),  // Mb5Frq06 Center frequency band 6
+};
+constexpr PresetStep kMultibandCompressor5Part1_Z22_1f001[] = {
+    number(3207, 40.0f),  // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),  // M4AThres Max Attack Speed band 1
+    flag(3766, 1),  // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),  // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),  // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),  // M4AThres Max Attack Speed band 2
+    flag(3767, 1),  // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),  // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),  // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),  // M4AThres Max Attack Speed band 3
+    flag(3768, 1),  // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),  // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),  // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),  // M4AThres Max Attack Speed band 4
+    flag(3769, 1),  // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),  // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),  // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),  // M4AThres Max Attack Speed band 5
+    flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),  // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),  // Mb5Frq06 Center frequency band 6
+};
+constexpr PresetStep kMultibandCompressor5Part1_Z38_26001[] = {
+    number(3207, 40.0f),  // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),  // M4AThres Max Attack Speed band 1
+    flag(3766, 1),  // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),  // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 160.0f),  // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),  // M4AThres Max Attack Speed band 2
+    flag(3767, 1),  // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),  // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 490.0f),  // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),  // M4AThres Max Attack Speed band 3
+    flag(3768, 1),  // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),  // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 1530.0f),  // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),  // M4AThres Max Attack Speed band 4
+    flag(3769, 1),  // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),  // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 4800.0f),  // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),  // M4AThres Max Attack Speed band 5
+    flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),  // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 15000.0f),  // Mb5Frq06 Center frequency band 6
+};
+constexpr PresetStep kMultibandCompressor5Part2_C_1e003_web_1e004[] = {
+    number(3222, 485.28867f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),  // M4AThres Max Attack Speed band 6
+    flag(3771, 1),  // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 133.43895f),  // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 3471.415f),  // Mb5Frq07 Center frequency band 7
+    number(3223, 485.28964f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),  // M4AThres Max Attack Speed band 7
+    flag(3772, 1),  // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 133.51f),  // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 7388.1353f),  // Mb5Frq08 Center frequency band 8
+    number(3224, 485.0699f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+};
+constexpr PresetStep kMultibandCompressor5Part2_Z22_1f001_Z38_26001[] = {
+    number(3222, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),  // M4AThres Max Attack Speed band 6
+    flag(3771, 1),  // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),  // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),  // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),  // M4AThres Max Attack Speed band 7
+    flag(3772, 1),  // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),  // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),  // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+};
+constexpr PresetStep kMultibandCompressor5Part3_C_1e003_web_1e004[] = {
+    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
+    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 133.24593f),  // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 14763.748f),  // Mb5Frq09 Center frequency band 9
+    number(3225, 485.14557f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
+    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 133.24593f),  // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 1554.9408f),  // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
+    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 133.25923f),  // M5NSlowR Release Shape band 1
+    number(3297, 0.1f),  // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
+    number(3268, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
+    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 133.34262f),  // M5NSlowR Release Shape band 2
+    number(3298, 0.1f),  // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
+    number(3269, 1555.0032f),  // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
+    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 133.34166f),  // M5NSlowR Release Shape band 3
+    number(3299, 0.1f),  // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
+    number(3270, 1554.9882f),  // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
+    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 133.32286f),  // M5NSlowR Release Shape band 4
+    number(3300, 0.1f),  // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
+    number(3271, 1555.0543f),  // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
+    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 133.34277f),  // M5NSlowR Release Shape band 5
+    number(3301, 0.1f),  // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
+    number(3272, 1555.0631f),  // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
+    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 133.3421f),  // M5NSlowR Release Shape band 6
+    number(3302, 0.1f),  // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
+    number(3273, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
+    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 133.3439f),  // M5NSlowR Release Shape band 7
+    number(3303, 0.1f),  // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
+    number(3274, 1554.9794f),  // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
+    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 133.25227f),  // M5NSlowR Release Shape band 8
+    number(3304, 0.1f),  // M5RSlow Release Oil Temperature Effect band 8
+};
+constexpr PresetStep kMultibandCompressor5Part3_Z22_1f001_Z38_26001[] = {
+    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
+    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),  // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),  // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
+    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),  // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),  // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
+    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),  // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),  // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),  // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
+    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),  // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
+    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),  // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
+    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),  // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),  // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
+    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),  // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),  // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
+    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),  // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),  // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
+    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),  // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),  // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
+    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),  // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),  // M5RSlow Release Oil Temperature Effect band 8
+};
+constexpr PresetStep kMultibandCompressor5Part4_C_1e003_web_1e004[] = {
+    number(3314, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
+    number(3275, 1554.9271f),  // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),  // M5RThres Max Release Speed band 9
+    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 133.32744f),  // M5NSlowR Release Shape band 9
+    number(3305, 0.1f),  // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),  // M5RNonL Exponential Release band 9
+};
+constexpr PresetStep kMultibandCompressor5Part4_Z22_1f001_Z38_26001[] = {
+    number(3314, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),  // M5RThres Max Release Speed band 9
+    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),  // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),  // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),  // M5RNonL Exponential Release band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z39_26001[] = {
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
-    number(3337, 1.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
-    number(3338, 1.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
-    number(3339, 1.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
-    number(3340, 1.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
-    number(3341, 1.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
-    number(3342, 1.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
-    number(3343, 1.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
-    number(3344, 1.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
-    number(3345, 1.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 32834.008f),           // Mb5Lim Limit level band 1
-    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
-    flag(3687, 1),                      // M5LBC Limit before compress band 1
-    number(3618, 32794.562f),           // Mb5Lim Limit level band 2
-    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
-    flag(3688, 1),                      // M5LBC Limit before compress band 2
-    number(3619, 32834.0f),             // Mb5Lim Limit level band 3
-    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
-    flag(3689, 1),                      // M5LBC Limit before compress band 3
-    number(3620, 32794.562f),           // Mb5Lim Limit level band 4
-    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
-    flag(3690, 1),                      // M5LBC Limit before compress band 4
-    number(3621, 32794.562f),           // Mb5Lim Limit level band 5
-    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
-    flag(3691, 1),                      // M5LBC Limit before compress band 5
-    number(3622, 32749.33f),            // Mb5Lim Limit level band 6
-    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
-    flag(3692, 1),                      // M5LBC Limit before compress band 6
-    number(3623, 32885.17f),            // Mb5Lim Limit level band 7
-    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
-    flag(3693, 1),                      // M5LBC Limit before compress band 7
-    number(3624, 32879.33f),            // Mb5Lim Limit level band 8
-    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
-    flag(3694, 1),                      // M5LBC Limit before compress band 8
-    number(3625, 32788.73f),            // Mb5Lim Limit level band 9
-    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
-    flag(3695, 1),                      // M5LBC Limit before compress band 9
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+constexpr PresetStep kMultibandCompressor5Part1_E_1e003_web_1e004[] = {
+    number(3736, 1.0f),  // Mb5Dens Density drive band 1
+    number(3327, 1842.7682f),  // Mb5Thre Threshold level band 1
+    number(3337, 0.0f),  // Si2Knee Knee band 1
+    number(3387, 1.0f),  // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),  // Mb5Dens Density drive band 2
+    number(3328, 5630.5884f),  // Mb5Thre Threshold level band 2
+    number(3338, 0.0f),  // Si2Knee Knee band 2
+    number(3388, 1.0f),  // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),  // Mb5Dens Density drive band 3
+    number(3329, 4630.3643f),  // Mb5Thre Threshold level band 3
+    number(3339, 0.0f),  // Si2Knee Knee band 3
+    number(3389, 1.0f),  // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),  // Mb5Dens Density drive band 4
+    number(3330, 4007.844f),  // Mb5Thre Threshold level band 4
+    number(3340, 0.0f),  // Si2Knee Knee band 4
+    number(3390, 1.0f),  // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),  // Mb5Dens Density drive band 5
+    number(3331, 3352.3496f),  // Mb5Thre Threshold level band 5
+    number(3341, 0.0f),  // Si2Knee Knee band 5
+    number(3391, 1.0f),  // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),  // Mb5Dens Density drive band 6
+    number(3332, 2726.2266f),  // Mb5Thre Threshold level band 6
+    number(3342, 0.0f),  // Si2Knee Knee band 6
+    number(3392, 1.0f),  // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),  // Mb5Dens Density drive band 7
+    number(3333, 2265.818f),  // Mb5Thre Threshold level band 7
+    number(3343, 0.0f),  // Si2Knee Knee band 7
+    number(3393, 1.0f),  // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),  // Mb5Dens Density drive band 8
+    number(3334, 1843.2264f),  // Mb5Thre Threshold level band 8
+    number(3344, 0.0f),  // Si2Knee Knee band 8
+    number(3394, 1.0f),  // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),  // Mb5Dens Density drive band 9
+};
+constexpr PresetStep kMultibandCompressor5Part1_Z24_1f001_Z39_26001[] = {
+    number(3736, 1.0f),  // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),  // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),  // Si2Knee Knee band 1
+    number(3387, 1.0f),  // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),  // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),  // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),  // Si2Knee Knee band 2
+    number(3388, 1.0f),  // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),  // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),  // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),  // Si2Knee Knee band 3
+    number(3389, 1.0f),  // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),  // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),  // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),  // Si2Knee Knee band 4
+    number(3390, 1.0f),  // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),  // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),  // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),  // Si2Knee Knee band 5
+    number(3391, 1.0f),  // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),  // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),  // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),  // Si2Knee Knee band 6
+    number(3392, 1.0f),  // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),  // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),  // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),  // Si2Knee Knee band 7
+    number(3393, 1.0f),  // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),  // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),  // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),  // Si2Knee Knee band 8
+    number(3394, 1.0f),  // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),  // Mb5Dens Density drive band 9
+};
+constexpr PresetStep kMultibandCompressor5Part2_E_1e003_web_1e004[] = {
+    number(3335, 1302.3416f),  // Mb5Thre Threshold level band 9
+    number(3345, 0.0f),  // Si2Knee Knee band 9
+    number(3395, 1.0f),  // Mb5AmpO Output Level band 9
+    number(3617, 41311.18f),  // Mb5Lim Limit level band 1
+    number(3607, 7.9869385f),  // M5LTIME Limit speed band 1
+    flag(3687, 0),  // M5LBC Limit before compress band 1
+    number(3618, 41274.445f),  // Mb5Lim Limit level band 2
+    number(3608, 6.1079087f),  // M5LTIME Limit speed band 2
+    flag(3688, 0),  // M5LBC Limit before compress band 2
+    number(3619, 41394.11f),  // Mb5Lim Limit level band 3
+    number(3609, 5.288303f),  // M5LTIME Limit speed band 3
+    flag(3689, 0),  // M5LBC Limit before compress band 3
+    number(3620, 41440.32f),  // Mb5Lim Limit level band 4
+    number(3610, 4.1981425f),  // M5LTIME Limit speed band 4
+    flag(3690, 0),  // M5LBC Limit before compress band 4
+    number(3621, 41440.32f),  // Mb5Lim Limit level band 5
+    number(3611, 3.600362f),  // M5LTIME Limit speed band 5
+    flag(3691, 0),  // M5LBC Limit before compress band 5
+    number(3622, 41311.18f),  // Mb5Lim Limit level band 6
+    number(3612, 2.9720407f),  // M5LTIME Limit speed band 6
+    flag(3692, 0),  // M5LBC Limit before compress band 6
+    number(3623, 41347.953f),  // Mb5Lim Limit level band 7
+    number(3613, 2.6049922f),  // M5LTIME Limit speed band 7
+    flag(3693, 0),  // M5LBC Limit before compress band 7
+    number(3624, 32852.117f),  // Mb5Lim Limit level band 8
+    number(3614, 2.2927427f),  // M5LTIME Limit speed band 8
+    flag(3694, 0),  // M5LBC Limit before compress band 8
+    number(3625, 26015.557f),  // Mb5Lim Limit level band 9
+    number(3615, 1.9777694f),  // M5LTIME Limit speed band 9
+    flag(3695, 0),  // M5LBC Limit before compress band 9
+    number(3397, 0.0f),  // Mb5FB Feedback band 1
+    number(3407, 1000.0f),  // Mb5Rat Ratio band 1
+    number(3347, 0.0f),  // Mb5ChSe Channel separation band 1
+    text(3357, "RMS (improved)"),  // Mb5Dete Detection type band 1
+    number(3367, 1.0f),  // M4Peak Peak mode band 1
+    flag(3377, 0),  // M4B1770 ITU-BS.1770 band 1
+};
+constexpr PresetStep kMultibandCompressor5Part2_Z24_1f001[] = {
+    number(3335, 8192.0f),  // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),  // Si2Knee Knee band 9
+    number(3395, 1.0f),  // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),  // Mb5Lim Limit level band 1
+    number(3607, 4.0f),  // M5LTIME Limit speed band 1
+    flag(3687, 0),  // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),  // Mb5Lim Limit level band 2
+    number(3608, 4.0f),  // M5LTIME Limit speed band 2
+    flag(3688, 0),  // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),  // Mb5Lim Limit level band 3
+    number(3609, 4.0f),  // M5LTIME Limit speed band 3
+    flag(3689, 0),  // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),  // Mb5Lim Limit level band 4
+    number(3610, 4.0f),  // M5LTIME Limit speed band 4
+    flag(3690, 0),  // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),  // Mb5Lim Limit level band 5
+    number(3611, 4.0f),  // M5LTIME Limit speed band 5
+    flag(3691, 0),  // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),  // Mb5Lim Limit level band 6
+    number(3612, 4.0f),  // M5LTIME Limit speed band 6
+    flag(3692, 0),  // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),  // Mb5Lim Limit level band 7
+    number(3613, 4.0f),  // M5LTIME Limit speed band 7
+    flag(3693, 0),  // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),  // Mb5Lim Limit level band 8
+    number(3614, 4.0f),  // M5LTIME Limit speed band 8
+    flag(3694, 0),  // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),  // Mb5Lim Limit level band 9
+    number(3615, 4.0f),  // M5LTIME Limit speed band 9
+    flag(3695, 0),  // M5LBC Limit before compress band 9
+    number(3397, 1.0f),  // Mb5FB Feedback band 1
+    number(3407, 1000.0f),  // Mb5Rat Ratio band 1
+    number(3347, 1.0f),  // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),  // Mb5Dete Detection type band 1
+    number(3367, 1.0f),  // M4Peak Peak mode band 1
+    flag(3377, 0),  // M4B1770 ITU-BS.1770 band 1
+};
+constexpr PresetStep kMultibandCompressor5Part2_Z39_26001[] = {
+    number(3335, 8192.0f),  // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),  // Si2Knee Knee band 9
+    number(3395, 1.0f),  // Mb5AmpO Output Level band 9
+    number(3617, 32834.008f),  // Mb5Lim Limit level band 1
+    number(3607, 4.0f),  // M5LTIME Limit speed band 1
+    flag(3687, 1),  // M5LBC Limit before compress band 1
+    number(3618, 32794.562f),  // Mb5Lim Limit level band 2
+    number(3608, 4.0f),  // M5LTIME Limit speed band 2
+    flag(3688, 1),  // M5LBC Limit before compress band 2
+    number(3619, 32834.0f),  // Mb5Lim Limit level band 3
+    number(3609, 4.0f),  // M5LTIME Limit speed band 3
+    flag(3689, 1),  // M5LBC Limit before compress band 3
+    number(3620, 32794.562f),  // Mb5Lim Limit level band 4
+    number(3610, 4.0f),  // M5LTIME Limit speed band 4
+    flag(3690, 1),  // M5LBC Limit before compress band 4
+    number(3621, 32794.562f),  // Mb5Lim Limit level band 5
+    number(3611, 4.0f),  // M5LTIME Limit speed band 5
+    flag(3691, 1),  // M5LBC Limit before compress band 5
+    number(3622, 32749.33f),  // Mb5Lim Limit level band 6
+    number(3612, 4.0f),  // M5LTIME Limit speed band 6
+    flag(3692, 1),  // M5LBC Limit before compress band 6
+    number(3623, 32885.17f),  // Mb5Lim Limit level band 7
+    number(3613, 4.0f),  // M5LTIME Limit speed band 7
+    flag(3693, 1),  // M5LBC Limit before compress band 7
+    number(3624, 32879.33f),  // Mb5Lim Limit level band 8
+    number(3614, 4.0f),  // M5LTIME Limit speed band 8
+    flag(3694, 1),  // M5LBC Limit before compress band 8
+    number(3625, 32788.73f),  // Mb5Lim Limit level band 9
+    number(3615, 4.0f),  // M5LTIME Limit speed band 9
+    flag(3695, 1),  // M5LBC Limit before compress band 9
+    number(3397, 1.0f),  // Mb5FB Feedback band 1
+    number(3407, 1000.0f),  // Mb5Rat Ratio band 1
+    number(3347, 1.0f),  // Mb5ChSe Channel separation band 1
+    text(3357, "RMS (improved)"),  // Mb5Dete Detection type band 1
+    number(3367, 1.0f),  // M4Peak Peak mode band 1
+    flag(3377, 0),  // M4B1770 ITU-BS.1770 band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z40_26001[] = {
@@ -5826,15 +5734,18 @@ constexpr PresetStep kCommonT_26001[] = {
 const PresetSegment body_1e003_web[] = {
     kPNR, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
     kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerA_1e003_web_1e004_web, kDequantizerB,
-    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web, kNoiseGateB_1e003_web_1e004_web_26001,
-    kFMHissA, kFMHissB_1e003_web_1e004_web, kCommonA_1e003_web_1e004_web,
-    kZadozerEdovovuz2A_1e003_web_1e004_web, kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E, kZadozerEdovovuz2F_1e003_web_1e004_web,
-    kZadozerEdovovuz2G_1e003_web_1e004_web, kZadozerEdovovuz2H_1e003_web_1e004_web,
-    kZadozerEdovovuz2I_1e003_web_1e004_web, kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
+    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissB_1e003_web_1e004_web,
+    kCommonA_1e003_web_1e004_web, kZadozerEdovovuz2A_1e003_web_1e004_web,
+    kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
+    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E,
+    kZadozerEdovovuz2F_1e003_web_1e004_web, kZadozerEdovovuz2G_1e003_web_1e004_web,
+    kZadozerEdovovuz2H_1e003_web_1e004_web, kZadozerEdovovuz2I_1e003_web_1e004_web,
+    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
     kZadozerEdovovuz2L_1e003_web_1e004_web, kZadozerEdovovuz2M_1e003_web_1e004_web,
-    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O, kZadozerEdovovuz2P_1e003_web_1e004_web,
-    kZadozerEdovovuz2Q, kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O,
+    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Q,
+    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
     kZadozerEdovovuz2T_1e003_web_1e004_web, kZadozerEdovovuz2U_1e003_web_1e004_web,
     kZadozerEdovovuz2V_1e003_web_1e004_web, kZadozerEdovovuz2W_1e003_web_1e004_web,
     kZadozerEdovovuz2X_1e003_web_1e004_web, kZadozerEdovovuz2Y_1e003_web_1e004_web,
@@ -5850,11 +5761,13 @@ const PresetSegment body_1e003_web[] = {
     kPreCompressorE_1e003_web_1e004_web, kPreCompressorF_1e003_web_1e004_web,
     kPreCompressorG_1e003_web_1e004_web, kPreCompressorH_1e003_web_1e004_web,
     kPreCompressorI_1e003_web_1e004_web, kPreCompressorJ_1e003_web_1e004_web,
-    kPreCompressorK_1e003_web_1e004_web, kPreCompressorBassA, kPreCompressorBassB_1e003_web_1e004_web,
-    kPostAgcCompressorA, kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
-    kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE, kPostAgcCompressorF_1e003_web_1e004_web,
-    kPostAgcCompressorG, kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI,
-    kStereoA_1e003_web_1e004_web, kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
+    kPreCompressorK_1e003_web_1e004_web, kPreCompressorBassA,
+    kPreCompressorBassB_1e003_web_1e004_web, kPostAgcCompressorA,
+    kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
+    kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
+    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorG,
+    kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI, kStereoA_1e003_web_1e004_web,
+    kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
     kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
     kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelay,
     kEqualizerA_1e003_web_1e004_web_26001, kMultibandCompressor3A_1e003_web_1e004_web,
@@ -5881,10 +5794,13 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
     kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24_1e003_web_1e004_web, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z26, kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z28_1e003_web_1e004_web, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z30_1e003_web_1e004_web, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z24_1e003_web_1e004_web,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26,
+    kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z28_1e003_web_1e004_web,
+    kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z30_1e003_web_1e004_web,
+    kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z32_1e003_web_1e004_web, kMultibandCompressor3Z33_1e003_web_1e004_web,
     kMultibandCompressor3Z34_1e003_web_1e004_web, kMultibandCompressor3Z35_1e003_web_1e004_web,
     kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Z37_1e003_web_1e004_web,
@@ -5892,72 +5808,100 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
     kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45_1e003_web_1e004_web,
-    kMultibandCompressor3Z46_1e003_web_1e004_web, kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z48_1e003_web_1e004_web, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z50, kMultibandCompressor3Z51_1e003_web_1e004_web,
-    kMultibandCompressor3Z52_1e003_web_1e004_web, kMultibandCompressor3Z53_1e003_web_1e004_web,
-    kMultibandCompressor3Z54_1e003_web_1e004_web, kMultibandCompressor3Z55_1e003_web_1e004_web,
-    kMultibandCompressor3Z56_1e003_web_1e004_web, kMultibandCompressor3Z57_1e003_web_1e004_web,
-    kMultibandCompressorA_1e003_web_1e004_web_1f001, kMultibandCompressorB,
-    kMultibandCompressorC_1e003_web_1e004_web_1f001, kMultibandCompressorD_1e003_web_1e004_web_1f001,
-    kMultibandCompressorE_1e003_web_1e004_web_1f001, kMultibandCompressorF_1e003_web_1e004_web_1f001,
-    kMultibandCompressorG_1e003_web_1e004_web_1f001, kMultibandCompressorH_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z46_1e003_web_1e004_web,
+    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z48_1e003_web_1e004_web,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
+    kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
+    kMultibandCompressor3Z53_1e003_web_1e004_web, kMultibandCompressor3Z54_1e003_web_1e004_web,
+    kMultibandCompressor3Z55_1e003_web_1e004_web, kMultibandCompressor3Z56_1e003_web_1e004_web,
+    kMultibandCompressor3Z57_1e003_web_1e004_web, kMultibandCompressorA_1e003_web_1e004_web_1f001,
+    kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
+    kMultibandCompressorD_1e003_web_1e004_web_1f001,
+    kMultibandCompressorE_1e003_web_1e004_web_1f001,
+    kMultibandCompressorF_1e003_web_1e004_web_1f001,
+    kMultibandCompressorG_1e003_web_1e004_web_1f001,
+    kMultibandCompressorH_1e003_web_1e004_web_1f001,
     kMultibandCompressorI_1e003_web_1e004_web_1f001, kMultibandCompressorJ,
     kMultibandCompressorK_1e003_web_1e004_web_1f001, kMultibandCompressorL,
-    kMultibandCompressorM_1e003_web_1e004_web_1f001, kMultibandCompressorN_1e003_web_1e004_web_1f001,
-    kMultibandCompressorO_1e003_web_1e004_web_1f001, kMultibandCompressorP_1e003_web_1e004_web_1f001,
-    kMultibandCompressorQ_1e003_web_1e004_web_1f001, kMultibandCompressorR_1e003_web_1e004_web_1f001,
-    kMultibandCompressorS_1e003_web_1e004_web_1f001, kMultibandCompressorT_1e003_web_1e004_web_1f001,
-    kMultibandCompressorU_1e003_web_1e004_web_1f001, kMultibandCompressorV_1e003_web_1e004_web_1f001,
-    kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5A_1e003_web, kMultibandCompressor5B,
-    kMultibandCompressor5C_1e003_web_1e004_web, kMultibandCompressor5D_1e003_web_1e004_web,
-    kMultibandCompressor5E_1e003_web_1e004_web, kMultibandCompressor5F_1e003_web_1e004_web,
+    kMultibandCompressorM_1e003_web_1e004_web_1f001,
+    kMultibandCompressorN_1e003_web_1e004_web_1f001,
+    kMultibandCompressorO_1e003_web_1e004_web_1f001,
+    kMultibandCompressorP_1e003_web_1e004_web_1f001,
+    kMultibandCompressorQ_1e003_web_1e004_web_1f001,
+    kMultibandCompressorR_1e003_web_1e004_web_1f001,
+    kMultibandCompressorS_1e003_web_1e004_web_1f001,
+    kMultibandCompressorT_1e003_web_1e004_web_1f001,
+    kMultibandCompressorU_1e003_web_1e004_web_1f001,
+    kMultibandCompressorV_1e003_web_1e004_web_1f001,
+    kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Part1_A_1e003_web,
+    kMultibandCompressor5Part2_A_1e003_web_Z19_1e004, kMultibandCompressor5B,
+    kMultibandCompressor5Part1_C_1e003_web_1e004, kMultibandCompressor5Part2_C_1e003_web_1e004,
+    kMultibandCompressor5Part3_C_1e003_web_1e004, kMultibandCompressor5Part4_C_1e003_web_1e004,
+    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5Part1_E_1e003_web_1e004,
+    kMultibandCompressor5Part2_E_1e003_web_1e004, kMultibandCompressor5F_1e003_web_1e004_web,
     kMultibandCompressor5G_1e003_web_1e004_web, kMultibandCompressor5H_1e003_web_1e004_web,
     kMultibandCompressor5I_1e003_web_1e004_web, kMultibandCompressor5J_1e003_web_1e004_web,
-    kMultibandCompressor5K_1e003_web_1e004_web, kMultibandCompressor5L_1e003_web_1e004_web,
-    kMultibandCompressor5M_1e003_web_1e004_web, kMultibandCompressor5N_1e003_web_1e004_web,
-    kMultibandCompressor5O_1e003_web_1e004_web, kMultibandCompressor5P_1e003_web_1e004_web,
-    kMultibandCompressor5Q_1e003_web, kMultibandCompressor5R_1e003_web_26001,
-    kMultibandCompressor5S_1e003_web, kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
-    kMultibandCompressor5V_1e003_web_1e004_web_1f001, kMultibandCompressor5W_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5X_1e003_web_1e004_web_1f001, kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z1_1e003_web_1e004_web_1f001, kMultibandCompressor5Z2_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z3_1e003_web_1e004_web_1f001, kMultibandCompressor5Z4_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z5_1e003_web_1e004_web_1f001, kMultibandCompressor5Z6_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z7_1e003_web_1e004_web_1f001, kMultibandCompressor5Z8_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z9_1e003_web_1e004_web_1f001, kMultibandCompressor5Z10_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z11_1e003_web_1e004_web_1f001, kMultibandCompressor5Z12_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z13_1e003_web_1e004_web_1f001, kMultibandCompressor5Z14_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z15_1e003_web_1e004_web_1f001, kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Part1_K_1e003_web_1e004, kMultibandCompressor5Part2_K_1e003_web_1e004,
+    kMultibandCompressor5L_1e003_web_1e004_web, kMultibandCompressor5M_1e003_web_1e004_web,
+    kMultibandCompressor5N_1e003_web_1e004_web, kMultibandCompressor5O_1e003_web_1e004_web,
+    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Q_1e003_web,
+    kMultibandCompressor5R_1e003_web_26001, kMultibandCompressor5S_1e003_web,
+    kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
+    kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5W_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5X_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z1_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z2_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z3_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z4_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z5_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z6_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z7_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z8_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z9_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z10_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z11_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z12_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z13_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z14_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z15_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
-    kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001, kDovoDuzeC_1e003_web_1e004_web,
-    kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
-    kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001, kBassBoostC_1e003_web_1e004_web,
-    kSinglebandCompressor2A_1e003_web_1e004_web, kSinglebandCompressor2B_1e003_web_1e004_web,
-    kSinglebandCompressor2C, kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
+    kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001,
+    kDovoDuzeC_1e003_web_1e004_web, kDovoDuzeD_1e003_web_1e004_web_26001,
+    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
+    kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001,
+    kBassBoostC_1e003_web_1e004_web, kSinglebandCompressor2A_1e003_web_1e004_web,
+    kSinglebandCompressor2B_1e003_web_1e004_web, kSinglebandCompressor2C,
+    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
     kSinglebandCompressorA_1e003_web_1e004_web, kCommonB,
     kLossyCompressionOutputOptimizationA_1e003_web_1e004_web, kFinalLimiterA_1e003_web_1e004_web,
-    kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE, kCommonF_1e003_web_1e004_web,
-    kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web, kCommonI_1e003_web_1e004_web,
-    kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001, kCommonL_1e003_web_1e004_web,
-    kCommonM_1e003_web_1e004_web_26001,
+    kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
+    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web,
+    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001,
+    kCommonL_1e003_web_1e004_web, kCommonM_1e003_web_1e004_web_26001,
 };
 
 const PresetSegment body_1e004_web[] = {
     kPNR, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
     kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerA_1e003_web_1e004_web, kDequantizerB,
-    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web, kNoiseGateB_1e003_web_1e004_web_26001,
-    kFMHissA, kFMHissB_1e003_web_1e004_web, kCommonA_1e003_web_1e004_web,
-    kZadozerEdovovuz2A_1e003_web_1e004_web, kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E, kZadozerEdovovuz2F_1e003_web_1e004_web,
-    kZadozerEdovovuz2G_1e003_web_1e004_web, kZadozerEdovovuz2H_1e003_web_1e004_web,
-    kZadozerEdovovuz2I_1e003_web_1e004_web, kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
+    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissB_1e003_web_1e004_web,
+    kCommonA_1e003_web_1e004_web, kZadozerEdovovuz2A_1e003_web_1e004_web,
+    kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
+    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E,
+    kZadozerEdovovuz2F_1e003_web_1e004_web, kZadozerEdovovuz2G_1e003_web_1e004_web,
+    kZadozerEdovovuz2H_1e003_web_1e004_web, kZadozerEdovovuz2I_1e003_web_1e004_web,
+    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
     kZadozerEdovovuz2L_1e003_web_1e004_web, kZadozerEdovovuz2M_1e003_web_1e004_web,
-    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O, kZadozerEdovovuz2P_1e003_web_1e004_web,
-    kZadozerEdovovuz2Q, kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O,
+    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Q,
+    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
     kZadozerEdovovuz2T_1e003_web_1e004_web, kZadozerEdovovuz2U_1e003_web_1e004_web,
     kZadozerEdovovuz2V_1e003_web_1e004_web, kZadozerEdovovuz2W_1e003_web_1e004_web,
     kZadozerEdovovuz2X_1e003_web_1e004_web, kZadozerEdovovuz2Y_1e003_web_1e004_web,
@@ -5973,11 +5917,13 @@ const PresetSegment body_1e004_web[] = {
     kPreCompressorE_1e003_web_1e004_web, kPreCompressorF_1e003_web_1e004_web,
     kPreCompressorG_1e003_web_1e004_web, kPreCompressorH_1e003_web_1e004_web,
     kPreCompressorI_1e003_web_1e004_web, kPreCompressorJ_1e003_web_1e004_web,
-    kPreCompressorK_1e003_web_1e004_web, kPreCompressorBassA, kPreCompressorBassB_1e003_web_1e004_web,
-    kPostAgcCompressorA, kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
-    kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE, kPostAgcCompressorF_1e003_web_1e004_web,
-    kPostAgcCompressorG, kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI,
-    kStereoA_1e003_web_1e004_web, kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
+    kPreCompressorK_1e003_web_1e004_web, kPreCompressorBassA,
+    kPreCompressorBassB_1e003_web_1e004_web, kPostAgcCompressorA,
+    kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
+    kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
+    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorG,
+    kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI, kStereoA_1e003_web_1e004_web,
+    kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
     kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
     kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelay,
     kEqualizerA_1e003_web_1e004_web_26001, kMultibandCompressor3A_1e003_web_1e004_web,
@@ -6004,10 +5950,13 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
     kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24_1e003_web_1e004_web, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z26, kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z28_1e003_web_1e004_web, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z30_1e003_web_1e004_web, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z24_1e003_web_1e004_web,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26,
+    kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z28_1e003_web_1e004_web,
+    kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z30_1e003_web_1e004_web,
+    kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z32_1e003_web_1e004_web, kMultibandCompressor3Z33_1e003_web_1e004_web,
     kMultibandCompressor3Z34_1e003_web_1e004_web, kMultibandCompressor3Z35_1e003_web_1e004_web,
     kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Z37_1e003_web_1e004_web,
@@ -6015,186 +5964,255 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
     kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45_1e003_web_1e004_web,
-    kMultibandCompressor3Z46_1e003_web_1e004_web, kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z48_1e003_web_1e004_web, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z50, kMultibandCompressor3Z51_1e003_web_1e004_web,
-    kMultibandCompressor3Z52_1e003_web_1e004_web, kMultibandCompressor3Z53_1e003_web_1e004_web,
-    kMultibandCompressor3Z54_1e003_web_1e004_web, kMultibandCompressor3Z55_1e003_web_1e004_web,
-    kMultibandCompressor3Z56_1e003_web_1e004_web, kMultibandCompressor3Z57_1e003_web_1e004_web,
-    kMultibandCompressorA_1e003_web_1e004_web_1f001, kMultibandCompressorB,
-    kMultibandCompressorC_1e003_web_1e004_web_1f001, kMultibandCompressorD_1e003_web_1e004_web_1f001,
-    kMultibandCompressorE_1e003_web_1e004_web_1f001, kMultibandCompressorF_1e003_web_1e004_web_1f001,
-    kMultibandCompressorG_1e003_web_1e004_web_1f001, kMultibandCompressorH_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z46_1e003_web_1e004_web,
+    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z48_1e003_web_1e004_web,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
+    kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
+    kMultibandCompressor3Z53_1e003_web_1e004_web, kMultibandCompressor3Z54_1e003_web_1e004_web,
+    kMultibandCompressor3Z55_1e003_web_1e004_web, kMultibandCompressor3Z56_1e003_web_1e004_web,
+    kMultibandCompressor3Z57_1e003_web_1e004_web, kMultibandCompressorA_1e003_web_1e004_web_1f001,
+    kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
+    kMultibandCompressorD_1e003_web_1e004_web_1f001,
+    kMultibandCompressorE_1e003_web_1e004_web_1f001,
+    kMultibandCompressorF_1e003_web_1e004_web_1f001,
+    kMultibandCompressorG_1e003_web_1e004_web_1f001,
+    kMultibandCompressorH_1e003_web_1e004_web_1f001,
     kMultibandCompressorI_1e003_web_1e004_web_1f001, kMultibandCompressorJ,
     kMultibandCompressorK_1e003_web_1e004_web_1f001, kMultibandCompressorL,
-    kMultibandCompressorM_1e003_web_1e004_web_1f001, kMultibandCompressorN_1e003_web_1e004_web_1f001,
-    kMultibandCompressorO_1e003_web_1e004_web_1f001, kMultibandCompressorP_1e003_web_1e004_web_1f001,
-    kMultibandCompressorQ_1e003_web_1e004_web_1f001, kMultibandCompressorR_1e003_web_1e004_web_1f001,
-    kMultibandCompressorS_1e003_web_1e004_web_1f001, kMultibandCompressorT_1e003_web_1e004_web_1f001,
-    kMultibandCompressorU_1e003_web_1e004_web_1f001, kMultibandCompressorV_1e003_web_1e004_web_1f001,
-    kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Z19_1e004_web,
-    kMultibandCompressor5B, kMultibandCompressor5C_1e003_web_1e004_web,
-    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5E_1e003_web_1e004_web,
-    kMultibandCompressor5F_1e003_web_1e004_web, kMultibandCompressor5G_1e003_web_1e004_web,
-    kMultibandCompressor5H_1e003_web_1e004_web, kMultibandCompressor5I_1e003_web_1e004_web,
-    kMultibandCompressor5J_1e003_web_1e004_web, kMultibandCompressor5K_1e003_web_1e004_web,
+    kMultibandCompressorM_1e003_web_1e004_web_1f001,
+    kMultibandCompressorN_1e003_web_1e004_web_1f001,
+    kMultibandCompressorO_1e003_web_1e004_web_1f001,
+    kMultibandCompressorP_1e003_web_1e004_web_1f001,
+    kMultibandCompressorQ_1e003_web_1e004_web_1f001,
+    kMultibandCompressorR_1e003_web_1e004_web_1f001,
+    kMultibandCompressorS_1e003_web_1e004_web_1f001,
+    kMultibandCompressorT_1e003_web_1e004_web_1f001,
+    kMultibandCompressorU_1e003_web_1e004_web_1f001,
+    kMultibandCompressorV_1e003_web_1e004_web_1f001,
+    kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Part1_Z19_1e004_web,
+    kMultibandCompressor5Part2_A_1e003_web_Z19_1e004, kMultibandCompressor5B,
+    kMultibandCompressor5Part1_C_1e003_web_1e004, kMultibandCompressor5Part2_C_1e003_web_1e004,
+    kMultibandCompressor5Part3_C_1e003_web_1e004, kMultibandCompressor5Part4_C_1e003_web_1e004,
+    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5Part1_E_1e003_web_1e004,
+    kMultibandCompressor5Part2_E_1e003_web_1e004, kMultibandCompressor5F_1e003_web_1e004_web,
+    kMultibandCompressor5G_1e003_web_1e004_web, kMultibandCompressor5H_1e003_web_1e004_web,
+    kMultibandCompressor5I_1e003_web_1e004_web, kMultibandCompressor5J_1e003_web_1e004_web,
+    kMultibandCompressor5Part1_K_1e003_web_1e004, kMultibandCompressor5Part2_K_1e003_web_1e004,
     kMultibandCompressor5L_1e003_web_1e004_web, kMultibandCompressor5M_1e003_web_1e004_web,
     kMultibandCompressor5N_1e003_web_1e004_web, kMultibandCompressor5O_1e003_web_1e004_web,
-    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Z20_1e004_web, kMultibandCompressor5U,
-    kMultibandCompressor5V_1e003_web_1e004_web_1f001, kMultibandCompressor5W_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5X_1e003_web_1e004_web_1f001, kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z1_1e003_web_1e004_web_1f001, kMultibandCompressor5Z2_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z3_1e003_web_1e004_web_1f001, kMultibandCompressor5Z4_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z5_1e003_web_1e004_web_1f001, kMultibandCompressor5Z6_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z7_1e003_web_1e004_web_1f001, kMultibandCompressor5Z8_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z9_1e003_web_1e004_web_1f001, kMultibandCompressor5Z10_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z11_1e003_web_1e004_web_1f001, kMultibandCompressor5Z12_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z13_1e003_web_1e004_web_1f001, kMultibandCompressor5Z14_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z15_1e003_web_1e004_web_1f001, kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Z20_1e004_web,
+    kMultibandCompressor5U, kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5W_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5X_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z1_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z2_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z3_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z4_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z5_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z6_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z7_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z8_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z9_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z10_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z11_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z12_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z13_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z14_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z15_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
-    kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001, kDovoDuzeC_1e003_web_1e004_web,
-    kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
-    kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001, kBassBoostC_1e003_web_1e004_web,
-    kSinglebandCompressor2A_1e003_web_1e004_web, kSinglebandCompressor2B_1e003_web_1e004_web,
-    kSinglebandCompressor2C, kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
+    kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001,
+    kDovoDuzeC_1e003_web_1e004_web, kDovoDuzeD_1e003_web_1e004_web_26001,
+    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
+    kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001,
+    kBassBoostC_1e003_web_1e004_web, kSinglebandCompressor2A_1e003_web_1e004_web,
+    kSinglebandCompressor2B_1e003_web_1e004_web, kSinglebandCompressor2C,
+    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
     kSinglebandCompressorA_1e003_web_1e004_web, kCommonB,
     kLossyCompressionOutputOptimizationA_1e003_web_1e004_web, kFinalLimiterA_1e003_web_1e004_web,
-    kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE, kCommonF_1e003_web_1e004_web,
-    kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web, kCommonI_1e003_web_1e004_web,
-    kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001, kCommonL_1e003_web_1e004_web,
-    kCommonM_1e003_web_1e004_web_26001,
+    kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
+    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web,
+    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001,
+    kCommonL_1e003_web_1e004_web, kCommonM_1e003_web_1e004_web_26001,
 };
 
 const PresetSegment body_1f001[] = {
-    kPNR, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD, kDeclipperJ_1f001_26001,
-    kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB, kDelossifierB_1f001_26001, kNoiseGateC_1f001,
-    kFMHissA, kFMHissC_1f001, kCommonN_1f001, kZadozerEdovovuz2Z12_1f001, kZadozerEdovovuz2Z13_1f001_26001,
-    kZadozerEdovovuz2C, kZadozerEdovovuz2Z14_1f001_26001, kZadozerEdovovuz2E,
-    kZadozerEdovovuz2Z15_1f001_26001, kZadozerEdovovuz2Z16_1f001, kZadozerEdovovuz2Z17_1f001_26001,
-    kZadozerEdovovuz2Z18_1f001, kZadozerEdovovuz2Z19_1f001_26001, kZadozerEdovovuz2K,
-    kZadozerEdovovuz2Z20_1f001_26001, kZadozerEdovovuz2Z21_1f001, kZadozerEdovovuz2Z22_1f001_26001,
-    kZadozerEdovovuz2O, kZadozerEdovovuz2Z23_1f001_26001, kZadozerEdovovuz2Q,
-    kZadozerEdovovuz2Z24_1f001_26001, kZadozerEdovovuz2S, kZadozerEdovovuz2Z25_1f001_26001,
-    kZadozerEdovovuz2Z26_1f001, kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z28_1f001,
-    kZadozerEdovovuz2Z29_1f001_26001, kZadozerEdovovuz2Z30_1f001, kZadozerEdovovuz2Z31_1f001_26001,
-    kZadozerEdovovuz2Z32_1f001, kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorB_1f001,
-    kPhaseEqualizerC_1f001, kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
-    kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA, kPreCompressorBassC_1f001_26001,
-    kPostAgcCompressorA, kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
+    kPNR, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
+    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB,
+    kDelossifierB_1f001_26001, kNoiseGateC_1f001, kFMHissA, kFMHissC_1f001, kCommonN_1f001,
+    kZadozerEdovovuz2ZPart1_12_1f001, kZadozerEdovovuz2ZPart2_12_1f001,
+    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14_1f001_26001,
+    kZadozerEdovovuz2E, kZadozerEdovovuz2Z15_1f001_26001, kZadozerEdovovuz2Z16_1f001,
+    kZadozerEdovovuz2Z17_1f001_26001, kZadozerEdovovuz2Z18_1f001, kZadozerEdovovuz2Z19_1f001_26001,
+    kZadozerEdovovuz2K, kZadozerEdovovuz2Z20_1f001_26001, kZadozerEdovovuz2Z21_1f001,
+    kZadozerEdovovuz2Z22_1f001_26001, kZadozerEdovovuz2O, kZadozerEdovovuz2Z23_1f001_26001,
+    kZadozerEdovovuz2Q, kZadozerEdovovuz2Z24_1f001_26001, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2ZPart1_26_1f001,
+    kZadozerEdovovuz2ZPart2_26_1f001, kZadozerEdovovuz2ZPart3_26_1f001,
+    kZadozerEdovovuz2ZPart4_26_1f001, kZadozerEdovovuz2ZPart5_26_1f001,
+    kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z28_1f001, kZadozerEdovovuz2Z29_1f001_26001,
+    kZadozerEdovovuz2Z30_1f001, kZadozerEdovovuz2Z31_1f001_26001, kZadozerEdovovuz2Z32_1f001,
+    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
+    kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
+    kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
+    kPreCompressorBassC_1f001_26001, kPostAgcCompressorA,
+    kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
-    kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorI, kStereoG_1f001, kStereoD,
-    kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayF_1f001, kStereoDelayC,
-    kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay, kEqualizerB_1f001,
+    kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorI, kStereoG_1f001,
+    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayF_1f001,
+    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay, kEqualizerB_1f001,
     kMultibandCompressor3Z58_1f001, kMultibandCompressor3D, kMultibandCompressor3Z59_1f001,
     kMultibandCompressor3F, kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001,
     kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
-    kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5, kMultibandCompressor3Z64_1f001_26001,
-    kMultibandCompressor3Z7, kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
-    kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11, kMultibandCompressor3Z67_1f001_26001,
-    kMultibandCompressor3Z13, kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17, kMultibandCompressor3Z70_1f001_26001,
-    kMultibandCompressor3Z19, kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
-    kMultibandCompressor3Z72_1f001, kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001,
-    kMultibandCompressor3Z26, kMultibandCompressor3Z74_1f001,
-    kMultibandCompressor3Z29_1e003_web_1e004_web_1f001, kMultibandCompressor3Z75_1f001,
-    kMultibandCompressor3Z31_1e003_web_1e004_web_1f001, kMultibandCompressor3Z76_1f001,
-    kMultibandCompressor3Z77_1f001_26001, kMultibandCompressor3Z78_1f001,
-    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001, kMultibandCompressor3Z79_1f001,
-    kMultibandCompressor3Z50, kMultibandCompressor3Z80_1f001, kMultibandCompressorA_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
+    kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
+    kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
+    kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11,
+    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13,
+    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
+    kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
+    kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
+    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21, kMultibandCompressor3Z72_1f001,
+    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26,
+    kMultibandCompressor3Z74_1f001, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z75_1f001, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z76_1f001, kMultibandCompressor3Z77_1f001_26001,
+    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z79_1f001, kMultibandCompressor3Z50, kMultibandCompressor3Z8Part1_0_1f001,
+    kMultibandCompressor3Z8Part2_0_1f001, kMultibandCompressorA_1e003_web_1e004_web_1f001,
     kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
-    kMultibandCompressorD_1e003_web_1e004_web_1f001, kMultibandCompressorE_1e003_web_1e004_web_1f001,
-    kMultibandCompressorF_1e003_web_1e004_web_1f001, kMultibandCompressorG_1e003_web_1e004_web_1f001,
-    kMultibandCompressorH_1e003_web_1e004_web_1f001, kMultibandCompressorI_1e003_web_1e004_web_1f001,
-    kMultibandCompressorJ, kMultibandCompressorK_1e003_web_1e004_web_1f001, kMultibandCompressorL,
-    kMultibandCompressorM_1e003_web_1e004_web_1f001, kMultibandCompressorN_1e003_web_1e004_web_1f001,
-    kMultibandCompressorO_1e003_web_1e004_web_1f001, kMultibandCompressorP_1e003_web_1e004_web_1f001,
-    kMultibandCompressorQ_1e003_web_1e004_web_1f001, kMultibandCompressorR_1e003_web_1e004_web_1f001,
-    kMultibandCompressorS_1e003_web_1e004_web_1f001, kMultibandCompressorT_1e003_web_1e004_web_1f001,
-    kMultibandCompressorU_1e003_web_1e004_web_1f001, kMultibandCompressorV_1e003_web_1e004_web_1f001,
-    kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Z21_1f001, kMultibandCompressor5B,
-    kMultibandCompressor5Z22_1f001, kMultibandCompressor5Z23_1f001_26001, kMultibandCompressor5Z24_1f001,
+    kMultibandCompressorD_1e003_web_1e004_web_1f001,
+    kMultibandCompressorE_1e003_web_1e004_web_1f001,
+    kMultibandCompressorF_1e003_web_1e004_web_1f001,
+    kMultibandCompressorG_1e003_web_1e004_web_1f001,
+    kMultibandCompressorH_1e003_web_1e004_web_1f001,
+    kMultibandCompressorI_1e003_web_1e004_web_1f001, kMultibandCompressorJ,
+    kMultibandCompressorK_1e003_web_1e004_web_1f001, kMultibandCompressorL,
+    kMultibandCompressorM_1e003_web_1e004_web_1f001,
+    kMultibandCompressorN_1e003_web_1e004_web_1f001,
+    kMultibandCompressorO_1e003_web_1e004_web_1f001,
+    kMultibandCompressorP_1e003_web_1e004_web_1f001,
+    kMultibandCompressorQ_1e003_web_1e004_web_1f001,
+    kMultibandCompressorR_1e003_web_1e004_web_1f001,
+    kMultibandCompressorS_1e003_web_1e004_web_1f001,
+    kMultibandCompressorT_1e003_web_1e004_web_1f001,
+    kMultibandCompressorU_1e003_web_1e004_web_1f001,
+    kMultibandCompressorV_1e003_web_1e004_web_1f001,
+    kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Z21_1f001,
+    kMultibandCompressor5B, kMultibandCompressor5Part1_Z22_1f001,
+    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
+    kMultibandCompressor5Part4_Z22_1f001_Z38_26001, kMultibandCompressor5Z23_1f001_26001,
+    kMultibandCompressor5Part1_Z24_1f001_Z39_26001, kMultibandCompressor5Part2_Z24_1f001,
     kMultibandCompressor5Z25_1f001_26001, kMultibandCompressor5Z26_1f001,
     kMultibandCompressor5Z27_1f001_26001, kMultibandCompressor5Z28_1f001_26001,
-    kMultibandCompressor5Z29_1f001_26001, kMultibandCompressor5Z30_1f001_26001,
-    kMultibandCompressor5Z31_1f001_26001, kMultibandCompressor5Z32_1f001_26001,
-    kMultibandCompressor5Z33_1f001_26001, kMultibandCompressor5Z34_1f001_26001,
-    kMultibandCompressor5Z35_1f001_26001, kMultibandCompressor5Z36_1f001, kMultibandCompressor5U,
-    kMultibandCompressor5V_1e003_web_1e004_web_1f001, kMultibandCompressor5W_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5X_1e003_web_1e004_web_1f001, kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z1_1e003_web_1e004_web_1f001, kMultibandCompressor5Z2_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z3_1e003_web_1e004_web_1f001, kMultibandCompressor5Z4_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z5_1e003_web_1e004_web_1f001, kMultibandCompressor5Z6_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z7_1e003_web_1e004_web_1f001, kMultibandCompressor5Z8_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z9_1e003_web_1e004_web_1f001, kMultibandCompressor5Z10_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z11_1e003_web_1e004_web_1f001, kMultibandCompressor5Z12_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z13_1e003_web_1e004_web_1f001, kMultibandCompressor5Z14_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z15_1e003_web_1e004_web_1f001, kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
-    kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18, kOutputFilterB_1f001,
-    kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C, kSinglebandCompressor2M_1f001,
-    kSinglebandCompressor2E, kSinglebandCompressor2N_1f001, kSinglebandCompressor2G,
-    kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001, kSinglebandCompressor2Q_1f001,
-    kSinglebandCompressorB_1f001, kCommonB, kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterB_1f001,
-    kCommonO_1f001, kCommonE, kCommonP_1f001,
+    kMultibandCompressor5Z29_1f001_26001, kMultibandCompressor5Part1_Z30_1f001_26001,
+    kMultibandCompressor5Part2_Z30_1f001_26001, kMultibandCompressor5Z31_1f001_26001,
+    kMultibandCompressor5Z32_1f001_26001, kMultibandCompressor5Z33_1f001_26001,
+    kMultibandCompressor5Z34_1f001_26001, kMultibandCompressor5Z35_1f001_26001,
+    kMultibandCompressor5Z36_1f001, kMultibandCompressor5U,
+    kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5W_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5X_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z1_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z2_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z3_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z4_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z5_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z6_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z7_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z8_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z9_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z10_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z11_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z12_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z13_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z14_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z15_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
+    kOutputFilterB_1f001, kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C,
+    kSinglebandCompressor2M_1f001, kSinglebandCompressor2E, kSinglebandCompressor2N_1f001,
+    kSinglebandCompressor2G, kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001,
+    kSinglebandCompressor2Q_1f001, kSinglebandCompressorB_1f001, kCommonB,
+    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterB_1f001, kCommonO_1f001, kCommonE,
+    kCommonP_1f001,
 };
 
 const PresetSegment body_26001[] = {
-    kPNR, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD, kDeclipperJ_1f001_26001,
-    kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB, kDelossifierB_1f001_26001, kNoiseGateD_26001,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissD_26001, kCommonQ_26001,
-    kZadozerEdovovuz2Z34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
+    kPNR, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
+    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB,
+    kDelossifierB_1f001_26001, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA,
+    kFMHissD_26001, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
+    kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
     kZadozerEdovovuz2Z14_1f001_26001, kZadozerEdovovuz2E, kZadozerEdovovuz2Z15_1f001_26001,
     kZadozerEdovovuz2Z35_26001, kZadozerEdovovuz2Z17_1f001_26001, kZadozerEdovovuz2Z36_26001,
     kZadozerEdovovuz2Z19_1f001_26001, kZadozerEdovovuz2K, kZadozerEdovovuz2Z20_1f001_26001,
     kZadozerEdovovuz2Z37_26001, kZadozerEdovovuz2Z22_1f001_26001, kZadozerEdovovuz2O,
     kZadozerEdovovuz2Z23_1f001_26001, kZadozerEdovovuz2Q, kZadozerEdovovuz2Z24_1f001_26001,
-    kZadozerEdovovuz2S, kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2Z38_26001,
+    kZadozerEdovovuz2S, kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2ZPart1_38_26001,
+    kZadozerEdovovuz2ZPart2_38_26001, kZadozerEdovovuz2ZPart3_38_26001,
+    kZadozerEdovovuz2ZPart4_38_26001, kZadozerEdovovuz2ZPart5_38_26001,
     kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
     kZadozerEdovovuz2Z29_1f001_26001, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
     kZadozerEdovovuz2Z31_1f001_26001, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorC_26001, kPhaseEqualizerA_1e003_web_1e004_web_26001,
-    kPhaseEqualizerB_1e003_web_1e004_web_26001, kPreCompressorQ_26001, kPreCompressorM_1f001_26001,
-    kPreCompressorR_26001, kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
-    kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001, kPostAgcCompressorC,
-    kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
-    kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorI, kStereoH_26001, kStereoD,
-    kStereoI_26001, kStereoF, kStereoDelayA, kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001,
-    kStereoDelayE, kChannelDelay, kEqualizerA_1e003_web_1e004_web_26001, kDovoDuzeF_26001,
-    kDovoDuzeB_1e003_web_1e004_web_26001, kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001,
-    kDovoDuzeH_26001, kMultibandCompressor3Z81_26001, kMultibandCompressor3D, kMultibandCompressor3Z82_26001,
+    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorC_26001,
+    kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
+    kPreCompressorQ_26001, kPreCompressorM_1f001_26001, kPreCompressorR_26001,
+    kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
+    kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001,
+    kPostAgcCompressorC, kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE,
+    kPostAgcCompressorK_1f001_26001, kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001,
+    kPostAgcCompressorI, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
+    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay,
+    kEqualizerA_1e003_web_1e004_web_26001, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
+    kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeH_26001,
+    kMultibandCompressor3Z81_26001, kMultibandCompressor3D, kMultibandCompressor3Z82_26001,
     kMultibandCompressor3F, kMultibandCompressor3Z83_26001, kMultibandCompressor3Z61_1f001_26001,
     kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
-    kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5, kMultibandCompressor3Z64_1f001_26001,
-    kMultibandCompressor3Z7, kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
-    kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11, kMultibandCompressor3Z67_1f001_26001,
-    kMultibandCompressor3Z13, kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17, kMultibandCompressor3Z70_1f001_26001,
-    kMultibandCompressor3Z19, kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
+    kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
+    kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
+    kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
+    kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11,
+    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13,
+    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
+    kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
+    kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
+    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
     kMultibandCompressor3Z84_26001, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
     kMultibandCompressor3Z26, kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z85_26001, kMultibandCompressor3Z77_1f001_26001, kMultibandCompressor3Z86_26001,
-    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
-    kMultibandCompressor3Z87_26001, kMultibandCompressorX_26001, kMultibandCompressorB,
-    kMultibandCompressorY_26001, kMultibandCompressorJ, kMultibandCompressorZ1_26001, kMultibandCompressorL,
-    kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001, kMultibandCompressor5B,
-    kMultibandCompressor5Z38_26001, kMultibandCompressor5Z23_1f001_26001, kMultibandCompressor5Z39_26001,
+    kMultibandCompressor3Z85_26001, kMultibandCompressor3Z77_1f001_26001,
+    kMultibandCompressor3Z86_26001, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z50, kMultibandCompressor3Z8Part1_7_26001,
+    kMultibandCompressor3Z8Part2_7_26001, kMultibandCompressorX_26001, kMultibandCompressorB,
+    kMultibandCompressorY_26001, kMultibandCompressorJ, kMultibandCompressorZ1_26001,
+    kMultibandCompressorL, kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001,
+    kMultibandCompressor5B, kMultibandCompressor5Part1_Z38_26001,
+    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
+    kMultibandCompressor5Part4_Z22_1f001_Z38_26001, kMultibandCompressor5Z23_1f001_26001,
+    kMultibandCompressor5Part1_Z24_1f001_Z39_26001, kMultibandCompressor5Part2_Z39_26001,
     kMultibandCompressor5Z25_1f001_26001, kMultibandCompressor5Z40_26001,
     kMultibandCompressor5Z27_1f001_26001, kMultibandCompressor5Z28_1f001_26001,
-    kMultibandCompressor5Z29_1f001_26001, kMultibandCompressor5Z30_1f001_26001,
-    kMultibandCompressor5Z31_1f001_26001, kMultibandCompressor5Z32_1f001_26001,
-    kMultibandCompressor5Z33_1f001_26001, kMultibandCompressor5Z34_1f001_26001,
-    kMultibandCompressor5Z35_1f001_26001, kMultibandCompressor5Z41_26001,
-    kMultibandCompressor5R_1e003_web_26001, kMultibandCompressor5Z42_26001,
-    kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U, kMultibandCompressor5Z43_26001,
-    kMultibandCompressor5Z18, kOutputFilterC_26001, kBassBoostE_26001, kBassBoostB_1e003_web_1e004_web_26001,
-    kBassBoostF_26001, kSinglebandCompressor2R_26001, kSinglebandCompressor2C, kSinglebandCompressor2S_26001,
+    kMultibandCompressor5Z29_1f001_26001, kMultibandCompressor5Part1_Z30_1f001_26001,
+    kMultibandCompressor5Part2_Z30_1f001_26001, kMultibandCompressor5Z31_1f001_26001,
+    kMultibandCompressor5Z32_1f001_26001, kMultibandCompressor5Z33_1f001_26001,
+    kMultibandCompressor5Z34_1f001_26001, kMultibandCompressor5Z35_1f001_26001,
+    kMultibandCompressor5Z41_26001, kMultibandCompressor5R_1e003_web_26001,
+    kMultibandCompressor5Z42_26001, kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
+    kMultibandCompressor5Z43_26001, kMultibandCompressor5Z18, kOutputFilterC_26001,
+    kBassBoostE_26001, kBassBoostB_1e003_web_1e004_web_26001, kBassBoostF_26001,
+    kSinglebandCompressor2R_26001, kSinglebandCompressor2C, kSinglebandCompressor2S_26001,
     kSinglebandCompressor2E, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
-    kSinglebandCompressor2U_26001, kSinglebandCompressor2P_1f001_26001, kSinglebandCompressor2V_26001,
-    kSinglebandCompressorC_26001, kCommonB, kLossyCompressionOutputOptimizationC_26001, kFinalLimiterC_26001,
-    kCommonR_26001, kCommonE, kCommonS_26001, kCommonK_1e003_web_1e004_web_26001, kCommonT_26001,
+    kSinglebandCompressor2U_26001, kSinglebandCompressor2P_1f001_26001,
+    kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonB,
+    kLossyCompressionOutputOptimizationC_26001, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
+    kCommonS_26001, kCommonK_1e003_web_1e004_web_26001, kCommonT_26001,
     kCommonM_1e003_web_1e004_web_26001,
 };
 

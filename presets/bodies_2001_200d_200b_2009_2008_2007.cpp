@@ -11,6 +11,8 @@
 // step off the run (alternating between two grid values where the preset
 // names no further runs), and points that a settings file names alike stay
 // equal.
+// A section in which the bodies differ only in some stretches is cut into
+// parts (`...PartN`), each one segment per group of bodies that set it alike.
 
 #include "presets/body_tables.h"
 
@@ -790,45 +792,6 @@ constexpr PresetStep kPnr_2001[] = {
     number(2876, 0.1f),                 // PnAnIHV Ignore highest values
 };
 
-constexpr PresetStep kDeclipper_2001[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.9f),                  // DcStepRd Reduction precision
-    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.91f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 0.91f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
 constexpr PresetStep kDelossifier_2001_200b[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
@@ -863,241 +826,6 @@ constexpr PresetStep kCommonLevels_2001[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kZadozer_2001[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2517, 0.50190914f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.7877072f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.82307404f),          // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.8931437f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.862831f),            // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8204521f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.6592875f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.6851658f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.042298414f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.8633023f),           // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06522271f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8959061f),           // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.088517405f),         // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_2001[] = {
@@ -1212,59 +940,6 @@ constexpr PresetStep kPostAgcCompressor_2001[] = {
     number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     curve(1275, kPostAgcSideChain_2001), // PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_2001[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.25f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelay_2001[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kChannelDelay[] = {
@@ -1687,88 +1362,6 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor_2001[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilterBassBoost_2001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 28.0f),                 // BpHigFrq Highpass filter
@@ -1969,45 +1562,6 @@ constexpr PresetStep kCommonLevels_200d[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipper_200d[] = {
-    flag(351, 0),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
 constexpr PresetStep kNoiseGate_200d[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -2087,28 +1641,6 @@ constexpr PresetStep kPostAgcCompressor_200d[] = {
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcSideChain_200d), // PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_200d[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 2.5f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kEqualizer_200d[] = {
@@ -2321,88 +1853,6 @@ constexpr PresetStep kMultibandCompressor3_200d[] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
 };
 
-constexpr PresetStep kMultibandCompressor_200d[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilter_200d[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -2592,43 +2042,103 @@ constexpr PresetStep kPnr_200b[] = {
     flag(2868, 0),                      // PnEnable Enabled
 };
 
-constexpr PresetStep kDeclipper_200b[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
+constexpr PresetStep kDeclipperPart1_2001[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+};
+constexpr PresetStep kDeclipperPart1_200d[] = {
+    flag(351, 0),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 0),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+};
+constexpr PresetStep kDeclipperPart1_200b[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 0.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 0),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),  // DcQual Quality
+};
+constexpr PresetStep kDeclipperPart2_2001[] = {
+    number(355, 0.9f),  // DcStepRd Reduction precision
+    number(358, 0.165f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 2.0f),  // DcMaxPk Maximum restored peak
+    number(386, 0.91f),  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 0.91f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),  // DcNotBel Not clipped if below (absolute)
+};
+constexpr PresetStep kDeclipperPart2_200d_200b[] = {
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),  // DcNotBel Not clipped if below (absolute)
+};
+constexpr PresetStep kDeclipperPart3_2001_200b[] = {
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),  // DcVeiMar Veil margin
+};
+constexpr PresetStep kDeclipperPart3_200d[] = {
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.91999996f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDequantizer_200b[] = {
@@ -2680,239 +2190,479 @@ constexpr PresetStep kCommonLevels_200b[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozer_200b[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2517, 1.0f),                 // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.88f),                // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.88f),                // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.88f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.88f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.88f),                // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.86f),                // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.84f),                // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.82f),                // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+constexpr PresetStep kZadozerPart1_2001[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2517, 0.50190914f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.6f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+};
+constexpr PresetStep kZadozerPart1_200b[] = {
+    flag(2176, 0),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2517, 1.0f),  // XpMultTt Global multiplier
+    number(2178, 9.0f),  // Mb3Bands Number of bands
+    number(2179, 0.2f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+};
+constexpr PresetStep kZadozerPart2_2001[] = {
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.7877072f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.82307404f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8931437f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.862831f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8204521f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.6592875f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6851658f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),  // XpMult Multiplier - band 9
+};
+constexpr PresetStep kZadozerPart2_200b[] = {
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 0.88f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),  // XpMult Multiplier - band 9
+};
+constexpr PresetStep kZadozerPart3_2001[] = {
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1.062e-05f),  // XpFoll Follow speed - band 6
+};
+constexpr PresetStep kZadozerPart3_200b[] = {
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
+};
+constexpr PresetStep kZadozerPart4_2001[] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 0.98f),  // XpSmR New method Max - band 8
+};
+constexpr PresetStep kZadozerPart4_200b[] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),  // XpSmR New method Max - band 8
+};
+constexpr PresetStep kZadozerPart5_2001[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.05f),  // XpRsLMul Punch Multiplier - band 4
+};
+constexpr PresetStep kZadozerPart5_200b[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+};
+constexpr PresetStep kZadozerPart6_2001[] = {
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0041"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.5f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0017"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.1f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0005"),  // XpRsLMul Punch rise time - band 7
+    number(2360, 1.6f),  // XpRsLMul Punch spread time multiplier - band 7
+};
+constexpr PresetStep kZadozerPart6_200b[] = {
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
+};
+constexpr PresetStep kZadozerPart7_2001[] = {
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.042298414f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.8633023f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06522271f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8959061f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.088517405f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart7_200b[] = {
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart8_2001[] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+};
+constexpr PresetStep kZadozerPart8_200b[] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+};
+constexpr PresetStep kZadozerPart9_2001[] = {
+    number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 26.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 1866.4514f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 6077.707f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 23.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 29.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 13907.952f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 17.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 23.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 27.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),  // Mb3Frq09 Center frequency band 9
+    number(2222, 23.0f),  // Mb3Steep Steepness left band 9
+};
+constexpr PresetStep kZadozerPart9_200b[] = {
+    number(2207, 296.0f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),  // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+};
+constexpr PresetStep kZadozerPart10_2001[] = {
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 0.9f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 0.9f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 0.9f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 0.9f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 0.9f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 0.9f),  // NDLook Look-ahead time band 6
+};
+constexpr PresetStep kZadozerPart10_200b[] = {
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 4.0f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 3.0f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 2.5f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 2.0f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 1.5f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 1.2f),  // NDLook Look-ahead time band 6
+};
+constexpr PresetStep kZadozerPart11_2001[] = {
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.9f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.9f),  // NDLook Look-ahead time band 9
+};
+constexpr PresetStep kZadozerPart11_200b[] = {
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+};
+constexpr PresetStep kZadozerPart12_2001_200b[] = {
+    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_200b[] = {
@@ -3062,35 +2812,52 @@ constexpr PresetStep kStereo_200b[] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereoDelay_200b[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 0.5f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.5f),                 // StDlLopL Lowpass end level
-    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
+constexpr PresetStep kStereoDelayPart1_2001[] = {
+    flag(2800, 1),  // StDlOn Enabled
+    flag(2801, 0),  // StDlDiff Difference
+    number(2803, 1.0f),  // StDlLvl Boost
+    number(2802, 10.0f),  // StDlChan Delay
+    number(2804, 0.33f),  // StDlMax Limit below
+    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),  // StDlHipS Highpass start frequency
+    number(2814, 250.0f),  // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),  // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),  // StDlLopL Lowpass end level
+    number(2826, 0.6f),  // StDlPVES Peak detection volume effect strength
+};
+constexpr PresetStep kStereoDelayPart1_200b[] = {
+    flag(2800, 1),  // StDlOn Enabled
+    flag(2801, 0),  // StDlDiff Difference
+    number(2803, 0.5f),  // StDlLvl Boost
+    number(2802, 10.0f),  // StDlChan Delay
+    number(2804, 0.33f),  // StDlMax Limit below
+    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),  // StDlHipS Highpass start frequency
+    number(2814, 250.0f),  // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),  // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),  // StDlLopL Lowpass end level
+    number(2826, 0.75f),  // StDlPVES Peak detection volume effect strength
+};
+constexpr PresetStep kStereoDelayPart2_2001_200b[] = {
+    number(2828, 4e-05f),  // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),  // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),  // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),  // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),  // StDlLook Lookahead time
 };
 
 constexpr PresetStep kEqualizer_200b[] = {
@@ -3743,88 +3510,6 @@ constexpr PresetStep kMultibandCompressor3_200b[] = {
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
     number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kMultibandCompressor_200b[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMultibandCompressor5_200b[] = {
@@ -4602,34 +4287,6 @@ constexpr PresetStep kNoiseGate_2009[] = {
     number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozerMb3Enab_2009[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 1.0964613f),           // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.3f),                 // Mb3Coup Band coupling
-    number(2180, 0.31f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.8556474f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.8476366f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.83968544f),          // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.83968544f),          // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8344672f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.82072335f),          // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.80522496f),          // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.7779445f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.7704665f),           // XpMult Multiplier - band 9
-};
-
 constexpr PresetStep kZadozerXpDetct_2009_2008_2007[] = {
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 1e-05f),               // XpFoll Follow speed - band 1
@@ -4806,36 +4463,6 @@ constexpr PresetStep kZadozerMb3Steep_2009_2008_2007[] = {
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
 };
 
-constexpr PresetStep kPreCompressor_2009[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 50008.816f),             // AgTarget Maximum volume - Band 1
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 1514.591f),             // AgGate Gating level
-    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.48f),                 // AgStart Startup input level
-    number(338, 0.1f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 1.719e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000140975f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
-    number(277, 0.25f),                 // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_2009_2008_2007), // AgPEQ PEQ
-};
-
 constexpr PresetStep kPostAgcCompressorPACEnab_2009[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -4875,354 +4502,293 @@ constexpr PresetStep kPostAgcCompressorPACLim_2009_2008[] = {
     curve(1275, kPostAgcSideChain_2009_2008_2007), // PACPEQ PEQ
 };
 
-constexpr PresetStep kStereo_2009[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 40.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.8f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.2f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 0.99f),                  // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kEqualizer_2009[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_2009),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3_2009[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 31.606195f),            // Mb3Drive Drive
-    number(831, 0.03f),                 // Mb3Amp Output level
-    number(1804, 1.319734f),            // Mb3AttM Attack multiplier
-    number(1805, 5.101052f),            // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    number(1880, 0.41f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.1885388f),           // Mb3Flat Flat frequency response
-    number(2480, 0.33f),                // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
-    number(903, 2.7689962f),            // Si2Rat Ratio band 1
-    number(913, 452.9916f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 606.4133f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(2460, 0.6f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 5.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.01f),                // Si2UpTr Inertia band 1
-    number(834, 130.0f),                // Mb3Frq02 Center frequency band 2
-    number(904, 4.4868f),               // Si2Rat Ratio band 2
-    number(914, 238.68794f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 295.31656f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(2461, 0.6f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 2.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.8f),                 // Si2UpTr Inertia band 2
-    number(835, 313.08017f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.7024717f),            // Si2Rat Ratio band 3
-    number(915, 93.91436f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 224.76248f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(2462, 0.65f),                // MbAtGa Attack Gamma band 3
-    number(2472, 6.16f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(836, 860.0f),                // Mb3Frq04 Center frequency band 4
-    number(906, 5.849925f),             // Si2Rat Ratio band 4
-    number(916, 35.956352f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 296.41425f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(2463, 0.7f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 5.87f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(837, 2240.0f),               // Mb3Frq05 Center frequency band 5
-    number(907, 6.5173397f),            // Si2Rat Ratio band 5
-    number(917, 34.914333f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 274.41125f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(2464, 0.7f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 5.39f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(838, 5800.0f),               // Mb3Frq06 Center frequency band 6
-    number(908, 2.587966f),             // Si2Rat Ratio band 6
-    number(918, 36.169437f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 262.46463f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(2465, 0.65f),                // MbAtGa Attack Gamma band 6
-    number(2475, 5.39f),                // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(839, 15000.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 2.4940462f),            // Si2Rat Ratio band 7
-    number(919, 42.529663f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 288.4237f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 7.29f),                // MbRlGa Release Gamma band 7
-    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1.0f),                  // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1.0f),                  // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(893, 84042.11f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 0.1f),                  // Mb3Gat Gate level band 1
-    number(963, 555198.6f),             // Mb3Lim Limit level band 1
-    number(863, 0.75f),                 // Mb3AmpO Output Level band 1
-    number(894, 89238.94f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 0.1f),                  // Mb3Gat Gate level band 2
-    number(964, 492053.22f),            // Mb3Lim Limit level band 2
-    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
-    number(895, 91434.43f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 0.1f),                  // Mb3Gat Gate level band 3
-    number(965, 667546.25f),            // Mb3Lim Limit level band 3
-    number(865, 1.2f),                  // Mb3AmpO Output Level band 3
-    number(896, 112931.99f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 0.1f),                  // Mb3Gat Gate level band 4
-    number(966, 642767.75f),            // Mb3Lim Limit level band 4
-    number(866, 1.3f),                  // Mb3AmpO Output Level band 4
-    number(897, 112521.43f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 0.1f),                  // Mb3Gat Gate level band 5
-    number(967, 708266.8f),             // Mb3Lim Limit level band 5
-    number(867, 1.22f),                 // Mb3AmpO Output Level band 5
-    number(898, 60074.56f),             // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 0.1f),                  // Mb3Gat Gate level band 6
-    number(968, 517616.97f),            // Mb3Lim Limit level band 6
-    number(868, 1.21f),                 // Mb3AmpO Output Level band 6
-    number(899, 36732.504f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 217999.23f),            // Mb3Lim Limit level band 7
-    number(869, 1.07f),                 // Mb3AmpO Output Level band 7
-    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 3.8184228f),            // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.52177197f),           // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 19.0f),                 // Mb3Steep Steepness right band 1
-    number(984, 15.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
-    number(985, 12.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 29.0f),                 // Mb3Steep Steepness right band 3
-    number(986, 25.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 33.0f),                 // Mb3Steep Steepness right band 4
-    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
-    number(988, 27.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 35.0f),                 // Mb3Steep Steepness right band 6
-    number(989, 26.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.52f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.02f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.52f),                 // Mb3FB Feedback band 2
-    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.49f),                 // Mb3FB Feedback band 3
-    number(1869, 4.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.43f),                 // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.1f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.4f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.15f),                 // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.39f),                 // Mb3FB Feedback band 6
-    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.36f),                 // Mb3FB Feedback band 7
-    number(1873, 0.8f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.9f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+constexpr PresetStep kMultibandCompressorPart1_2001[] = {
+    flag(33, 0),  // MbEnable Enabled
+    flag(34, 0),  // MbDiff Difference
+    flag(91, 1),  // MbEnEq Equalizer enabled
+    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),  // MbEnClip Clipping enabled
+    number(85, 0.4f),  // MbComLim Above Top Limiter
+    flag(290, 1),  // MbFlat Flat frequency response enabled
+    number(405, 1.2f),  // MbVoicPr Voice protection strength
+    number(455, 1.0f),  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 1),  // MbPost Postprocessing enabled
+    flag(88, 0),  // MbLinkAt Attack speeds linked
+    flag(89, 0),  // MbLinkDc Decay speeds linked
+    number(93, 1.0f),  // MbFiMax Final limiter value
+    number(94, 0.0007f),  // MbFiDow Final limiter decay speed
+    number(95, 20.0f),  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),  // MbFrqB01 Center frequency - Band -1
 };
-
-constexpr PresetStep kMultibandCompressor_2009_2008_2007[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
+constexpr PresetStep kMultibandCompressorPart1_200d[] = {
+    flag(33, 0),  // MbEnable Enabled
+    flag(34, 0),  // MbDiff Difference
+    flag(91, 1),  // MbEnEq Equalizer enabled
+    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),  // MbEnClip Clipping enabled
+    number(85, 0.0f),  // MbComLim Above Top Limiter
+    flag(290, 1),  // MbFlat Flat frequency response enabled
+    number(405, 1.0f),  // MbVoicPr Voice protection strength
+    number(455, 4.0f),  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 1),  // MbPost Postprocessing enabled
+    flag(88, 0),  // MbLinkAt Attack speeds linked
+    flag(89, 0),  // MbLinkDc Decay speeds linked
+    number(93, 1.0f),  // MbFiMax Final limiter value
+    number(94, 0.0007f),  // MbFiDow Final limiter decay speed
+    number(95, 2.5f),  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),  // MbFrqB01 Center frequency - Band -1
+};
+constexpr PresetStep kMultibandCompressorPart1_200b[] = {
+    flag(33, 0),  // MbEnable Enabled
+    flag(34, 0),  // MbDiff Difference
+    flag(91, 0),  // MbEnEq Equalizer enabled
+    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),  // MbEnClip Clipping enabled
+    number(85, 1.0f),  // MbComLim Above Top Limiter
+    flag(290, 1),  // MbFlat Flat frequency response enabled
+    number(405, 1.0f),  // MbVoicPr Voice protection strength
+    number(455, 4.0f),  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),  // MbPost Postprocessing enabled
+    flag(88, 0),  // MbLinkAt Attack speeds linked
+    flag(89, 0),  // MbLinkDc Decay speeds linked
+    number(93, 1.0f),  // MbFiMax Final limiter value
+    number(94, 0.0007f),  // MbFiDow Final limiter decay speed
+    number(95, 2.5f),  // MbFiClp Final limiter clipping
+    number(320, 43.066406f),  // MbFrqB01 Center frequency - Band -1
+};
+constexpr PresetStep kMultibandCompressorPart1_2009_2008_2007[] = {
+    flag(33, 0),  // MbEnable Enabled
+    flag(34, 0),  // MbDiff Difference
+    flag(91, 1),  // MbEnEq Equalizer enabled
+    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),  // MbEnClip Clipping enabled
+    number(85, 0.0f),  // MbComLim Above Top Limiter
+    flag(290, 1),  // MbFlat Flat frequency response enabled
+    number(405, 1.2f),  // MbVoicPr Voice protection strength
+    number(455, 4.0f),  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 1),  // MbPost Postprocessing enabled
+    flag(88, 0),  // MbLinkAt Attack speeds linked
+    flag(89, 0),  // MbLinkDc Decay speeds linked
+    number(93, 1.0f),  // MbFiMax Final limiter value
+    number(94, 0.0007f),  // MbFiDow Final limiter decay speed
+    number(95, 20.0f),  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),  // MbFrqB01 Center frequency - Band -1
+};
+constexpr PresetStep kMultibandCompressorPart2_2001_200d[] = {
+    number(75, 1.0f),  // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),  // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),  // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),  // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),  // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),  // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),  // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),  // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),  // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),  // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),  // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),  // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),  // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),  // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),  // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),  // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),  // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),  // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),  // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),  // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),  // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),  // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),  // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),  // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),  // MbEquB05 Equalizer position - Band 3
+};
+constexpr PresetStep kMultibandCompressorPart2_200b[] = {
+    number(75, 1.0f),  // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),  // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),  // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),  // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),  // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),  // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),  // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),  // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),  // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),  // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),  // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),  // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),  // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),  // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),  // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),  // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),  // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),  // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),  // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),  // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),  // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),  // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),  // MbEquB05 Equalizer position - Band 3
+};
+constexpr PresetStep kMultibandCompressorPart2_2009_2008_2007[] = {
+    number(75, 1.3562274f),  // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),  // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),  // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),  // MbDowB01 Decay speed - Band -1
+    number(65, 2.0671854f),  // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),  // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),  // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),  // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),  // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),  // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),  // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),  // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),  // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),  // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),  // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),  // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),  // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),  // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),  // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),  // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),  // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),  // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),  // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),  // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),  // MbEquB05 Equalizer position - Band 3
+};
+constexpr PresetStep kMultibandCompressorPart3_2001_200d[] = {
+    number(39, 6396.0f),  // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),  // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),  // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),  // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),  // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),  // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),  // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),  // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),  // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),  // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),  // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),  // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),  // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),  // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),  // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),  // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),  // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),  // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),  // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),  // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),  // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),  // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),  // MbEquB09 Equalizer position - Band 7
+};
+constexpr PresetStep kMultibandCompressorPart3_200b[] = {
+    number(39, 7120.0f),  // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),  // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),  // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),  // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),  // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),  // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),  // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),  // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),  // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),  // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),  // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),  // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),  // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),  // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),  // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),  // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),  // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),  // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),  // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),  // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),  // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),  // MbEquB09 Equalizer position - Band 7
+};
+constexpr PresetStep kMultibandCompressorPart3_2009_2008_2007[] = {
+    number(39, 6396.0f),  // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),  // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),  // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),  // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),  // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),  // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),  // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),  // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),  // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),  // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
+    number(81, 1.2989281f),  // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),  // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),  // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),  // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),  // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),  // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),  // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),  // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),  // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),  // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),  // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),  // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),  // MbEquB09 Equalizer position - Band 7
+};
+constexpr PresetStep kMultibandCompressorPart4_2001_200d[] = {
+    number(43, 5881.0f),  // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),  // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),  // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),  // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),  // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),  // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),  // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),  // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),  // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
+};
+constexpr PresetStep kMultibandCompressorPart4_200b[] = {
+    number(43, 2200.0f),  // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),  // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),  // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),  // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),  // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),  // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),  // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),  // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),  // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
+};
+constexpr PresetStep kMultibandCompressorPart4_2009_2008_2007[] = {
+    number(43, 5881.0f),  // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),  // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),  // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),  // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),  // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),  // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),  // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),  // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),  // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),  // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kOutputFilter_2009[] = {
@@ -5263,26 +4829,6 @@ constexpr PresetStep kPhaseRotator_2009[] = {
     number(261, 0.98f),                 // PrSmoot Smoothness
     number(332, 128.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kSingleband2Si2Enab_2009[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 6.0f),                  // Si2Rat Ratio
-    number(555, 13.067077f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 629.2342f),             // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 3.09f),                // Si2RlGa Release Gamma
-    number(2494, 1.2f),                 // Si2UpTr Inertia
-    number(551, 1.0383068f),            // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 25391.234f),            // Si2Thre Threshold level
-    number(557, 0.5f),                  // Si2Knee Knee
-    number(556, 512.0f),                // Si2Gat Gate level
-    number(559, 0.1f),                  // Si2ChSe Channel separation
 };
 
 constexpr PresetStep kSingleband2Si2Dete_2009_2008_2007[] = {
@@ -5326,57 +4872,6 @@ constexpr PresetStep kLossyOptimisation_2009_2008_2007[] = {
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kExtraLoudness_2009[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 0.99f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 170.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 69134.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(409, 8.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    number(394, 1.55f),                 // LdSensMi Extra loudness - Non constant sound vibrations -
-    number(449, 0.75f),                 // LdSensHi Extra loudness - Non constant sound vibrations -
-    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepne
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 4.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
-    number(443, 0.02f),                 // LdHiPrio Extra loudness - Highs priority
-    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.5f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.25f),                 // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
-    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for
-};
-
 constexpr PresetStep kBs412_2008_2007[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 0.39f),                 // B412Amp Input amplification
@@ -5412,64 +4907,6 @@ constexpr PresetStep kNoiseGate_2008_2007[] = {
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozerMb3Enab_2008[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 1.0f),                 // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.3f),                 // Mb3Coup Band coupling
-    number(2180, 0.31f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.847643f),            // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.849648f),            // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.8718291f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.87999994f),          // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.86181927f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.82072335f),          // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.797556f),            // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.7704669f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.7704665f),           // XpMult Multiplier - band 9
-};
-
-constexpr PresetStep kPreCompressor_2008[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 50008.816f),             // AgTarget Maximum volume - Band 1
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 1514.591f),             // AgGate Gating level
-    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.38f),                 // AgStart Startup input level
-    number(338, 0.1f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 1.719e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000138778f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
-    number(277, 0.25f),                 // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_2009_2008_2007), // AgPEQ PEQ
-};
-
 constexpr PresetStep kPostAgcCompressorPACEnab_2008[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -5484,272 +4921,9 @@ constexpr PresetStep kPostAgcCompressorPACEnab_2008[] = {
     number(1262, 1.3132815f),           // PACThre Relative threshold level
 };
 
-constexpr PresetStep kStereo_2008[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 40.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.25f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 2.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kEqualizer_2008[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_2008),  // EqPeq PEQ
-};
-
-constexpr PresetStep kMultibandCompressor3_2008[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 10.144212f),            // Mb3Drive Drive
-    number(831, 0.15f),                 // Mb3Amp Output level
-    number(1804, 8.98731f),             // Mb3AttM Attack multiplier
-    number(1805, 3.5947495f),           // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.1f),                 // Mb3Coup Band coupling
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.81f),                // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.41568562f),          // Mb3Flat Flat frequency response
-    number(2480, 0.49f),                // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
-    number(903, 1000.0f),               // Si2Rat Ratio band 1
-    number(913, 186.58894f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 724.01807f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(2460, 5.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 10.0f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.6f),                 // Si2UpTr Inertia band 1
-    number(834, 160.0f),                // Mb3Frq02 Center frequency band 2
-    number(904, 26.908709f),            // Si2Rat Ratio band 2
-    number(914, 23.323618f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 156.76064f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(2461, 5.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 3.57f),                // MbRlGa Release Gamma band 2
-    number(2496, 2.0f),                 // Si2UpTr Inertia band 2
-    number(835, 490.0f),                // Mb3Frq03 Center frequency band 3
-    number(905, 8.185275f),             // Si2Rat Ratio band 3
-    number(915, 52.427376f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 316.80292f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 2.04f),                // MbRlGa Release Gamma band 3
-    number(2497, 6.02f),                // Si2UpTr Inertia band 3
-    number(836, 1530.0f),               // Mb3Frq04 Center frequency band 4
-    number(906, 7.8167744f),            // Si2Rat Ratio band 4
-    number(916, 40.507095f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 428.7089f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(2463, 5.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.84f),                // MbRlGa Release Gamma band 4
-    number(2498, 1.7f),                 // Si2UpTr Inertia band 4
-    number(837, 4800.0f),               // Mb3Frq05 Center frequency band 5
-    number(907, 7.445838f),             // Si2Rat Ratio band 5
-    number(917, 56.551643f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 428.7089f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(2464, 5.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.84f),                // MbRlGa Release Gamma band 5
-    number(2499, 1.27f),                // Si2UpTr Inertia band 5
-    number(838, 15000.0f),              // Mb3Frq06 Center frequency band 6
-    number(908, 7.445838f),             // Si2Rat Ratio band 6
-    number(918, 65.959045f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 428.7089f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(2465, 5.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 2.3f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.99f),                // Si2UpTr Inertia band 6
-    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1.0f),                  // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 4.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1.0f),                  // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(893, 55134.047f),            // Mb3Thre Threshold level band 1
-    number(943, 0.1f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 107822.914f),           // Mb3Lim Limit level band 1
-    number(863, 0.68f),                 // Mb3AmpO Output Level band 1
-    number(894, 32528.07f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 235058.28f),            // Mb3Lim Limit level band 2
-    number(864, 0.87f),                 // Mb3AmpO Output Level band 2
-    number(895, 21899.576f),            // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 238354.36f),            // Mb3Lim Limit level band 3
-    number(865, 1.06f),                 // Mb3AmpO Output Level band 3
-    number(896, 19581.938f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 241023.02f),            // Mb3Lim Limit level band 4
-    number(866, 1.19f),                 // Mb3AmpO Output Level band 4
-    number(897, 18879.408f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 165986.98f),            // Mb3Lim Limit level band 5
-    number(867, 1.07f),                 // Mb3AmpO Output Level band 5
-    number(898, 10544.141f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 76347.72f),             // Mb3Lim Limit level band 6
-    number(868, 1.06f),                 // Mb3AmpO Output Level band 6
-    number(899, 8137.7417f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 0.1f),                  // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(870, 0.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.1f),                  // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(871, 0.0f),                  // Mb3AmpO Output Level band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 3.0028472f),           // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 32.995956f),           // Mb3FAttF Fast Attack band 1
-    number(1840, 4.354615f),            // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 38.098034f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 5.9265323f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 1.2187712f),           // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 33.02799f),            // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.2164161f),           // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 16.503119f),           // Mb3FAttF Fast Attack band 4
-    number(1843, 1.3341323f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.3844655f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 16.495434f),           // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4168429f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.4779123f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 5.9776506f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.8424392f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 3.1770163f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.19064508f),          // Mb3FAttF Fast Attack band 7
-    number(1846, 11.995912f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2514815f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 0.0f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 49.0f),                 // Mb3Steep Steepness right band 1
-    number(984, 37.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 24.0f),                 // Mb3Steep Steepness right band 2
-    number(985, 18.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 38.0f),                 // Mb3Steep Steepness right band 3
-    number(986, 51.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 16.0f),                 // Mb3Steep Steepness right band 4
-    number(987, 18.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 59.0f),                 // Mb3Steep Steepness right band 5
-    number(988, 46.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 64.0f),                 // Mb3Steep Steepness right band 6
-    number(989, 27.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.0f),                  // Mb3FB Feedback band 1
-    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.85f),                 // Mb3FB Feedback band 2
-    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.89f),                 // Mb3FB Feedback band 3
-    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.02f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.89f),                 // Mb3FB Feedback band 4
-    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.9f),                  // Mb3FB Feedback band 5
-    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.9f),                  // Mb3FB Feedback band 6
-    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.9f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
 };
 
 constexpr PresetStep kOutputFilter_2008[] = {
@@ -5787,26 +4961,6 @@ constexpr PresetStep kPhaseRotator_2008[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kSingleband2Si2Enab_2008[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 13.182935f),            // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 210.85066f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 5.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 2.97f),                // Si2RlGa Release Gamma
-    number(2494, 8.0f),                 // Si2UpTr Inertia
-    number(551, 0.6117387f),            // Si2Amp Singleband Drive
-    number(823, 1.48f),                 // Si2AmpO Output Level
-    number(552, 29138.633f),            // Si2Thre Threshold level
-    number(557, 2.0f),                  // Si2Knee Knee
-    number(556, 512.0f),                // Si2Gat Gate level
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-};
-
 constexpr PresetStep kSingleband2Si2PEQ_2008_2007[] = {
     curve(565, kSinglebandSideChain_2008_2007), // Si2PEQ PEQ
 };
@@ -5820,83 +4974,92 @@ constexpr PresetStep kFinalLimiter_2008_2007[] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kExtraLoudness_2008[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.09f),                   // LdVal Extra loudness
-    flag(349, 0),                       // OvEnab Oversample limiters
-    number(441, 0.3f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 400.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 130.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 85864.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(409, 8.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 100.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 170.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.86f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(545, 0.0f),                  // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.87f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
-    number(449, 0.65f),                 // LdSensHi Extra loudness - Non constant sound vibrations -
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepne
-    number(400, 0.02f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
-    number(443, 0.03f),                 // LdHiPrio Extra loudness - Highs priority
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.6f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.3f),                  // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for
+constexpr PresetStep kZadozerMb3EnabPart1_2009[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 1.0964613f),  // XpMultTt Global multiplier
+    number(2178, 9.0f),  // Mb3Bands Number of bands
+    number(2179, 0.3f),  // Mb3Coup Band coupling
+    number(2180, 0.31f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 0.8556474f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.8476366f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.83968544f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.83968544f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8344672f),  // XpMult Multiplier - band 5
 };
-
-constexpr PresetStep kZadozerMb3Enab_2007[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.9025f),              // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.99661267f),          // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.8944655f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.9376175f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.9205957f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8537675f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.8129477f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.7899403f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.7630427f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.74835384f),          // XpMult Multiplier - band 9
+constexpr PresetStep kZadozerMb3EnabPart1_2008[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 1.0f),  // XpMultTt Global multiplier
+    number(2178, 9.0f),  // Mb3Bands Number of bands
+    number(2179, 0.3f),  // Mb3Coup Band coupling
+    number(2180, 0.31f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 0.847643f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.849648f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8718291f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.87999994f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.86181927f),  // XpMult Multiplier - band 5
+};
+constexpr PresetStep kZadozerMb3EnabPart1_2007[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.9025f),  // XpMultTt Global multiplier
+    number(2178, 9.0f),  // Mb3Bands Number of bands
+    number(2179, 0.2f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 0.99661267f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.8944655f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9376175f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9205957f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8537675f),  // XpMult Multiplier - band 5
+};
+constexpr PresetStep kZadozerMb3EnabPart2_2009[] = {
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.82072335f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.80522496f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7779445f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.7704665f),  // XpMult Multiplier - band 9
+};
+constexpr PresetStep kZadozerMb3EnabPart2_2008[] = {
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.82072335f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.797556f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7704669f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.7704665f),  // XpMult Multiplier - band 9
+};
+constexpr PresetStep kZadozerMb3EnabPart2_2007[] = {
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.8129477f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.7899403f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7630427f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.74835384f),  // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerXpRsLMul_2007[] = {
@@ -5936,34 +5099,84 @@ constexpr PresetStep kZadozerMb3Frq01_2007[] = {
     number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
 };
 
-constexpr PresetStep kPreCompressor_2007[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 50008.816f),             // AgTarget Maximum volume - Band 1
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 1514.591f),             // AgGate Gating level
-    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.38f),                 // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 1.403e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000131141f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
-    number(277, 0.41f),                 // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_2009_2008_2007), // AgPEQ PEQ
+constexpr PresetStep kPreCompressorPart1_2009[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 50008.816f),  // AgTarget Maximum volume - Band 1
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1514.591f),  // AgGate Gating level
+    number(432, 1.75f),  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.48f),  // AgStart Startup input level
+    number(338, 0.1f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 1.719e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000140975f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart1_2008[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 50008.816f),  // AgTarget Maximum volume - Band 1
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1514.591f),  // AgGate Gating level
+    number(432, 1.75f),  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.38f),  // AgStart Startup input level
+    number(338, 0.1f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 1.719e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000138778f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart1_2007[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 50008.816f),  // AgTarget Maximum volume - Band 1
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1514.591f),  // AgGate Gating level
+    number(432, 1.75f),  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.38f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 1.403e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000131141f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_2009_2008[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum
+    number(277, 0.25f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_2009_2008_2007),  // AgPEQ PEQ
+};
+constexpr PresetStep kPreCompressorPart2_2007[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum
+    number(277, 0.41f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_2009_2008_2007),  // AgPEQ PEQ
 };
 
 constexpr PresetStep kPreCompressorBass_2007[] = {
@@ -5996,26 +5209,107 @@ constexpr PresetStep kPostAgcCompressorPACLim_2007[] = {
     curve(1275, kPostAgcSideChain_2009_2008_2007), // PACPEQ PEQ
 };
 
-constexpr PresetStep kStereo_2007[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 40.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.1f),                  // StBoStr Stereo Boost strength
-    number(229, 1.25f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 2.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
+constexpr PresetStep kStereoPart1_2001[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+};
+constexpr PresetStep kStereoPart1_200d[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 1.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+};
+constexpr PresetStep kStereoPart1_2009[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 40.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.8f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+};
+constexpr PresetStep kStereoPart1_2008[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 40.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+};
+constexpr PresetStep kStereoPart1_2007[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 40.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.1f),  // StBoStr Stereo Boost strength
+};
+constexpr PresetStep kStereoPart2_2001[] = {
+    number(229, 1.25f),  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 1.0f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
+};
+constexpr PresetStep kStereoPart2_200d[] = {
+    number(229, 2.5f),  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 1.0f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
+};
+constexpr PresetStep kStereoPart2_2009[] = {
+    number(229, 1.2f),  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 0.99f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 0.25f),  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
+};
+constexpr PresetStep kStereoPart2_2008_2007[] = {
+    number(229, 1.25f),  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 2.0f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kEqualizer_2007[] = {
@@ -6023,245 +5317,754 @@ constexpr PresetStep kEqualizer_2007[] = {
     curve(1004, kEqualizerCurve_2007),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3_2007[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 10.002509f),            // Mb3Drive Drive
-    number(831, 0.19f),                 // Mb3Amp Output level
-    number(1804, 3.7956903f),           // Mb3AttM Attack multiplier
-    number(1805, 3.7987497f),           // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.17f),                // Mb3Coup Band coupling
-    number(1880, 0.11f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.12621193f),          // Mb3Flat Flat frequency response
-    number(2480, 0.27f),                // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
-    number(903, 2.2087173f),            // Si2Rat Ratio band 1
-    number(913, 90.5065f),              // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 515.0746f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(2460, 3.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.58f),                // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(834, 160.1063f),             // Mb3Frq02 Center frequency band 2
-    number(904, 23.212841f),            // Si2Rat Ratio band 2
-    number(914, 89.728065f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 354.54593f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(2461, 3.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 4.09f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.73f),                // Si2UpTr Inertia band 2
-    number(835, 490.0f),                // Mb3Frq03 Center frequency band 3
-    number(905, 995.01f),               // Si2Rat Ratio band 3
-    number(915, 49.571182f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 316.80292f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(2462, 3.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 2.3f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.59f),                // Si2UpTr Inertia band 3
-    number(836, 1530.0f),               // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 49.93201f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 428.7089f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(2463, 3.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 2.24f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.65f),                // Si2UpTr Inertia band 4
-    number(837, 4800.0f),               // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 61.49039f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 319.9902f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(2464, 3.3f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 2.3f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.82f),                // Si2UpTr Inertia band 5
-    number(838, 15000.0f),              // Mb3Frq06 Center frequency band 6
-    number(908, 2.0792823f),            // Si2Rat Ratio band 6
-    number(918, 68.27151f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 284.11743f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(2465, 3.3f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 0.5f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.82f),                // Si2UpTr Inertia band 6
-    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1.0f),                  // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 4.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1.0f),                  // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(893, 4079.4258f),            // Mb3Thre Threshold level band 1
-    number(943, 0.1f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 48999.41f),             // Mb3Lim Limit level band 1
-    number(863, 1.18f),                 // Mb3AmpO Output Level band 1
-    number(894, 10665.41f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 53251.17f),             // Mb3Lim Limit level band 2
-    number(864, 1.59f),                 // Mb3AmpO Output Level band 2
-    number(895, 19910.7f),              // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 123624.516f),           // Mb3Lim Limit level band 3
-    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
-    number(896, 18702.318f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 122386.1f),             // Mb3Lim Limit level band 4
-    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
-    number(897, 18985.752f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 120752.97f),            // Mb3Lim Limit level band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 2764.7463f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 559.4659f),             // Mb3Gat Gate level band 6
-    number(968, 83808.55f),             // Mb3Lim Limit level band 6
-    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
-    number(899, 8137.7417f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 517.94727f),            // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 0.1f),                  // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(870, 0.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.1f),                  // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(871, 0.0f),                  // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 3.0028472f),           // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 32.995956f),           // Mb3FAttF Fast Attack band 1
-    number(1840, 4.354615f),            // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.1f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 0.0f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 3.0664332f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 1.2187712f),           // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 33.02799f),            // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.1f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 0.0f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.3341323f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.3844655f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 16.495434f),           // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4168429f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.4779123f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 5.9776506f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.8424392f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 3.1770163f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.19064508f),          // Mb3FAttF Fast Attack band 7
-    number(1846, 11.995912f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2514815f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 0.0f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 49.0f),                 // Mb3Steep Steepness right band 1
-    number(984, 22.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 51.0f),                 // Mb3Steep Steepness right band 2
-    number(985, 29.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 38.0f),                 // Mb3Steep Steepness right band 3
-    number(986, 30.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 50.0f),                 // Mb3Steep Steepness right band 4
-    number(987, 36.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 64.0f),                 // Mb3Steep Steepness right band 5
-    number(988, 46.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 64.0f),                 // Mb3Steep Steepness right band 6
-    number(989, 27.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.9f),                  // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.05f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.84f),                 // Mb3FB Feedback band 2
-    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.05f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.3f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.75f),                 // Mb3FB Feedback band 3
-    number(1869, 2.8f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.04f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.77f),                 // Mb3FB Feedback band 4
-    number(1870, 2.7f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.74f),                 // Mb3FB Feedback band 5
-    number(1871, 1.6f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.68f),                 // Mb3FB Feedback band 6
-    number(1872, 0.5f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.9f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+constexpr PresetStep kMultibandCompressor3Part1_2009[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 1.0f),  // Mb3Aggr Aggressiveness
+    number(830, 31.606195f),  // Mb3Drive Drive
+    number(831, 0.03f),  // Mb3Amp Output level
+    number(1804, 1.319734f),  // Mb3AttM Attack multiplier
+    number(1805, 5.101052f),  // Mb3RelM Release multiplier
+    number(1882, 1.0f),  // Mb3ReHM Release Hold multiplier
+    number(829, 7.0f),  // Mb3Bands Number of bands
+};
+constexpr PresetStep kMultibandCompressor3Part1_2008[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 1.0f),  // Mb3Aggr Aggressiveness
+    number(830, 10.144212f),  // Mb3Drive Drive
+    number(831, 0.15f),  // Mb3Amp Output level
+    number(1804, 8.98731f),  // Mb3AttM Attack multiplier
+    number(1805, 3.5947495f),  // Mb3RelM Release multiplier
+    number(1882, 1.0f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+};
+constexpr PresetStep kMultibandCompressor3Part1_2007[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 1.0f),  // Mb3Aggr Aggressiveness
+    number(830, 10.002509f),  // Mb3Drive Drive
+    number(831, 0.19f),  // Mb3Amp Output level
+    number(1804, 3.7956903f),  // Mb3AttM Attack multiplier
+    number(1805, 3.7987497f),  // Mb3RelM Release multiplier
+    number(1882, 1.0f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+};
+constexpr PresetStep kMultibandCompressor3Part2_2009[] = {
+    number(1879, 0.0f),  // Mb3Coup Band coupling
+    number(1880, 0.41f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.1885388f),  // Mb3Flat Flat frequency response
+    number(2480, 0.33f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(833, 40.0f),  // Mb3Frq01 Center frequency band 1
+    number(903, 2.7689962f),  // Si2Rat Ratio band 1
+    number(913, 452.9916f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 606.4133f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),  // Si2Brak Soft release start band 1
+};
+constexpr PresetStep kMultibandCompressor3Part2_2008[] = {
+    number(1879, 0.1f),  // Mb3Coup Band coupling
+    number(1880, 0.71f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.81f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.41568562f),  // Mb3Flat Flat frequency response
+    number(2480, 0.49f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(833, 40.0f),  // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),  // Si2Rat Ratio band 1
+    number(913, 186.58894f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 724.01807f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),  // Si2Brak Soft release start band 1
+};
+constexpr PresetStep kMultibandCompressor3Part2_2007[] = {
+    number(1879, 0.17f),  // Mb3Coup Band coupling
+    number(1880, 0.11f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.12621193f),  // Mb3Flat Flat frequency response
+    number(2480, 0.27f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(833, 40.0f),  // Mb3Frq01 Center frequency band 1
+    number(903, 2.2087173f),  // Si2Rat Ratio band 1
+    number(913, 90.5065f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 515.0746f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),  // Si2Brak Soft release start band 1
+};
+constexpr PresetStep kMultibandCompressor3Part3_2009[] = {
+    number(2460, 0.6f),  // MbAtGa Attack Gamma band 1
+    number(2470, 5.0f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.01f),  // Si2UpTr Inertia band 1
+    number(834, 130.0f),  // Mb3Frq02 Center frequency band 2
+    number(904, 4.4868f),  // Si2Rat Ratio band 2
+    number(914, 238.68794f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 295.31656f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+};
+constexpr PresetStep kMultibandCompressor3Part3_2008[] = {
+    number(2460, 5.0f),  // MbAtGa Attack Gamma band 1
+    number(2470, 10.0f),  // MbRlGa Release Gamma band 1
+    number(2495, 1.6f),  // Si2UpTr Inertia band 1
+    number(834, 160.0f),  // Mb3Frq02 Center frequency band 2
+    number(904, 26.908709f),  // Si2Rat Ratio band 2
+    number(914, 23.323618f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 156.76064f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+};
+constexpr PresetStep kMultibandCompressor3Part3_2007[] = {
+    number(2460, 3.0f),  // MbAtGa Attack Gamma band 1
+    number(2470, 7.58f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),  // Si2UpTr Inertia band 1
+    number(834, 160.1063f),  // Mb3Frq02 Center frequency band 2
+    number(904, 23.212841f),  // Si2Rat Ratio band 2
+    number(914, 89.728065f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 354.54593f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+};
+constexpr PresetStep kMultibandCompressor3Part4_2009[] = {
+    number(2461, 0.6f),  // MbAtGa Attack Gamma band 2
+    number(2471, 2.0f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.8f),  // Si2UpTr Inertia band 2
+    number(835, 313.08017f),  // Mb3Frq03 Center frequency band 3
+    number(905, 4.7024717f),  // Si2Rat Ratio band 3
+    number(915, 93.91436f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 224.76248f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+};
+constexpr PresetStep kMultibandCompressor3Part4_2008[] = {
+    number(2461, 5.0f),  // MbAtGa Attack Gamma band 2
+    number(2471, 3.57f),  // MbRlGa Release Gamma band 2
+    number(2496, 2.0f),  // Si2UpTr Inertia band 2
+    number(835, 490.0f),  // Mb3Frq03 Center frequency band 3
+    number(905, 8.185275f),  // Si2Rat Ratio band 3
+    number(915, 52.427376f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 316.80292f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+};
+constexpr PresetStep kMultibandCompressor3Part4_2007[] = {
+    number(2461, 3.0f),  // MbAtGa Attack Gamma band 2
+    number(2471, 4.09f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.73f),  // Si2UpTr Inertia band 2
+    number(835, 490.0f),  // Mb3Frq03 Center frequency band 3
+    number(905, 995.01f),  // Si2Rat Ratio band 3
+    number(915, 49.571182f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 316.80292f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+};
+constexpr PresetStep kMultibandCompressor3Part5_2009[] = {
+    number(2462, 0.65f),  // MbAtGa Attack Gamma band 3
+    number(2472, 6.16f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),  // Si2UpTr Inertia band 3
+    number(836, 860.0f),  // Mb3Frq04 Center frequency band 4
+    number(906, 5.849925f),  // Si2Rat Ratio band 4
+    number(916, 35.956352f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 296.41425f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(2463, 0.7f),  // MbAtGa Attack Gamma band 4
+    number(2473, 5.87f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),  // Si2UpTr Inertia band 4
+    number(837, 2240.0f),  // Mb3Frq05 Center frequency band 5
+    number(907, 6.5173397f),  // Si2Rat Ratio band 5
+    number(917, 34.914333f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 274.41125f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+    number(2464, 0.7f),  // MbAtGa Attack Gamma band 5
+    number(2474, 5.39f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),  // Si2UpTr Inertia band 5
+    number(838, 5800.0f),  // Mb3Frq06 Center frequency band 6
+    number(908, 2.587966f),  // Si2Rat Ratio band 6
+    number(918, 36.169437f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 262.46463f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),  // Si2Brak Soft release start band 6
+    number(2465, 0.65f),  // MbAtGa Attack Gamma band 6
+    number(2475, 5.39f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),  // Si2UpTr Inertia band 6
+};
+constexpr PresetStep kMultibandCompressor3Part5_2008[] = {
+    number(2462, 5.0f),  // MbAtGa Attack Gamma band 3
+    number(2472, 2.04f),  // MbRlGa Release Gamma band 3
+    number(2497, 6.02f),  // Si2UpTr Inertia band 3
+    number(836, 1530.0f),  // Mb3Frq04 Center frequency band 4
+    number(906, 7.8167744f),  // Si2Rat Ratio band 4
+    number(916, 40.507095f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 428.7089f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(2463, 5.0f),  // MbAtGa Attack Gamma band 4
+    number(2473, 1.84f),  // MbRlGa Release Gamma band 4
+    number(2498, 1.7f),  // Si2UpTr Inertia band 4
+    number(837, 4800.0f),  // Mb3Frq05 Center frequency band 5
+    number(907, 7.445838f),  // Si2Rat Ratio band 5
+    number(917, 56.551643f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 428.7089f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+    number(2464, 5.0f),  // MbAtGa Attack Gamma band 5
+    number(2474, 1.84f),  // MbRlGa Release Gamma band 5
+    number(2499, 1.27f),  // Si2UpTr Inertia band 5
+    number(838, 15000.0f),  // Mb3Frq06 Center frequency band 6
+    number(908, 7.445838f),  // Si2Rat Ratio band 6
+    number(918, 65.959045f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 428.7089f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),  // Si2Brak Soft release start band 6
+    number(2465, 5.0f),  // MbAtGa Attack Gamma band 6
+    number(2475, 2.3f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.99f),  // Si2UpTr Inertia band 6
+};
+constexpr PresetStep kMultibandCompressor3Part5_2007[] = {
+    number(2462, 3.0f),  // MbAtGa Attack Gamma band 3
+    number(2472, 2.3f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.59f),  // Si2UpTr Inertia band 3
+    number(836, 1530.0f),  // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),  // Si2Rat Ratio band 4
+    number(916, 49.93201f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 428.7089f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(2463, 3.0f),  // MbAtGa Attack Gamma band 4
+    number(2473, 2.24f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.65f),  // Si2UpTr Inertia band 4
+    number(837, 4800.0f),  // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),  // Si2Rat Ratio band 5
+    number(917, 61.49039f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 319.9902f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+    number(2464, 3.3f),  // MbAtGa Attack Gamma band 5
+    number(2474, 2.3f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.82f),  // Si2UpTr Inertia band 5
+    number(838, 15000.0f),  // Mb3Frq06 Center frequency band 6
+    number(908, 2.0792823f),  // Si2Rat Ratio band 6
+    number(918, 68.27151f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 284.11743f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),  // Si2Brak Soft release start band 6
+    number(2465, 3.3f),  // MbAtGa Attack Gamma band 6
+    number(2475, 0.5f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.82f),  // Si2UpTr Inertia band 6
+};
+constexpr PresetStep kMultibandCompressor3Part6_2009[] = {
+    number(839, 15000.0f),  // Mb3Frq07 Center frequency band 7
+    number(909, 2.4940462f),  // Si2Rat Ratio band 7
+    number(919, 42.529663f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 288.4237f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),  // Si2Brak Soft release start band 7
+    number(2466, 0.5f),  // MbAtGa Attack Gamma band 7
+    number(2476, 7.29f),  // MbRlGa Release Gamma band 7
+    number(2501, 2.0f),  // Si2UpTr Inertia band 7
+    number(840, 18000.0f),  // Mb3Frq08 Center frequency band 8
+};
+constexpr PresetStep kMultibandCompressor3Part6_2008_2007[] = {
+    number(839, 17250.0f),  // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),  // Si2Rat Ratio band 7
+    number(919, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),  // Si2Brak Soft release start band 7
+    number(2466, 1.0f),  // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),  // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),  // Si2UpTr Inertia band 7
+    number(840, 19500.0f),  // Mb3Frq08 Center frequency band 8
+};
+constexpr PresetStep kMultibandCompressor3Part7_2009[] = {
+    number(910, 1.0f),  // Si2Rat Ratio band 8
+    number(920, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(841, 21000.0f),  // Mb3Frq09 Center frequency band 9
+};
+constexpr PresetStep kMultibandCompressor3Part7_2008_2007[] = {
+    number(910, 1.0f),  // Si2Rat Ratio band 8
+    number(920, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 4.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(841, 21750.0f),  // Mb3Frq09 Center frequency band 9
+};
+constexpr PresetStep kMultibandCompressor3Part8_2009[] = {
+    number(911, 1.0f),  // Si2Rat Ratio band 9
+    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(893, 84042.11f),  // Mb3Thre Threshold level band 1
+    number(943, 0.0f),  // Si2Knee Knee band 1
+    number(953, 0.1f),  // Mb3Gat Gate level band 1
+    number(963, 555198.6f),  // Mb3Lim Limit level band 1
+    number(863, 0.75f),  // Mb3AmpO Output Level band 1
+    number(894, 89238.94f),  // Mb3Thre Threshold level band 2
+    number(944, 0.0f),  // Si2Knee Knee band 2
+    number(954, 0.1f),  // Mb3Gat Gate level band 2
+    number(964, 492053.22f),  // Mb3Lim Limit level band 2
+    number(864, 1.18f),  // Mb3AmpO Output Level band 2
+    number(895, 91434.43f),  // Mb3Thre Threshold level band 3
+    number(945, 0.0f),  // Si2Knee Knee band 3
+    number(955, 0.1f),  // Mb3Gat Gate level band 3
+    number(965, 667546.25f),  // Mb3Lim Limit level band 3
+    number(865, 1.2f),  // Mb3AmpO Output Level band 3
+    number(896, 112931.99f),  // Mb3Thre Threshold level band 4
+    number(946, 0.0f),  // Si2Knee Knee band 4
+    number(956, 0.1f),  // Mb3Gat Gate level band 4
+    number(966, 642767.75f),  // Mb3Lim Limit level band 4
+    number(866, 1.3f),  // Mb3AmpO Output Level band 4
+    number(897, 112521.43f),  // Mb3Thre Threshold level band 5
+    number(947, 0.0f),  // Si2Knee Knee band 5
+    number(957, 0.1f),  // Mb3Gat Gate level band 5
+};
+constexpr PresetStep kMultibandCompressor3Part8_2008[] = {
+    number(911, 1.0f),  // Si2Rat Ratio band 9
+    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(893, 55134.047f),  // Mb3Thre Threshold level band 1
+    number(943, 0.1f),  // Si2Knee Knee band 1
+    number(953, 512.0f),  // Mb3Gat Gate level band 1
+    number(963, 107822.914f),  // Mb3Lim Limit level band 1
+    number(863, 0.68f),  // Mb3AmpO Output Level band 1
+    number(894, 32528.07f),  // Mb3Thre Threshold level band 2
+    number(944, 0.0f),  // Si2Knee Knee band 2
+    number(954, 512.0f),  // Mb3Gat Gate level band 2
+    number(964, 235058.28f),  // Mb3Lim Limit level band 2
+    number(864, 0.87f),  // Mb3AmpO Output Level band 2
+    number(895, 21899.576f),  // Mb3Thre Threshold level band 3
+    number(945, 0.0f),  // Si2Knee Knee band 3
+    number(955, 512.0f),  // Mb3Gat Gate level band 3
+    number(965, 238354.36f),  // Mb3Lim Limit level band 3
+    number(865, 1.06f),  // Mb3AmpO Output Level band 3
+    number(896, 19581.938f),  // Mb3Thre Threshold level band 4
+    number(946, 0.0f),  // Si2Knee Knee band 4
+    number(956, 512.0f),  // Mb3Gat Gate level band 4
+    number(966, 241023.02f),  // Mb3Lim Limit level band 4
+    number(866, 1.19f),  // Mb3AmpO Output Level band 4
+    number(897, 18879.408f),  // Mb3Thre Threshold level band 5
+    number(947, 0.0f),  // Si2Knee Knee band 5
+    number(957, 512.0f),  // Mb3Gat Gate level band 5
+};
+constexpr PresetStep kMultibandCompressor3Part8_2007[] = {
+    number(911, 1.0f),  // Si2Rat Ratio band 9
+    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(893, 4079.4258f),  // Mb3Thre Threshold level band 1
+    number(943, 0.1f),  // Si2Knee Knee band 1
+    number(953, 512.0f),  // Mb3Gat Gate level band 1
+    number(963, 48999.41f),  // Mb3Lim Limit level band 1
+    number(863, 1.18f),  // Mb3AmpO Output Level band 1
+    number(894, 10665.41f),  // Mb3Thre Threshold level band 2
+    number(944, 0.0f),  // Si2Knee Knee band 2
+    number(954, 512.0f),  // Mb3Gat Gate level band 2
+    number(964, 53251.17f),  // Mb3Lim Limit level band 2
+    number(864, 1.59f),  // Mb3AmpO Output Level band 2
+    number(895, 19910.7f),  // Mb3Thre Threshold level band 3
+    number(945, 0.0f),  // Si2Knee Knee band 3
+    number(955, 512.0f),  // Mb3Gat Gate level band 3
+    number(965, 123624.516f),  // Mb3Lim Limit level band 3
+    number(865, 1.0f),  // Mb3AmpO Output Level band 3
+    number(896, 18702.318f),  // Mb3Thre Threshold level band 4
+    number(946, 0.0f),  // Si2Knee Knee band 4
+    number(956, 512.0f),  // Mb3Gat Gate level band 4
+    number(966, 122386.1f),  // Mb3Lim Limit level band 4
+    number(866, 1.0f),  // Mb3AmpO Output Level band 4
+    number(897, 18985.752f),  // Mb3Thre Threshold level band 5
+    number(947, 0.0f),  // Si2Knee Knee band 5
+    number(957, 512.0f),  // Mb3Gat Gate level band 5
+};
+constexpr PresetStep kMultibandCompressor3Part9_2009[] = {
+    number(967, 708266.8f),  // Mb3Lim Limit level band 5
+    number(867, 1.22f),  // Mb3AmpO Output Level band 5
+    number(898, 60074.56f),  // Mb3Thre Threshold level band 6
+    number(948, 0.0f),  // Si2Knee Knee band 6
+    number(958, 0.1f),  // Mb3Gat Gate level band 6
+    number(968, 517616.97f),  // Mb3Lim Limit level band 6
+    number(868, 1.21f),  // Mb3AmpO Output Level band 6
+    number(899, 36732.504f),  // Mb3Thre Threshold level band 7
+    number(949, 0.0f),  // Si2Knee Knee band 7
+    number(959, 0.1f),  // Mb3Gat Gate level band 7
+};
+constexpr PresetStep kMultibandCompressor3Part9_2008[] = {
+    number(967, 165986.98f),  // Mb3Lim Limit level band 5
+    number(867, 1.07f),  // Mb3AmpO Output Level band 5
+    number(898, 10544.141f),  // Mb3Thre Threshold level band 6
+    number(948, 0.0f),  // Si2Knee Knee band 6
+    number(958, 512.0f),  // Mb3Gat Gate level band 6
+    number(968, 76347.72f),  // Mb3Lim Limit level band 6
+    number(868, 1.06f),  // Mb3AmpO Output Level band 6
+    number(899, 8137.7417f),  // Mb3Thre Threshold level band 7
+    number(949, 0.0f),  // Si2Knee Knee band 7
+    number(959, 512.0f),  // Mb3Gat Gate level band 7
+};
+constexpr PresetStep kMultibandCompressor3Part9_2007[] = {
+    number(967, 120752.97f),  // Mb3Lim Limit level band 5
+    number(867, 1.0f),  // Mb3AmpO Output Level band 5
+    number(898, 2764.7463f),  // Mb3Thre Threshold level band 6
+    number(948, 0.0f),  // Si2Knee Knee band 6
+    number(958, 559.4659f),  // Mb3Gat Gate level band 6
+    number(968, 83808.55f),  // Mb3Lim Limit level band 6
+    number(868, 1.0f),  // Mb3AmpO Output Level band 6
+    number(899, 8137.7417f),  // Mb3Thre Threshold level band 7
+    number(949, 0.0f),  // Si2Knee Knee band 7
+    number(959, 517.94727f),  // Mb3Gat Gate level band 7
+};
+constexpr PresetStep kMultibandCompressor3Part10_2009[] = {
+    number(969, 217999.23f),  // Mb3Lim Limit level band 7
+    number(869, 1.07f),  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 3.8184228f),  // Mb3Gat Gate level band 8
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(870, 1.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.52177197f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+    number(871, 1.0f),  // Mb3AmpO Output Level band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+};
+constexpr PresetStep kMultibandCompressor3Part10_2008[] = {
+    number(969, 2097152.0f),  // Mb3Lim Limit level band 7
+    number(869, 1.0f),  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 0.1f),  // Mb3Gat Gate level band 8
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(870, 0.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.1f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+    number(871, 0.0f),  // Mb3AmpO Output Level band 9
+    flag(1810, 1),  // Mb3FAOn Fast Attack enabled band 1
+};
+constexpr PresetStep kMultibandCompressor3Part10_2007[] = {
+    number(969, 2097152.0f),  // Mb3Lim Limit level band 7
+    number(869, 1.0f),  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 0.1f),  // Mb3Gat Gate level band 8
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(870, 0.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.1f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+    number(871, 0.0f),  // Mb3AmpO Output Level band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+};
+constexpr PresetStep kMultibandCompressor3Part11_2009[] = {
+    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 33.00448f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 1.8613198f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
+};
+constexpr PresetStep kMultibandCompressor3Part11_2008[] = {
+    number(1820, 3.0028472f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 32.995956f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 4.354615f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 38.098034f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 5.9265323f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 1.2187712f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 33.02799f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.2164161f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 16.503119f),  // Mb3FAttF Fast Attack band 4
+};
+constexpr PresetStep kMultibandCompressor3Part11_2007[] = {
+    number(1820, 3.0028472f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 32.995956f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 4.354615f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.1f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 0.0f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 3.0664332f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 1.2187712f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 33.02799f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.1f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 0.0f),  // Mb3FAttF Fast Attack band 4
+};
+constexpr PresetStep kMultibandCompressor3Part12_2009[] = {
+    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
+};
+constexpr PresetStep kMultibandCompressor3Part12_2008_2007[] = {
+    number(1843, 1.3341323f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.3844655f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 16.495434f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4168429f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.4779123f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 5.9776506f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.8424392f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 3.1770163f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.19064508f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 11.995912f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2514815f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 0.0f),  // Mb3FAttF Fast Attack band 8
+};
+constexpr PresetStep kMultibandCompressor3Part13_2009[] = {
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 19.0f),  // Mb3Steep Steepness right band 1
+    number(984, 15.0f),  // Mb3Steep Steepness left band 2
+    number(994, 18.0f),  // Mb3Steep Steepness right band 2
+    number(985, 12.0f),  // Mb3Steep Steepness left band 3
+    number(995, 29.0f),  // Mb3Steep Steepness right band 3
+    number(986, 25.0f),  // Mb3Steep Steepness left band 4
+    number(996, 33.0f),  // Mb3Steep Steepness right band 4
+    number(987, 34.0f),  // Mb3Steep Steepness left band 5
+    number(997, 32.0f),  // Mb3Steep Steepness right band 5
+    number(988, 27.0f),  // Mb3Steep Steepness left band 6
+    number(998, 35.0f),  // Mb3Steep Steepness right band 6
+    number(989, 26.0f),  // Mb3Steep Steepness left band 7
+};
+constexpr PresetStep kMultibandCompressor3Part13_2008[] = {
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 49.0f),  // Mb3Steep Steepness right band 1
+    number(984, 37.0f),  // Mb3Steep Steepness left band 2
+    number(994, 24.0f),  // Mb3Steep Steepness right band 2
+    number(985, 18.0f),  // Mb3Steep Steepness left band 3
+    number(995, 38.0f),  // Mb3Steep Steepness right band 3
+    number(986, 51.0f),  // Mb3Steep Steepness left band 4
+    number(996, 16.0f),  // Mb3Steep Steepness right band 4
+    number(987, 18.0f),  // Mb3Steep Steepness left band 5
+    number(997, 59.0f),  // Mb3Steep Steepness right band 5
+    number(988, 46.0f),  // Mb3Steep Steepness left band 6
+    number(998, 64.0f),  // Mb3Steep Steepness right band 6
+    number(989, 27.0f),  // Mb3Steep Steepness left band 7
+};
+constexpr PresetStep kMultibandCompressor3Part13_2007[] = {
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 49.0f),  // Mb3Steep Steepness right band 1
+    number(984, 22.0f),  // Mb3Steep Steepness left band 2
+    number(994, 51.0f),  // Mb3Steep Steepness right band 2
+    number(985, 29.0f),  // Mb3Steep Steepness left band 3
+    number(995, 38.0f),  // Mb3Steep Steepness right band 3
+    number(986, 30.0f),  // Mb3Steep Steepness left band 4
+    number(996, 50.0f),  // Mb3Steep Steepness right band 4
+    number(987, 36.0f),  // Mb3Steep Steepness left band 5
+    number(997, 64.0f),  // Mb3Steep Steepness right band 5
+    number(988, 46.0f),  // Mb3Steep Steepness left band 6
+    number(998, 64.0f),  // Mb3Steep Steepness right band 6
+    number(989, 27.0f),  // Mb3Steep Steepness left band 7
+};
+constexpr PresetStep kMultibandCompressor3Part14_2009[] = {
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(853, 0.0f),  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),  // Mb3Dete Detection type band 1
+    number(883, 0.52f),  // Mb3FB Feedback band 1
+    number(1867, 4.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.02f),  // Mb3LimD Limiter attack distortion band 1
+};
+constexpr PresetStep kMultibandCompressor3Part14_2008[] = {
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(853, 0.0f),  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),  // Mb3Dete Detection type band 1
+    number(883, 0.0f),  // Mb3FB Feedback band 1
+    number(1867, 0.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),  // Mb3LimD Limiter attack distortion band 1
+};
+constexpr PresetStep kMultibandCompressor3Part14_2007[] = {
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(853, 0.3f),  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),  // Mb3Dete Detection type band 1
+    number(883, 0.9f),  // Mb3FB Feedback band 1
+    number(1867, 4.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.05f),  // Mb3LimD Limiter attack distortion band 1
+};
+constexpr PresetStep kMultibandCompressor3Part15_2009[] = {
+    number(854, 0.0f),  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),  // Mb3Dete Detection type band 2
+    number(884, 0.52f),  // Mb3FB Feedback band 2
+    number(1868, 4.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 0.49f),  // Mb3FB Feedback band 3
+    number(1869, 4.0f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 0.43f),  // Mb3FB Feedback band 4
+    number(1870, 3.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.1f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 0.4f),  // Mb3FB Feedback band 5
+    number(1871, 3.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.15f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 0.39f),  // Mb3FB Feedback band 6
+    number(1872, 2.0f),  // Mb3Look Look-ahead time band 6
+};
+constexpr PresetStep kMultibandCompressor3Part15_2008[] = {
+    number(854, 0.0f),  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),  // Mb3Dete Detection type band 2
+    number(884, 0.85f),  // Mb3FB Feedback band 2
+    number(1868, 0.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 0.89f),  // Mb3FB Feedback band 3
+    number(1869, 0.0f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.02f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 0.89f),  // Mb3FB Feedback band 4
+    number(1870, 0.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 0.9f),  // Mb3FB Feedback band 5
+    number(1871, 0.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 0.9f),  // Mb3FB Feedback band 6
+    number(1872, 0.0f),  // Mb3Look Look-ahead time band 6
+};
+constexpr PresetStep kMultibandCompressor3Part15_2007[] = {
+    number(854, 0.3f),  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),  // Mb3Dete Detection type band 2
+    number(884, 0.84f),  // Mb3FB Feedback band 2
+    number(1868, 4.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.05f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.3f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 0.75f),  // Mb3FB Feedback band 3
+    number(1869, 2.8f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.04f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.3f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 0.77f),  // Mb3FB Feedback band 4
+    number(1870, 2.7f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.3f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 0.74f),  // Mb3FB Feedback band 5
+    number(1871, 1.6f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.3f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 0.68f),  // Mb3FB Feedback band 6
+    number(1872, 0.5f),  // Mb3Look Look-ahead time band 6
+};
+constexpr PresetStep kMultibandCompressor3Part16_2009[] = {
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.36f),  // Mb3FB Feedback band 7
+    number(1873, 0.8f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.9f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+};
+constexpr PresetStep kMultibandCompressor3Part16_2008_2007[] = {
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.0f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.9f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
 };
 
 constexpr PresetStep kOutputFilter_2007[] = {
@@ -6304,122 +6107,288 @@ constexpr PresetStep kPhaseRotator_2007[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kSingleband2Si2Enab_2007[] = {
-    flag(549, 0),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 13.182935f),            // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 210.85066f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 5.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 2.97f),                // Si2RlGa Release Gamma
-    number(2494, 8.0f),                 // Si2UpTr Inertia
-    number(551, 0.6117387f),            // Si2Amp Singleband Drive
-    number(823, 1.48f),                 // Si2AmpO Output Level
-    number(552, 29138.633f),            // Si2Thre Threshold level
-    number(557, 2.0f),                  // Si2Knee Knee
-    number(556, 512.0f),                // Si2Gat Gate level
-    number(559, 0.0f),                  // Si2ChSe Channel separation
+constexpr PresetStep kSingleband2Si2EnabPart1_2009[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 6.0f),  // Si2Rat Ratio
+    number(555, 13.067077f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 629.2342f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),  // Si2Brak Soft release start
+};
+constexpr PresetStep kSingleband2Si2EnabPart1_2008[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 13.182935f),  // Si2Rat Ratio
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 210.85066f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),  // Si2Brak Soft release start
+};
+constexpr PresetStep kSingleband2Si2EnabPart1_2007[] = {
+    flag(549, 0),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 13.182935f),  // Si2Rat Ratio
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 210.85066f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),  // Si2Brak Soft release start
+};
+constexpr PresetStep kSingleband2Si2EnabPart2_2009[] = {
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(2459, 3.09f),  // Si2RlGa Release Gamma
+    number(2494, 1.2f),  // Si2UpTr Inertia
+    number(551, 1.0383068f),  // Si2Amp Singleband Drive
+    number(823, 1.0f),  // Si2AmpO Output Level
+    number(552, 25391.234f),  // Si2Thre Threshold level
+    number(557, 0.5f),  // Si2Knee Knee
+    number(556, 512.0f),  // Si2Gat Gate level
+    number(559, 0.1f),  // Si2ChSe Channel separation
+};
+constexpr PresetStep kSingleband2Si2EnabPart2_2008_2007[] = {
+    number(2458, 5.0f),  // Si2AtGa Attack Gamma
+    number(2459, 2.97f),  // Si2RlGa Release Gamma
+    number(2494, 8.0f),  // Si2UpTr Inertia
+    number(551, 0.6117387f),  // Si2Amp Singleband Drive
+    number(823, 1.48f),  // Si2AmpO Output Level
+    number(552, 29138.633f),  // Si2Thre Threshold level
+    number(557, 2.0f),  // Si2Knee Knee
+    number(556, 512.0f),  // Si2Gat Gate level
+    number(559, 0.0f),  // Si2ChSe Channel separation
 };
 
-constexpr PresetStep kExtraLoudness_2007[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.09f),                   // LdVal Extra loudness
-    flag(349, 0),                       // OvEnab Oversample limiters
-    number(441, 0.17f),                 // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 400.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 130.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 85864.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 170.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 170.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.94f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
-    number(449, 0.3f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
-    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepne
-    number(400, 0.02f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
-    number(443, 0.02f),                 // LdHiPrio Extra loudness - Highs priority
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 1.0f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.5f),                  // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for
+constexpr PresetStep kExtraLoudnessPart1_2009[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 0.99f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.2f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 170.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 69134.0f),  // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kExtraLoudnessPart1_2008[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.09f),  // LdVal Extra loudness
+    flag(349, 0),  // OvEnab Oversample limiters
+    number(441, 0.3f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 400.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),  // LdBsPr2S Bass protection - Two steps
+    number(214, 130.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 85864.0f),  // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kExtraLoudnessPart1_2007[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.09f),  // LdVal Extra loudness
+    flag(349, 0),  // OvEnab Oversample limiters
+    number(441, 0.17f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 400.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),  // LdBsPr2S Bass protection - Two steps
+    number(214, 130.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 85864.0f),  // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kExtraLoudnessPart2_2009_2007[] = {
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 6.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+};
+constexpr PresetStep kExtraLoudnessPart2_2008[] = {
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 6.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 1),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+};
+constexpr PresetStep kExtraLoudnessPart3_2009[] = {
+    number(280, 0.25f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(409, 8.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 80.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 220.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.87f),  // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.55f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.033f),  // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.88f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+};
+constexpr PresetStep kExtraLoudnessPart3_2008[] = {
+    number(280, 0.1f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(409, 8.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 100.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 170.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.86f),  // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.5f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.0f),  // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.87f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+};
+constexpr PresetStep kExtraLoudnessPart3_2007[] = {
+    number(280, 0.1f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(409, 4.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 170.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 170.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.85f),  // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.5f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.033f),  // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.94f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+};
+constexpr PresetStep kExtraLoudnessPart4_2009[] = {
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 1.55f),  // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(449, 0.75f),  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(398, 5.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),  // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(400, 0.01f),  // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 4.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(443, 0.02f),  // LdHiPrio Extra loudness - Highs priority
+    flag(440, 0),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(465, 2.0f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.08f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.5f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.25f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone pro
+    flag(2518, 0),  // LdDisHi Extra loudness - Allow more distortion - only for
+};
+constexpr PresetStep kExtraLoudnessPart4_2008[] = {
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 1.5f),  // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(449, 0.65f),  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(398, 6.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),  // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(400, 0.02f),  // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(443, 0.03f),  // LdHiPrio Extra loudness - Highs priority
+    flag(440, 1),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(465, 2.0f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.2f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.6f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.3f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone pro
+    flag(2518, 1),  // LdDisHi Extra loudness - Allow more distortion - only for
+};
+constexpr PresetStep kExtraLoudnessPart4_2007[] = {
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 1.5f),  // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(449, 0.3f),  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(398, 5.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),  // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(400, 0.02f),  // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(443, 0.02f),  // LdHiPrio Extra loudness - Highs priority
+    flag(440, 1),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(465, 2.0f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.2f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 1.0f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.5f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone pro
+    flag(2518, 1),  // LdDisHi Extra loudness - Allow more distortion - only for
 };
 
 }  // namespace
 
 const PresetSegment body_2001_fm[] = {
-    kFmTransmitter_2001, kBs412_2001, kPnr_2001, kDeclipper_2001, kDelossifier_2001_200b,
-    kNoiseGate_2001, kFmHiss_2001_200d_2009, kCommonLevels_2001, kZadozer_2001, kPhaseRotator_2001,
-    kPhaseEqualizer_2001_200b, kPreCompressor_2001, kPreCompressorBass_2001_2009_2008,
-    kPostAgcCompressor_2001, kStereo_2001, kStereoDelay_2001, kChannelDelay, kEqualizer_2001,
-    kMultibandCompressor3_2001, kMultibandCompressor_2001, kOutputFilterBassBoost_2001,
-    kSingleband2_2001, kSinglebandLimiters_2001, kExtraLoudness_2001,
+    kFmTransmitter_2001, kBs412_2001, kPnr_2001, kDeclipperPart1_2001, kDeclipperPart2_2001,
+    kDeclipperPart3_2001_200b, kDelossifier_2001_200b, kNoiseGate_2001, kFmHiss_2001_200d_2009,
+    kCommonLevels_2001, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
+    kZadozerPart4_2001, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
+    kZadozerPart8_2001, kZadozerPart9_2001, kZadozerPart10_2001, kZadozerPart11_2001,
+    kZadozerPart12_2001_200b, kPhaseRotator_2001, kPhaseEqualizer_2001_200b, kPreCompressor_2001,
+    kPreCompressorBass_2001_2009_2008, kPostAgcCompressor_2001, kStereoPart1_2001,
+    kStereoPart2_2001, kStereoDelayPart1_2001, kStereoDelayPart2_2001_200b, kChannelDelay,
+    kEqualizer_2001, kMultibandCompressor3_2001, kMultibandCompressorPart1_2001,
+    kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
+    kMultibandCompressorPart4_2001_200d, kOutputFilterBassBoost_2001, kSingleband2_2001,
+    kSinglebandLimiters_2001, kExtraLoudness_2001,
 };
 
 const PresetSegment body_200d[] = {
     kFmTransmitter_200d, kBs412_200d, kSingleband_200d_2009_2008_2007, kBs4122_200d,
-    kCommonLevels_200d, kDeclipper_200d, kNoiseGate_200d, kFmHiss_2001_200d_2009,
-    kPreCompressor_200d, kPreCompressorBass_200d, kPostAgcCompressor_200d, kStereo_200d,
-    kChannelDelay, kEqualizer_200d, kMultibandCompressor3_200d, kMultibandCompressor_200d,
-    kOutputFilter_200d, kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSingleband_200d,
+    kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b, kDeclipperPart3_200d,
+    kNoiseGate_200d, kFmHiss_2001_200d_2009, kPreCompressor_200d, kPreCompressorBass_200d,
+    kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelay, kEqualizer_200d,
+    kMultibandCompressor3_200d, kMultibandCompressorPart1_200d, kMultibandCompressorPart2_2001_200d,
+    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilter_200d,
+    kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSingleband_200d,
     kHardLimit_200d_2009_2008_2007, kLossyOptimisation_200d, kFinalLimiter_200d_2009,
     kExtraLoudness_200d,
 };
 
 const PresetSegment body_200b_fm[] = {
-    kFmTransmitter_200b, kBs412_200b, kPnr_200b, kDeclipper_200b, kDequantizer_200b,
-    kDelossifier_2001_200b, kNoiseGate_200b, kFmHiss_200b, kCommonLevels_200b,
-    kZadozer_200b, kPhaseRotator_200b, kPhaseEqualizer_2001_200b, kPreCompressor_200b,
-    kPreCompressorBass_200b, kPostAgcCompressor_200b, kStereo_200b, kStereoDelay_200b,
-    kChannelDelay, kEqualizer_200b, kDovoDuze_200b, kMultibandCompressor3_200b,
-    kMultibandCompressor_200b, kMultibandCompressor5_200b, kOutputFilter_200b, kBassBoost_200b,
-    kSingleband2_200b, kSingleband_200b, kOutputStages_200b, kExtraLoudness_200b,
+    kFmTransmitter_200b, kBs412_200b, kPnr_200b, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
+    kDeclipperPart3_2001_200b, kDequantizer_200b, kDelossifier_2001_200b, kNoiseGate_200b,
+    kFmHiss_200b, kCommonLevels_200b, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
+    kZadozerPart4_200b, kZadozerPart5_200b, kZadozerPart6_200b, kZadozerPart7_200b,
+    kZadozerPart8_200b, kZadozerPart9_200b, kZadozerPart10_200b, kZadozerPart11_200b,
+    kZadozerPart12_2001_200b, kPhaseRotator_200b, kPhaseEqualizer_2001_200b, kPreCompressor_200b,
+    kPreCompressorBass_200b, kPostAgcCompressor_200b, kStereo_200b, kStereoDelayPart1_200b,
+    kStereoDelayPart2_2001_200b, kChannelDelay, kEqualizer_200b, kDovoDuze_200b,
+    kMultibandCompressor3_200b, kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b,
+    kMultibandCompressorPart3_200b, kMultibandCompressorPart4_200b, kMultibandCompressor5_200b,
+    kOutputFilter_200b, kBassBoost_200b, kSingleband2_200b, kSingleband_200b, kOutputStages_200b,
+    kExtraLoudness_200b,
 };
 
 const PresetSegment body_2009_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2009, kSingleband_200d_2009_2008_2007,
     kBs412_2009_2008_2007, kCommonLevels_2009, kDeclipperDcEnable_2009_2007,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStr_2009_2008_2007,
-    kNoiseGate_2009, kFmHiss_2001_200d_2009, kZadozerMb3Enab_2009, kZadozerXpDetct_2009_2008_2007,
-    kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
-    kZadozerMb3Steep_2009_2008_2007, kPreCompressor_2009, kPreCompressorBass_2001_2009_2008,
+    kNoiseGate_2009, kFmHiss_2001_200d_2009, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
+    kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007,
+    kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2009,
+    kPreCompressorPart2_2009_2008, kPreCompressorBass_2001_2009_2008,
     kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
-    kPostAgcCompressorPACLim_2009_2008, kStereo_2009, kChannelDelay, kEqualizer_2009,
-    kMultibandCompressor3_2009, kMultibandCompressor_2009_2008_2007, kOutputFilter_2009,
-    kPhaseEqualizer_2009_2008, kBassBoost_2009, kPhaseRotator_2009, kSingleband2Si2Enab_2009,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelay,
+    kEqualizer_2009, kMultibandCompressor3Part1_2009, kMultibandCompressor3Part2_2009,
+    kMultibandCompressor3Part3_2009, kMultibandCompressor3Part4_2009,
+    kMultibandCompressor3Part5_2009, kMultibandCompressor3Part6_2009,
+    kMultibandCompressor3Part7_2009, kMultibandCompressor3Part8_2009,
+    kMultibandCompressor3Part9_2009, kMultibandCompressor3Part10_2009,
+    kMultibandCompressor3Part11_2009, kMultibandCompressor3Part12_2009,
+    kMultibandCompressor3Part13_2009, kMultibandCompressor3Part14_2009,
+    kMultibandCompressor3Part15_2009, kMultibandCompressor3Part16_2009,
+    kMultibandCompressorPart1_2009_2008_2007, kMultibandCompressorPart2_2009_2008_2007,
+    kMultibandCompressorPart3_2009_2008_2007, kMultibandCompressorPart4_2009_2008_2007,
+    kOutputFilter_2009, kPhaseEqualizer_2009_2008, kBassBoost_2009, kPhaseRotator_2009,
+    kSingleband2Si2EnabPart1_2009, kSingleband2Si2EnabPart2_2009,
     kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009, kSingleband_2009_2008_2007,
     kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007, kFinalLimiter_200d_2009,
-    kExtraLoudness_2009,
+    kExtraLoudnessPart1_2009, kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2009,
+    kExtraLoudnessPart4_2009,
 };
 
 const PresetSegment body_2008[] = {
@@ -6427,15 +6396,27 @@ const PresetSegment body_2008[] = {
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2008,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
     kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
-    kZadozerMb3Enab_2008, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008,
-    kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
-    kPreCompressor_2008, kPreCompressorBass_2001_2009_2008, kPostAgcCompressorPACEnab_2008,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereo_2008,
-    kChannelDelay, kEqualizer_2008, kMultibandCompressor3_2008, kMultibandCompressor_2009_2008_2007,
-    kOutputFilter_2008, kPhaseEqualizer_2009_2008, kBassBoost_2008, kPhaseRotator_2008,
-    kSingleband2Si2Enab_2008, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2008_2007,
-    kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
-    kFinalLimiter_2008_2007, kExtraLoudness_2008,
+    kZadozerMb3EnabPart1_2008, kZadozerMb3EnabPart2_2008, kZadozerXpDetct_2009_2008_2007,
+    kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
+    kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008,
+    kPreCompressorBass_2001_2009_2008, kPostAgcCompressorPACEnab_2008,
+    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008,
+    kStereoPart2_2008_2007, kChannelDelay, kEqualizer_2008, kMultibandCompressor3Part1_2008,
+    kMultibandCompressor3Part2_2008, kMultibandCompressor3Part3_2008,
+    kMultibandCompressor3Part4_2008, kMultibandCompressor3Part5_2008,
+    kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
+    kMultibandCompressor3Part8_2008, kMultibandCompressor3Part9_2008,
+    kMultibandCompressor3Part10_2008, kMultibandCompressor3Part11_2008,
+    kMultibandCompressor3Part12_2008_2007, kMultibandCompressor3Part13_2008,
+    kMultibandCompressor3Part14_2008, kMultibandCompressor3Part15_2008,
+    kMultibandCompressor3Part16_2008_2007, kMultibandCompressorPart1_2009_2008_2007,
+    kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
+    kMultibandCompressorPart4_2009_2008_2007, kOutputFilter_2008, kPhaseEqualizer_2009_2008,
+    kBassBoost_2008, kPhaseRotator_2008, kSingleband2Si2EnabPart1_2008,
+    kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
+    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007,
+    kLossyOptimisation_2009_2008_2007, kFinalLimiter_2008_2007, kExtraLoudnessPart1_2008,
+    kExtraLoudnessPart2_2008, kExtraLoudnessPart3_2008, kExtraLoudnessPart4_2008,
 };
 
 const PresetSegment body_2007_fm[] = {
@@ -6443,15 +6424,27 @@ const PresetSegment body_2007_fm[] = {
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2009_2007,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
     kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
-    kZadozerMb3Enab_2007, kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2007,
-    kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007, kZadozerMb3Steep_2009_2008_2007,
-    kPreCompressor_2007, kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2007, kStereo_2007,
-    kChannelDelay, kEqualizer_2007, kMultibandCompressor3_2007, kMultibandCompressor_2009_2008_2007,
-    kOutputFilter_2007, kPhaseEqualizer_2007, kBassBoost_2007, kPhaseRotator_2007,
-    kSingleband2Si2Enab_2007, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2008_2007,
-    kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007,
-    kFinalLimiter_2008_2007, kExtraLoudness_2007,
+    kZadozerMb3EnabPart1_2007, kZadozerMb3EnabPart2_2007, kZadozerXpDetct_2009_2008_2007,
+    kZadozerXpRsLMul_2007, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007,
+    kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2007, kPreCompressorPart2_2007,
+    kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
+    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2007, kStereoPart1_2007,
+    kStereoPart2_2008_2007, kChannelDelay, kEqualizer_2007, kMultibandCompressor3Part1_2007,
+    kMultibandCompressor3Part2_2007, kMultibandCompressor3Part3_2007,
+    kMultibandCompressor3Part4_2007, kMultibandCompressor3Part5_2007,
+    kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
+    kMultibandCompressor3Part8_2007, kMultibandCompressor3Part9_2007,
+    kMultibandCompressor3Part10_2007, kMultibandCompressor3Part11_2007,
+    kMultibandCompressor3Part12_2008_2007, kMultibandCompressor3Part13_2007,
+    kMultibandCompressor3Part14_2007, kMultibandCompressor3Part15_2007,
+    kMultibandCompressor3Part16_2008_2007, kMultibandCompressorPart1_2009_2008_2007,
+    kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
+    kMultibandCompressorPart4_2009_2008_2007, kOutputFilter_2007, kPhaseEqualizer_2007,
+    kBassBoost_2007, kPhaseRotator_2007, kSingleband2Si2EnabPart1_2007,
+    kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
+    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007,
+    kLossyOptimisation_2009_2008_2007, kFinalLimiter_2008_2007, kExtraLoudnessPart1_2007,
+    kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2007, kExtraLoudnessPart4_2007,
 };
 
 }  // namespace vantrel::body_tables

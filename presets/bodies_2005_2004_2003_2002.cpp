@@ -8,6 +8,8 @@
 // points run from 10 Hz (point 0) upwards on the logarithmic scale of the
 // equaliser curves; between the points that the preset gives, a curve moves in
 // straight lines on the step grid of its values.
+// A section in which the bodies differ only in some stretches is cut into
+// parts (`...PartN`), each one segment per group of bodies that set it alike.
 
 #include "presets/body_tables.h"
 
@@ -701,76 +703,10 @@ constexpr PresetStep kFmTransmitter_2005[] = {
     text(161, "Always"),                // FmMpxOv MPX Oversampling mode
 };
 
-constexpr PresetStep kBs412_2005[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 0.57f),                 // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 4.4f),                  // B412Dyn Allowed dynamics (dB)
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 2.2f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.8f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    number(453, 0.15f),                 // B412Head Headroom
-    flag(2151, 1),                      // COMPOS Use composite clipping
-    number(2160, 1.2f),                 // LdValCom Compposite clipping - Extra loudness
-    number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
-    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
-    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
-    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-};
-
 constexpr PresetStep kCommonLevels_2005[] = {
     number(6, 26.65f),                  // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipper_2005[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 2.7f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kNoiseGate_2005[] = {
@@ -1069,67 +1005,6 @@ constexpr PresetStep kPreCompressorBass[] = {
     number(342, 2.1303e-05f),           // AbUp Attack speed
     number(343, 0.0001943f),            // AbDn Decay speed
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPostAgcCompressor_2005[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.9459909f),           // Si1Aggr Aggressiveness
-    number(1263, 19.519156f),           // PACRat Ratio
-    number(1265, 18.712309f),           // PACDwn Attack (time to drop 86% in ms)
-    number(1264, 511.6114f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2456, 1.5f),                 // PACAtGa Attack Gamma
-    number(2457, 4.1f),                 // PACRlGa Release Gamma
-    number(2493, 1.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1262, 1.5021089f),           // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1266, 0.1f),                 // PACGat Gate level
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1877, 0.9f),                 // PACLook Look-ahead time
-    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 4.0024242f),           // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_2005),// PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_2005_2004_75_2004_50[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.35f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 0.99f),                  // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kChannelDelayEqualizer_2005[] = {
@@ -1559,48 +1434,6 @@ constexpr PresetStep kPhaseEqualizer_2005_2004_75_2004_50_2003[] = {
     curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
-constexpr PresetStep kSingleband2_2005[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 42.355988f),            // Si2Rat Ratio
-    number(555, 0.8017657f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2458, 2.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 3.09f),                // Si2RlGa Release Gamma
-    number(2494, 1.2f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(551, 0.5849052f),            // Si2Amp Singleband Drive
-    number(823, 1.09f),                 // Si2AmpO Output Level
-    number(552, 26570.074f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(556, 0.1f),                  // Si2Gat Gate level
-    number(558, 41062.566f),            // Si2Lim Limit level
-    number(2702, 374.44556f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(559, 0.03f),                 // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(1878, 0.9f),                 // Si2Look Look-ahead time
-    number(2506, 0.01f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
-    number(1855, 1.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 0.0f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_2005),// Si2PEQ PEQ
-};
-
 constexpr PresetStep kSingleband_2005_2004_75_2004_50[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
@@ -1625,40 +1458,6 @@ constexpr PresetStep kOutputStage_2005[] = {
     flag(206, 0),                       // FiLiLoCp Reduced CPU processing
     flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kExtraLoudness_2005[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.18f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.35f),                 // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 150.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
-    number(419, 107854.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 37.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.78f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(545, 0.052f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.79f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    number(394, 2.4f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
 };
 
 constexpr PresetStep kHighsSensitivity_2005[] = {
@@ -1695,76 +1494,10 @@ constexpr PresetStep kFmTransmitter_2004_75[] = {
     text(111, "75"),                    // FmPreTm Pre-emphasis time
 };
 
-constexpr PresetStep kBs412_2004_75_2004_50[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    number(453, 0.15f),                 // B412Head Headroom
-    flag(2151, 1),                      // COMPOS Use composite clipping
-    number(2160, 1.2f),                 // LdValCom Compposite clipping - Extra loudness
-    number(2161, 15.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
-    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
-    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
-    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 1),                      // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-};
-
 constexpr PresetStep kCommonLevels_2004_75_2004_50[] = {
     number(6, 14.13f),                  // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipper_2004_75_2004_50[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 20.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 3.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.95f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.79f),                 // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.66f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDelossifier_2004_75[] = {
@@ -1787,642 +1520,11 @@ constexpr PresetStep kNoiseGate_2004_75_2004_50[] = {
     number(224, 5.05351f),              // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozer_2004_75_2004_50[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.40073544f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.9132167f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.95593756f),          // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.97339976f),          // XpMult Multiplier - band 3
-    number(2276, 0.19f),                // XpDetct Dynamics Detection - band 3
-    number(2267, 0.9245564f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.89919335f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.8147212f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.653482f),            // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPreCompressor_2004_75_2004_50[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 43675.062f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 37077.406f),            // AgGate Gating level
-    number(432, 1.78f),                 // AgJmpTr Level jump protection threshold
-    number(433, 1.45f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.7f),                  // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 6.985e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000208634f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.3f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_2004_75_2004_50),// AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.45f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 1.2f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 90.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 11.981498f),           // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 0),                      // AHSepHOn New style highs AGC
-    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPostAgcCompressor_2004_75_2004_50[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1265, 25.308153f),           // PACDwn Attack (time to drop 86% in ms)
-    number(1264, 6250.005f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2456, 1.5f),                 // PACAtGa Attack Gamma
-    number(2457, 0.5f),                 // PACRlGa Release Gamma
-    number(2493, 0.6f),                 // PACUpTr Inertia
-    number(2716, 0.5f),                 // PACSpri Gass mode
-    number(1262, 0.5f),                 // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1266, 0.1f),                 // PACGat Gate level
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "RMS (improved)"),       // PACDete Detection type
-    number(1531, 0.6f),                 // PACFB Feedback
-    number(1877, 0.2f),                 // PACLook Look-ahead time
-    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_2004_75_2004_50),// PACPEQ PEQ
-};
-
 constexpr PresetStep kChannelDelayEqualizer_2004_75_2004_50[] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_2004_75_2004_50),// EqPeq PEQ
-};
-
-constexpr PresetStep kMb3Levels_2004_75_2004_50[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 0.99397993f),          // Mb3Aggr Aggressiveness
-    number(830, 27.923565f),            // Mb3Drive Drive
-    number(831, 0.09f),                 // Mb3Amp Output level
-    number(1804, 1.0060402f),           // Mb3AttM Attack multiplier
-    number(1805, 2.2830424f),           // Mb3RelM Release multiplier
-    number(1882, 0.99397993f),          // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    number(1880, 0.0f),                 // Mb3LoLo Band coupling - First band freedom
-    number(1881, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 42.64301f),             // Mb3Frq01 Center frequency band 1
-    number(903, 1000.0f),               // Si2Rat Ratio band 1
-    number(913, 721.6611f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 655.48f),               // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 79.98172f),             // Mb3Frq02 Center frequency band 2
-    number(904, 5.453239f),             // Si2Rat Ratio band 2
-    number(914, 252.8168f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 222.66412f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 266.77542f),            // Mb3Frq03 Center frequency band 3
-    number(905, 5.111112f),             // Si2Rat Ratio band 3
-    number(915, 327.33267f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 227.51202f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 940.7026f),             // Mb3Frq04 Center frequency band 4
-    number(906, 5.5089507f),            // Si2Rat Ratio band 4
-    number(916, 243.25392f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 142.45892f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 3777.625f),             // Mb3Frq05 Center frequency band 5
-    number(907, 5.5061316f),            // Si2Rat Ratio band 5
-    number(917, 292.82318f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 485.83377f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 12765.443f),            // Mb3Frq06 Center frequency band 6
-    number(908, 5.5061316f),            // Si2Rat Ratio band 6
-    number(918, 504.55426f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 541.4741f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 995.01f),               // Si2Rat Ratio band 7
-    number(919, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 19909.926f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 101758.21f),            // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.93f),                 // Mb3AmpO Output Level band 1
-    number(894, 11102.01f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 131072.0f),             // Mb3Gat Gate level band 2
-    number(964, 251615.66f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.21f),                 // Mb3AmpO Output Level band 2
-    number(895, 9583.154f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 2683.8716f),            // Mb3Gat Gate level band 3
-    number(965, 158848.56f),            // Mb3Lim Limit level band 3
-    number(2705, 6.1056237f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
-    number(896, 9162.761f),             // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 2227.3984f),            // Mb3Gat Gate level band 4
-    number(966, 100397.305f),           // Mb3Lim Limit level band 4
-    number(2706, 5.8506503f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
-    number(897, 8192.0f),               // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 1602.1786f),            // Mb3Gat Gate level band 5
-    number(967, 52574.51f),             // Mb3Lim Limit level band 5
-    number(2707, 3.137941f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.03f),                 // Mb3AmpO Output Level band 5
-    number(898, 7498.5986f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 1143.6023f),            // Mb3Gat Gate level band 6
-    number(968, 52236.15f),             // Mb3Lim Limit level band 6
-    number(2708, 2.751101f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.12f),                 // Mb3AmpO Output Level band 6
-    number(899, 520.0f),                // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 8192.0f),               // Mb3Lim Limit level band 7
-    number(2709, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 0.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 520.0f),                // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 0.1f),                  // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 0.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.1f),                  // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 0.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 4.15f),                // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.2f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.5f),                 // MB3Spri Gass mode band 1
-    number(2461, 2.9f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.5f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.66f),                // MB3Spri Gass mode band 2
-    number(2462, 1.6f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.55f),                // MB3Spri Gass mode band 3
-    number(2463, 1.7f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.45f),                // MB3Spri Gass mode band 4
-    number(2464, 2.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.3f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.67f),                // MB3Spri Gass mode band 5
-    number(2465, 1.9f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.6f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.73f),                // MB3Spri Gass mode band 6
-    number(2466, 3.05f),                // MbAtGa Attack Gamma band 7
-    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 0.5f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 0.5f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMb3Shape_2004_75_2004_50[] = {
-    number(993, 10.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.72f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 8.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 21.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.92f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 21.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 22.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.74f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 24.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 26.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.73f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 26.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 31.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 20.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 29.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.94f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 15.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
-    number(883, 0.87f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
-    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 0.96f),                 // Mb3FB Feedback band 2
-    number(1868, 2.9f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.2f),                  // Mb3ChSe Channel separation band 3
-    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
-    number(885, 0.93f),                 // Mb3FB Feedback band 3
-    number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.2f),                  // Mb3ChSe Channel separation band 4
-    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
-    number(886, 0.93f),                 // Mb3FB Feedback band 4
-    number(1870, 0.3f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.25f),                 // Mb3ChSe Channel separation band 5
-    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
-    number(887, 0.88f),                 // Mb3FB Feedback band 5
-    number(1871, 0.1f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.25f),                 // Mb3ChSe Channel separation band 6
-    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
-    number(888, 0.64f),                 // Mb3FB Feedback band 6
-    number(1872, 0.1f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.15f),                 // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 0.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 21.5f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 9.5f),                 // MB3RmsBS RMS block size band 2
-    number(2672, 1.47f),                // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.5f),                 // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 6.0f),                 // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.2f),                 // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_2004_75_2004_50[] = {
@@ -2460,48 +1562,6 @@ constexpr PresetStep kPhaseRotator_2004_75_2004_50[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kSingleband2_2004_75_2004_50[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 145.71591f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2458, 2.21f),                // Si2AtGa Attack Gamma
-    number(2459, 3.09f),                // Si2RlGa Release Gamma
-    number(2494, 1.2f),                 // Si2UpTr Inertia
-    number(2717, 0.4f),                 // Si2Spri Gass mode
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 0.96f),                 // Si2AmpO Output Level
-    number(552, 131022.01f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(556, 0.1f),                  // Si2Gat Gate level
-    number(558, 35747.9f),              // Si2Lim Limit level
-    number(2702, 24.692308f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "RMS (improved)"),        // Si2Dete Detection type
-    number(821, 0.65f),                 // Si2FB Feedback
-    number(1878, 0.5f),                 // Si2Look Look-ahead time
-    number(2506, 0.01f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
-    number(1855, 1.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 0.0f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 9.0f),                 // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 85.0f),                // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 0),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_2004_75_2004_50),// Si2PEQ PEQ
-};
-
 constexpr PresetStep kOutputStage_2004_75_2004_50[] = {
     flag(10, 1),                        // HaEnab Hard limit output
     flag(278, 1),                       // LoEnab Enabled
@@ -2512,40 +1572,6 @@ constexpr PresetStep kOutputStage_2004_75_2004_50[] = {
     flag(206, 0),                       // FiLiLoCp Reduced CPU processing
     flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kExtraLoudness_2004_75_2004_50[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.0f),                    // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.79f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.46f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.93f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    number(394, 1.8f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
 };
 
 constexpr PresetStep kHighsSensitivity_2004_75[] = {
@@ -2600,76 +1626,10 @@ constexpr PresetStep kFmTransmitter_2003[] = {
     number(159, 1.09f),                 // FmOverdr FM overdrive volume
 };
 
-constexpr PresetStep kBs412_2003[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 0.47f),                 // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    number(453, 0.15f),                 // B412Head Headroom
-    flag(2151, 1),                      // COMPOS Use composite clipping
-    number(2160, 1.2f),                 // LdValCom Compposite clipping - Extra loudness
-    number(2161, 11.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
-    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
-    number(2170, 1.25f),                // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
-    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Standard"),             // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-};
-
 constexpr PresetStep kCommonLevels_2003[] = {
     number(6, 12.919f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipper_2003[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.88f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 2.6f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.95f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.79f),                 // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.66f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDelossifier_2003[] = {
@@ -2692,382 +1652,6 @@ constexpr PresetStep kNoiseGate_2003[] = {
     number(224, 5.6587844f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozer_2003[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.36040848f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.963519f),            // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.9822101f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.9822106f),           // XpMult Multiplier - band 3
-    number(2276, 0.19f),                // XpDetct Dynamics Detection - band 3
-    number(2267, 0.98524016f),          // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.7900307f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.6330685f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.5978475f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.05f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.03f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.001"),                // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPreCompressor_2003[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 43675.062f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 87257.28f),             // AgGate Gating level
-    number(432, 1.78f),                 // AgJmpTr Level jump protection threshold
-    number(433, 1.45f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.8f),                  // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 2.0f),                  // AgBands Number of AGC bands
-    number(29, 5.181e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000187953f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.3f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.92f),                 // AgRelHi Relative expected volume of highs
-    number(270, 2.38f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_2003),    // AgPEQ PEQ
-    flag(2728, 0),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.45f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 1.2f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 90.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 11.981498f),           // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 0),                      // AHSepHOn New style highs AGC
-    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPostAgcCompressor_2003[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1265, 27.161764f),           // PACDwn Attack (time to drop 86% in ms)
-    number(1264, 6250.005f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2456, 1.3f),                 // PACAtGa Attack Gamma
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.6f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(1262, 0.50147253f),          // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1266, 0.1f),                 // PACGat Gate level
-    number(1268, 32793.83f),            // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "RMS (improved)"),       // PACDete Detection type
-    number(1531, 0.6f),                 // PACFB Feedback
-    number(1877, 0.2f),                 // PACLook Look-ahead time
-    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_2003),// PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_2003[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 0.99f),                  // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelay_2003[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.8f),                 // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.014985023f),         // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.002000942f),         // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
 constexpr PresetStep kChannelDelayEqualizer_2003[] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
@@ -3075,312 +1659,546 @@ constexpr PresetStep kChannelDelayEqualizer_2003[] = {
     curve(1004, kEqualizerCurve_2003),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMb3Levels_2003[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.4273255f),           // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 27.923565f),            // Mb3Drive Drive
-    number(831, 0.09f),                 // Mb3Amp Output level
-    number(1804, 1.6972929f),           // Mb3AttM Attack multiplier
-    number(1805, 2.5506294f),           // Mb3RelM Release multiplier
-    number(1882, 0.99397993f),          // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    number(1880, 0.0f),                 // Mb3LoLo Band coupling - First band freedom
-    number(1881, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 42.64301f),             // Mb3Frq01 Center frequency band 1
-    number(903, 5.451045f),             // Si2Rat Ratio band 1
-    number(913, 315.7956f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 733.25867f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 28.163313f),            // Si2Brak Soft release start band 1
-    number(834, 79.98172f),             // Mb3Frq02 Center frequency band 2
-    number(904, 8.585534f),             // Si2Rat Ratio band 2
-    number(914, 230.90709f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 242.79591f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
-    number(835, 271.4343f),             // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 271.96057f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 154.99689f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 38.417164f),            // Si2Brak Soft release start band 3
-    number(836, 940.7026f),             // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 284.47855f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 142.95038f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 48.10107f),             // Si2Brak Soft release start band 4
-    number(837, 3777.625f),             // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 355.57864f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 327.72482f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 249.039f),              // Si2Brak Soft release start band 5
-    number(838, 12765.443f),            // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 458.9199f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 314.06314f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 348.4733f),             // Si2Brak Soft release start band 6
-    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 995.01f),               // Si2Rat Ratio band 7
-    number(919, 1.757e-06f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 19909.926f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 44.277336f),            // Mb3Gat Gate level band 1
-    number(963, 103981.82f),            // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 1.3f),                  // Mb3AmpO Output Level band 1
-    number(894, 23240.777f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 131072.0f),             // Mb3Gat Gate level band 2
-    number(964, 331567.25f),            // Mb3Lim Limit level band 2
-    number(2704, 27.598885f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.19f),                 // Mb3AmpO Output Level band 2
-    number(895, 16872.535f),            // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 524288.0f),             // Mb3Gat Gate level band 3
-    number(965, 235960.7f),             // Mb3Lim Limit level band 3
-    number(2705, 11.628426f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.21f),                 // Mb3AmpO Output Level band 3
-    number(896, 16304.697f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 524288.0f),             // Mb3Gat Gate level band 4
-    number(966, 195135.4f),             // Mb3Lim Limit level band 4
-    number(2706, 5.8506503f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.05f),                 // Mb3AmpO Output Level band 4
-    number(897, 14772.132f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 42007.805f),            // Mb3Gat Gate level band 5
-    number(967, 136790.58f),            // Mb3Lim Limit level band 5
-    number(2707, 3.137941f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.23f),                 // Mb3AmpO Output Level band 5
-    number(898, 18919.424f),            // Mb3Thre Threshold level band 6
-    number(948, 10.0f),                 // Si2Knee Knee band 6
-    number(958, 11537.651f),            // Mb3Gat Gate level band 6
-    number(968, 66283.53f),             // Mb3Lim Limit level band 6
-    number(2708, 2.9014273f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.09f),                 // Mb3AmpO Output Level band 6
-    number(899, 520.0f),                // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 8192.0f),               // Mb3Lim Limit level band 7
-    number(2709, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 0.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 520.0f),                // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 0.1f),                  // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 0.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.1f),                  // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 0.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.2f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.4f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.41f),                // MB3Spri Gass mode band 1
-    number(2461, 1.05f),                // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.5f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.4f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.2f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.4f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.47f),                // MB3Spri Gass mode band 3
-    number(2463, 1.31f),                // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.5f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.44f),                // MB3Spri Gass mode band 4
-    number(2464, 1.25f),                // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.31f),                // MB3Spri Gass mode band 5
-    number(2465, 1.5f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.2f),                 // MbRlGa Release Gamma band 6
-    number(2500, 1.8f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.27f),                // MB3Spri Gass mode band 6
-    number(2466, 3.05f),                // MbAtGa Attack Gamma band 7
-    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 0.5f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 0.5f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+constexpr PresetStep kMb3LevelsPart1_2004_75_50[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 0.99397993f),  // Mb3Aggr Aggressiveness
+    number(830, 27.923565f),  // Mb3Drive Drive
+    number(831, 0.09f),  // Mb3Amp Output level
+    number(1804, 1.0060402f),  // Mb3AttM Attack multiplier
+    number(1805, 2.2830424f),  // Mb3RelM Release multiplier
+    number(1882, 0.99397993f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+    number(1879, 0.0f),  // Mb3Coup Band coupling
+    number(1880, 0.0f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 1.0f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.0f),  // Mb3Flat Flat frequency response
+    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    number(2480, 0.0f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(833, 42.64301f),  // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),  // Si2Rat Ratio band 1
+    number(913, 721.6611f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 655.48f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),  // Si2Brak Soft release start band 1
+    number(834, 79.98172f),  // Mb3Frq02 Center frequency band 2
+};
+constexpr PresetStep kMb3LevelsPart1_2003[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.4273255f),  // Mb3Dens Density
+    number(1891, 1.0f),  // Mb3Aggr Aggressiveness
+    number(830, 27.923565f),  // Mb3Drive Drive
+    number(831, 0.09f),  // Mb3Amp Output level
+    number(1804, 1.6972929f),  // Mb3AttM Attack multiplier
+    number(1805, 2.5506294f),  // Mb3RelM Release multiplier
+    number(1882, 0.99397993f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+    number(1879, 0.0f),  // Mb3Coup Band coupling
+    number(1880, 0.0f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 1.0f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.0f),  // Mb3Flat Flat frequency response
+    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    number(2480, 0.0f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(833, 42.64301f),  // Mb3Frq01 Center frequency band 1
+    number(903, 5.451045f),  // Si2Rat Ratio band 1
+    number(913, 315.7956f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 733.25867f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 28.163313f),  // Si2Brak Soft release start band 1
+    number(834, 79.98172f),  // Mb3Frq02 Center frequency band 2
+};
+constexpr PresetStep kMb3LevelsPart2_2004_75_50[] = {
+    number(904, 5.453239f),  // Si2Rat Ratio band 2
+    number(914, 252.8168f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 222.66412f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+    number(835, 266.77542f),  // Mb3Frq03 Center frequency band 3
+    number(905, 5.111112f),  // Si2Rat Ratio band 3
+    number(915, 327.33267f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 227.51202f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+    number(836, 940.7026f),  // Mb3Frq04 Center frequency band 4
+    number(906, 5.5089507f),  // Si2Rat Ratio band 4
+    number(916, 243.25392f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 142.45892f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(837, 3777.625f),  // Mb3Frq05 Center frequency band 5
+    number(907, 5.5061316f),  // Si2Rat Ratio band 5
+    number(917, 292.82318f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 485.83377f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+    number(838, 12765.443f),  // Mb3Frq06 Center frequency band 6
+    number(908, 5.5061316f),  // Si2Rat Ratio band 6
+    number(918, 504.55426f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 541.4741f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),  // Si2Brak Soft release start band 6
+    number(839, 17250.0f),  // Mb3Frq07 Center frequency band 7
+    number(909, 995.01f),  // Si2Rat Ratio band 7
+    number(919, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+};
+constexpr PresetStep kMb3LevelsPart2_2003[] = {
+    number(904, 8.585534f),  // Si2Rat Ratio band 2
+    number(914, 230.90709f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 242.79591f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),  // Si2Brak Soft release start band 2
+    number(835, 271.4343f),  // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),  // Si2Rat Ratio band 3
+    number(915, 271.96057f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 154.99689f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 38.417164f),  // Si2Brak Soft release start band 3
+    number(836, 940.7026f),  // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),  // Si2Rat Ratio band 4
+    number(916, 284.47855f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 142.95038f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 48.10107f),  // Si2Brak Soft release start band 4
+    number(837, 3777.625f),  // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),  // Si2Rat Ratio band 5
+    number(917, 355.57864f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 327.72482f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 249.039f),  // Si2Brak Soft release start band 5
+    number(838, 12765.443f),  // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),  // Si2Rat Ratio band 6
+    number(918, 458.9199f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 314.06314f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 348.4733f),  // Si2Brak Soft release start band 6
+    number(839, 17250.0f),  // Mb3Frq07 Center frequency band 7
+    number(909, 995.01f),  // Si2Rat Ratio band 7
+    number(919, 1.757e-06f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+};
+constexpr PresetStep kMb3LevelsPart3_2004_75_50_2003[] = {
+    number(929, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),  // Si2Brak Soft release start band 7
+    number(840, 19500.0f),  // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),  // Si2Rat Ratio band 8
+    number(920, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(841, 21750.0f),  // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),  // Si2Rat Ratio band 9
+    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001001409f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+    number(893, 19909.926f),  // Mb3Thre Threshold level band 1
+    number(943, 0.0f),  // Si2Knee Knee band 1
+};
+constexpr PresetStep kMb3LevelsPart4_2004_75_50[] = {
+    number(953, 512.0f),  // Mb3Gat Gate level band 1
+    number(963, 101758.21f),  // Mb3Lim Limit level band 1
+    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 0.93f),  // Mb3AmpO Output Level band 1
+    number(894, 11102.01f),  // Mb3Thre Threshold level band 2
+    number(944, 0.0f),  // Si2Knee Knee band 2
+    number(954, 131072.0f),  // Mb3Gat Gate level band 2
+    number(964, 251615.66f),  // Mb3Lim Limit level band 2
+    number(2704, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.21f),  // Mb3AmpO Output Level band 2
+    number(895, 9583.154f),  // Mb3Thre Threshold level band 3
+    number(945, 0.0f),  // Si2Knee Knee band 3
+};
+constexpr PresetStep kMb3LevelsPart4_2003[] = {
+    number(953, 44.277336f),  // Mb3Gat Gate level band 1
+    number(963, 103981.82f),  // Mb3Lim Limit level band 1
+    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.3f),  // Mb3AmpO Output Level band 1
+    number(894, 23240.777f),  // Mb3Thre Threshold level band 2
+    number(944, 0.0f),  // Si2Knee Knee band 2
+    number(954, 131072.0f),  // Mb3Gat Gate level band 2
+    number(964, 331567.25f),  // Mb3Lim Limit level band 2
+    number(2704, 27.598885f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.19f),  // Mb3AmpO Output Level band 2
+    number(895, 16872.535f),  // Mb3Thre Threshold level band 3
+    number(945, 0.0f),  // Si2Knee Knee band 3
+};
+constexpr PresetStep kMb3LevelsPart5_2004_75_50[] = {
+    number(955, 2683.8716f),  // Mb3Gat Gate level band 3
+    number(965, 158848.56f),  // Mb3Lim Limit level band 3
+    number(2705, 6.1056237f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.0f),  // Mb3AmpO Output Level band 3
+    number(896, 9162.761f),  // Mb3Thre Threshold level band 4
+    number(946, 0.0f),  // Si2Knee Knee band 4
+    number(956, 2227.3984f),  // Mb3Gat Gate level band 4
+    number(966, 100397.305f),  // Mb3Lim Limit level band 4
+    number(2706, 5.8506503f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.0f),  // Mb3AmpO Output Level band 4
+    number(897, 8192.0f),  // Mb3Thre Threshold level band 5
+    number(947, 0.0f),  // Si2Knee Knee band 5
+    number(957, 1602.1786f),  // Mb3Gat Gate level band 5
+    number(967, 52574.51f),  // Mb3Lim Limit level band 5
+    number(2707, 3.137941f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.03f),  // Mb3AmpO Output Level band 5
+    number(898, 7498.5986f),  // Mb3Thre Threshold level band 6
+    number(948, 0.0f),  // Si2Knee Knee band 6
+    number(958, 1143.6023f),  // Mb3Gat Gate level band 6
+    number(968, 52236.15f),  // Mb3Lim Limit level band 6
+    number(2708, 2.751101f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.12f),  // Mb3AmpO Output Level band 6
+};
+constexpr PresetStep kMb3LevelsPart5_2003[] = {
+    number(955, 524288.0f),  // Mb3Gat Gate level band 3
+    number(965, 235960.7f),  // Mb3Lim Limit level band 3
+    number(2705, 11.628426f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.21f),  // Mb3AmpO Output Level band 3
+    number(896, 16304.697f),  // Mb3Thre Threshold level band 4
+    number(946, 0.0f),  // Si2Knee Knee band 4
+    number(956, 524288.0f),  // Mb3Gat Gate level band 4
+    number(966, 195135.4f),  // Mb3Lim Limit level band 4
+    number(2706, 5.8506503f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.05f),  // Mb3AmpO Output Level band 4
+    number(897, 14772.132f),  // Mb3Thre Threshold level band 5
+    number(947, 0.0f),  // Si2Knee Knee band 5
+    number(957, 42007.805f),  // Mb3Gat Gate level band 5
+    number(967, 136790.58f),  // Mb3Lim Limit level band 5
+    number(2707, 3.137941f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.23f),  // Mb3AmpO Output Level band 5
+    number(898, 18919.424f),  // Mb3Thre Threshold level band 6
+    number(948, 10.0f),  // Si2Knee Knee band 6
+    number(958, 11537.651f),  // Mb3Gat Gate level band 6
+    number(968, 66283.53f),  // Mb3Lim Limit level band 6
+    number(2708, 2.9014273f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.09f),  // Mb3AmpO Output Level band 6
+};
+constexpr PresetStep kMb3LevelsPart6_2004_75_50_2003[] = {
+    number(899, 520.0f),  // Mb3Thre Threshold level band 7
+    number(949, 0.0f),  // Si2Knee Knee band 7
+    number(959, 0.1f),  // Mb3Gat Gate level band 7
+    number(969, 8192.0f),  // Mb3Lim Limit level band 7
+    number(2709, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 0.0f),  // Mb3AmpO Output Level band 7
+    number(900, 520.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 0.1f),  // Mb3Gat Gate level band 8
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(2710, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 0.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.1f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+    number(2711, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 0.0f),  // Mb3AmpO Output Level band 9
+};
+constexpr PresetStep kMb3LevelsPart7_2004_75_50[] = {
+    number(2460, 4.15f),  // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.2f),  // Si2UpTr Inertia band 1
+    number(2718, 0.5f),  // MB3Spri Gass mode band 1
+    number(2461, 2.9f),  // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.5f),  // Si2UpTr Inertia band 2
+    number(2719, 0.66f),  // MB3Spri Gass mode band 2
+    number(2462, 1.6f),  // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.2f),  // Si2UpTr Inertia band 3
+    number(2720, 0.55f),  // MB3Spri Gass mode band 3
+    number(2463, 1.7f),  // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.2f),  // Si2UpTr Inertia band 4
+    number(2721, 0.45f),  // MB3Spri Gass mode band 4
+    number(2464, 2.0f),  // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.3f),  // Si2UpTr Inertia band 5
+    number(2722, 0.67f),  // MB3Spri Gass mode band 5
+    number(2465, 1.9f),  // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.6f),  // Si2UpTr Inertia band 6
+    number(2723, 0.73f),  // MB3Spri Gass mode band 6
+};
+constexpr PresetStep kMb3LevelsPart7_2003[] = {
+    number(2460, 1.2f),  // MbAtGa Attack Gamma band 1
+    number(2470, 1.4f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),  // Si2UpTr Inertia band 1
+    number(2718, 0.41f),  // MB3Spri Gass mode band 1
+    number(2461, 1.05f),  // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.5f),  // Si2UpTr Inertia band 2
+    number(2719, 0.4f),  // MB3Spri Gass mode band 2
+    number(2462, 1.2f),  // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.4f),  // Si2UpTr Inertia band 3
+    number(2720, 0.47f),  // MB3Spri Gass mode band 3
+    number(2463, 1.31f),  // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.5f),  // Si2UpTr Inertia band 4
+    number(2721, 0.44f),  // MB3Spri Gass mode band 4
+    number(2464, 1.25f),  // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),  // MbRlGa Release Gamma band 5
+    number(2499, 1.2f),  // Si2UpTr Inertia band 5
+    number(2722, 0.31f),  // MB3Spri Gass mode band 5
+    number(2465, 1.5f),  // MbAtGa Attack Gamma band 6
+    number(2475, 1.2f),  // MbRlGa Release Gamma band 6
+    number(2500, 1.8f),  // Si2UpTr Inertia band 6
+    number(2723, 0.27f),  // MB3Spri Gass mode band 6
+};
+constexpr PresetStep kMb3LevelsPart8_2004_75_50_2003[] = {
+    number(2466, 3.05f),  // MbAtGa Attack Gamma band 7
+    number(2476, 0.5f),  // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),  // Si2UpTr Inertia band 7
+    number(2724, 0.0f),  // MB3Spri Gass mode band 7
+    number(2467, 0.5f),  // MbAtGa Attack Gamma band 8
+    number(2477, 0.5f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 0.5f),  // MbAtGa Attack Gamma band 9
+    number(2478, 0.5f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 33.00448f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 1.8613198f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMb3Shape_2003[] = {
-    number(993, 11.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.67f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 9.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 23.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.92f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 24.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 25.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.77f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 21.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 26.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.73f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 26.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 28.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 22.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 29.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.94f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 15.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
-    number(883, 0.77f),                 // Mb3FB Feedback band 1
-    number(1867, 1.9f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.02f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
-    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 0.86f),                 // Mb3FB Feedback band 2
-    number(1868, 1.9f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.02f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.2f),                  // Mb3ChSe Channel separation band 3
-    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
-    number(885, 0.83f),                 // Mb3FB Feedback band 3
-    number(1869, 0.8f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.02f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.2f),                  // Mb3ChSe Channel separation band 4
-    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
-    number(886, 0.83f),                 // Mb3FB Feedback band 4
-    number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.02f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.24f),                 // Mb3ChSe Channel separation band 5
-    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
-    number(887, 0.78f),                 // Mb3FB Feedback band 5
-    number(1871, 0.9f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.02f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.26f),                 // Mb3ChSe Channel separation band 6
-    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
-    number(888, 0.58f),                 // Mb3FB Feedback band 6
-    number(1872, 0.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.15f),                 // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 0.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 8.8f),                 // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 7.1f),                 // MB3RmsBS RMS block size band 2
-    number(2672, 1.47f),                // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 2.1f),                 // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 1.5f),                 // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 1.4f),                 // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 0.3f),                 // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+constexpr PresetStep kMb3ShapePart1_2004_75_50[] = {
+    number(993, 10.0f),  // Mb3Steep Steepness right band 1
+    number(2771, 0.72f),  // Mb3FlatV Flat band tops value band 1
+    number(984, 8.0f),  // Mb3Steep Steepness left band 2
+    number(994, 21.0f),  // Mb3Steep Steepness right band 2
+    number(2772, 0.92f),  // Mb3FlatV Flat band tops value band 2
+    number(985, 21.0f),  // Mb3Steep Steepness left band 3
+    number(995, 22.0f),  // Mb3Steep Steepness right band 3
+    number(2773, 0.74f),  // Mb3FlatV Flat band tops value band 3
+    number(986, 24.0f),  // Mb3Steep Steepness left band 4
+    number(996, 26.0f),  // Mb3Steep Steepness right band 4
+    number(2774, 0.73f),  // Mb3FlatV Flat band tops value band 4
+    number(987, 26.0f),  // Mb3Steep Steepness left band 5
+    number(997, 31.0f),  // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),  // Mb3FlatV Flat band tops value band 5
+    number(988, 20.0f),  // Mb3Steep Steepness left band 6
+};
+constexpr PresetStep kMb3ShapePart1_2003[] = {
+    number(993, 11.0f),  // Mb3Steep Steepness right band 1
+    number(2771, 0.67f),  // Mb3FlatV Flat band tops value band 1
+    number(984, 9.0f),  // Mb3Steep Steepness left band 2
+    number(994, 23.0f),  // Mb3Steep Steepness right band 2
+    number(2772, 0.92f),  // Mb3FlatV Flat band tops value band 2
+    number(985, 24.0f),  // Mb3Steep Steepness left band 3
+    number(995, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2773, 0.77f),  // Mb3FlatV Flat band tops value band 3
+    number(986, 21.0f),  // Mb3Steep Steepness left band 4
+    number(996, 26.0f),  // Mb3Steep Steepness right band 4
+    number(2774, 0.73f),  // Mb3FlatV Flat band tops value band 4
+    number(987, 26.0f),  // Mb3Steep Steepness left band 5
+    number(997, 28.0f),  // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),  // Mb3FlatV Flat band tops value band 5
+    number(988, 22.0f),  // Mb3Steep Steepness left band 6
+};
+constexpr PresetStep kMb3ShapePart2_2004_75_50[] = {
+    number(998, 29.0f),  // Mb3Steep Steepness right band 6
+    number(2776, 0.94f),  // Mb3FlatV Flat band tops value band 6
+    number(989, 15.0f),  // Mb3Steep Steepness left band 7
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),  // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),  // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),  // Mb3FlatV Flat band tops value band 9
+    number(853, 0.3f),  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),  // Mb3Dete Detection type band 1
+    number(883, 0.87f),  // Mb3FB Feedback band 1
+    number(1867, 4.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.01f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.3f),  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),  // Mb3Dete Detection type band 2
+    number(884, 0.96f),  // Mb3FB Feedback band 2
+    number(1868, 2.9f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.2f),  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),  // Mb3Dete Detection type band 3
+    number(885, 0.93f),  // Mb3FB Feedback band 3
+    number(1869, 0.9f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.2f),  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),  // Mb3Dete Detection type band 4
+    number(886, 0.93f),  // Mb3FB Feedback band 4
+    number(1870, 0.3f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.25f),  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),  // Mb3Dete Detection type band 5
+    number(887, 0.88f),  // Mb3FB Feedback band 5
+    number(1871, 0.1f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.25f),  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),  // Mb3Dete Detection type band 6
+    number(888, 0.64f),  // Mb3FB Feedback band 6
+    number(1872, 0.1f),  // Mb3Look Look-ahead time band 6
+};
+constexpr PresetStep kMb3ShapePart2_2003[] = {
+    number(998, 29.0f),  // Mb3Steep Steepness right band 6
+    number(2776, 0.94f),  // Mb3FlatV Flat band tops value band 6
+    number(989, 15.0f),  // Mb3Steep Steepness left band 7
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),  // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),  // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),  // Mb3FlatV Flat band tops value band 9
+    number(853, 0.3f),  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),  // Mb3Dete Detection type band 1
+    number(883, 0.77f),  // Mb3FB Feedback band 1
+    number(1867, 1.9f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.02f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.3f),  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),  // Mb3Dete Detection type band 2
+    number(884, 0.86f),  // Mb3FB Feedback band 2
+    number(1868, 1.9f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.02f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.2f),  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),  // Mb3Dete Detection type band 3
+    number(885, 0.83f),  // Mb3FB Feedback band 3
+    number(1869, 0.8f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.02f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.2f),  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),  // Mb3Dete Detection type band 4
+    number(886, 0.83f),  // Mb3FB Feedback band 4
+    number(1870, 0.9f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.02f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.24f),  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),  // Mb3Dete Detection type band 5
+    number(887, 0.78f),  // Mb3FB Feedback band 5
+    number(1871, 0.9f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.02f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.26f),  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),  // Mb3Dete Detection type band 6
+    number(888, 0.58f),  // Mb3FB Feedback band 6
+    number(1872, 0.9f),  // Mb3Look Look-ahead time band 6
+};
+constexpr PresetStep kMb3ShapePart3_2004_75_50[] = {
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.15f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.9f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.0f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 0.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 21.5f),  // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 9.5f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.47f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.5f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 6.0f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.2f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),  // MB3RmsBS RMS block size band 6
+};
+constexpr PresetStep kMb3ShapePart3_2003[] = {
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.15f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.9f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.0f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 0.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 8.8f),  // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 7.1f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.47f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 2.1f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 1.5f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 1.4f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 0.3f),  // MB3RmsBS RMS block size band 6
+};
+constexpr PresetStep kMb3ShapePart4_2004_75_50_2003[] = {
+    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_2003[] = {
@@ -3403,48 +2221,6 @@ constexpr PresetStep kPhaseRotator_2003[] = {
     number(261, 0.984f),                // PrSmoot Smoothness
     number(332, 112.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kSingleband2_2003[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 1.0f),                  // Si2Rat Ratio
-    number(555, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(551, 0.5115136f),            // Si2Amp Singleband Drive
-    number(823, 1.87f),                 // Si2AmpO Output Level
-    number(552, 520.0f),                // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(556, 0.1f),                  // Si2Gat Gate level
-    number(558, 29487.875f),            // Si2Lim Limit level
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(559, 0.15f),                 // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(1878, 1.9f),                 // Si2Look Look-ahead time
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 0.1f),                 // Si2PkBV Peak smoothing
-    number(2619, 360.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_2003),// Si2PEQ PEQ
 };
 
 constexpr PresetStep kSingleband_2003_2002[] = {
@@ -3473,38 +2249,104 @@ constexpr PresetStep kOutputStage_2003[] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kExtraLoudness_2003[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 0.72f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.32f),                 // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 200.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
-    number(311, 0.78f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
-    number(294, 0.46f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
-    number(545, 0.026f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
-    number(546, 0.83f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
-    number(826, 0.4f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
-    number(394, 2.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
+constexpr PresetStep kExtraLoudnessPart1_2005[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.18f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.35f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 150.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 107854.0f),  // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kExtraLoudnessPart1_2004_75_50[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.2f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),  // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kExtraLoudnessPart1_2003[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 0.72f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.32f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 200.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),  // LdHiDees Extra loudness - De-esser limit
+};
+constexpr PresetStep kExtraLoudnessPart2_2005[] = {
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 6.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kExtraLoudnessPart2_2004_75_50_2003[] = {
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 6.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kExtraLoudnessPart3_2005[] = {
+    number(409, 4.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 37.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 400.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.78f),  // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.5f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.052f),  // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.79f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 2.4f),  // LdSensMi Extra loudness - Non constant sound vibrations -
+};
+constexpr PresetStep kExtraLoudnessPart3_2004_75_50[] = {
+    number(409, 6.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 80.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 400.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.79f),  // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.46f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.033f),  // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.93f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 1.8f),  // LdSensMi Extra loudness - Non constant sound vibrations -
+};
+constexpr PresetStep kExtraLoudnessPart3_2003[] = {
+    number(409, 6.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 80.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 400.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.78f),  // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.46f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.026f),  // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.83f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.4f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 2.5f),  // LdSensMi Extra loudness - Non constant sound vibrations -
 };
 
 constexpr PresetStep kHighsSensitivity_2003[] = {
@@ -3552,31 +2394,89 @@ constexpr PresetStep kFmTransmitter_2002[] = {
     number(159, 1.08f),                 // FmOverdr FM overdrive volume
 };
 
-constexpr PresetStep kBs412_2002[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    number(453, 0.15f),                 // B412Head Headroom
-    flag(2151, 1),                      // COMPOS Use composite clipping
-    number(2160, 1.2f),                 // LdValCom Compposite clipping - Extra loudness
-    number(2161, 15.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
-    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
-    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
-    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
+constexpr PresetStep kBs412Part1_2005[] = {
+    flag(422, 0),  // B412On Enabled
+    number(424, 0.57f),  // B412Amp Input amplification
+    number(425, 0.0f),  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),  // B412Dev Max MPX deviation
+    number(426, 4.4f),  // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-05f),  // 412Up BS412 Attack speed
+    number(451, 0.000252777f),  // 412Down BS412 Decay speed
+    number(452, 1.5f),  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),  // B412Dow Volume dropping shape (power)
+    number(427, 2.2f),  // B412DeE De-esser threshold (dB)
+    number(428, 1.8f),  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),  // B412Head Headroom
+    flag(2151, 1),  // COMPOS Use composite clipping
+    number(2160, 1.2f),  // LdValCom Compposite clipping - Extra loudness
+    number(2161, 14.0f),  // LdQualCo Composite clipping - Extra loudness - Clipping s
+};
+constexpr PresetStep kBs412Part1_2004_75_50_2002[] = {
+    flag(422, 0),  // B412On Enabled
+    number(424, 1.0f),  // B412Amp Input amplification
+    number(425, 0.0f),  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),  // B412Dev Max MPX deviation
+    number(426, 2.75f),  // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-05f),  // 412Up BS412 Attack speed
+    number(451, 0.000252777f),  // 412Down BS412 Decay speed
+    number(452, 1.5f),  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),  // B412Head Headroom
+    flag(2151, 1),  // COMPOS Use composite clipping
+    number(2160, 1.2f),  // LdValCom Compposite clipping - Extra loudness
+    number(2161, 15.0f),  // LdQualCo Composite clipping - Extra loudness - Clipping s
+};
+constexpr PresetStep kBs412Part1_2003[] = {
+    flag(422, 0),  // B412On Enabled
+    number(424, 0.47f),  // B412Amp Input amplification
+    number(425, 0.0f),  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),  // B412Dev Max MPX deviation
+    number(426, 2.75f),  // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-05f),  // 412Up BS412 Attack speed
+    number(451, 0.000252777f),  // 412Down BS412 Decay speed
+    number(452, 1.5f),  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),  // B412Head Headroom
+    flag(2151, 1),  // COMPOS Use composite clipping
+    number(2160, 1.2f),  // LdValCom Compposite clipping - Extra loudness
+    number(2161, 11.0f),  // LdQualCo Composite clipping - Extra loudness - Clipping s
+};
+constexpr PresetStep kBs412Part2_2005_2002[] = {
+    flag(2169, 0),  // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.2f),  // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),  // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),  // COMPMpPO Composite clipping - Use oversampling during pre
+    flag(2153, 0),  // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),  // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 0),  // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 2.0f),  // COMPMp Multipath clipper - level
+};
+constexpr PresetStep kBs412Part2_2004_75_50[] = {
+    flag(2169, 0),  // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.2f),  // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),  // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),  // COMPMpPO Composite clipping - Use oversampling during pre
+    flag(2153, 0),  // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),  // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 1),  // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 2.0f),  // COMPMp Multipath clipper - level
+};
+constexpr PresetStep kBs412Part2_2003[] = {
+    flag(2169, 0),  // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.25f),  // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),  // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),  // COMPMpPO Composite clipping - Use oversampling during pre
+    flag(2153, 0),  // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Standard"),  // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 0),  // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 2.0f),  // COMPMp Multipath clipper - level
 };
 
 constexpr PresetStep kPnr[] = {
@@ -3592,43 +2492,143 @@ constexpr PresetStep kPnr[] = {
     number(2876, 0.1f),                 // PnAnIHV Ignore highest values
 };
 
-constexpr PresetStep kDeclipper_2002[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.9f),                  // DcStepRd Reduction precision
-    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.91f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 0.91f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
+constexpr PresetStep kDeclipperPart1_2005[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 1),  // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 2.7f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart1_2004_75_50[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 20.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 1),  // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 3.0f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart1_2003[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),  // DcQual Quality
+    number(355, 0.88f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 1),  // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 2.6f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart1_2002[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+    number(355, 0.9f),  // DcStepRd Reduction precision
+    number(358, 0.165f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 2.0f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart2_2005[] = {
+    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),  // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),  // DcVeiMar Veil margin
+};
+constexpr PresetStep kDeclipperPart2_2004_75_50_2003[] = {
+    number(386, 0.9f),  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 0.9f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.95f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.79f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.66f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),  // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),  // DcVeiMar Veil margin
+};
+constexpr PresetStep kDeclipperPart2_2002[] = {
+    number(386, 0.91f),  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 0.91f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),  // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDelossifier_2002[] = {
@@ -3657,239 +2657,492 @@ constexpr PresetStep kCommonLevels_2002[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozer_2002[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.50190914f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.7877072f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.82307404f),          // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.8931437f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.862831f),            // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8204521f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.6592875f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.6851658f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.042298414f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.8633023f),           // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06522271f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8959061f),           // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.088517405f),         // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+constexpr PresetStep kZadozerPart1_2004_75_50[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.40073544f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.9132167f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.95593756f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.97339976f),  // XpMult Multiplier - band 3
+    number(2276, 0.19f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9245564f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.89919335f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.8147212f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.653482f),  // XpMult Multiplier - band 7
+};
+constexpr PresetStep kZadozerPart1_2003[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.36040848f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.963519f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.9822101f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9822106f),  // XpMult Multiplier - band 3
+    number(2276, 0.19f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.98524016f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.7900307f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.6330685f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.5978475f),  // XpMult Multiplier - band 7
+};
+constexpr PresetStep kZadozerPart1_2002[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.50190914f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.6f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.7877072f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.82307404f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8931437f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.862831f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8204521f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.6592875f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6851658f),  // XpMult Multiplier - band 7
+};
+constexpr PresetStep kZadozerPart2_2004_75_50_2003[] = {
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),  // XpMult Multiplier - band 9
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
+};
+constexpr PresetStep kZadozerPart2_2002[] = {
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),  // XpMult Multiplier - band 9
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1.062e-05f),  // XpFoll Follow speed - band 6
+};
+constexpr PresetStep kZadozerPart3_2004_75_50_2003[] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),  // XpSmR New method Max - band 8
+};
+constexpr PresetStep kZadozerPart3_2002[] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 0.98f),  // XpSmR New method Max - band 8
+};
+constexpr PresetStep kZadozerPart4_2004_75_50[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
+};
+constexpr PresetStep kZadozerPart4_2003[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.05f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
+};
+constexpr PresetStep kZadozerPart4_2002[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
+};
+constexpr PresetStep kZadozerPart5_2004_75_50[] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.4f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+constexpr PresetStep kZadozerPart5_2003[] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.03f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+constexpr PresetStep kZadozerPart5_2002[] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.05f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+constexpr PresetStep kZadozerPart6_2004_75_50[] = {
+    text(2348, "0.004"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.3f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
+};
+constexpr PresetStep kZadozerPart6_2003[] = {
+    text(2348, "0.0041"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.5f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0017"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.001"),  // XpRsLMul Punch rise time - band 7
+};
+constexpr PresetStep kZadozerPart6_2002[] = {
+    text(2348, "0.0041"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.5f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0017"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.1f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0005"),  // XpRsLMul Punch rise time - band 7
+};
+constexpr PresetStep kZadozerPart7_2004_75_50_2003[] = {
+    number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.031517293f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart7_2002[] = {
+    number(2360, 1.6f),  // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.042298414f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.8633023f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06522271f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8959061f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.088517405f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart8_2004_75_50[] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 725.80695f),  // Mb3Frq04 Center frequency band 4
+};
+constexpr PresetStep kZadozerPart8_2003_2002[] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
+};
+constexpr PresetStep kZadozerPart9_2004_75_50_2003_2002[] = {
+    number(2217, 26.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 1866.4514f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 6077.707f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 23.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 29.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 13907.952f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 17.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 23.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 27.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),  // Mb3Frq09 Center frequency band 9
+    number(2222, 23.0f),  // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 0.9f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 0.9f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 0.9f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 0.9f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 0.9f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 0.9f),  // NDLook Look-ahead time band 6
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.9f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.9f),  // NDLook Look-ahead time band 9
+    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_2002[] = {
@@ -3910,145 +3163,426 @@ constexpr PresetStep kPhaseEqualizer_2002[] = {
     curve(1895, kPhaseDelay_2002),      // PhEqPeq PEQ
 };
 
-constexpr PresetStep kPreCompressor_2002[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 29354.4f),               // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 26342.48f),             // AgGate Gating level
-    number(432, 2.15f),                 // AgJmpTr Level jump protection threshold
-    number(433, 1.25f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.6f),                  // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 6.229e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.00018241f),            // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
-    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.5f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.92f),                 // AgRelHi Relative expected volume of highs
-    number(270, 2.38f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_2002),    // AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 65.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+constexpr PresetStep kPreCompressorPart1_2004_75_50[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 43675.062f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.5f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 37077.406f),  // AgGate Gating level
+    number(432, 1.78f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.45f),  // AgJmpSt Level jump protection threshold width
+};
+constexpr PresetStep kPreCompressorPart1_2003[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 43675.062f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.5f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 87257.28f),  // AgGate Gating level
+    number(432, 1.78f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.45f),  // AgJmpSt Level jump protection threshold width
+};
+constexpr PresetStep kPreCompressorPart1_2002[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 29354.4f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.5f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 26342.48f),  // AgGate Gating level
+    number(432, 2.15f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.25f),  // AgJmpSt Level jump protection threshold width
+};
+constexpr PresetStep kPreCompressorPart2_2004_75_50[] = {
+    number(444, 0.0f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.7f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 6.985e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000208634f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_2003[] = {
+    number(444, 0.0f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.8f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),  // AgBands Number of AGC bands
+    number(29, 5.181e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000187953f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_2002[] = {
+    number(444, 0.0f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.6f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 6.229e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.00018241f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart3_2004_75_50[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.3f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_2004_75_2004_50),  // AgPEQ PEQ
+    flag(2728, 1),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+};
+constexpr PresetStep kPreCompressorPart3_2003[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.3f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.92f),  // AgRelHi Relative expected volume of highs
+    number(270, 2.38f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_2003),  // AgPEQ PEQ
+    flag(2728, 0),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+};
+constexpr PresetStep kPreCompressorPart3_2002[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 1.5783e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.5f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.92f),  // AgRelHi Relative expected volume of highs
+    number(270, 2.38f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_2002),  // AgPEQ PEQ
+    flag(2728, 1),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+};
+constexpr PresetStep kPreCompressorPart4_2004_75_50_2003[] = {
+    number(2747, 0.45f),  // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.2f),  // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 90.0f),  // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),  // AgSepBFS New style bass AGC - bass slope
+    number(2754, 11.981498f),  // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 0),  // AHSepHOn New style highs AGC
+    number(2749, 1.5f),  // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),  // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),  // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),  // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
+};
+constexpr PresetStep kPreCompressorPart4_2002[] = {
+    number(2747, 0.32f),  // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),  // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 65.0f),  // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),  // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),  // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),  // AHSepHOn New style highs AGC
+    number(2749, 1.5f),  // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),  // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),  // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),  // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPostAgcCompressor_2002[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1265, 9.244676f),            // PACDwn Attack (time to drop 86% in ms)
-    number(1264, 105.02503f),           // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2456, 1.3f),                 // PACAtGa Attack Gamma
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.6f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(1262, 0.5f),                 // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1266, 0.1f),                 // PACGat Gate level
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "RMS"),                  // PACDete Detection type
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1877, 3.0f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_2002),// PACPEQ PEQ
+constexpr PresetStep kPostAgcCompressorPart1_2005[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 1.9459909f),  // Si1Aggr Aggressiveness
+    number(1263, 19.519156f),  // PACRat Ratio
+    number(1265, 18.712309f),  // PACDwn Attack (time to drop 86% in ms)
+    number(1264, 511.6114f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 0.0f),  // PACBrak Soft release start
+    number(2456, 1.5f),  // PACAtGa Attack Gamma
+    number(2457, 4.1f),  // PACRlGa Release Gamma
+    number(2493, 1.0f),  // PACUpTr Inertia
+    number(2716, 0.0f),  // PACSpri Gass mode
+    number(1262, 1.5021089f),  // PACThre Relative threshold level
+    number(1267, 0.0f),  // PACKnee Knee
+    number(1266, 0.1f),  // PACGat Gate level
+    number(1268, 250926.67f),  // PACLim Limit level
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1269, 0.0f),  // PACChSe Channel separation
+};
+constexpr PresetStep kPostAgcCompressorPart1_2004_75_50[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 10.0f),  // Si1Aggr Aggressiveness
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1265, 25.308153f),  // PACDwn Attack (time to drop 86% in ms)
+    number(1264, 6250.005f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 0.0f),  // PACBrak Soft release start
+    number(2456, 1.5f),  // PACAtGa Attack Gamma
+    number(2457, 0.5f),  // PACRlGa Release Gamma
+    number(2493, 0.6f),  // PACUpTr Inertia
+    number(2716, 0.5f),  // PACSpri Gass mode
+    number(1262, 0.5f),  // PACThre Relative threshold level
+    number(1267, 0.0f),  // PACKnee Knee
+    number(1266, 0.1f),  // PACGat Gate level
+    number(1268, 250926.67f),  // PACLim Limit level
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1269, 0.0f),  // PACChSe Channel separation
+};
+constexpr PresetStep kPostAgcCompressorPart1_2003[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 10.0f),  // Si1Aggr Aggressiveness
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1265, 27.161764f),  // PACDwn Attack (time to drop 86% in ms)
+    number(1264, 6250.005f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 0.0f),  // PACBrak Soft release start
+    number(2456, 1.3f),  // PACAtGa Attack Gamma
+    number(2457, 0.9f),  // PACRlGa Release Gamma
+    number(2493, 0.6f),  // PACUpTr Inertia
+    number(2716, 1.0f),  // PACSpri Gass mode
+    number(1262, 0.50147253f),  // PACThre Relative threshold level
+    number(1267, 0.0f),  // PACKnee Knee
+    number(1266, 0.1f),  // PACGat Gate level
+    number(1268, 32793.83f),  // PACLim Limit level
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1269, 0.0f),  // PACChSe Channel separation
+};
+constexpr PresetStep kPostAgcCompressorPart1_2002[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 10.0f),  // Si1Aggr Aggressiveness
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1265, 9.244676f),  // PACDwn Attack (time to drop 86% in ms)
+    number(1264, 105.02503f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 0.0f),  // PACBrak Soft release start
+    number(2456, 1.3f),  // PACAtGa Attack Gamma
+    number(2457, 0.9f),  // PACRlGa Release Gamma
+    number(2493, 0.6f),  // PACUpTr Inertia
+    number(2716, 1.0f),  // PACSpri Gass mode
+    number(1262, 0.5f),  // PACThre Relative threshold level
+    number(1267, 0.0f),  // PACKnee Knee
+    number(1266, 0.1f),  // PACGat Gate level
+    number(1268, 2097152.0f),  // PACLim Limit level
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1269, 0.0f),  // PACChSe Channel separation
+};
+constexpr PresetStep kPostAgcCompressorPart2_2005[] = {
+    text(1532, "Peak"),  // PACDete Detection type
+    number(1531, 0.0f),  // PACFB Feedback
+    number(1877, 0.9f),  // PACLook Look-ahead time
+    number(2505, 0.01f),  // Si1LimD Limiter attack distortion
+    flag(1808, 0),  // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),  // PACFARat Fast Attack Ratio
+    number(1854, 1.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 4.0024242f),  // PACFAttF Fast Attack
+};
+constexpr PresetStep kPostAgcCompressorPart2_2004_75_50_2003[] = {
+    text(1532, "RMS (improved)"),  // PACDete Detection type
+    number(1531, 0.6f),  // PACFB Feedback
+    number(1877, 0.2f),  // PACLook Look-ahead time
+    number(2505, 0.01f),  // Si1LimD Limiter attack distortion
+    flag(1808, 1),  // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),  // PACFARat Fast Attack Ratio
+    number(1854, 1.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),  // PACFAttF Fast Attack
+};
+constexpr PresetStep kPostAgcCompressorPart2_2002[] = {
+    text(1532, "RMS"),  // PACDete Detection type
+    number(1531, 0.0f),  // PACFB Feedback
+    number(1877, 3.0f),  // PACLook Look-ahead time
+    number(2505, 0.03f),  // Si1LimD Limiter attack distortion
+    flag(1808, 1),  // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),  // PACFARat Fast Attack Ratio
+    number(1854, 1.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),  // PACFAttF Fast Attack
+};
+constexpr PresetStep kPostAgcCompressorPart3_2005[] = {
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_2005),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorPart3_2004_75_50[] = {
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_2004_75_2004_50),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorPart3_2003[] = {
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_2003),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorPart3_2002[] = {
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_2002),  // PACPEQ PEQ
 };
 
-constexpr PresetStep kStereo_2002[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.25f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
+constexpr PresetStep kStereoPart1_2005_2004_75_50[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.35f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_2003[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.3f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_2002[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.25f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart2_2005_2004_75_50_2003[] = {
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 0.99f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 0.25f),  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
+};
+constexpr PresetStep kStereoPart2_2002[] = {
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 1.0f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereoDelay_2002[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
+constexpr PresetStep kStereoDelayPart1_2003[] = {
+    flag(2800, 1),  // StDlOn Enabled
+    flag(2801, 0),  // StDlDiff Difference
+    number(2803, 1.0f),  // StDlLvl Boost
+    number(2802, 10.0f),  // StDlChan Delay
+    number(2804, 0.33f),  // StDlMax Limit below
+    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),  // StDlHipS Highpass start frequency
+    number(2814, 200.0f),  // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),  // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),  // StDlLopL Lowpass end level
+    number(2826, 0.8f),  // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),  // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),  // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),  // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.014985023f),  // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.002000942f),  // StDlPDFS Peak detection drop speed
+};
+constexpr PresetStep kStereoDelayPart1_2002[] = {
+    flag(2800, 1),  // StDlOn Enabled
+    flag(2801, 0),  // StDlDiff Difference
+    number(2803, 1.0f),  // StDlLvl Boost
+    number(2802, 10.0f),  // StDlChan Delay
+    number(2804, 0.33f),  // StDlMax Limit below
+    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),  // StDlHipS Highpass start frequency
+    number(2814, 250.0f),  // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),  // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),  // StDlLopL Lowpass end level
+    number(2826, 0.6f),  // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),  // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),  // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),  // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),  // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
+};
+constexpr PresetStep kStereoDelayPart2_2003_2002[] = {
+    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),  // StDlLook Lookahead time
 };
 
 constexpr PresetStep kChannelDelayEqualizer_2002[] = {
@@ -4496,46 +4030,185 @@ constexpr PresetStep kBassBoost_2002[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kSingleband2_2002[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 0.99573845f),          // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 1.0f),                  // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 1.0f),                 // Si2Spri Gass mode
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(556, 0.1f),                  // Si2Gat Gate level
-    number(558, 31221.832f),            // Si2Lim Limit level
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(559, 0.33f),                 // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(1878, 2.0f),                 // Si2Look Look-ahead time
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_2002),// Si2PEQ PEQ
+constexpr PresetStep kSingleband2Part1_2005[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 42.355988f),  // Si2Rat Ratio
+    number(555, 0.8017657f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 260.74927f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2458, 2.0f),  // Si2AtGa Attack Gamma
+    number(2459, 3.09f),  // Si2RlGa Release Gamma
+    number(2494, 1.2f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+    number(551, 0.5849052f),  // Si2Amp Singleband Drive
+    number(823, 1.09f),  // Si2AmpO Output Level
+    number(552, 26570.074f),  // Si2Thre Threshold level
+};
+constexpr PresetStep kSingleband2Part1_2004_75_50[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 1000.0f),  // Si2Rat Ratio
+    number(555, 153.74452f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 145.71591f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2458, 2.21f),  // Si2AtGa Attack Gamma
+    number(2459, 3.09f),  // Si2RlGa Release Gamma
+    number(2494, 1.2f),  // Si2UpTr Inertia
+    number(2717, 0.4f),  // Si2Spri Gass mode
+    number(551, 1.0f),  // Si2Amp Singleband Drive
+    number(823, 0.96f),  // Si2AmpO Output Level
+    number(552, 131022.01f),  // Si2Thre Threshold level
+};
+constexpr PresetStep kSingleband2Part1_2003[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 1.0f),  // Si2Rat Ratio
+    number(555, 1000.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 0.0f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+    number(551, 0.5115136f),  // Si2Amp Singleband Drive
+    number(823, 1.87f),  // Si2AmpO Output Level
+    number(552, 520.0f),  // Si2Thre Threshold level
+};
+constexpr PresetStep kSingleband2Part1_2002[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 0.99573845f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 1.0f),  // Si2Rat Ratio
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),  // Si2Brak Soft release start
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 0.0f),  // Si2UpTr Inertia
+    number(2717, 1.0f),  // Si2Spri Gass mode
+    number(551, 1.0f),  // Si2Amp Singleband Drive
+    number(823, 1.0f),  // Si2AmpO Output Level
+    number(552, 16384.0f),  // Si2Thre Threshold level
+};
+constexpr PresetStep kSingleband2Part2_2005[] = {
+    number(557, 0.0f),  // Si2Knee Knee
+    number(556, 0.1f),  // Si2Gat Gate level
+    number(558, 41062.566f),  // Si2Lim Limit level
+    number(2702, 374.44556f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.03f),  // Si2ChSe Channel separation
+    text(822, "Peak"),  // Si2Dete Detection type
+    number(821, 1.0f),  // Si2FB Feedback
+    number(1878, 0.9f),  // Si2Look Look-ahead time
+};
+constexpr PresetStep kSingleband2Part2_2004_75_50[] = {
+    number(557, 0.0f),  // Si2Knee Knee
+    number(556, 0.1f),  // Si2Gat Gate level
+    number(558, 35747.9f),  // Si2Lim Limit level
+    number(2702, 24.692308f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.0f),  // Si2ChSe Channel separation
+    text(822, "RMS (improved)"),  // Si2Dete Detection type
+    number(821, 0.65f),  // Si2FB Feedback
+    number(1878, 0.5f),  // Si2Look Look-ahead time
+};
+constexpr PresetStep kSingleband2Part2_2003[] = {
+    number(557, 0.0f),  // Si2Knee Knee
+    number(556, 0.1f),  // Si2Gat Gate level
+    number(558, 29487.875f),  // Si2Lim Limit level
+    number(2702, 70.0f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.15f),  // Si2ChSe Channel separation
+    text(822, "Peak"),  // Si2Dete Detection type
+    number(821, 1.0f),  // Si2FB Feedback
+    number(1878, 1.9f),  // Si2Look Look-ahead time
+};
+constexpr PresetStep kSingleband2Part2_2002[] = {
+    number(557, 0.0f),  // Si2Knee Knee
+    number(556, 0.1f),  // Si2Gat Gate level
+    number(558, 31221.832f),  // Si2Lim Limit level
+    number(2702, 70.0f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.33f),  // Si2ChSe Channel separation
+    text(822, "Peak"),  // Si2Dete Detection type
+    number(821, 1.0f),  // Si2FB Feedback
+    number(1878, 2.0f),  // Si2Look Look-ahead time
+};
+constexpr PresetStep kSingleband2Part3_2005[] = {
+    number(2506, 0.01f),  // Si2LimD Limiter attack distortion
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 1.25f),  // Si2FARat Fast Attack Ratio
+    number(1855, 1.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),  // Si2FAttF Fast Attack
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 0.0f),  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_2005),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part3_2004_75_50[] = {
+    number(2506, 0.01f),  // Si2LimD Limiter attack distortion
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 1.25f),  // Si2FARat Fast Attack Ratio
+    number(1855, 1.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),  // Si2FAttF Fast Attack
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 0.0f),  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 9.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 85.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_2004_75_2004_50),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part3_2003[] = {
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 0.1f),  // Si2PkBV Peak smoothing
+    number(2619, 360.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_2003),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part3_2002[] = {
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 0.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_2002),  // Si2PEQ PEQ
 };
 
 constexpr PresetStep kOutputStage_2002[] = {
@@ -4640,56 +4313,100 @@ constexpr PresetStep kRuriravuvo_2002[] = {
 }  // namespace
 
 const PresetSegment body_2005_fm[] = {
-    kFmTransmitter_2005, kBs412_2005, kCommonLevels_2005, kDeclipper_2005, kNoiseGate_2005, kFmHiss,
-    kZadozer_2005, kPreCompressor_2005, kPreCompressorBass, kPostAgcCompressor_2005,
-    kStereo_2005_2004_75_2004_50, kChannelDelayEqualizer_2005, kMb3Levels_2005, kMb3Shape_2005,
+    kFmTransmitter_2005, kBs412Part1_2005, kBs412Part2_2005_2002, kCommonLevels_2005,
+    kDeclipperPart1_2005, kDeclipperPart2_2005, kNoiseGate_2005, kFmHiss, kZadozer_2005,
+    kPreCompressor_2005, kPreCompressorBass, kPostAgcCompressorPart1_2005,
+    kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005, kStereoPart1_2005_2004_75_50,
+    kStereoPart2_2005_2004_75_50_2003, kChannelDelayEqualizer_2005, kMb3Levels_2005, kMb3Shape_2005,
     kMultibandCompressor, kOutputFilter_2005, kBassBoost_2005, kPhaseRotator_2005,
-    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2_2005, kSingleband_2005_2004_75_2004_50,
-    kOutputStage_2005, kExtraLoudness_2005, kHighsSensitivity_2005, kExtraLoudnessRest_2005,
+    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2Part1_2005, kSingleband2Part2_2005,
+    kSingleband2Part3_2005, kSingleband_2005_2004_75_2004_50, kOutputStage_2005,
+    kExtraLoudnessPart1_2005, kExtraLoudnessPart2_2005, kExtraLoudnessPart3_2005,
+    kHighsSensitivity_2005, kExtraLoudnessRest_2005,
 };
 
 const PresetSegment body_2004_fm75[] = {
-    kFmTransmitter_2004_75, kBs412_2004_75_2004_50, kCommonLevels_2004_75_2004_50,
-    kDeclipper_2004_75_2004_50, kDelossifier_2004_75, kNoiseGate_2004_75_2004_50, kFmHiss,
-    kZadozer_2004_75_2004_50, kPreCompressor_2004_75_2004_50, kPreCompressorBass,
-    kPostAgcCompressor_2004_75_2004_50, kStereo_2005_2004_75_2004_50,
-    kChannelDelayEqualizer_2004_75_2004_50, kMb3Levels_2004_75_2004_50, kMb3Shape_2004_75_2004_50,
-    kMultibandCompressor, kOutputFilter_2004_75_2004_50, kBassBoost_2004_75_2004_50_2003,
-    kPhaseRotator_2004_75_2004_50, kPhaseEqualizer_2005_2004_75_2004_50_2003,
-    kSingleband2_2004_75_2004_50, kSingleband_2005_2004_75_2004_50, kOutputStage_2004_75_2004_50,
-    kExtraLoudness_2004_75_2004_50, kHighsSensitivity_2004_75, kExtraLoudnessRest_2004_75_2004_50,
+    kFmTransmitter_2004_75, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
+    kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperPart2_2004_75_50_2003,
+    kDelossifier_2004_75, kNoiseGate_2004_75_2004_50, kFmHiss, kZadozerPart1_2004_75_50,
+    kZadozerPart2_2004_75_50_2003, kZadozerPart3_2004_75_50_2003, kZadozerPart4_2004_75_50,
+    kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
+    kZadozerPart8_2004_75_50, kZadozerPart9_2004_75_50_2003_2002, kPreCompressorPart1_2004_75_50,
+    kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBass, kPostAgcCompressorPart1_2004_75_50,
+    kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
+    kStereoPart1_2005_2004_75_50, kStereoPart2_2005_2004_75_50_2003,
+    kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
+    kMb3LevelsPart3_2004_75_50_2003, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
+    kMb3LevelsPart6_2004_75_50_2003, kMb3LevelsPart7_2004_75_50, kMb3LevelsPart8_2004_75_50_2003,
+    kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
+    kMb3ShapePart4_2004_75_50_2003, kMultibandCompressor, kOutputFilter_2004_75_2004_50,
+    kBassBoost_2004_75_2004_50_2003, kPhaseRotator_2004_75_2004_50,
+    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2Part1_2004_75_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSingleband_2005_2004_75_2004_50,
+    kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
+    kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_75,
+    kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2004_fm50[] = {
-    kFmTransmitter_2004_50, kBs412_2004_75_2004_50, kCommonLevels_2004_75_2004_50,
-    kDeclipper_2004_75_2004_50, kDelossifier_2004_50, kNoiseGate_2004_75_2004_50, kFmHiss,
-    kZadozer_2004_75_2004_50, kPreCompressor_2004_75_2004_50, kPreCompressorBass,
-    kPostAgcCompressor_2004_75_2004_50, kStereo_2005_2004_75_2004_50,
-    kChannelDelayEqualizer_2004_75_2004_50, kMb3Levels_2004_75_2004_50, kMb3Shape_2004_75_2004_50,
-    kMultibandCompressor, kOutputFilter_2004_75_2004_50, kBassBoost_2004_75_2004_50_2003,
-    kPhaseRotator_2004_75_2004_50, kPhaseEqualizer_2005_2004_75_2004_50_2003,
-    kSingleband2_2004_75_2004_50, kSingleband_2005_2004_75_2004_50, kOutputStage_2004_75_2004_50,
-    kExtraLoudness_2004_75_2004_50, kHighsSensitivity_2004_50, kExtraLoudnessRest_2004_75_2004_50,
+    kFmTransmitter_2004_50, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
+    kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperPart2_2004_75_50_2003,
+    kDelossifier_2004_50, kNoiseGate_2004_75_2004_50, kFmHiss, kZadozerPart1_2004_75_50,
+    kZadozerPart2_2004_75_50_2003, kZadozerPart3_2004_75_50_2003, kZadozerPart4_2004_75_50,
+    kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
+    kZadozerPart8_2004_75_50, kZadozerPart9_2004_75_50_2003_2002, kPreCompressorPart1_2004_75_50,
+    kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBass, kPostAgcCompressorPart1_2004_75_50,
+    kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
+    kStereoPart1_2005_2004_75_50, kStereoPart2_2005_2004_75_50_2003,
+    kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
+    kMb3LevelsPart3_2004_75_50_2003, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
+    kMb3LevelsPart6_2004_75_50_2003, kMb3LevelsPart7_2004_75_50, kMb3LevelsPart8_2004_75_50_2003,
+    kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
+    kMb3ShapePart4_2004_75_50_2003, kMultibandCompressor, kOutputFilter_2004_75_2004_50,
+    kBassBoost_2004_75_2004_50_2003, kPhaseRotator_2004_75_2004_50,
+    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2Part1_2004_75_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSingleband_2005_2004_75_2004_50,
+    kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
+    kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_50,
+    kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2003_fm[] = {
-    kFmTransmitter_2003, kBs412_2003, kCommonLevels_2003, kDeclipper_2003, kDelossifier_2003,
-    kNoiseGate_2003, kFmHiss, kZadozer_2003, kPreCompressor_2003, kPreCompressorBass,
-    kPostAgcCompressor_2003, kStereo_2003, kStereoDelay_2003, kChannelDelayEqualizer_2003,
-    kMb3Levels_2003, kMb3Shape_2003, kMultibandCompressor, kOutputFilter_2003,
+    kFmTransmitter_2003, kBs412Part1_2003, kBs412Part2_2003, kCommonLevels_2003,
+    kDeclipperPart1_2003, kDeclipperPart2_2004_75_50_2003, kDelossifier_2003, kNoiseGate_2003,
+    kFmHiss, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003, kZadozerPart3_2004_75_50_2003,
+    kZadozerPart4_2003, kZadozerPart5_2003, kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003,
+    kZadozerPart8_2003_2002, kZadozerPart9_2004_75_50_2003_2002, kPreCompressorPart1_2003,
+    kPreCompressorPart2_2003, kPreCompressorPart3_2003, kPreCompressorPart4_2004_75_50_2003,
+    kPreCompressorBass, kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
+    kPostAgcCompressorPart3_2003, kStereoPart1_2003, kStereoPart2_2005_2004_75_50_2003,
+    kStereoDelayPart1_2003, kStereoDelayPart2_2003_2002, kChannelDelayEqualizer_2003,
+    kMb3LevelsPart1_2003, kMb3LevelsPart2_2003, kMb3LevelsPart3_2004_75_50_2003,
+    kMb3LevelsPart4_2003, kMb3LevelsPart5_2003, kMb3LevelsPart6_2004_75_50_2003,
+    kMb3LevelsPart7_2003, kMb3LevelsPart8_2004_75_50_2003, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
+    kMb3ShapePart3_2003, kMb3ShapePart4_2004_75_50_2003, kMultibandCompressor, kOutputFilter_2003,
     kBassBoost_2004_75_2004_50_2003, kPhaseRotator_2003, kPhaseEqualizer_2005_2004_75_2004_50_2003,
-    kSingleband2_2003, kSingleband_2003_2002, kOutputStage_2003, kExtraLoudness_2003,
-    kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
+    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003, kSingleband_2003_2002,
+    kOutputStage_2003, kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003,
+    kExtraLoudnessPart3_2003, kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
 };
 
 const PresetSegment body_2002[] = {
-    kFmTransmitter_2002, kBs412_2002, kPnr, kDeclipper_2002, kDelossifier_2002, kNoiseGate_2002,
-    kFmHiss, kCommonLevels_2002, kZadozer_2002, kPhaseRotator_2002, kPhaseEqualizer_2002,
-    kPreCompressor_2002, kPreCompressorBass, kPostAgcCompressor_2002, kStereo_2002,
-    kStereoDelay_2002, kChannelDelayEqualizer_2002, kMb3Levels_2002, kMb3Shape_2002,
-    kMultibandCompressor, kOutputFilter_2002, kBassBoost_2002, kSingleband2_2002,
-    kSingleband_2003_2002, kOutputStage_2002, kExtraLoudness_2002, kHighsSensitivity_2002,
-    kExtraLoudnessRest_2002, kRuriravuvo_2002,
+    kFmTransmitter_2002, kBs412Part1_2004_75_50_2002, kBs412Part2_2005_2002, kPnr,
+    kDeclipperPart1_2002, kDeclipperPart2_2002, kDelossifier_2002, kNoiseGate_2002, kFmHiss,
+    kCommonLevels_2002, kZadozerPart1_2002, kZadozerPart2_2002, kZadozerPart3_2002,
+    kZadozerPart4_2002, kZadozerPart5_2002, kZadozerPart6_2002, kZadozerPart7_2002,
+    kZadozerPart8_2003_2002, kZadozerPart9_2004_75_50_2003_2002, kPhaseRotator_2002,
+    kPhaseEqualizer_2002, kPreCompressorPart1_2002, kPreCompressorPart2_2002,
+    kPreCompressorPart3_2002, kPreCompressorPart4_2002, kPreCompressorBass,
+    kPostAgcCompressorPart1_2002, kPostAgcCompressorPart2_2002, kPostAgcCompressorPart3_2002,
+    kStereoPart1_2002, kStereoPart2_2002, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
+    kChannelDelayEqualizer_2002, kMb3Levels_2002, kMb3Shape_2002, kMultibandCompressor,
+    kOutputFilter_2002, kBassBoost_2002, kSingleband2Part1_2002, kSingleband2Part2_2002,
+    kSingleband2Part3_2002, kSingleband_2003_2002, kOutputStage_2002, kExtraLoudness_2002,
+    kHighsSensitivity_2002, kExtraLoudnessRest_2002, kRuriravuvo_2002,
 };
 
 }  // namespace vantrel::body_tables

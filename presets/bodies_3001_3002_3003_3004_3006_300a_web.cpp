@@ -6,6 +6,8 @@
 // Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
 // the equaliser curves. Generated from the transcription tables; do not edit
 // by hand.
+// A section in which the bodies differ only in some stretches is cut into
+// parts (`...PartN`), each one segment per group of bodies that set it alike.
 
 #include "presets/body_tables.h"
 
@@ -894,45 +896,6 @@ constexpr PresetStep kCommonLevels_3001[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipper_3001[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
-    number(357, 2.7f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
 constexpr PresetStep kDelossifier_3001_3002[] = {
     flag(2782, 0),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
@@ -961,277 +924,6 @@ constexpr PresetStep kFmHiss[] = {
     number(317, 150.0f),                // FmHiRed FM reduce
     number(318, 2.5f),                  // FmHiHist FM delay
     number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kZadozer_3001[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.40322492f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.8718291f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.9472867f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.97339976f),          // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.9245564f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.90754145f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.8147212f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.653482f),            // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPreCompressor_3001[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 43696.414f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 16840.848f),            // AgGate Gating level
-    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.25f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.7f),                  // AgStart Startup input level
-    number(338, 0.3f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 7.566e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000208635f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.3f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_3001),    // AgPEQ PEQ
 };
 
 constexpr PresetStep kPreCompressorNewStyle_3001[] = {
@@ -1282,67 +974,6 @@ constexpr PresetStep kPreCompressorBass_3006[] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
-constexpr PresetStep kPostAgcCompressor_3001[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1262, 0.5f),                 // PACThre Relative threshold level
-    number(1267, 1.0f),                 // PACKnee Knee
-    number(1265, 77.3961f),             // PACDwn Attack (time to drop 86%% in ms)
-    number(2456, 1.5f),                 // PACAtGa Attack Gamma
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1264, 88.01841f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 4.1f),                 // PACRlGa Release Gamma
-    number(2493, 1.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(1266, 0.1f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(1877, 0.9f),                 // PACLook Look-ahead time
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_3001),// PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_3001[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.5f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 0.99f),                  // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kChannelDelay_3001_3003_3004_300a[] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
@@ -1351,311 +982,6 @@ constexpr PresetStep kChannelDelay_3001_3003_3004_300a[] = {
 constexpr PresetStep kEqualizer_3001[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_3001),  // EqPeq PEQ
-};
-
-constexpr PresetStep kMb3_3001[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 3.3494208f),            // Mb3Drive Drive
-    number(831, 0.32f),                 // Mb3Amp Output level
-    number(1804, 2.0206103f),           // Mb3AttM Attack multiplier
-    number(1805, 7.1266026f),           // Mb3RelM Release multiplier
-    number(1882, 0.99397993f),          // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.97385734f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.75f),                // Mb3Flat Flat frequency response new
-    number(1879, 0.26f),                // Mb3Coup Band coupling
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    number(833, 47.152386f),            // Mb3Frq01 Center frequency band 1
-    number(903, 3.0f),                  // Si2Rat Ratio band 1
-    number(913, 288.75223f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 277.69177f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 25.0f),                 // Si2Brak Soft release start band 1
-    number(834, 81.34519f),             // Mb3Frq02 Center frequency band 2
-    number(904, 3.0f),                  // Si2Rat Ratio band 2
-    number(914, 35.42222f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 105.28795f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 255.4347f),             // Mb3Frq03 Center frequency band 3
-    number(905, 5.6298594f),            // Si2Rat Ratio band 3
-    number(915, 172.07726f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 117.30622f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 1024.9829f),            // Mb3Frq04 Center frequency band 4
-    number(906, 5.815444f),             // Si2Rat Ratio band 4
-    number(916, 175.31796f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 155.34683f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 3966.0483f),            // Mb3Frq05 Center frequency band 5
-    number(907, 5.8441634f),            // Si2Rat Ratio band 5
-    number(917, 174.053f),              // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 225.87633f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 6120.302f),             // Mb3Frq06 Center frequency band 6
-    number(908, 4.7507186f),            // Si2Rat Ratio band 6
-    number(918, 185.89632f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 218.53601f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 25.0f),                 // Si2Brak Soft release start band 6
-    number(839, 17250.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 2537.6504f),            // Mb3Thre Threshold level band 1
-    number(943, 1.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 17168.02f),             // Mb3Lim Limit level band 1
-    number(2703, 15.102995f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(863, 2.61f),                 // Mb3AmpO Output Level band 1
-    number(894, 5025.0024f),            // Mb3Thre Threshold level band 2
-    number(944, 1.0f),                  // Si2Knee Knee band 2
-    number(954, 0.36907417f),           // Mb3Gat Gate level band 2
-    number(964, 24553.184f),            // Mb3Lim Limit level band 2
-    number(2704, 7.912938f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(864, 1.6f),                  // Mb3AmpO Output Level band 2
-    number(895, 2777.3164f),            // Mb3Thre Threshold level band 3
-    number(945, 1.0f),                  // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 25825.06f),             // Mb3Lim Limit level band 3
-    number(2705, 6.1056237f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(865, 1.05f),                 // Mb3AmpO Output Level band 3
-    number(896, 2776.4321f),            // Mb3Thre Threshold level band 4
-    number(946, 1.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 25020.684f),            // Mb3Lim Limit level band 4
-    number(2706, 5.8506503f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
-    number(897, 1732.9755f),            // Mb3Thre Threshold level band 5
-    number(947, 1.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 16427.266f),            // Mb3Lim Limit level band 5
-    number(2707, 5.0009894f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(867, 1.03f),                 // Mb3AmpO Output Level band 5
-    number(898, 2130.0635f),            // Mb3Thre Threshold level band 6
-    number(948, 1.0f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 8527.756f),             // Mb3Lim Limit level band 6
-    number(2708, 4.439157f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(868, 1.1f),                  // Mb3AmpO Output Level band 6
-    number(899, 520.0f),                // Mb3Thre Threshold level band 7
-    number(949, 1.0f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 8192.0f),               // Mb3Lim Limit level band 7
-    number(2709, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(869, 0.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 520.0f),                // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 0.1f),                  // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(870, 0.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.1f),                  // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 0.001f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(871, 0.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 0.85f),                // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.63f),                // MB3Spri Gass mode band 1
-    number(2461, 1.85f),                // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.11f),                // MB3Spri Gass mode band 2
-    number(2462, 2.14f),                // MbAtGa Attack Gamma band 3
-    number(2472, 0.5f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.55f),                // MB3Spri Gass mode band 3
-    number(2463, 2.35f),                // MbAtGa Attack Gamma band 4
-    number(2473, 0.5f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.59f),                // MB3Spri Gass mode band 4
-    number(2464, 2.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 0.5f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.59f),                // MB3Spri Gass mode band 5
-    number(2465, 1.2f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 0.5f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.7f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.78f),                // MB3Spri Gass mode band 6
-    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 0.5f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 0.5f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 10.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.95f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 6.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 20.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.73f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 23.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 27.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.73f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 23.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 27.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 24.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 30.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.7f),                 // Mb3FlatV Flat band tops value band 5
-    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 29.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.9f),                 // Mb3FlatV Flat band tops value band 6
-    number(989, 15.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.5f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.5f),                 // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.5f),                 // Mb3FlatV Flat band tops value band 9
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
-    number(883, 0.0f),                  // Mb3FB Feedback band 1
-    number(1867, 0.6f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
-    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 0.0f),                  // Mb3FB Feedback band 2
-    number(1868, 0.4f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.1f),                  // Mb3ChSe Channel separation band 3
-    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
-    number(885, 0.9f),                  // Mb3FB Feedback band 3
-    number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.1f),                  // Mb3ChSe Channel separation band 4
-    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
-    number(886, 0.9f),                  // Mb3FB Feedback band 4
-    number(1870, 0.3f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.2f),                  // Mb3ChSe Channel separation band 5
-    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 0.1f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.2f),                  // Mb3ChSe Channel separation band 6
-    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
-    number(888, 0.49f),                 // Mb3FB Feedback band 6
-    number(1872, 0.1f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.15f),                 // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 0.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 12.1f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 4.4f),                 // MB3RmsBS RMS block size band 2
-    number(2672, 1.47f),                // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 4.4f),                 // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 2.2f),                 // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.1f),                 // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 0.2f),                 // MB3RmsBS RMS block size band 6
-    number(2676, 0.1f),                 // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 5.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOldMultiband[] = {
@@ -1793,48 +1119,6 @@ constexpr PresetStep kPhaseEqualizer_3001_3003_3004_3006[] = {
     curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
-constexpr PresetStep kSingleband2_3001[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 0.9957384f),           // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.37f),                 // Si2AmpO Output Level
-    number(552, 15724.442f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 153.74452f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(2458, 2.21f),                // Si2AtGa Attack Gamma
-    number(558, 73409.48f),             // Si2Lim Limit level
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    number(2702, 374.44556f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(554, 145.71591f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 1.2f),                 // Si2UpTr Inertia
-    number(2717, 0.4f),                 // Si2Spri Gass mode
-    number(556, 0.1f),                  // Si2Gat Gate level
-    text(822, "Peak"),                  // Si2Dete Detection type
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    number(821, 0.2f),                  // Si2FB Feedback
-    number(553, 1000.0f),               // Si2Rat Ratio
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    number(1878, 0.9f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.48f),                // Si2PkBV Peak smoothing
-    number(2619, 85.0f),                // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_3001),// Si2PEQ PEQ
-};
-
 constexpr PresetStep kClassicSingleband_3002_3004[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
@@ -1928,105 +1212,10 @@ constexpr PresetStep kFinalLimiter_3001[] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kExtraLoudness_3001[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.0f),                    // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
-    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.79f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 25.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
-    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
-    number(395, 55.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 350.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
-    number(294, 0.46f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
-    number(394, 2.25f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Se
-    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(449, 1.86f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 4.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
-    number(443, 0.03f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 0.2f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.2f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.1f),                  // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
-    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.0f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
-    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
-    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
-    curve(2520, kControlledDistortion_3001),// ClPEQ PER
-};
-
 constexpr PresetStep kCommonLevels_3002_3004[] = {
     number(6, 26.494f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipper_3002_3004[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.89f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped
-    number(357, 2.7f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kNoiseGate_3002_3004[] = {
@@ -2278,42 +1467,6 @@ constexpr PresetStep kZadozer_3002[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPreCompressor_3002[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 51392.645f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 2188.428f),             // AgGate Gating level
-    number(432, 2.16f),                 // AgJmpTr Level jump protection threshold
-    number(433, 2.16f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.55f),                 // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 5.346e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000158267f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "2048"),                 // AgBLat AGC block size
-    number(277, 1.0f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_3002_3004),// AgPEQ PEQ
-};
-
 constexpr PresetStep kPreCompressorNewStyle_3002[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -2328,67 +1481,6 @@ constexpr PresetStep kPreCompressorNewStyle_3002[] = {
     number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPostAgcCompressor_3002_3004[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.9459909f),           // Si1Aggr Aggressiveness
-    number(1262, 1.5021089f),           // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1265, 18.712309f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(2456, 1.5f),                 // PACAtGa Attack Gamma
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1264, 511.6114f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2457, 4.1f),                 // PACRlGa Release Gamma
-    number(2493, 1.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1266, 512.0f),               // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 19.519156f),           // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(1877, 0.9f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 4.0024242f),           // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_3002_3004),// PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_3002[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.3f),                  // StBoStr Stereo Boost strength
-    number(229, 1.0f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.45f),                  // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kChannelDelay_3002[] = {
@@ -2747,48 +1839,6 @@ constexpr PresetStep kPhaseEqualizer_3002[] = {
     curve(1895, kPhaseEqualizerCurve_3002),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kSingleband2_3002[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 0.5146006f),            // Si2Amp Singleband Drive
-    number(823, 1.06f),                 // Si2AmpO Output Level
-    number(552, 21356.443f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 11.27171f),             // Si2Dwn Attack (time to drop 86% in ms)
-    number(2458, 2.0f),                 // Si2AtGa Attack Gamma
-    number(558, 43258.21f),             // Si2Lim Limit level
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    number(2702, 500.0f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2459, 3.09f),                // Si2RlGa Release Gamma
-    number(2494, 1.2f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(556, 0.1f),                  // Si2Gat Gate level
-    text(822, "Peak"),                  // Si2Dete Detection type
-    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(553, 42.355988f),            // Si2Rat Ratio
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    number(1878, 0.9f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_3002),// Si2PEQ PEQ
-};
-
 constexpr PresetStep kFinalLimiter_3002_3003_3004[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
@@ -2798,105 +1848,10 @@ constexpr PresetStep kFinalLimiter_3002_3003_3004[] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kExtraLoudness_3002[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.19f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 220.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    number(397, 10.0f),                 // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.0f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(545, 0.048f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 0.8f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(409, 5.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
-    number(395, 25.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.8f),                  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
-    number(294, 0.7f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
-    number(394, 2.4f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
-    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Re
-    number(400, 0.03f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
-    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.05f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.51f),                 // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.05f),                 // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
-    flag(2584, 1),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
-    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
-    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
-    curve(2520, kControlledDistortion_3002),// ClPEQ PER
-};
-
 constexpr PresetStep kCommonLevels_3003[] = {
     number(6, 25.689f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipper_3003[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped
-    number(357, 2.75f),                 // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kNoiseGate_3003[] = {
@@ -2912,267 +1867,6 @@ constexpr PresetStep kNoiseGate_3003[] = {
     number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozer_3003[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 1.010025f),            // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.3f),                 // Mb3Coup Band coupling
-    number(2180, 0.31f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.79306006f),          // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.8337594f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.8317812f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.8239303f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.78780127f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.7600112f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.752662f),            // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.7483542f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.7410896f),           // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0061"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.004"),                // XpRsLMul Punch rise time - band 4
-    number(2357, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2205, 59.28719f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2210, 3471.4067f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 2.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPreCompressor_3003[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 50008.816f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.9f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 1545.8857f),            // AgGate Gating level
-    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
-    number(433, 2.5f),                  // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.48f),                 // AgStart Startup input level
-    number(338, 0.1f),                  // AgUpPush Minimum attack speed near top
-    number(254, 2.0f),                  // AgBands Number of AGC bands
-    number(29, 8.083e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000144941f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "2048"),                 // AgBLat AGC block size
-    number(277, 0.5f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.85f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_3003),    // AgPEQ PEQ
-};
-
 constexpr PresetStep kPreCompressorNewStyle_3003[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -3182,365 +1876,9 @@ constexpr PresetStep kPreCompressorNewStyle_3003[] = {
     flag(2732, 1),                      // AgSepBAg New style bass AGC - Ignore side chain
 };
 
-constexpr PresetStep kPostAgcCompressor_3003[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1262, 1.2381921f),           // PACThre Relative threshold level
-    number(1267, 0.5f),                 // PACKnee Knee
-    number(1265, 34.183838f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(2456, 5.0f),                 // PACAtGa Attack Gamma
-    number(1268, 194378.1f),            // PACLim Limit level
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1264, 392.70807f),           // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2457, 2.5f),                 // PACRlGa Release Gamma
-    number(2493, 1.3f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1266, 512.0f),               // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.5f),                 // PACFB Feedback
-    number(1263, 18.23452f),            // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(1877, 4.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 0.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 1.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_3003),// PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo_3003[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 40.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.8f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.36f),                 // StBoStr Stereo Boost strength
-    number(229, 2.0f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kEqualizer_3003[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_3003),  // EqPeq PEQ
-};
-
-constexpr PresetStep kMb3_3003[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.3497804f),           // Mb3Aggr Aggressiveness
-    number(830, 39.794987f),            // Mb3Drive Drive
-    number(831, 0.03f),                 // Mb3Amp Output level
-    number(1804, 1.319734f),            // Mb3AttM Attack multiplier
-    number(1805, 5.101052f),            // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.43f),                // Mb3Coup Band coupling
-    number(1880, 0.45f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.5f),                 // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.10820638f),          // Mb3Flat Flat frequency response
-    number(2480, 0.25f),                // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 44.34043f),             // Mb3Frq01 Center frequency band 1
-    number(903, 2.7689962f),            // Si2Rat Ratio band 1
-    number(913, 420.2907f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 617.32166f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 25.0f),                 // Si2Brak Soft release start band 1
-    number(834, 111.20631f),            // Mb3Frq02 Center frequency band 2
-    number(904, 4.4868f),               // Si2Rat Ratio band 2
-    number(914, 221.61746f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 295.31656f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 199.49956f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.7024717f),            // Si2Rat Ratio band 3
-    number(915, 104.358604f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 224.76248f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 579.8976f),             // Mb3Frq04 Center frequency band 4
-    number(906, 5.849925f),             // Si2Rat Ratio band 4
-    number(916, 35.956352f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 296.41425f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 2240.0f),               // Mb3Frq05 Center frequency band 5
-    number(907, 6.5173397f),            // Si2Rat Ratio band 5
-    number(917, 36.11781f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 274.41125f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 6199.9116f),            // Mb3Frq06 Center frequency band 6
-    number(908, 2.7014494f),            // Si2Rat Ratio band 6
-    number(918, 37.809944f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 262.46463f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 25.0f),                 // Si2Brak Soft release start band 6
-    number(839, 15000.0f),              // Mb3Frq07 Center frequency band 7
-    number(909, 2.4940462f),            // Si2Rat Ratio band 7
-    number(919, 42.529663f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 288.4237f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1.0f),                  // Si2Rat Ratio band 8
-    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1.0f),                  // Si2Rat Ratio band 9
-    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 130522.97f),            // Mb3Thre Threshold level band 1
-    number(943, 2.0f),                  // Si2Knee Knee band 1
-    number(953, 0.1f),                  // Mb3Gat Gate level band 1
-    number(963, 620622.5f),             // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(863, 0.96f),                 // Mb3AmpO Output Level band 1
-    number(894, 89238.94f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 0.1f),                  // Mb3Gat Gate level band 2
-    number(964, 670287.9f),             // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(864, 1.2f),                  // Mb3AmpO Output Level band 2
-    number(895, 86915.96f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 0.1f),                  // Mb3Gat Gate level band 3
-    number(965, 667546.25f),            // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(865, 1.19f),                 // Mb3AmpO Output Level band 3
-    number(896, 112931.99f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 0.1f),                  // Mb3Gat Gate level band 4
-    number(966, 642767.75f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(866, 1.27f),                 // Mb3AmpO Output Level band 4
-    number(897, 112521.43f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 0.1f),                  // Mb3Gat Gate level band 5
-    number(967, 708266.8f),             // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(867, 1.31f),                 // Mb3AmpO Output Level band 5
-    number(898, 128985.63f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 0.1f),                  // Mb3Gat Gate level band 6
-    number(968, 517616.97f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(868, 1.47f),                 // Mb3AmpO Output Level band 6
-    number(899, 130423.34f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 259048.88f),            // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(869, 1.18f),                 // Mb3AmpO Output Level band 7
-    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 3.8184228f),            // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.52177197f),           // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 0.99f),                // MbAtGa Attack Gamma band 1
-    number(2470, 5.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.01f),                // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 0.61f),                // MbAtGa Attack Gamma band 2
-    number(2471, 1.27f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 0.65f),                // MbAtGa Attack Gamma band 3
-    number(2472, 6.16f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 0.7f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 5.87f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 0.7f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 5.39f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 0.6f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 5.39f),                // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 10.0f),                // MbRlGa Release Gamma band 7
-    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 30.0f),                 // Mb3Steep Steepness right band 1
-    number(984, 40.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
-    number(985, 12.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 29.0f),                 // Mb3Steep Steepness right band 3
-    number(986, 25.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 33.0f),                 // Mb3Steep Steepness right band 4
-    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
-    number(988, 27.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 36.0f),                 // Mb3Steep Steepness right band 6
-    number(989, 26.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.52f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.05f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.52f),                 // Mb3FB Feedback band 2
-    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.07f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.49f),                 // Mb3FB Feedback band 3
-    number(1869, 4.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.43f),                 // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.1f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.4f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.15f),                 // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.39f),                 // Mb3FB Feedback band 6
-    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.5f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.36f),                 // Mb3FB Feedback band 7
-    number(1873, 1.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.9f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 3.0f),                 // MB3PkBV Peak smoothing band 1
-    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_3003[] = {
@@ -3578,363 +1916,485 @@ constexpr PresetStep kPhaseRotator_3003[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kSingleband2_3003[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.0383068f),            // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 25391.234f),            // Si2Thre Threshold level
-    number(557, 0.5f),                  // Si2Knee Knee
-    number(555, 13.067077f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(558, 2097152.0f),            // Si2Lim Limit level
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(554, 629.2342f),             // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(556, 0.1f),                  // Si2Gat Gate level
-    text(822, "Peak"),                  // Si2Dete Detection type
-    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    number(821, 0.0f),                  // Si2FB Feedback
-    number(553, 6.0f),                  // Si2Rat Ratio
-    number(559, 0.1f),                  // Si2ChSe Channel separation
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
-    number(1855, 1.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 0.0f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_3003),// Si2PEQ PEQ
+constexpr PresetStep kZadozerPart1_3003[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 1.010025f),  // XpMultTt Global multiplier
+    number(2178, 9.0f),  // Mb3Bands Number of bands
+    number(2179, 0.3f),  // Mb3Coup Band coupling
+    number(2180, 0.31f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 0.79306006f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.8337594f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8317812f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.8239303f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.78780127f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.7600112f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.752662f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7483542f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.7410896f),  // XpMult Multiplier - band 9
 };
-
-constexpr PresetStep kExtraLoudness_3003[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.0f),                    // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.6f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 200.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    number(397, 9.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(545, 0.035f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 0.9f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
-    number(826, 0.3f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
-    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(409, 10.0f),                 // LdBsClSt Extra loudness - Bass protection - Bass clipping st
-    number(395, 85.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very de
-    number(394, 2.6f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
-    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(449, 0.55f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
-    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
-    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
-    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
-    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
-    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
-    curve(2520, kFlat64),               // ClPEQ PER
+constexpr PresetStep kZadozerPart1_3004[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.59742385f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.86951923f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.922784f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9171072f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9132167f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.87365144f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.7839751f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6340409f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.8278244f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),  // XpMult Multiplier - band 9
 };
-
-constexpr PresetStep kZadozer_3004[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.59742385f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.86951923f),          // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.922784f),            // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.9171072f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.9132167f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.87365144f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.7839751f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.6340409f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.8278244f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 12.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 27.0f),                // Mb3Steep Steepness right band 3
-    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2208, 1661.2952f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2209, 5823.153f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 24.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 38.0f),                // Mb3Steep Steepness right band 6
-    number(2210, 14054.44f),            // Mb3Frq07 Center frequency band 7
-    number(2220, 16.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+constexpr PresetStep kZadozerPart2_3003[] = {
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.05f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.05f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.05f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.05f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.05f),  // XpSmR New method Max - band 5
+    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.05f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.05f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 1.05f),  // XpSmR New method Max - band 8
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.05f),  // XpSmR New method Max - band 9
 };
-
-constexpr PresetStep kPreCompressor_3004[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 51392.645f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 2188.428f),             // AgGate Gating level
-    number(432, 2.16f),                 // AgJmpTr Level jump protection threshold
-    number(433, 2.16f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.55f),                 // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 5.346e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000158267f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
-    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "2048"),                 // AgBLat AGC block size
-    number(277, 1.0f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_3002_3004),// AgPEQ PEQ
+constexpr PresetStep kZadozerPart2_3004[] = {
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),  // XpSmR New method Max - band 8
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+};
+constexpr PresetStep kZadozerPart3_3003[] = {
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0061"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.004"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.6f),  // XpRsLMul Punch spread time multiplier - band 4
+};
+constexpr PresetStep kZadozerPart3_3004[] = {
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+};
+constexpr PresetStep kZadozerPart4_3003[] = {
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0023"),  // XpRsLMul Punch rise time - band 8
+};
+constexpr PresetStep kZadozerPart4_3004[] = {
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+};
+constexpr PresetStep kZadozerPart5_3003[] = {
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+};
+constexpr PresetStep kZadozerPart5_3004[] = {
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+};
+constexpr PresetStep kZadozerPart6_3003[] = {
+    number(2366, 0.5042442f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.6f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.69892496f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.75136536f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.80137473f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),  // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.84637517f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.078881174f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.8995246f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.08762123f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),  // Mb3Steep Steepness right band 1
+    number(2205, 59.28719f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
+    number(2206, 131.17726f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
+    number(2207, 295.83823f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2208, 676.567f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+};
+constexpr PresetStep kZadozerPart6_3004[] = {
+    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.019808626f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),  // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 12.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 27.0f),  // Mb3Steep Steepness right band 3
+    number(2207, 725.80695f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 26.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),  // Mb3Steep Steepness right band 4
+    number(2208, 1661.2952f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+};
+constexpr PresetStep kZadozerPart7_3003[] = {
+    number(2209, 1575.2921f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2210, 3471.4067f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2211, 7388.104f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2212, 14765.096f),  // Mb3Frq09 Center frequency band 9
+};
+constexpr PresetStep kZadozerPart7_3004[] = {
+    number(2209, 5823.153f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 24.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 38.0f),  // Mb3Steep Steepness right band 6
+    number(2210, 14054.44f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 16.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2211, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2212, 21000.0f),  // Mb3Frq09 Center frequency band 9
+};
+constexpr PresetStep kZadozerPart8_3003[] = {
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 4.0f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 2.9f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 2.6f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 2.1f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 1.5f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 1.1f),  // NDLook Look-ahead time band 6
+};
+constexpr PresetStep kZadozerPart8_3004[] = {
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 0.9f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 0.9f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 0.9f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 0.9f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 0.9f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 0.9f),  // NDLook Look-ahead time band 6
+};
+constexpr PresetStep kZadozerPart9_3003[] = {
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+    number(2621, 40.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),  // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),  // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),  // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
+};
+constexpr PresetStep kZadozerPart9_3004[] = {
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.9f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.9f),  // NDLook Look-ahead time band 9
+    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressorNewStyle_3004[] = {
@@ -3946,326 +2406,634 @@ constexpr PresetStep kPreCompressorNewStyle_3004[] = {
     flag(2732, 1),                      // AgSepBAg New style bass AGC - Ignore side chain
 };
 
-constexpr PresetStep kStereo_3004[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kEqualizer_3004[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_3004),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMb3_3004[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0898807f),           // Mb3Dens Density
-    number(1891, 3.0054028f),           // Mb3Aggr Aggressiveness
-    number(830, 19.961124f),            // Mb3Drive Drive
-    number(831, 0.12f),                 // Mb3Amp Output level
-    number(1804, 0.4640893f),           // Mb3AttM Attack multiplier
-    number(1805, 8.997144f),            // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    number(1880, 0.14f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.2f),                 // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(833, 45.22152f),             // Mb3Frq01 Center frequency band 1
-    number(903, 1000.0f),               // Si2Rat Ratio band 1
-    number(913, 634.8842f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 280.70148f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 69.965965f),            // Si2Brak Soft release start band 1
-    number(834, 91.47567f),             // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 784.7653f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 161.46854f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 196.89256f),            // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 94.5548f),              // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 726.3897f),             // Mb3Frq04 Center frequency band 4
-    number(906, 984.1024f),             // Si2Rat Ratio band 4
-    number(916, 692.32855f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 91.00852f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1660.7896f),            // Mb3Frq05 Center frequency band 5
-    number(907, 984.1024f),             // Si2Rat Ratio band 5
-    number(917, 335.8451f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 93.853584f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 5351.0234f),            // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 283.04126f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 123.59575f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 14437.072f),            // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 316.85837f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 143.91142f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1.0f),                  // Si2Rat Ratio band 8
-    number(920, 0.000296296f),          // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1.0f),                  // Si2Rat Ratio band 9
-    number(921, 0.002699538f),          // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 41415.87f),             // Mb3Thre Threshold level band 1
-    number(943, 7.0f),                  // Si2Knee Knee band 1
-    number(953, 0.1f),                  // Mb3Gat Gate level band 1
-    number(963, 124512.55f),            // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(863, 1.48f),                 // Mb3AmpO Output Level band 1
-    number(894, 33103.59f),             // Mb3Thre Threshold level band 2
-    number(944, 9.4f),                  // Si2Knee Knee band 2
-    number(954, 0.1f),                  // Mb3Gat Gate level band 2
-    number(964, 319425.38f),            // Mb3Lim Limit level band 2
-    number(2704, 16.597353f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(864, 1.22f),                 // Mb3AmpO Output Level band 2
-    number(895, 30259.658f),            // Mb3Thre Threshold level band 3
-    number(945, 12.0f),                 // Si2Knee Knee band 3
-    number(955, 0.1f),                  // Mb3Gat Gate level band 3
-    number(965, 291056.34f),            // Mb3Lim Limit level band 3
-    number(2705, 14.176441f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(865, 1.02f),                 // Mb3AmpO Output Level band 3
-    number(896, 30168.576f),            // Mb3Thre Threshold level band 4
-    number(946, 13.5f),                 // Si2Knee Knee band 4
-    number(956, 0.1f),                  // Mb3Gat Gate level band 4
-    number(966, 223398.61f),            // Mb3Lim Limit level band 4
-    number(2706, 12.870636f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(866, 1.03f),                 // Mb3AmpO Output Level band 4
-    number(897, 26865.521f),            // Mb3Thre Threshold level band 5
-    number(947, 12.0f),                 // Si2Knee Knee band 5
-    number(957, 0.1f),                  // Mb3Gat Gate level band 5
-    number(967, 331114.16f),            // Mb3Lim Limit level band 5
-    number(2707, 12.800979f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(867, 1.07f),                 // Mb3AmpO Output Level band 5
-    number(898, 24908.746f),            // Mb3Thre Threshold level band 6
-    number(948, 1.0f),                  // Si2Knee Knee band 6
-    number(958, 0.1f),                  // Mb3Gat Gate level band 6
-    number(968, 235876.66f),            // Mb3Lim Limit level band 6
-    number(2708, 11.884154f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
-    number(899, 27039.625f),            // Mb3Thre Threshold level band 7
-    number(949, 0.1f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 101086.03f),            // Mb3Lim Limit level band 7
-    number(2709, 6.0509877f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(869, 1.48f),                 // Mb3AmpO Output Level band 7
-    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 3.2816975f),            // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 3.1805897f),            // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.05f),                // MbAtGa Attack Gamma band 1
-    number(2470, 4.67f),                // MbRlGa Release Gamma band 1
-    number(2495, 0.28f),                // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.63f),                // MbAtGa Attack Gamma band 2
-    number(2471, 3.95f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.1f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.05f),                // MbAtGa Attack Gamma band 3
-    number(2472, 3.57f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.42f),                // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.3f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.6f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.42f),                // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.4f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 2.12f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.5f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 2.38f),                // MbAtGa Attack Gamma band 6
-    number(2475, 2.89f),                // MbRlGa Release Gamma band 6
-    number(2500, 0.49f),                // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 2.65f),                // MbAtGa Attack Gamma band 7
-    number(2476, 1.4f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.47f),                // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 12.0f),                 // Mb3Steep Steepness right band 1
-    number(984, 6.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 16.0f),                 // Mb3Steep Steepness right band 2
-    number(985, 12.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 27.0f),                 // Mb3Steep Steepness right band 3
-    number(986, 26.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 17.0f),                 // Mb3Steep Steepness right band 4
-    number(987, 16.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
-    number(988, 24.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 29.0f),                 // Mb3Steep Steepness right band 6
-    number(989, 10.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(853, 0.1f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.7f),                  // Mb3FB Feedback band 1
-    number(1867, 0.9f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.1f),                  // Mb3ChSe Channel separation band 2
-    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
-    number(884, 0.75f),                 // Mb3FB Feedback band 2
-    number(1868, 0.9f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.1f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.8f),                  // Mb3FB Feedback band 3
-    number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.1f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.85f),                 // Mb3FB Feedback band 4
-    number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.15f),                 // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.85f),                 // Mb3FB Feedback band 5
-    number(1871, 0.9f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.23f),                 // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.84f),                 // Mb3FB Feedback band 6
-    number(1872, 0.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.81f),                 // Mb3FB Feedback band 7
-    number(1873, 0.9f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.9f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 3.0f),                 // MB3PkBV Peak smoothing band 1
-    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+constexpr PresetStep kMb3Part1_3003[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 1.3497804f),  // Mb3Aggr Aggressiveness
+    number(830, 39.794987f),  // Mb3Drive Drive
+    number(831, 0.03f),  // Mb3Amp Output level
+    number(1804, 1.319734f),  // Mb3AttM Attack multiplier
+    number(1805, 5.101052f),  // Mb3RelM Release multiplier
+    number(1882, 1.0f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+    number(1879, 0.43f),  // Mb3Coup Band coupling
+    number(1880, 0.45f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.5f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.10820638f),  // Mb3Flat Flat frequency response
+    number(2480, 0.25f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+};
+constexpr PresetStep kMb3Part1_3004[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0898807f),  // Mb3Dens Density
+    number(1891, 3.0054028f),  // Mb3Aggr Aggressiveness
+    number(830, 19.961124f),  // Mb3Drive Drive
+    number(831, 0.12f),  // Mb3Amp Output level
+    number(1804, 0.4640893f),  // Mb3AttM Attack multiplier
+    number(1805, 8.997144f),  // Mb3RelM Release multiplier
+    number(1882, 1.0f),  // Mb3ReHM Release Hold multiplier
+    number(829, 7.0f),  // Mb3Bands Number of bands
+    number(1879, 0.0f),  // Mb3Coup Band coupling
+    number(1880, 0.14f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.2f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.0f),  // Mb3Flat Flat frequency response
+    number(2480, 0.0f),  // Mb3Flat Flat frequency response new
+    flag(1893, 1),  // Mb3HiMed Hide median
+};
+constexpr PresetStep kMb3Part2_3003[] = {
+    number(833, 44.34043f),  // Mb3Frq01 Center frequency band 1
+    number(903, 2.7689962f),  // Si2Rat Ratio band 1
+    number(913, 420.2907f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 617.32166f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),  // Si2Brak Soft release start band 1
+    number(834, 111.20631f),  // Mb3Frq02 Center frequency band 2
+    number(904, 4.4868f),  // Si2Rat Ratio band 2
+    number(914, 221.61746f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 295.31656f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+    number(835, 199.49956f),  // Mb3Frq03 Center frequency band 3
+    number(905, 4.7024717f),  // Si2Rat Ratio band 3
+    number(915, 104.358604f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 224.76248f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+    number(836, 579.8976f),  // Mb3Frq04 Center frequency band 4
+    number(906, 5.849925f),  // Si2Rat Ratio band 4
+    number(916, 35.956352f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 296.41425f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(837, 2240.0f),  // Mb3Frq05 Center frequency band 5
+    number(907, 6.5173397f),  // Si2Rat Ratio band 5
+    number(917, 36.11781f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 274.41125f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+};
+constexpr PresetStep kMb3Part2_3004[] = {
+    number(833, 45.22152f),  // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),  // Si2Rat Ratio band 1
+    number(913, 634.8842f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 280.70148f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 69.965965f),  // Si2Brak Soft release start band 1
+    number(834, 91.47567f),  // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),  // Si2Rat Ratio band 2
+    number(914, 784.7653f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 161.46854f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+    number(835, 196.89256f),  // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),  // Si2Rat Ratio band 3
+    number(915, 1000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 94.5548f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+    number(836, 726.3897f),  // Mb3Frq04 Center frequency band 4
+    number(906, 984.1024f),  // Si2Rat Ratio band 4
+    number(916, 692.32855f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 91.00852f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(837, 1660.7896f),  // Mb3Frq05 Center frequency band 5
+    number(907, 984.1024f),  // Si2Rat Ratio band 5
+    number(917, 335.8451f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 93.853584f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+};
+constexpr PresetStep kMb3Part3_3003[] = {
+    number(838, 6199.9116f),  // Mb3Frq06 Center frequency band 6
+    number(908, 2.7014494f),  // Si2Rat Ratio band 6
+    number(918, 37.809944f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 262.46463f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),  // Si2Brak Soft release start band 6
+    number(839, 15000.0f),  // Mb3Frq07 Center frequency band 7
+    number(909, 2.4940462f),  // Si2Rat Ratio band 7
+    number(919, 42.529663f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 288.4237f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),  // Si2Brak Soft release start band 7
+    number(840, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(910, 1.0f),  // Si2Rat Ratio band 8
+    number(920, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),  // Mb3Frq09 Center frequency band 9
+    number(911, 1.0f),  // Si2Rat Ratio band 9
+    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+};
+constexpr PresetStep kMb3Part3_3004[] = {
+    number(838, 5351.0234f),  // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),  // Si2Rat Ratio band 6
+    number(918, 283.04126f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 123.59575f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),  // Si2Brak Soft release start band 6
+    number(839, 14437.072f),  // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),  // Si2Rat Ratio band 7
+    number(919, 316.85837f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 143.91142f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),  // Si2Brak Soft release start band 7
+    number(840, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(910, 1.0f),  // Si2Rat Ratio band 8
+    number(920, 0.000296296f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),  // Mb3Frq09 Center frequency band 9
+    number(911, 1.0f),  // Si2Rat Ratio band 9
+    number(921, 0.002699538f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001001409f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+};
+constexpr PresetStep kMb3Part4_3003[] = {
+    number(893, 130522.97f),  // Mb3Thre Threshold level band 1
+    number(943, 2.0f),  // Si2Knee Knee band 1
+    number(953, 0.1f),  // Mb3Gat Gate level band 1
+    number(963, 620622.5f),  // Mb3Lim Limit level band 1
+    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(863, 0.96f),  // Mb3AmpO Output Level band 1
+    number(894, 89238.94f),  // Mb3Thre Threshold level band 2
+    number(944, 0.0f),  // Si2Knee Knee band 2
+    number(954, 0.1f),  // Mb3Gat Gate level band 2
+    number(964, 670287.9f),  // Mb3Lim Limit level band 2
+    number(2704, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(864, 1.2f),  // Mb3AmpO Output Level band 2
+    number(895, 86915.96f),  // Mb3Thre Threshold level band 3
+    number(945, 0.0f),  // Si2Knee Knee band 3
+    number(955, 0.1f),  // Mb3Gat Gate level band 3
+    number(965, 667546.25f),  // Mb3Lim Limit level band 3
+    number(2705, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(865, 1.19f),  // Mb3AmpO Output Level band 3
+    number(896, 112931.99f),  // Mb3Thre Threshold level band 4
+    number(946, 0.0f),  // Si2Knee Knee band 4
+    number(956, 0.1f),  // Mb3Gat Gate level band 4
+    number(966, 642767.75f),  // Mb3Lim Limit level band 4
+    number(2706, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(866, 1.27f),  // Mb3AmpO Output Level band 4
+    number(897, 112521.43f),  // Mb3Thre Threshold level band 5
+    number(947, 0.0f),  // Si2Knee Knee band 5
+    number(957, 0.1f),  // Mb3Gat Gate level band 5
+    number(967, 708266.8f),  // Mb3Lim Limit level band 5
+    number(2707, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(867, 1.31f),  // Mb3AmpO Output Level band 5
+    number(898, 128985.63f),  // Mb3Thre Threshold level band 6
+    number(948, 0.0f),  // Si2Knee Knee band 6
+    number(958, 0.1f),  // Mb3Gat Gate level band 6
+};
+constexpr PresetStep kMb3Part4_3004[] = {
+    number(893, 41415.87f),  // Mb3Thre Threshold level band 1
+    number(943, 7.0f),  // Si2Knee Knee band 1
+    number(953, 0.1f),  // Mb3Gat Gate level band 1
+    number(963, 124512.55f),  // Mb3Lim Limit level band 1
+    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(863, 1.48f),  // Mb3AmpO Output Level band 1
+    number(894, 33103.59f),  // Mb3Thre Threshold level band 2
+    number(944, 9.4f),  // Si2Knee Knee band 2
+    number(954, 0.1f),  // Mb3Gat Gate level band 2
+    number(964, 319425.38f),  // Mb3Lim Limit level band 2
+    number(2704, 16.597353f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(864, 1.22f),  // Mb3AmpO Output Level band 2
+    number(895, 30259.658f),  // Mb3Thre Threshold level band 3
+    number(945, 12.0f),  // Si2Knee Knee band 3
+    number(955, 0.1f),  // Mb3Gat Gate level band 3
+    number(965, 291056.34f),  // Mb3Lim Limit level band 3
+    number(2705, 14.176441f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(865, 1.02f),  // Mb3AmpO Output Level band 3
+    number(896, 30168.576f),  // Mb3Thre Threshold level band 4
+    number(946, 13.5f),  // Si2Knee Knee band 4
+    number(956, 0.1f),  // Mb3Gat Gate level band 4
+    number(966, 223398.61f),  // Mb3Lim Limit level band 4
+    number(2706, 12.870636f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(866, 1.03f),  // Mb3AmpO Output Level band 4
+    number(897, 26865.521f),  // Mb3Thre Threshold level band 5
+    number(947, 12.0f),  // Si2Knee Knee band 5
+    number(957, 0.1f),  // Mb3Gat Gate level band 5
+    number(967, 331114.16f),  // Mb3Lim Limit level band 5
+    number(2707, 12.800979f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(867, 1.07f),  // Mb3AmpO Output Level band 5
+    number(898, 24908.746f),  // Mb3Thre Threshold level band 6
+    number(948, 1.0f),  // Si2Knee Knee band 6
+    number(958, 0.1f),  // Mb3Gat Gate level band 6
+};
+constexpr PresetStep kMb3Part5_3003[] = {
+    number(968, 517616.97f),  // Mb3Lim Limit level band 6
+    number(2708, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(868, 1.47f),  // Mb3AmpO Output Level band 6
+    number(899, 130423.34f),  // Mb3Thre Threshold level band 7
+    number(949, 0.0f),  // Si2Knee Knee band 7
+    number(959, 0.1f),  // Mb3Gat Gate level band 7
+    number(969, 259048.88f),  // Mb3Lim Limit level band 7
+    number(2709, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(869, 1.18f),  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 3.8184228f),  // Mb3Gat Gate level band 8
+};
+constexpr PresetStep kMb3Part5_3004[] = {
+    number(968, 235876.66f),  // Mb3Lim Limit level band 6
+    number(2708, 11.884154f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(868, 1.23f),  // Mb3AmpO Output Level band 6
+    number(899, 27039.625f),  // Mb3Thre Threshold level band 7
+    number(949, 0.1f),  // Si2Knee Knee band 7
+    number(959, 0.1f),  // Mb3Gat Gate level band 7
+    number(969, 101086.03f),  // Mb3Lim Limit level band 7
+    number(2709, 6.0509877f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(869, 1.48f),  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 3.2816975f),  // Mb3Gat Gate level band 8
+};
+constexpr PresetStep kMb3Part6_3003[] = {
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(2710, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(870, 1.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.52177197f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+    number(2711, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(871, 1.0f),  // Mb3AmpO Output Level band 9
+    number(2460, 0.99f),  // MbAtGa Attack Gamma band 1
+    number(2470, 5.0f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.01f),  // Si2UpTr Inertia band 1
+    number(2718, 0.0f),  // MB3Spri Gass mode band 1
+    number(2461, 0.61f),  // MbAtGa Attack Gamma band 2
+    number(2471, 1.27f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),  // Si2UpTr Inertia band 2
+    number(2719, 0.0f),  // MB3Spri Gass mode band 2
+    number(2462, 0.65f),  // MbAtGa Attack Gamma band 3
+    number(2472, 6.16f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),  // Si2UpTr Inertia band 3
+    number(2720, 0.0f),  // MB3Spri Gass mode band 3
+    number(2463, 0.7f),  // MbAtGa Attack Gamma band 4
+    number(2473, 5.87f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),  // Si2UpTr Inertia band 4
+    number(2721, 0.0f),  // MB3Spri Gass mode band 4
+    number(2464, 0.7f),  // MbAtGa Attack Gamma band 5
+    number(2474, 5.39f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),  // Si2UpTr Inertia band 5
+    number(2722, 0.0f),  // MB3Spri Gass mode band 5
+    number(2465, 0.6f),  // MbAtGa Attack Gamma band 6
+    number(2475, 5.39f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),  // Si2UpTr Inertia band 6
+    number(2723, 0.0f),  // MB3Spri Gass mode band 6
+    number(2466, 0.5f),  // MbAtGa Attack Gamma band 7
+    number(2476, 10.0f),  // MbRlGa Release Gamma band 7
+    number(2501, 2.0f),  // Si2UpTr Inertia band 7
+};
+constexpr PresetStep kMb3Part6_3004[] = {
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(2710, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(870, 1.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 3.1805897f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+    number(2711, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(871, 1.0f),  // Mb3AmpO Output Level band 9
+    number(2460, 1.05f),  // MbAtGa Attack Gamma band 1
+    number(2470, 4.67f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.28f),  // Si2UpTr Inertia band 1
+    number(2718, 0.0f),  // MB3Spri Gass mode band 1
+    number(2461, 1.63f),  // MbAtGa Attack Gamma band 2
+    number(2471, 3.95f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.1f),  // Si2UpTr Inertia band 2
+    number(2719, 0.0f),  // MB3Spri Gass mode band 2
+    number(2462, 1.05f),  // MbAtGa Attack Gamma band 3
+    number(2472, 3.57f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.42f),  // Si2UpTr Inertia band 3
+    number(2720, 0.0f),  // MB3Spri Gass mode band 3
+    number(2463, 1.3f),  // MbAtGa Attack Gamma band 4
+    number(2473, 1.6f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.42f),  // Si2UpTr Inertia band 4
+    number(2721, 0.0f),  // MB3Spri Gass mode band 4
+    number(2464, 1.4f),  // MbAtGa Attack Gamma band 5
+    number(2474, 2.12f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.5f),  // Si2UpTr Inertia band 5
+    number(2722, 0.0f),  // MB3Spri Gass mode band 5
+    number(2465, 2.38f),  // MbAtGa Attack Gamma band 6
+    number(2475, 2.89f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.49f),  // Si2UpTr Inertia band 6
+    number(2723, 0.0f),  // MB3Spri Gass mode band 6
+    number(2466, 2.65f),  // MbAtGa Attack Gamma band 7
+    number(2476, 1.4f),  // MbRlGa Release Gamma band 7
+    number(2501, 0.47f),  // Si2UpTr Inertia band 7
+};
+constexpr PresetStep kMb3Part7_3003[] = {
+    number(2724, 0.0f),  // MB3Spri Gass mode band 7
+    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 30.0f),  // Mb3Steep Steepness right band 1
+    number(984, 40.0f),  // Mb3Steep Steepness left band 2
+    number(994, 18.0f),  // Mb3Steep Steepness right band 2
+    number(985, 12.0f),  // Mb3Steep Steepness left band 3
+};
+constexpr PresetStep kMb3Part7_3004[] = {
+    number(2724, 0.0f),  // MB3Spri Gass mode band 7
+    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 12.0f),  // Mb3Steep Steepness right band 1
+    number(984, 6.0f),  // Mb3Steep Steepness left band 2
+    number(994, 16.0f),  // Mb3Steep Steepness right band 2
+    number(985, 12.0f),  // Mb3Steep Steepness left band 3
+};
+constexpr PresetStep kMb3Part8_3003[] = {
+    number(995, 29.0f),  // Mb3Steep Steepness right band 3
+    number(986, 25.0f),  // Mb3Steep Steepness left band 4
+    number(996, 33.0f),  // Mb3Steep Steepness right band 4
+    number(987, 34.0f),  // Mb3Steep Steepness left band 5
+    number(997, 32.0f),  // Mb3Steep Steepness right band 5
+    number(988, 27.0f),  // Mb3Steep Steepness left band 6
+    number(998, 36.0f),  // Mb3Steep Steepness right band 6
+    number(989, 26.0f),  // Mb3Steep Steepness left band 7
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(853, 0.0f),  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),  // Mb3Dete Detection type band 1
+};
+constexpr PresetStep kMb3Part8_3004[] = {
+    number(995, 27.0f),  // Mb3Steep Steepness right band 3
+    number(986, 26.0f),  // Mb3Steep Steepness left band 4
+    number(996, 17.0f),  // Mb3Steep Steepness right band 4
+    number(987, 16.0f),  // Mb3Steep Steepness left band 5
+    number(997, 32.0f),  // Mb3Steep Steepness right band 5
+    number(988, 24.0f),  // Mb3Steep Steepness left band 6
+    number(998, 29.0f),  // Mb3Steep Steepness right band 6
+    number(989, 10.0f),  // Mb3Steep Steepness left band 7
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(853, 0.1f),  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),  // Mb3Dete Detection type band 1
+};
+constexpr PresetStep kMb3Part9_3003[] = {
+    number(883, 0.52f),  // Mb3FB Feedback band 1
+    number(1867, 4.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.05f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),  // Mb3Dete Detection type band 2
+    number(884, 0.52f),  // Mb3FB Feedback band 2
+    number(1868, 4.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.07f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 0.49f),  // Mb3FB Feedback band 3
+    number(1869, 4.0f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 0.43f),  // Mb3FB Feedback band 4
+    number(1870, 3.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.1f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 0.4f),  // Mb3FB Feedback band 5
+    number(1871, 3.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.15f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 0.39f),  // Mb3FB Feedback band 6
+    number(1872, 2.0f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.5f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.36f),  // Mb3FB Feedback band 7
+    number(1873, 1.0f),  // Mb3Look Look-ahead time band 7
+};
+constexpr PresetStep kMb3Part9_3004[] = {
+    number(883, 0.7f),  // Mb3FB Feedback band 1
+    number(1867, 0.9f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.01f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.1f),  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),  // Mb3Dete Detection type band 2
+    number(884, 0.75f),  // Mb3FB Feedback band 2
+    number(1868, 0.9f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.1f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 0.8f),  // Mb3FB Feedback band 3
+    number(1869, 0.9f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),  // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.1f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 0.85f),  // Mb3FB Feedback band 4
+    number(1870, 0.9f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.15f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 0.85f),  // Mb3FB Feedback band 5
+    number(1871, 0.9f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.23f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 0.84f),  // Mb3FB Feedback band 6
+    number(1872, 0.9f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.81f),  // Mb3FB Feedback band 7
+    number(1873, 0.9f),  // Mb3Look Look-ahead time band 7
+};
+constexpr PresetStep kMb3Part10_3003[] = {
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.9f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
+    number(2671, 3.0f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 200.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.818054f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 6.8392925f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.156053f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.2774527f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.2477257f),  // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.2237523f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2040093f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.187468f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
+};
+constexpr PresetStep kMb3Part10_3004[] = {
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.9f),  // Mb3FB Feedback band 8
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 10.0f),  // MB3RmsBS RMS block size band 1
+    number(2671, 3.0f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 200.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 10.0f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),  // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_3004[] = {
@@ -4290,152 +3058,260 @@ constexpr PresetStep kPhaseRotator_3004[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kSingleband2_3004[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 0.5146006f),            // Si2Amp Singleband Drive
-    number(823, 1.06f),                 // Si2AmpO Output Level
-    number(552, 21356.443f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 11.27171f),             // Si2Dwn Attack (time to drop 86% in ms)
-    number(2458, 2.0f),                 // Si2AtGa Attack Gamma
-    number(558, 43258.21f),             // Si2Lim Limit level
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    number(2702, 500.0f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(554, 260.74927f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2459, 3.09f),                // Si2RlGa Release Gamma
-    number(2494, 1.2f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(556, 0.1f),                  // Si2Gat Gate level
-    text(822, "Peak"),                  // Si2Dete Detection type
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(553, 42.355988f),            // Si2Rat Ratio
-    number(559, 0.03f),                 // Si2ChSe Channel separation
-    number(1878, 0.9f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
-    number(1855, 1.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 0.0f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_3004),// Si2PEQ PEQ
-};
-
 constexpr PresetStep kLimitingLossy_3004[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kExtraLoudness_3004[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.06f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.4f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
-    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasize
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
-    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    number(545, 0.048f),                // LdBsDely Extra loudness - New Bass Protection - Delay clippi
-    number(546, 0.8f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(409, 5.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
-    number(395, 37.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
-    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
-    number(311, 0.8f),                  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
-    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
-    number(394, 2.4f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Se
-    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(449, 2.75f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Re
-    number(400, 0.0f),                  // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
-    number(443, 1.0f),                  // LdHiPrio Extra loudness - Highs priority
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensit
-    number(445, 0.05f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
-    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
-    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protec
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for lo
-    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
-    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
-    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
-    curve(2520, kFlat64),               // ClPEQ PER
+constexpr PresetStep kExtraLoudnessPart1_3001[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.0f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caused
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),  // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.79f),  // LdHiDeSl Extra loudness - De-esser slope
+};
+constexpr PresetStep kExtraLoudnessPart1_3002[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.19f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.2f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 220.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caused
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),  // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+};
+constexpr PresetStep kExtraLoudnessPart1_3003[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.6f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 200.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caused
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),  // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+};
+constexpr PresetStep kExtraLoudnessPart1_3004[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.06f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.4f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics fre
+    flag(262, 0),  // LdBsDc Extra loudness - Forcibly remove DC component caused
+    flag(212, 0),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),  // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),  // LdHiDeSl Extra loudness - De-esser slope
+};
+constexpr PresetStep kExtraLoudnessPart2_3001[] = {
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 6.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kExtraLoudnessPart2_3002[] = {
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 10.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.0f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kExtraLoudnessPart2_3003[] = {
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 9.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kExtraLoudnessPart2_3004[] = {
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphasize
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphasize
+    number(397, 6.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kExtraLoudnessPart3_3001[] = {
+    number(545, 0.033f),  // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 1.0f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 25.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 0),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 0.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 55.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 350.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.91f),  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.46f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 2.25f),  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 5.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(449, 1.86f),  // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.01f),  // LdHiDiAl Bass protection - Allowed highs distortion
+};
+constexpr PresetStep kExtraLoudnessPart3_3002[] = {
+    number(545, 0.048f),  // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.8f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 1),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 5.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 25.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 400.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.8f),  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.7f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 2.4f),  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 4.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(449, 1.0f),  // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.03f),  // LdHiDiAl Bass protection - Allowed highs distortion
+};
+constexpr PresetStep kExtraLoudnessPart3_3003[] = {
+    number(545, 0.035f),  // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.9f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.3f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 0),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 10.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 85.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 220.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.85f),  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.55f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 2.6f),  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 4.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(449, 0.55f),  // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.01f),  // LdHiDiAl Bass protection - Allowed highs distortion
+};
+constexpr PresetStep kExtraLoudnessPart3_3004[] = {
+    number(545, 0.048f),  // LdBsDely Extra loudness - New Bass Protection - Delay clippi
+    number(546, 0.8f),  // LdBsDeMx Extra loudness - New Bass Protection - Delay clippi
+    number(826, 0.5f),  // LdBsDeSt Extra loudness - New Bass Protection - Delay clippi
+    number(547, 20.0f),  // LdBsDeRs Extra loudness - New Bass Protection - Delay clippi
+    flag(440, 1),  // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 5.0f),  // LdBsClSt Extra loudness - Bass protection - Bass clipping st
+    number(395, 37.0f),  // LdBsClF1 Extra loudness - New Bass Protection - Strict clipp
+    number(396, 400.0f),  // LdBsClF2 Extra loudness - New Bass Protection - Strict clipp
+    number(311, 0.8f),  // LdBsClSt Extra loudness - New Bass Protection - Strict clipp
+    number(294, 0.5f),  // LdBsClDy Extra loudness - New Bass Protection - Clip very de
+    number(394, 2.4f),  // LdSensMi Extra loudness - Non constant sound vibrations - Se
+    number(398, 4.0f),  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(449, 2.75f),  // LdSensHi Extra loudness - Non constant sound vibrations - Re
+    number(400, 0.0f),  // LdHiDiAl Bass protection - Allowed highs distortion
+};
+constexpr PresetStep kExtraLoudnessPart4_3001[] = {
+    number(410, 4.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 0.03f),  // LdHiPrio Extra loudness - Highs priority
+    number(465, 0.2f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.2f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.2f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.1f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 1),  // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 0),  // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.0f),  // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),  // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),  // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kControlledDistortion_3001),  // ClPEQ PER
+};
+constexpr PresetStep kExtraLoudnessPart4_3002[] = {
+    number(410, 3.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 0.05f),  // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.05f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.51f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.05f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 1),  // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 1),  // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),  // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),  // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),  // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kControlledDistortion_3002),  // ClPEQ PER
+};
+constexpr PresetStep kExtraLoudnessPart4_3003[] = {
+    number(410, 3.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 0.05f),  // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.08f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 0),  // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 0),  // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),  // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),  // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),  // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kFlat64),  // ClPEQ PER
+};
+constexpr PresetStep kExtraLoudnessPart4_3004[] = {
+    number(410, 3.0f),  // LdBsClSt Extra loudness - Highs vs bass protection - strictn
+    number(443, 1.0f),  // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),  // LdAirSen Extra loudness - Airy highs detection - tone sensit
+    number(445, 0.05f),  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),  // LdDisPr Extra loudness - Allow more distortion - tone protec
+    flag(2518, 1),  // LdDisHi Extra loudness - Allow more distortion - only for lo
+    flag(2584, 0),  // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),  // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),  // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
+    number(2587, 3.5f),  // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
+    curve(2520, kFlat64),  // ClPEQ PER
 };
 
 constexpr PresetStep kCommonLevels_3006[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipper_3006[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped
-    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDelossifier_3006_300a[] = {
@@ -4458,277 +3334,6 @@ constexpr PresetStep kNoiseGate_3006[] = {
     number(224, 6.7294593f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozer_3006[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.6151979f),           // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.80777025f),          // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.83793616f),          // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.97532314f),          // XpMult Multiplier - band 3
-    number(2276, 0.19f),                // XpDetct Dynamics Detection - band 3
-    number(2267, 0.98524016f),          // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8208159f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.274f),               // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.76286614f),          // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.05f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.03f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04993076f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.057696633f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.059591733f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.10700789f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPreCompressor_3006[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 29363.127f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 26342.48f),             // AgGate Gating level
-    number(432, 2.15f),                 // AgJmpTr Level jump protection threshold
-    number(433, 1.25f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.44f),                 // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 6.071e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.00018878f),            // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
-    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.5f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.92f),                 // AgRelHi Relative expected volume of highs
-    number(270, 2.38f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_3006),    // AgPEQ PEQ
-};
-
 constexpr PresetStep kPreCompressorNewStyle_3006[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -4745,96 +3350,173 @@ constexpr PresetStep kPreCompressorNewStyle_3006[] = {
     number(2753, 100.0f),               // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPostAgcCompressor_3006[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1262, 0.5235636f),           // PACThre Relative threshold level
-    number(1267, 1.0f),                 // PACKnee Knee
-    number(1265, 27.161764f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(2456, 1.3f),                 // PACAtGa Attack Gamma
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1264, 622.1642f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.6f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(1266, 512.0f),               // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.6f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    number(1877, 3.0f),                 // PACLook Look-ahead time
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_3006),// PACPEQ PEQ
+constexpr PresetStep kPostAgcCompressorPart1_3001[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 1.0f),  // Si1Aggr Aggressiveness
+    number(1262, 0.5f),  // PACThre Relative threshold level
+    number(1267, 1.0f),  // PACKnee Knee
+    number(1265, 77.3961f),  // PACDwn Attack (time to drop 86%% in ms)
+    number(2456, 1.5f),  // PACAtGa Attack Gamma
+    number(1268, 250926.67f),  // PACLim Limit level
 };
-
-constexpr PresetStep kStereo_3006[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.25f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
+constexpr PresetStep kPostAgcCompressorPart1_3002_3004[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 1.9459909f),  // Si1Aggr Aggressiveness
+    number(1262, 1.5021089f),  // PACThre Relative threshold level
+    number(1267, 0.0f),  // PACKnee Knee
+    number(1265, 18.712309f),  // PACDwn Attack (time to drop 86%% in ms)
+    number(2456, 1.5f),  // PACAtGa Attack Gamma
+    number(1268, 250926.67f),  // PACLim Limit level
 };
-
-constexpr PresetStep kStereoDelay_3006[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 12.0f),                // StDlChan Delay
-    number(2804, 0.35f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 35.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.25f),                // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
+constexpr PresetStep kPostAgcCompressorPart1_3003[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 1.0f),  // Si1Aggr Aggressiveness
+    number(1262, 1.2381921f),  // PACThre Relative threshold level
+    number(1267, 0.5f),  // PACKnee Knee
+    number(1265, 34.183838f),  // PACDwn Attack (time to drop 86%% in ms)
+    number(2456, 5.0f),  // PACAtGa Attack Gamma
+    number(1268, 194378.1f),  // PACLim Limit level
+};
+constexpr PresetStep kPostAgcCompressorPart1_3006[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 10.0f),  // Si1Aggr Aggressiveness
+    number(1262, 0.5235636f),  // PACThre Relative threshold level
+    number(1267, 1.0f),  // PACKnee Knee
+    number(1265, 27.161764f),  // PACDwn Attack (time to drop 86%% in ms)
+    number(2456, 1.3f),  // PACAtGa Attack Gamma
+    number(1268, 250926.67f),  // PACLim Limit level
+};
+constexpr PresetStep kPostAgcCompressorPart2_3001[] = {
+    number(2505, 0.01f),  // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1264, 88.01841f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 0.0f),  // PACBrak Soft release start
+    number(2457, 4.1f),  // PACRlGa Release Gamma
+    number(2493, 1.0f),  // PACUpTr Inertia
+    number(2716, 1.0f),  // PACSpri Gass mode
+    number(1266, 0.1f),  // PACGat Gate level
+};
+constexpr PresetStep kPostAgcCompressorPart2_3002_3004[] = {
+    number(2505, 0.03f),  // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1264, 511.6114f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),  // PACBrak Soft release start
+    number(2457, 4.1f),  // PACRlGa Release Gamma
+    number(2493, 1.0f),  // PACUpTr Inertia
+    number(2716, 0.0f),  // PACSpri Gass mode
+    number(1266, 512.0f),  // PACGat Gate level
+};
+constexpr PresetStep kPostAgcCompressorPart2_3003[] = {
+    number(2505, 0.03f),  // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1264, 392.70807f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),  // PACBrak Soft release start
+    number(2457, 2.5f),  // PACRlGa Release Gamma
+    number(2493, 1.3f),  // PACUpTr Inertia
+    number(2716, 0.0f),  // PACSpri Gass mode
+    number(1266, 512.0f),  // PACGat Gate level
+};
+constexpr PresetStep kPostAgcCompressorPart2_3006[] = {
+    number(2505, 0.03f),  // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1264, 622.1642f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),  // PACBrak Soft release start
+    number(2457, 0.9f),  // PACRlGa Release Gamma
+    number(2493, 0.6f),  // PACUpTr Inertia
+    number(2716, 1.0f),  // PACSpri Gass mode
+    number(1266, 512.0f),  // PACGat Gate level
+};
+constexpr PresetStep kPostAgcCompressorPart3_3001[] = {
+    text(1532, "Peak"),  // PACDete Detection type
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),  // PACFB Feedback
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1269, 0.0f),  // PACChSe Channel separation
+    number(1877, 0.9f),  // PACLook Look-ahead time
+    flag(1808, 1),  // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),  // PACFARat Fast Attack Ratio
+    number(1854, 1.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),  // PACFAttF Fast Attack
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5677999f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_3001),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorPart3_3002_3004[] = {
+    text(1532, "Peak"),  // PACDete Detection type
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),  // PACFB Feedback
+    number(1263, 19.519156f),  // PACRat Ratio
+    number(1269, 0.0f),  // PACChSe Channel separation
+    number(1877, 0.9f),  // PACLook Look-ahead time
+    flag(1808, 0),  // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),  // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 4.0024242f),  // PACFAttF Fast Attack
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_3002_3004),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorPart3_3003[] = {
+    text(1532, "Peak"),  // PACDete Detection type
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.5f),  // PACFB Feedback
+    number(1263, 18.23452f),  // PACRat Ratio
+    number(1269, 0.0f),  // PACChSe Channel separation
+    number(1877, 4.0f),  // PACLook Look-ahead time
+    flag(1808, 0),  // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),  // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),  // PACFAttF Fast Attack
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 0.0f),  // PACDyRi Dynamic release speed
+    number(1273, 1.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_3003),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorPart3_3006[] = {
+    text(1532, "Peak"),  // PACDete Detection type
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.6f),  // PACFB Feedback
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1269, 0.0f),  // PACChSe Channel separation
+    number(1877, 3.0f),  // PACLook Look-ahead time
+    flag(1808, 1),  // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),  // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),  // PACFAttF Fast Attack
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_3006),  // PACPEQ PEQ
 };
 
 constexpr PresetStep kChannelDelay_3006[] = {
@@ -4847,309 +3529,661 @@ constexpr PresetStep kEqualizer_3006[] = {
     curve(1004, kEqualizerCurve_3006),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMb3_3006[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.0f),                 // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 17.095108f),            // Mb3Drive Drive
-    number(831, 0.13f),                 // Mb3Amp Output level
-    number(1804, 0.20485073f),          // Mb3AttM Attack multiplier
-    number(1805, 2.2966614f),           // Mb3RelM Release multiplier
-    number(1882, 2.2213886f),           // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.50484765f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.54f),                // Mb3Flat Flat frequency response new
-    number(1879, 0.4f),                 // Mb3Coup Band coupling
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    number(833, 52.231102f),            // Mb3Frq01 Center frequency band 1
-    number(903, 37.516766f),            // Si2Rat Ratio band 1
-    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 967.5835f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 84.36422f),             // Mb3Frq02 Center frequency band 2
-    number(904, 17.169666f),            // Si2Rat Ratio band 2
-    number(914, 425.6238f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 373.89136f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 219.19582f),            // Mb3Frq03 Center frequency band 3
-    number(905, 17.169666f),            // Si2Rat Ratio band 3
-    number(915, 370.06696f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 292.8163f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.72675f),            // Mb3Frq04 Center frequency band 4
-    number(906, 17.176582f),            // Si2Rat Ratio band 4
-    number(916, 233.19212f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 290.26697f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 17.169666f),            // Si2Rat Ratio band 5
-    number(917, 186.46933f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 292.85165f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 5996.8022f),            // Mb3Frq06 Center frequency band 6
-    number(908, 17.169666f),            // Si2Rat Ratio band 6
-    number(918, 220.59702f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 533.4648f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 20.327267f),            // Si2Brak Soft release start band 6
-    number(839, 15269.45f),             // Mb3Frq07 Center frequency band 7
-    number(909, 17.160944f),            // Si2Rat Ratio band 7
-    number(919, 275.59534f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 493.611f),              // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.299784f),            // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 11873.545f),            // Mb3Thre Threshold level band 1
-    number(943, 1.0f),                  // Si2Knee Knee band 1
-    number(953, 0.1f),                  // Mb3Gat Gate level band 1
-    number(963, 78776.83f),             // Mb3Lim Limit level band 1
-    number(2703, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(863, 0.91f),                 // Mb3AmpO Output Level band 1
-    number(894, 30452.408f),            // Mb3Thre Threshold level band 2
-    number(944, 1.0f),                  // Si2Knee Knee band 2
-    number(954, 0.1f),                  // Mb3Gat Gate level band 2
-    number(964, 135095.53f),            // Mb3Lim Limit level band 2
-    number(2704, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(864, 1.04f),                 // Mb3AmpO Output Level band 2
-    number(895, 25216.605f),            // Mb3Thre Threshold level band 3
-    number(945, 1.0f),                  // Si2Knee Knee band 3
-    number(955, 0.1f),                  // Mb3Gat Gate level band 3
-    number(965, 155615.03f),            // Mb3Lim Limit level band 3
-    number(2705, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(865, 0.95f),                 // Mb3AmpO Output Level band 3
-    number(896, 27452.566f),            // Mb3Thre Threshold level band 4
-    number(946, 1.0f),                  // Si2Knee Knee band 4
-    number(956, 0.1f),                  // Mb3Gat Gate level band 4
-    number(966, 132617.08f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
-    number(897, 22339.21f),             // Mb3Thre Threshold level band 5
-    number(947, 1.0f),                  // Si2Knee Knee band 5
-    number(957, 0.1f),                  // Mb3Gat Gate level band 5
-    number(967, 110364.17f),            // Mb3Lim Limit level band 5
-    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(867, 1.05f),                 // Mb3AmpO Output Level band 5
-    number(898, 12895.737f),            // Mb3Thre Threshold level band 6
-    number(948, 1.0f),                  // Si2Knee Knee band 6
-    number(958, 0.1f),                  // Mb3Gat Gate level band 6
-    number(968, 60485.33f),             // Mb3Lim Limit level band 6
-    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(868, 1.31f),                 // Mb3AmpO Output Level band 6
-    number(899, 13557.428f),            // Mb3Thre Threshold level band 7
-    number(949, 1.0f),                  // Si2Knee Knee band 7
-    number(959, 0.1f),                  // Mb3Gat Gate level band 7
-    number(969, 58331.11f),             // Mb3Lim Limit level band 7
-    number(2709, 0.098999806f),         // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(869, 1.04f),                 // Mb3AmpO Output Level band 7
-    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),                  // Si2Knee Knee band 8
-    number(960, 3.8565624f),            // Mb3Gat Gate level band 8
-    number(970, 8192.0f),               // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(870, 0.99f),                 // Mb3AmpO Output Level band 8
-    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),                  // Si2Knee Knee band 9
-    number(961, 0.52177197f),           // Mb3Gat Gate level band 9
-    number(971, 8192.0f),               // Mb3Lim Limit level band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 0.65f),                // MbAtGa Attack Gamma band 1
-    number(2470, 0.63f),                // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.3f),                 // MB3Spri Gass mode band 1
-    number(2461, 2.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 0.7f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.19f),                // MB3Spri Gass mode band 2
-    number(2462, 2.35f),                // MbAtGa Attack Gamma band 3
-    number(2472, 0.8f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 2.34f),                // MbAtGa Attack Gamma band 4
-    number(2473, 0.8f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 2.32f),                // MbAtGa Attack Gamma band 5
-    number(2474, 0.8f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.16f),                // MB3Spri Gass mode band 5
-    number(2465, 1.65f),                // MbAtGa Attack Gamma band 6
-    number(2475, 0.7f),                 // MbRlGa Release Gamma band 6
-    number(2500, 1.8f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.15f),                // MB3Spri Gass mode band 6
-    number(2466, 0.9f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 0.7f),                 // MbRlGa Release Gamma band 7
-    number(2501, 1.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.15f),                // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 9.0f),                  // Mb3Steep Steepness right band 1
-    number(2771, 0.7f),                 // Mb3FlatV Flat band tops value band 1
-    number(984, 6.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 23.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.85f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 19.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 24.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.78f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 26.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 26.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.83f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 25.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 26.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.82f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 25.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 27.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 24.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 24.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 3.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.01f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.55f),                 // Mb3FB Feedback band 2
-    number(1868, 3.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.3f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.42f),                 // Mb3FB Feedback band 3
-    number(1869, 2.3f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.26f),                 // Mb3FB Feedback band 4
-    number(1870, 1.9f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.02f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.36f),                 // Mb3FB Feedback band 5
-    number(1871, 1.2f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.02f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.57f),                 // Mb3FB Feedback band 6
-    number(1872, 0.7f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.02f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.5f),                  // Mb3FB Feedback band 7
-    number(1873, 0.1f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.8f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 21.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+constexpr PresetStep kMb3Part1_3001[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 1.0f),  // Mb3Aggr Aggressiveness
+    number(830, 3.3494208f),  // Mb3Drive Drive
+    number(831, 0.32f),  // Mb3Amp Output level
+    number(1804, 2.0206103f),  // Mb3AttM Attack multiplier
+    number(1805, 7.1266026f),  // Mb3RelM Release multiplier
+    number(1882, 0.99397993f),  // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(829, 6.0f),  // Mb3Bands Number of bands
+    number(1866, 0.97385734f),  // Mb3Flat Flat frequency response
+    flag(2770, 1),  // Mb3FlatT Flat band tops
+    number(2480, 0.75f),  // Mb3Flat Flat frequency response new
+    number(1879, 0.26f),  // Mb3Coup Band coupling
+    number(1880, 0.71f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),  // Mb3LoHi Band coupling - Last band freedom
+};
+constexpr PresetStep kMb3Part1_3006[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 1.0f),  // Mb3Dens Density
+    number(1891, 1.0f),  // Mb3Aggr Aggressiveness
+    number(830, 17.095108f),  // Mb3Drive Drive
+    number(831, 0.13f),  // Mb3Amp Output level
+    number(1804, 0.20485073f),  // Mb3AttM Attack multiplier
+    number(1805, 2.2966614f),  // Mb3RelM Release multiplier
+    number(1882, 2.2213886f),  // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),  // Mb3HiMed Hide median
+    number(829, 7.0f),  // Mb3Bands Number of bands
+    number(1866, 0.50484765f),  // Mb3Flat Flat frequency response
+    flag(2770, 1),  // Mb3FlatT Flat band tops
+    number(2480, 0.54f),  // Mb3Flat Flat frequency response new
+    number(1879, 0.4f),  // Mb3Coup Band coupling
+    number(1880, 0.71f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),  // Mb3LoHi Band coupling - Last band freedom
+};
+constexpr PresetStep kMb3Part2_3001[] = {
+    number(833, 47.152386f),  // Mb3Frq01 Center frequency band 1
+    number(903, 3.0f),  // Si2Rat Ratio band 1
+    number(913, 288.75223f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 277.69177f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),  // Si2Brak Soft release start band 1
+    number(834, 81.34519f),  // Mb3Frq02 Center frequency band 2
+    number(904, 3.0f),  // Si2Rat Ratio band 2
+    number(914, 35.42222f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 105.28795f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+    number(835, 255.4347f),  // Mb3Frq03 Center frequency band 3
+    number(905, 5.6298594f),  // Si2Rat Ratio band 3
+    number(915, 172.07726f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 117.30622f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+    number(836, 1024.9829f),  // Mb3Frq04 Center frequency band 4
+    number(906, 5.815444f),  // Si2Rat Ratio band 4
+    number(916, 175.31796f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 155.34683f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(837, 3966.0483f),  // Mb3Frq05 Center frequency band 5
+    number(907, 5.8441634f),  // Si2Rat Ratio band 5
+    number(917, 174.053f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 225.87633f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+};
+constexpr PresetStep kMb3Part2_3006[] = {
+    number(833, 52.231102f),  // Mb3Frq01 Center frequency band 1
+    number(903, 37.516766f),  // Si2Rat Ratio band 1
+    number(913, 1000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 967.5835f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),  // Si2Brak Soft release start band 1
+    number(834, 84.36422f),  // Mb3Frq02 Center frequency band 2
+    number(904, 17.169666f),  // Si2Rat Ratio band 2
+    number(914, 425.6238f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 373.89136f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),  // Si2Brak Soft release start band 2
+    number(835, 219.19582f),  // Mb3Frq03 Center frequency band 3
+    number(905, 17.169666f),  // Si2Rat Ratio band 3
+    number(915, 370.06696f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 292.8163f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),  // Si2Brak Soft release start band 3
+    number(836, 634.72675f),  // Mb3Frq04 Center frequency band 4
+    number(906, 17.176582f),  // Si2Rat Ratio band 4
+    number(916, 233.19212f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 290.26697f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),  // Si2Brak Soft release start band 4
+    number(837, 1885.8168f),  // Mb3Frq05 Center frequency band 5
+    number(907, 17.169666f),  // Si2Rat Ratio band 5
+    number(917, 186.46933f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 292.85165f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),  // Si2Brak Soft release start band 5
+};
+constexpr PresetStep kMb3Part3_3001[] = {
+    number(838, 6120.302f),  // Mb3Frq06 Center frequency band 6
+    number(908, 4.7507186f),  // Si2Rat Ratio band 6
+    number(918, 185.89632f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 218.53601f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),  // Si2Brak Soft release start band 6
+    number(839, 17250.0f),  // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),  // Si2Rat Ratio band 7
+    number(919, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),  // Si2Brak Soft release start band 7
+    number(840, 19500.0f),  // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),  // Si2Rat Ratio band 8
+    number(920, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(841, 21750.0f),  // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),  // Si2Rat Ratio band 9
+    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001001409f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+    number(893, 2537.6504f),  // Mb3Thre Threshold level band 1
+    number(943, 1.0f),  // Si2Knee Knee band 1
+    number(953, 512.0f),  // Mb3Gat Gate level band 1
+    number(963, 17168.02f),  // Mb3Lim Limit level band 1
+    number(2703, 15.102995f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(863, 2.61f),  // Mb3AmpO Output Level band 1
+    number(894, 5025.0024f),  // Mb3Thre Threshold level band 2
+    number(944, 1.0f),  // Si2Knee Knee band 2
+    number(954, 0.36907417f),  // Mb3Gat Gate level band 2
+    number(964, 24553.184f),  // Mb3Lim Limit level band 2
+    number(2704, 7.912938f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(864, 1.6f),  // Mb3AmpO Output Level band 2
+    number(895, 2777.3164f),  // Mb3Thre Threshold level band 3
+    number(945, 1.0f),  // Si2Knee Knee band 3
+    number(955, 512.0f),  // Mb3Gat Gate level band 3
+    number(965, 25825.06f),  // Mb3Lim Limit level band 3
+    number(2705, 6.1056237f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(865, 1.05f),  // Mb3AmpO Output Level band 3
+    number(896, 2776.4321f),  // Mb3Thre Threshold level band 4
+    number(946, 1.0f),  // Si2Knee Knee band 4
+    number(956, 512.0f),  // Mb3Gat Gate level band 4
+    number(966, 25020.684f),  // Mb3Lim Limit level band 4
+    number(2706, 5.8506503f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(866, 1.0f),  // Mb3AmpO Output Level band 4
+    number(897, 1732.9755f),  // Mb3Thre Threshold level band 5
+    number(947, 1.0f),  // Si2Knee Knee band 5
+    number(957, 512.0f),  // Mb3Gat Gate level band 5
+    number(967, 16427.266f),  // Mb3Lim Limit level band 5
+    number(2707, 5.0009894f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(867, 1.03f),  // Mb3AmpO Output Level band 5
+    number(898, 2130.0635f),  // Mb3Thre Threshold level band 6
+    number(948, 1.0f),  // Si2Knee Knee band 6
+    number(958, 512.0f),  // Mb3Gat Gate level band 6
+    number(968, 8527.756f),  // Mb3Lim Limit level band 6
+    number(2708, 4.439157f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(868, 1.1f),  // Mb3AmpO Output Level band 6
+    number(899, 520.0f),  // Mb3Thre Threshold level band 7
+    number(949, 1.0f),  // Si2Knee Knee band 7
+    number(959, 0.1f),  // Mb3Gat Gate level band 7
+};
+constexpr PresetStep kMb3Part3_3006[] = {
+    number(838, 5996.8022f),  // Mb3Frq06 Center frequency band 6
+    number(908, 17.169666f),  // Si2Rat Ratio band 6
+    number(918, 220.59702f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 533.4648f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.327267f),  // Si2Brak Soft release start band 6
+    number(839, 15269.45f),  // Mb3Frq07 Center frequency band 7
+    number(909, 17.160944f),  // Si2Rat Ratio band 7
+    number(919, 275.59534f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 493.611f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.299784f),  // Si2Brak Soft release start band 7
+    number(840, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),  // Si2Rat Ratio band 8
+    number(920, 4.1558e-05f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),  // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),  // Si2Rat Ratio band 9
+    number(921, 8.1278e-05f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),  // Si2Brak Soft release start band 9
+    number(893, 11873.545f),  // Mb3Thre Threshold level band 1
+    number(943, 1.0f),  // Si2Knee Knee band 1
+    number(953, 0.1f),  // Mb3Gat Gate level band 1
+    number(963, 78776.83f),  // Mb3Lim Limit level band 1
+    number(2703, 500.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(863, 0.91f),  // Mb3AmpO Output Level band 1
+    number(894, 30452.408f),  // Mb3Thre Threshold level band 2
+    number(944, 1.0f),  // Si2Knee Knee band 2
+    number(954, 0.1f),  // Mb3Gat Gate level band 2
+    number(964, 135095.53f),  // Mb3Lim Limit level band 2
+    number(2704, 500.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(864, 1.04f),  // Mb3AmpO Output Level band 2
+    number(895, 25216.605f),  // Mb3Thre Threshold level band 3
+    number(945, 1.0f),  // Si2Knee Knee band 3
+    number(955, 0.1f),  // Mb3Gat Gate level band 3
+    number(965, 155615.03f),  // Mb3Lim Limit level band 3
+    number(2705, 500.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(865, 0.95f),  // Mb3AmpO Output Level band 3
+    number(896, 27452.566f),  // Mb3Thre Threshold level band 4
+    number(946, 1.0f),  // Si2Knee Knee band 4
+    number(956, 0.1f),  // Mb3Gat Gate level band 4
+    number(966, 132617.08f),  // Mb3Lim Limit level band 4
+    number(2706, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(866, 1.0f),  // Mb3AmpO Output Level band 4
+    number(897, 22339.21f),  // Mb3Thre Threshold level band 5
+    number(947, 1.0f),  // Si2Knee Knee band 5
+    number(957, 0.1f),  // Mb3Gat Gate level band 5
+    number(967, 110364.17f),  // Mb3Lim Limit level band 5
+    number(2707, 34.129654f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(867, 1.05f),  // Mb3AmpO Output Level band 5
+    number(898, 12895.737f),  // Mb3Thre Threshold level band 6
+    number(948, 1.0f),  // Si2Knee Knee band 6
+    number(958, 0.1f),  // Mb3Gat Gate level band 6
+    number(968, 60485.33f),  // Mb3Lim Limit level band 6
+    number(2708, 0.7229985f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(868, 1.31f),  // Mb3AmpO Output Level band 6
+    number(899, 13557.428f),  // Mb3Thre Threshold level band 7
+    number(949, 1.0f),  // Si2Knee Knee band 7
+    number(959, 0.1f),  // Mb3Gat Gate level band 7
+};
+constexpr PresetStep kMb3Part4_3001[] = {
+    number(969, 8192.0f),  // Mb3Lim Limit level band 7
+    number(2709, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(869, 0.0f),  // Mb3AmpO Output Level band 7
+    number(900, 520.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 0.1f),  // Mb3Gat Gate level band 8
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(2710, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(870, 0.0f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.1f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+};
+constexpr PresetStep kMb3Part4_3006[] = {
+    number(969, 58331.11f),  // Mb3Lim Limit level band 7
+    number(2709, 0.098999806f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(869, 1.04f),  // Mb3AmpO Output Level band 7
+    number(900, 1.0f),  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),  // Si2Knee Knee band 8
+    number(960, 3.8565624f),  // Mb3Gat Gate level band 8
+    number(970, 8192.0f),  // Mb3Lim Limit level band 8
+    number(2710, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(870, 0.99f),  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),  // Si2Knee Knee band 9
+    number(961, 0.52177197f),  // Mb3Gat Gate level band 9
+    number(971, 8192.0f),  // Mb3Lim Limit level band 9
+};
+constexpr PresetStep kMb3Part5_3001[] = {
+    number(2711, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(871, 0.0f),  // Mb3AmpO Output Level band 9
+    number(2460, 0.85f),  // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),  // Si2UpTr Inertia band 1
+    number(2718, 0.63f),  // MB3Spri Gass mode band 1
+    number(2461, 1.85f),  // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),  // Si2UpTr Inertia band 2
+    number(2719, 0.11f),  // MB3Spri Gass mode band 2
+    number(2462, 2.14f),  // MbAtGa Attack Gamma band 3
+    number(2472, 0.5f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),  // Si2UpTr Inertia band 3
+    number(2720, 0.55f),  // MB3Spri Gass mode band 3
+    number(2463, 2.35f),  // MbAtGa Attack Gamma band 4
+    number(2473, 0.5f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),  // Si2UpTr Inertia band 4
+    number(2721, 0.59f),  // MB3Spri Gass mode band 4
+    number(2464, 2.0f),  // MbAtGa Attack Gamma band 5
+    number(2474, 0.5f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),  // Si2UpTr Inertia band 5
+};
+constexpr PresetStep kMb3Part5_3006[] = {
+    number(2711, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(871, 1.0f),  // Mb3AmpO Output Level band 9
+    number(2460, 0.65f),  // MbAtGa Attack Gamma band 1
+    number(2470, 0.63f),  // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),  // Si2UpTr Inertia band 1
+    number(2718, 0.3f),  // MB3Spri Gass mode band 1
+    number(2461, 2.2f),  // MbAtGa Attack Gamma band 2
+    number(2471, 0.7f),  // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),  // Si2UpTr Inertia band 2
+    number(2719, 0.19f),  // MB3Spri Gass mode band 2
+    number(2462, 2.35f),  // MbAtGa Attack Gamma band 3
+    number(2472, 0.8f),  // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),  // Si2UpTr Inertia band 3
+    number(2720, 0.2f),  // MB3Spri Gass mode band 3
+    number(2463, 2.34f),  // MbAtGa Attack Gamma band 4
+    number(2473, 0.8f),  // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),  // Si2UpTr Inertia band 4
+    number(2721, 0.2f),  // MB3Spri Gass mode band 4
+    number(2464, 2.32f),  // MbAtGa Attack Gamma band 5
+    number(2474, 0.8f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),  // Si2UpTr Inertia band 5
+};
+constexpr PresetStep kMb3Part6_3001[] = {
+    number(2722, 0.59f),  // MB3Spri Gass mode band 5
+    number(2465, 1.2f),  // MbAtGa Attack Gamma band 6
+    number(2475, 0.5f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.7f),  // Si2UpTr Inertia band 6
+    number(2723, 0.78f),  // MB3Spri Gass mode band 6
+    number(2466, 0.5f),  // MbAtGa Attack Gamma band 7
+    number(2476, 0.5f),  // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),  // Si2UpTr Inertia band 7
+    number(2724, 0.0f),  // MB3Spri Gass mode band 7
+    number(2467, 0.5f),  // MbAtGa Attack Gamma band 8
+    number(2477, 0.5f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 0.5f),  // MbAtGa Attack Gamma band 9
+    number(2478, 0.5f),  // MbRlGa Release Gamma band 9
+};
+constexpr PresetStep kMb3Part6_3006[] = {
+    number(2722, 0.16f),  // MB3Spri Gass mode band 5
+    number(2465, 1.65f),  // MbAtGa Attack Gamma band 6
+    number(2475, 0.7f),  // MbRlGa Release Gamma band 6
+    number(2500, 1.8f),  // Si2UpTr Inertia band 6
+    number(2723, 0.15f),  // MB3Spri Gass mode band 6
+    number(2466, 0.9f),  // MbAtGa Attack Gamma band 7
+    number(2476, 0.7f),  // MbRlGa Release Gamma band 7
+    number(2501, 1.0f),  // Si2UpTr Inertia band 7
+    number(2724, 0.15f),  // MB3Spri Gass mode band 7
+    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
+};
+constexpr PresetStep kMb3Part7_3001[] = {
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 10.0f),  // Mb3Steep Steepness right band 1
+    number(2771, 0.95f),  // Mb3FlatV Flat band tops value band 1
+    number(984, 6.0f),  // Mb3Steep Steepness left band 2
+};
+constexpr PresetStep kMb3Part7_3006[] = {
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
+    number(993, 9.0f),  // Mb3Steep Steepness right band 1
+    number(2771, 0.7f),  // Mb3FlatV Flat band tops value band 1
+    number(984, 6.0f),  // Mb3Steep Steepness left band 2
+};
+constexpr PresetStep kMb3Part8_3001[] = {
+    number(994, 20.0f),  // Mb3Steep Steepness right band 2
+    number(2772, 0.73f),  // Mb3FlatV Flat band tops value band 2
+    number(985, 23.0f),  // Mb3Steep Steepness left band 3
+    number(995, 27.0f),  // Mb3Steep Steepness right band 3
+    number(2773, 0.73f),  // Mb3FlatV Flat band tops value band 3
+    number(986, 23.0f),  // Mb3Steep Steepness left band 4
+    number(996, 27.0f),  // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),  // Mb3FlatV Flat band tops value band 4
+    number(987, 24.0f),  // Mb3Steep Steepness left band 5
+    number(997, 30.0f),  // Mb3Steep Steepness right band 5
+    number(2775, 0.7f),  // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),  // Mb3Steep Steepness left band 6
+    number(998, 29.0f),  // Mb3Steep Steepness right band 6
+    number(2776, 0.9f),  // Mb3FlatV Flat band tops value band 6
+    number(989, 15.0f),  // Mb3Steep Steepness left band 7
+    number(999, 23.0f),  // Mb3Steep Steepness right band 7
+    number(2777, 0.5f),  // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2778, 0.5f),  // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(2779, 0.5f),  // Mb3FlatV Flat band tops value band 9
+    number(853, 0.3f),  // Mb3ChSe Channel separation band 1
+};
+constexpr PresetStep kMb3Part8_3006[] = {
+    number(994, 23.0f),  // Mb3Steep Steepness right band 2
+    number(2772, 0.85f),  // Mb3FlatV Flat band tops value band 2
+    number(985, 19.0f),  // Mb3Steep Steepness left band 3
+    number(995, 24.0f),  // Mb3Steep Steepness right band 3
+    number(2773, 0.78f),  // Mb3FlatV Flat band tops value band 3
+    number(986, 26.0f),  // Mb3Steep Steepness left band 4
+    number(996, 26.0f),  // Mb3Steep Steepness right band 4
+    number(2774, 0.83f),  // Mb3FlatV Flat band tops value band 4
+    number(987, 25.0f),  // Mb3Steep Steepness left band 5
+    number(997, 26.0f),  // Mb3Steep Steepness right band 5
+    number(2775, 0.82f),  // Mb3FlatV Flat band tops value band 5
+    number(988, 25.0f),  // Mb3Steep Steepness left band 6
+    number(998, 27.0f),  // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),  // Mb3FlatV Flat band tops value band 6
+    number(989, 24.0f),  // Mb3Steep Steepness left band 7
+    number(999, 24.0f),  // Mb3Steep Steepness right band 7
+    number(2777, 1.0f),  // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),  // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),  // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),  // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),  // Mb3FlatV Flat band tops value band 9
+    number(853, 0.3f),  // Mb3ChSe Channel separation band 1
+};
+constexpr PresetStep kMb3Part9_3001[] = {
+    text(873, "RMS (improved)"),  // Mb3Dete Detection type band 1
+    number(883, 0.0f),  // Mb3FB Feedback band 1
+    number(1867, 0.6f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.01f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.3f),  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),  // Mb3Dete Detection type band 2
+    number(884, 0.0f),  // Mb3FB Feedback band 2
+    number(1868, 0.4f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.1f),  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),  // Mb3Dete Detection type band 3
+    number(885, 0.9f),  // Mb3FB Feedback band 3
+    number(1869, 0.4f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),  // Mb3LimD Limiter attack distortion band 3
+};
+constexpr PresetStep kMb3Part9_3006[] = {
+    text(873, "Peak"),  // Mb3Dete Detection type band 1
+    number(883, 1.0f),  // Mb3FB Feedback band 1
+    number(1867, 3.0f),  // Mb3Look Look-ahead time band 1
+    number(2507, 0.01f),  // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.3f),  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),  // Mb3Dete Detection type band 2
+    number(884, 0.55f),  // Mb3FB Feedback band 2
+    number(1868, 3.0f),  // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),  // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.3f),  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),  // Mb3Dete Detection type band 3
+    number(885, 0.42f),  // Mb3FB Feedback band 3
+    number(1869, 2.3f),  // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),  // Mb3LimD Limiter attack distortion band 3
+};
+constexpr PresetStep kMb3Part10_3001[] = {
+    number(856, 0.1f),  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),  // Mb3Dete Detection type band 4
+    number(886, 0.9f),  // Mb3FB Feedback band 4
+    number(1870, 0.3f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.2f),  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),  // Mb3Dete Detection type band 5
+    number(887, 1.0f),  // Mb3FB Feedback band 5
+    number(1871, 0.1f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.2f),  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),  // Mb3Dete Detection type band 6
+    number(888, 0.49f),  // Mb3FB Feedback band 6
+    number(1872, 0.1f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.15f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.9f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.0f),  // Mb3FB Feedback band 8
+};
+constexpr PresetStep kMb3Part10_3006[] = {
+    number(856, 0.3f),  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),  // Mb3Dete Detection type band 4
+    number(886, 0.26f),  // Mb3FB Feedback band 4
+    number(1870, 1.9f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.02f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.3f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 0.36f),  // Mb3FB Feedback band 5
+    number(1871, 1.2f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.02f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.3f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 0.57f),  // Mb3FB Feedback band 6
+    number(1872, 0.7f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.02f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 0.5f),  // Mb3FB Feedback band 7
+    number(1873, 0.1f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 0.8f),  // Mb3FB Feedback band 8
+};
+constexpr PresetStep kMb3Part11_3001[] = {
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 0.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 12.1f),  // MB3RmsBS RMS block size band 1
+};
+constexpr PresetStep kMb3Part11_3006[] = {
+    number(1874, 0.0f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.0f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
+};
+constexpr PresetStep kMb3Part12_3001[] = {
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 4.4f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.47f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 4.4f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 2.2f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.1f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+};
+constexpr PresetStep kMb3Part12_3006[] = {
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+};
+constexpr PresetStep kMb3Part13_3001[] = {
+    number(2666, 0.2f),  // MB3RmsBS RMS block size band 6
+    number(2676, 0.1f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 5.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
+};
+constexpr PresetStep kMb3Part13_3006[] = {
+    number(2666, 2.446093f),  // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 21.0f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_3006[] = {
@@ -5188,46 +4222,220 @@ constexpr PresetStep kPhaseRotator_3006[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kSingleband2_3006[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(558, 9463.285f),             // Si2Lim Limit level
-    number(2506, 0.2f),                 // Si2LimD Limiter attack distortion
-    number(2702, 66.75382f),            // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 1.0f),                 // Si2Spri Gass mode
-    number(556, 0.1f),                  // Si2Gat Gate level
-    text(822, "RMS (improved)"),        // Si2Dete Detection type
-    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(553, 1.0f),                  // Si2Rat Ratio
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    number(1878, 2.0f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandSideChain_3006),// Si2PEQ PEQ
+constexpr PresetStep kSingleband2Part1_3001[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 0.9957384f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(551, 1.0f),  // Si2Amp Singleband Drive
+    number(823, 1.37f),  // Si2AmpO Output Level
+    number(552, 15724.442f),  // Si2Thre Threshold level
+    number(557, 0.0f),  // Si2Knee Knee
+    number(555, 153.74452f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 2.21f),  // Si2AtGa Attack Gamma
+    number(558, 73409.48f),  // Si2Lim Limit level
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    number(2702, 374.44556f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 145.71591f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 1.2f),  // Si2UpTr Inertia
+    number(2717, 0.4f),  // Si2Spri Gass mode
+    number(556, 0.1f),  // Si2Gat Gate level
+    text(822, "Peak"),  // Si2Dete Detection type
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.2f),  // Si2FB Feedback
+    number(553, 1000.0f),  // Si2Rat Ratio
+    number(559, 0.0f),  // Si2ChSe Channel separation
+    number(1878, 0.9f),  // Si2Look Look-ahead time
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+};
+constexpr PresetStep kSingleband2Part1_3002[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(551, 0.5146006f),  // Si2Amp Singleband Drive
+    number(823, 1.06f),  // Si2AmpO Output Level
+    number(552, 21356.443f),  // Si2Thre Threshold level
+    number(557, 0.0f),  // Si2Knee Knee
+    number(555, 11.27171f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 2.0f),  // Si2AtGa Attack Gamma
+    number(558, 43258.21f),  // Si2Lim Limit level
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    number(2702, 500.0f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 260.74927f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2459, 3.09f),  // Si2RlGa Release Gamma
+    number(2494, 1.2f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+    number(556, 0.1f),  // Si2Gat Gate level
+    text(822, "Peak"),  // Si2Dete Detection type
+    flag(560, 1),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),  // Si2FB Feedback
+    number(553, 42.355988f),  // Si2Rat Ratio
+    number(559, 0.0f),  // Si2ChSe Channel separation
+    number(1878, 0.9f),  // Si2Look Look-ahead time
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+};
+constexpr PresetStep kSingleband2Part1_3003[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(551, 1.0383068f),  // Si2Amp Singleband Drive
+    number(823, 1.0f),  // Si2AmpO Output Level
+    number(552, 25391.234f),  // Si2Thre Threshold level
+    number(557, 0.5f),  // Si2Knee Knee
+    number(555, 13.067077f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(558, 2097152.0f),  // Si2Lim Limit level
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 629.2342f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 0.0f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+    number(556, 0.1f),  // Si2Gat Gate level
+    text(822, "Peak"),  // Si2Dete Detection type
+    flag(560, 1),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.0f),  // Si2FB Feedback
+    number(553, 6.0f),  // Si2Rat Ratio
+    number(559, 0.1f),  // Si2ChSe Channel separation
+    number(1878, 0.0f),  // Si2Look Look-ahead time
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 1.25f),  // Si2FARat Fast Attack Ratio
+    number(1855, 1.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),  // Si2FAttF Fast Attack
+};
+constexpr PresetStep kSingleband2Part1_3004[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(551, 0.5146006f),  // Si2Amp Singleband Drive
+    number(823, 1.06f),  // Si2AmpO Output Level
+    number(552, 21356.443f),  // Si2Thre Threshold level
+    number(557, 0.0f),  // Si2Knee Knee
+    number(555, 11.27171f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 2.0f),  // Si2AtGa Attack Gamma
+    number(558, 43258.21f),  // Si2Lim Limit level
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    number(2702, 500.0f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 260.74927f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2459, 3.09f),  // Si2RlGa Release Gamma
+    number(2494, 1.2f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+    number(556, 0.1f),  // Si2Gat Gate level
+    text(822, "Peak"),  // Si2Dete Detection type
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),  // Si2FB Feedback
+    number(553, 42.355988f),  // Si2Rat Ratio
+    number(559, 0.03f),  // Si2ChSe Channel separation
+    number(1878, 0.9f),  // Si2Look Look-ahead time
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 1.25f),  // Si2FARat Fast Attack Ratio
+    number(1855, 1.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),  // Si2FAttF Fast Attack
+};
+constexpr PresetStep kSingleband2Part1_3006[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(551, 1.0f),  // Si2Amp Singleband Drive
+    number(823, 1.0f),  // Si2AmpO Output Level
+    number(552, 16384.0f),  // Si2Thre Threshold level
+    number(557, 0.0f),  // Si2Knee Knee
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(558, 9463.285f),  // Si2Lim Limit level
+    number(2506, 0.2f),  // Si2LimD Limiter attack distortion
+    number(2702, 66.75382f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(554, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),  // Si2Brak Soft release start
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 0.0f),  // Si2UpTr Inertia
+    number(2717, 1.0f),  // Si2Spri Gass mode
+    number(556, 0.1f),  // Si2Gat Gate level
+    text(822, "RMS (improved)"),  // Si2Dete Detection type
+    flag(560, 1),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),  // Si2FB Feedback
+    number(553, 1.0f),  // Si2Rat Ratio
+    number(559, 0.0f),  // Si2ChSe Channel separation
+    number(1878, 2.0f),  // Si2Look Look-ahead time
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+};
+constexpr PresetStep kSingleband2Part2_3001[] = {
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.48f),  // Si2PkBV Peak smoothing
+    number(2619, 85.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3001),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part2_3002[] = {
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3002),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part2_3003[] = {
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3003),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part2_3004[] = {
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3004),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSingleband2Part2_3006[] = {
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_3006),  // Si2PEQ PEQ
 };
 
 constexpr PresetStep kLimitingLossy_3006[] = {
@@ -5326,43 +4534,121 @@ constexpr PresetStep kPnr_300a[] = {
     flag(2868, 0),                      // PnEnable Enabled
 };
 
-constexpr PresetStep kDeclipper_300a[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped
-    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resemble
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resemble
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
+constexpr PresetStep kDeclipperPart1_3001[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 1),  // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.7f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart1_3002_3004[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+    number(355, 0.89f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 1),  // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.7f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart1_3003[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.11f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.75f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart1_3006_300a[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.165f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clipped
+    number(357, 2.0f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperPart2_3001[] = {
+    number(386, 0.9f),  // DcIncStr Do not reconstruct if reconstructed signal resemble
+    number(387, 0.9f),  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),  // DcNotBel Not clipped if below (absolute)
+};
+constexpr PresetStep kDeclipperPart2_3002_3004[] = {
+    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resemble
+    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),  // DcNotBel Not clipped if below (absolute)
+};
+constexpr PresetStep kDeclipperPart2_3003_3006_300a[] = {
+    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resemble
+    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resemble
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),  // DcNotBel Not clipped if below (absolute)
+};
+constexpr PresetStep kDeclipperPart3_3001_3002_3004_3003_3006_300a[] = {
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symmetri
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike (ms
+    number(385, 0.9f),  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDequantizer_300a[] = {
@@ -5394,239 +4680,477 @@ constexpr PresetStep kCommonLevels_300a[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozer_300a[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.49990827f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.7877072f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.82307404f),          // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.8931437f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.862831f),            // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8204521f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.6592875f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.6851658f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.042298414f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06522271f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.088517405f),         // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+constexpr PresetStep kZadozerPart1_3001[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.40322492f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.8718291f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.9472867f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.97339976f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9245564f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.90754145f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.8147212f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.653482f),  // XpMult Multiplier - band 7
+};
+constexpr PresetStep kZadozerPart1_3006[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.6151979f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.6f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.80777025f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.83793616f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.97532314f),  // XpMult Multiplier - band 3
+    number(2276, 0.19f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.98524016f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8208159f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.274f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.76286614f),  // XpMult Multiplier - band 7
+};
+constexpr PresetStep kZadozerPart1_300a[] = {
+    flag(2176, 0),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.49990827f),  // XpMultTt Global multiplier
+    number(2178, 7.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.0f),  // Mb3Flat Flat frequency response
+    number(2264, 0.7877072f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.82307404f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8931437f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.862831f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8204521f),  // XpMult Multiplier - band 5
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.6592875f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6851658f),  // XpMult Multiplier - band 7
+};
+constexpr PresetStep kZadozerPart2_3001[] = {
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),  // XpMult Multiplier - band 9
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.8070768f),  // XpSmR New method Multiply - band 2
+};
+constexpr PresetStep kZadozerPart2_3006_300a[] = {
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),  // XpMult Multiplier - band 9
+    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
+    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),  // XpSmR New method Max - band 1
+    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
+    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
+};
+constexpr PresetStep kZadozerPart3_3001_300a[] = {
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
+};
+constexpr PresetStep kZadozerPart3_3006[] = {
+    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),  // XpSmR New method Max - band 2
+    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
+    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),  // XpSmR New method Max - band 3
+    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
+    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),  // XpSmR New method Max - band 4
+    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
+    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),  // XpSmR New method Max - band 5
+    number(2439, 1.062e-05f),  // XpFoll Follow speed - band 6
+};
+constexpr PresetStep kZadozerPart4_3001[] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),  // XpSmR New method Max - band 8
+};
+constexpr PresetStep kZadozerPart4_3006_300a[] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 0.98f),  // XpSmR New method Max - band 8
+};
+constexpr PresetStep kZadozerPart5_3001_300a[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
+};
+constexpr PresetStep kZadozerPart5_3006[] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.05f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
+};
+constexpr PresetStep kZadozerPart6_3001[] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.05f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.4f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+constexpr PresetStep kZadozerPart6_3006[] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.03f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+constexpr PresetStep kZadozerPart6_300a[] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+constexpr PresetStep kZadozerPart7_3001[] = {
+    text(2348, "0.004"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.3f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
+};
+constexpr PresetStep kZadozerPart7_3006_300a[] = {
+    text(2348, "0.0041"),  // XpRsLMul Punch rise time - band 5
+    number(2358, 2.5f),  // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0017"),  // XpRsLMul Punch rise time - band 6
+    number(2359, 2.1f),  // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0005"),  // XpRsLMul Punch rise time - band 7
+    number(2360, 1.6f),  // XpRsLMul Punch spread time multiplier - band 7
+};
+constexpr PresetStep kZadozerPart8_3001_3006[] = {
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+};
+constexpr PresetStep kZadozerPart8_300a[] = {
+    number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),  // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),  // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),  // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),  // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),  // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),  // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),  // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),  // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),  // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),  // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),  // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),  // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),  // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),  // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),  // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
+};
+constexpr PresetStep kZadozerPart9_3001[] = {
+    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.031517293f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart9_3006[] = {
+    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.031517293f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04993076f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.057696633f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.059591733f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.10700789f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart9_300a[] = {
+    number(2366, 0.4f),  // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),  // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),  // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),  // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),  // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.042298414f),  // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),  // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06522271f),  // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.088517405f),  // XpSmR Smooth time Right (dB/ms) - band 7
+};
+constexpr PresetStep kZadozerPart10_3001[] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 725.80695f),  // Mb3Frq04 Center frequency band 4
+};
+constexpr PresetStep kZadozerPart10_3006_300a[] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
+};
+constexpr PresetStep kZadozerPart11_3001_3006_300a[] = {
+    number(2217, 26.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 1866.4514f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 6077.707f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 23.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 29.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 13907.952f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 17.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 23.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),  // Mb3Frq08 Center frequency band 8
+    number(2221, 27.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 21.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),  // Mb3Frq09 Center frequency band 9
+    number(2222, 23.0f),  // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+    number(2254, 0.9f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 0.9f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 0.9f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 0.9f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 0.9f),  // NDLook Look-ahead time band 5
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 0.9f),  // NDLook Look-ahead time band 6
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.9f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.9f),  // NDLook Look-ahead time band 9
+    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_300a[] = {
@@ -5647,40 +5171,200 @@ constexpr PresetStep kPhaseEqualizer_300a[] = {
     curve(1895, kPhaseEqualizerCurve_300a),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kPreCompressor_300a[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 27543.037f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 346.98044f),            // AgGate Gating level
-    number(432, 3.0f),                  // AgJmpTr Level jump protection threshold
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.25f),                 // AgLoudVo Allow louder female voices
-    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.5f),                  // AgStart Startup input level
-    number(338, 0.3f),                  // AgUpPush Minimum attack speed near top
-    number(254, 3.0f),                  // AgBands Number of AGC bands
-    number(29, 8.504e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000456023f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 99.0f),                 // AgRmPA1 Remove remaining peaks above (relative to maximum vo
-    number(30, 5.678e-06f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 0.00022564f),            // AgDn_B03 Decay speed - Band 3
-    number(378, 99.0f),                 // AgRmPA2 Remove remaining peaks above (relative to maximum vo
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.0f),                  // AgChSep Channel separation
-    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 1.0f),                  // AgRelHi Relative expected volume of highs
-    number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
-    number(271, 1.0f),                  // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kAgcSideChain_300a),    // AgPEQ PEQ
+constexpr PresetStep kPreCompressorPart1_3001[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 43696.414f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 16840.848f),  // AgGate Gating level
+    number(432, 1.75f),  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.25f),  // AgLoudVo Allow louder female voices
+};
+constexpr PresetStep kPreCompressorPart1_3002_3004[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 51392.645f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.5f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 2188.428f),  // AgGate Gating level
+    number(432, 2.16f),  // AgJmpTr Level jump protection threshold
+    number(433, 2.16f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+};
+constexpr PresetStep kPreCompressorPart1_3003[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 50008.816f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.9f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1545.8857f),  // AgGate Gating level
+    number(432, 1.75f),  // AgJmpTr Level jump protection threshold
+    number(433, 2.5f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+};
+constexpr PresetStep kPreCompressorPart1_3006[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 29363.127f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 26342.48f),  // AgGate Gating level
+    number(432, 2.15f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.25f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+};
+constexpr PresetStep kPreCompressorPart1_300a[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 27543.037f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.5f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 346.98044f),  // AgGate Gating level
+    number(432, 3.0f),  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.25f),  // AgLoudVo Allow louder female voices
+};
+constexpr PresetStep kPreCompressorPart2_3001[] = {
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.7f),  // AgStart Startup input level
+    number(338, 0.3f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 7.566e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000208635f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_3002_3004[] = {
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.55f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 5.346e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000158267f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_3003[] = {
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.48f),  // AgStart Startup input level
+    number(338, 0.1f),  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),  // AgBands Number of AGC bands
+    number(29, 8.083e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000144941f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_3006[] = {
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.44f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 6.071e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.00018878f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_300a[] = {
+    flag(276, 1),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.5f),  // AgStart Startup input level
+    number(338, 0.3f),  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),  // AgBands Number of AGC bands
+    number(29, 8.504e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000456023f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart3_3001[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.3f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_3001),  // AgPEQ PEQ
+};
+constexpr PresetStep kPreCompressorPart3_3002_3004[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "2048"),  // AgBLat AGC block size
+    number(277, 1.0f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_3002_3004),  // AgPEQ PEQ
+};
+constexpr PresetStep kPreCompressorPart3_3003[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 1.573e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "2048"),  // AgBLat AGC block size
+    number(277, 0.5f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.85f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_3003),  // AgPEQ PEQ
+};
+constexpr PresetStep kPreCompressorPart3_3006[] = {
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 1.5783e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.5f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.92f),  // AgRelHi Relative expected volume of highs
+    number(270, 2.38f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_3006),  // AgPEQ PEQ
+};
+constexpr PresetStep kPreCompressorPart3_300a[] = {
+    number(256, 99.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum vo
+    number(30, 5.678e-06f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00022564f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 99.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum vo
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.0f),  // AgChSep Channel separation
+    flag(339, 0),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 1.0f),  // AgRelHi Relative expected volume of highs
+    number(270, 10.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.01f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 1.0f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_300a),  // AgPEQ PEQ
 };
 
 constexpr PresetStep kPreCompressorNewStyle_300a[] = {
@@ -5765,57 +5449,155 @@ constexpr PresetStep kPostAgcCompressor_300a[] = {
     curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
-constexpr PresetStep kStereo_300a[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.23f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
+constexpr PresetStep kStereoPart1_3001[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.5f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_3002[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.3f),  // StBoStr Stereo Boost strength
+    number(229, 1.0f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_3003[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 40.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.8f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.36f),  // StBoStr Stereo Boost strength
+    number(229, 2.0f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_3004[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.3f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_3006[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.25f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart1_300a[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 1),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.23f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoPart2_3001[] = {
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 0.99f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 0.25f),  // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
+};
+constexpr PresetStep kStereoPart2_3002[] = {
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 1.45f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 0.25f),  // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
+};
+constexpr PresetStep kStereoPart2_3003_3004_3006_300a[] = {
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 1.0f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereoDelay_300a[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
+constexpr PresetStep kStereoDelayPart1_3006[] = {
+    flag(2800, 1),  // StDlOn Enabled
+    flag(2801, 0),  // StDlDiff Difference
+    number(2803, 1.0f),  // StDlLvl Boost
+    number(2802, 12.0f),  // StDlChan Delay
+    number(2804, 0.35f),  // StDlMax Limit below
+    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
+    number(2813, 35.0f),  // StDlHipS Highpass start frequency
+    number(2814, 250.0f),  // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),  // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),  // StDlLopL Lowpass end level
+    number(2826, 0.25f),  // StDlPVES Peak detection volume effect strength
+};
+constexpr PresetStep kStereoDelayPart1_300a[] = {
+    flag(2800, 1),  // StDlOn Enabled
+    flag(2801, 0),  // StDlDiff Difference
+    number(2803, 1.0f),  // StDlLvl Boost
+    number(2802, 10.0f),  // StDlChan Delay
+    number(2804, 0.33f),  // StDlMax Limit below
+    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),  // StDlHipS Highpass start frequency
+    number(2814, 200.0f),  // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),  // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),  // StDlLopL Lowpass end level
+    number(2826, 0.6f),  // StDlPVES Peak detection volume effect strength
+};
+constexpr PresetStep kStereoDelayPart2_3006_300a[] = {
+    number(2828, 4e-05f),  // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),  // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),  // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),  // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),  // StDlLook Lookahead time
 };
 
 constexpr PresetStep kEqualizer_300a[] = {
@@ -7023,57 +6805,105 @@ constexpr PresetStep kExtraLoudness_300a[] = {
 }  // namespace
 
 const PresetSegment body_3001_web[] = {
-    kCommonLevels_3001, kDeclipper_3001, kDelossifier_3001_3002, kNoiseGate_3001, kFmHiss, kZadozer_3001,
-    kPreCompressor_3001, kPreCompressorNewStyle_3001, kPreCompressorBass_3001, kPostAgcCompressor_3001,
-    kStereo_3001, kChannelDelay_3001_3003_3004_300a, kEqualizer_3001, kMb3_3001, kOldMultiband,
-    kOutputFilter_3001, kBassBoost_3001, kPhaseRotator_3001, kPhaseEqualizer_3001_3003_3004_3006,
-    kSingleband2_3001, kClassicSingleband_3001, kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3001,
-    kExtraLoudness_3001,
+    kCommonLevels_3001, kDeclipperPart1_3001, kDeclipperPart2_3001,
+    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDelossifier_3001_3002, kNoiseGate_3001, kFmHiss,
+    kZadozerPart1_3001, kZadozerPart2_3001, kZadozerPart3_3001_300a, kZadozerPart4_3001,
+    kZadozerPart5_3001_300a, kZadozerPart6_3001, kZadozerPart7_3001, kZadozerPart8_3001_3006,
+    kZadozerPart9_3001, kZadozerPart10_3001, kZadozerPart11_3001_3006_300a,
+    kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
+    kPreCompressorNewStyle_3001, kPreCompressorBass_3001, kPostAgcCompressorPart1_3001,
+    kPostAgcCompressorPart2_3001, kPostAgcCompressorPart3_3001, kStereoPart1_3001,
+    kStereoPart2_3001, kChannelDelay_3001_3003_3004_300a, kEqualizer_3001, kMb3Part1_3001,
+    kMb3Part2_3001, kMb3Part3_3001, kMb3Part4_3001, kMb3Part5_3001, kMb3Part6_3001, kMb3Part7_3001,
+    kMb3Part8_3001, kMb3Part9_3001, kMb3Part10_3001, kMb3Part11_3001, kMb3Part12_3001,
+    kMb3Part13_3001, kOldMultiband, kOutputFilter_3001, kBassBoost_3001, kPhaseRotator_3001,
+    kPhaseEqualizer_3001_3003_3004_3006, kSingleband2Part1_3001, kSingleband2Part2_3001,
+    kClassicSingleband_3001, kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3001,
+    kExtraLoudnessPart1_3001, kExtraLoudnessPart2_3001, kExtraLoudnessPart3_3001,
+    kExtraLoudnessPart4_3001,
 };
 
 const PresetSegment body_3002[] = {
-    kCommonLevels_3002_3004, kDeclipper_3002_3004, kDelossifier_3001_3002, kNoiseGate_3002_3004, kFmHiss,
-    kZadozer_3002, kPreCompressor_3002, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3004,
-    kPostAgcCompressor_3002_3004, kStereo_3002, kChannelDelay_3002, kEqualizer_3002, kMb3_3002, kOldMultiband,
-    kOutputFilter_3002, kBassBoost_3002, kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2_3002,
-    kClassicSingleband_3002_3004, kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3002_3003_3004,
-    kExtraLoudness_3002,
+    kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
+    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDelossifier_3001_3002, kNoiseGate_3002_3004,
+    kFmHiss, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3004,
+    kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
+    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002, kChannelDelay_3002,
+    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002,
+    kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
+    kClassicSingleband_3002_3004, kHardLimit, kLimitingLossy_3001_3002,
+    kFinalLimiter_3002_3003_3004, kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002,
+    kExtraLoudnessPart3_3002, kExtraLoudnessPart4_3002,
 };
 
 const PresetSegment body_3003[] = {
-    kCommonLevels_3003, kDeclipper_3003, kNoiseGate_3003, kFmHiss, kZadozer_3003, kPreCompressor_3003,
-    kPreCompressorNewStyle_3003, kPreCompressorBass_3003, kPostAgcCompressor_3003, kStereo_3003,
-    kChannelDelay_3001_3003_3004_300a, kEqualizer_3003, kMb3_3003, kOldMultiband, kOutputFilter_3003,
-    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003, kSingleband2_3003,
-    kClassicSingleband_3003, kHardLimit, kLimitingLossy_3003, kFinalLimiter_3002_3003_3004,
-    kExtraLoudness_3003,
+    kCommonLevels_3003, kDeclipperPart1_3003, kDeclipperPart2_3003_3006_300a,
+    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kNoiseGate_3003, kFmHiss, kZadozerPart1_3003,
+    kZadozerPart2_3003, kZadozerPart3_3003, kZadozerPart4_3003, kZadozerPart5_3003,
+    kZadozerPart6_3003, kZadozerPart7_3003, kZadozerPart8_3003, kZadozerPart9_3003,
+    kPreCompressorPart1_3003, kPreCompressorPart2_3003, kPreCompressorPart3_3003,
+    kPreCompressorNewStyle_3003, kPreCompressorBass_3003, kPostAgcCompressorPart1_3003,
+    kPostAgcCompressorPart2_3003, kPostAgcCompressorPart3_3003, kStereoPart1_3003,
+    kStereoPart2_3003_3004_3006_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_3003,
+    kMb3Part1_3003, kMb3Part2_3003, kMb3Part3_3003, kMb3Part4_3003, kMb3Part5_3003, kMb3Part6_3003,
+    kMb3Part7_3003, kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kOldMultiband,
+    kOutputFilter_3003, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003,
+    kSingleband2Part1_3003, kSingleband2Part2_3003, kClassicSingleband_3003, kHardLimit,
+    kLimitingLossy_3003, kFinalLimiter_3002_3003_3004, kExtraLoudnessPart1_3003,
+    kExtraLoudnessPart2_3003, kExtraLoudnessPart3_3003, kExtraLoudnessPart4_3003,
 };
 
 const PresetSegment body_3004[] = {
-    kCommonLevels_3002_3004, kDeclipper_3002_3004, kNoiseGate_3002_3004, kFmHiss, kZadozer_3004,
-    kPreCompressor_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3004,
-    kPostAgcCompressor_3002_3004, kStereo_3004, kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3_3004,
-    kOldMultiband, kOutputFilter_3004, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3004,
-    kPhaseRotator_3004, kSingleband2_3004, kClassicSingleband_3002_3004, kHardLimit, kLimitingLossy_3004,
-    kFinalLimiter_3002_3003_3004, kExtraLoudness_3004,
+    kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
+    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kNoiseGate_3002_3004, kFmHiss,
+    kZadozerPart1_3004, kZadozerPart2_3004, kZadozerPart3_3004, kZadozerPart4_3004,
+    kZadozerPart5_3004, kZadozerPart6_3004, kZadozerPart7_3004, kZadozerPart8_3004,
+    kZadozerPart9_3004, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3004,
+    kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
+    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004, kStereoPart2_3003_3004_3006_300a,
+    kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3Part1_3004, kMb3Part2_3004,
+    kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004, kMb3Part7_3004, kMb3Part8_3004,
+    kMb3Part9_3004, kMb3Part10_3004, kOldMultiband, kOutputFilter_3004,
+    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3004, kPhaseRotator_3004,
+    kSingleband2Part1_3004, kSingleband2Part2_3004, kClassicSingleband_3002_3004, kHardLimit,
+    kLimitingLossy_3004, kFinalLimiter_3002_3003_3004, kExtraLoudnessPart1_3004,
+    kExtraLoudnessPart2_3004, kExtraLoudnessPart3_3004, kExtraLoudnessPart4_3004,
 };
 
 const PresetSegment body_3006[] = {
-    kCommonLevels_3006, kDeclipper_3006, kDelossifier_3006_300a, kNoiseGate_3006, kFmHiss, kZadozer_3006,
-    kPreCompressor_3006, kPreCompressorNewStyle_3006, kPreCompressorBass_3006, kPostAgcCompressor_3006,
-    kStereo_3006, kStereoDelay_3006, kChannelDelay_3006, kEqualizer_3006, kMb3_3006, kOldMultiband,
+    kCommonLevels_3006, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
+    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDelossifier_3006_300a, kNoiseGate_3006, kFmHiss,
+    kZadozerPart1_3006, kZadozerPart2_3006_300a, kZadozerPart3_3006, kZadozerPart4_3006_300a,
+    kZadozerPart5_3006, kZadozerPart6_3006, kZadozerPart7_3006_300a, kZadozerPart8_3001_3006,
+    kZadozerPart9_3006, kZadozerPart10_3006_300a, kZadozerPart11_3001_3006_300a,
+    kPreCompressorPart1_3006, kPreCompressorPart2_3006, kPreCompressorPart3_3006,
+    kPreCompressorNewStyle_3006, kPreCompressorBass_3006, kPostAgcCompressorPart1_3006,
+    kPostAgcCompressorPart2_3006, kPostAgcCompressorPart3_3006, kStereoPart1_3006,
+    kStereoPart2_3003_3004_3006_300a, kStereoDelayPart1_3006, kStereoDelayPart2_3006_300a,
+    kChannelDelay_3006, kEqualizer_3006, kMb3Part1_3006, kMb3Part2_3006, kMb3Part3_3006,
+    kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMb3Part7_3006, kMb3Part8_3006, kMb3Part9_3006,
+    kMb3Part10_3006, kMb3Part11_3006, kMb3Part12_3006, kMb3Part13_3006, kOldMultiband,
     kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizer_3001_3003_3004_3006,
-    kSingleband2_3006, kClassicSingleband_3006, kHardLimit, kLimitingLossy_3006, kFinalLimiter_3006,
-    kExtraLoudness_3006,
+    kSingleband2Part1_3006, kSingleband2Part2_3006, kClassicSingleband_3006, kHardLimit,
+    kLimitingLossy_3006, kFinalLimiter_3006, kExtraLoudness_3006,
 };
 
 const PresetSegment body_300a_web[] = {
-    kPnr_300a, kDeclipper_300a, kDequantizer_300a, kDelossifier_3006_300a, kNoiseGate_300a, kFmHiss,
-    kCommonLevels_300a, kZadozer_300a, kPhaseRotator_300a, kPhaseEqualizer_300a, kPreCompressor_300a,
-    kPreCompressorNewStyle_300a, kPreCompressorBass_300a, kPostAgcCompressor_300a, kStereo_300a,
-    kStereoDelay_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_300a, kMb3_300a, kOldMultiband,
-    kMb5_300a, kOutputFilter_300a, kBassBoost_300a, kSingleband2_300a, kClassicSingleband_300a, kHardLimit,
-    kLimitingLossy_300a, kFinalLimiter_300a, kExtraLoudness_300a,
+    kPnr_300a, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
+    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDequantizer_300a, kDelossifier_3006_300a,
+    kNoiseGate_300a, kFmHiss, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
+    kZadozerPart3_3001_300a, kZadozerPart4_3006_300a, kZadozerPart5_3001_300a, kZadozerPart6_300a,
+    kZadozerPart7_3006_300a, kZadozerPart8_300a, kZadozerPart9_300a, kZadozerPart10_3006_300a,
+    kZadozerPart11_3001_3006_300a, kPhaseRotator_300a, kPhaseEqualizer_300a,
+    kPreCompressorPart1_300a, kPreCompressorPart2_300a, kPreCompressorPart3_300a,
+    kPreCompressorNewStyle_300a, kPreCompressorBass_300a, kPostAgcCompressor_300a,
+    kStereoPart1_300a, kStereoPart2_3003_3004_3006_300a, kStereoDelayPart1_300a,
+    kStereoDelayPart2_3006_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_300a, kMb3_300a,
+    kOldMultiband, kMb5_300a, kOutputFilter_300a, kBassBoost_300a, kSingleband2_300a,
+    kClassicSingleband_300a, kHardLimit, kLimitingLossy_300a, kFinalLimiter_300a,
+    kExtraLoudness_300a,
 };
 
 }  // namespace vantrel::body_tables

@@ -9,6 +9,8 @@
 // cut into stretches) and by the bodies that use it where not all do. Curve
 // points run from 10 Hz (point 0) upwards on the logarithmic scale of the
 // equaliser curves.
+// A section in which the bodies differ only in some stretches is cut into
+// parts (`...PartN`), each one segment per group of bodies that set it alike.
 
 #include "presets/body_tables.h"
 
@@ -574,25 +576,6 @@ constexpr PresetStep kDeclipperB_300b_1e002_web[] = {
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
 };
 
-constexpr PresetStep kDeclipperC_300b[] = {
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-};
-
 constexpr PresetStep kDeclipperD_300b_1e002_web[] = {
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
     number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
@@ -665,35 +648,6 @@ constexpr PresetStep kCommonA_300b[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kZadozerEdovovuz2A_300b[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.696862f),            // XpMultTt Global multiplier
-    number(2178, 5.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.75f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.75f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 1),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 1.2546664f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.7458678f),           // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.6008557f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.6008556f),           // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.6515032f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.86f),                // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.84f),                // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.82f),                // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2B_300b_4001_web_4003_4004[] = {
@@ -908,91 +862,6 @@ constexpr PresetStep kZadozerEdovovuz2Z11_300b_4001_web_4003_4004[] = {
     number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z12_300b[] = {
-    number(2204, 48.67769f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 64.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 210.0f),               // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 860.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 3600.0f),              // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 15000.0f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 64.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 16800.0f),             // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 18600.0f),             // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 20400.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 22200.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.8f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 3.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.8f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.8f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.8f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.8f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.0f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 150.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.818054f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 150.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 6.8392925f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 150.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 3.156053f),            // NDRmsBS RMS block size band 4
-    number(2634, 1.5f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 150.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 2.2774527f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 150.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z13_300b_4001_web_4003_4004[] = {
@@ -2438,75 +2307,6 @@ constexpr PresetStep kMultibandCompressor5Z13_300b_1e002_web[] = {
     number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
-constexpr PresetStep kMultibandCompressor5Z14_300b[] = {
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
-    number(3337, 1.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
-    number(3338, 1.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
-    number(3339, 1.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
-    number(3340, 1.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
-    number(3341, 1.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
-    number(3342, 1.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
-    number(3343, 1.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
-    number(3344, 1.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
-    number(3345, 1.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
-    number(3607, 7.9869385f),           // M5LTIME Limit speed band 1
-    flag(3687, 0),                      // M5LBC Limit before compress band 1
-    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
-    number(3608, 6.1079087f),           // M5LTIME Limit speed band 2
-    flag(3688, 0),                      // M5LBC Limit before compress band 2
-    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
-    number(3609, 5.288303f),            // M5LTIME Limit speed band 3
-    flag(3689, 0),                      // M5LBC Limit before compress band 3
-    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
-    number(3610, 4.1981425f),           // M5LTIME Limit speed band 4
-    flag(3690, 0),                      // M5LBC Limit before compress band 4
-    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
-    number(3611, 3.600362f),            // M5LTIME Limit speed band 5
-    flag(3691, 0),                      // M5LBC Limit before compress band 5
-    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
-    number(3612, 2.9720407f),           // M5LTIME Limit speed band 6
-    flag(3692, 0),                      // M5LBC Limit before compress band 6
-    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
-    number(3613, 2.6049922f),           // M5LTIME Limit speed band 7
-    flag(3693, 0),                      // M5LBC Limit before compress band 7
-    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
-    number(3614, 2.2927427f),           // M5LTIME Limit speed band 8
-    flag(3694, 0),                      // M5LBC Limit before compress band 8
-    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
-    number(3615, 1.9777694f),           // M5LTIME Limit speed band 9
-    flag(3695, 0),                      // M5LBC Limit before compress band 9
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-};
-
 constexpr PresetStep kMultibandCompressor5Z15_300b_1e002_web[] = {
     number(3367, 1.0f),                 // M4Peak Peak mode band 1
     flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
@@ -3016,23 +2816,45 @@ constexpr PresetStep kDeclipperH_1e002_web[] = {
     flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
 };
 
-constexpr PresetStep kDeclipperI_1e002_web[] = {
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 39.999996f),            // DcQual Quality
-    number(355, 0.89f),                 // DcStepRd Reduction precision
-    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
-    number(387, 0.9f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+constexpr PresetStep kDeclipperPart1_C_300b[] = {
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.25f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
+    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
+};
+constexpr PresetStep kDeclipperPart1_I_1e002_web[] = {
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 39.999996f),  // DcQual Quality
+    number(355, 0.89f),  // DcStepRd Reduction precision
+    number(358, 0.25f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),  // DcMaxPk Maximum restored peak
+    number(386, 0.9f),  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
+    number(387, 0.9f),  // DcIncTxt Do not reconstruct if reconstructed signal resembles origi
+};
+constexpr PresetStep kDeclipperPart2_C_300b[] = {
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),  // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+};
+constexpr PresetStep kDeclipperPart2_I_1e002_web[] = {
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),  // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
 };
 
 constexpr PresetStep kDeclipperJ_1e002_web[] = {
@@ -3329,49 +3151,6 @@ constexpr PresetStep kPhaseEqualizerB_1e002_web[] = {
     number(3016, 1.0f),                 // PhLookA Lookahead
     number(3018, 0.5f),                 // PhLookA Lookahead Slope
     curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
-constexpr PresetStep kPreCompressorB_1e002_web[] = {
-    flag(25, 0),                        // AgEnable Enabled
-    number(27, 5498.16f),               // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 346.98044f),            // AgGate Gating level
-    number(432, 3.0f),                  // AgJmpTr Level jump protection threshold
-    number(433, 1.5f),                  // AgJmpSt Level jump protection threshold width
-    number(444, 0.3f),                  // AgLoudVo Allow louder female voices
-    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 0),                       // AgBS412 Prepare for BS412
-    number(350, 0.5f),                  // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 3.0f),                  // AgBands Number of AGC bands
-    number(29, 8.504e-6f),              // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000456023f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 99.0f),                 // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 5.678e-6f),              // AgUp_B03 Attack speed - Band 3
-    number(32, 0.00022564f),            // AgDn_B03 Decay speed - Band 3
-    number(378, 99.0f),                 // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.0f),                  // AgChSep Channel separation
-    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 1.0f),                  // AgRelHi Relative expected volume of highs
-    number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
-    number(271, 1.0f),                  // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kPreCompressorCurve_1e002_web),// AgPEQ PEQ
-    flag(2728, 0),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 1.0f),                 // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorC_1e002_web_4001_web[] = {
@@ -3953,73 +3732,145 @@ constexpr PresetStep kMultibandCompressor5Z52_1e002_web[] = {
     number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Z53_1e002_web[] = {
-    number(3327, 1842.7682f),           // Mb5Thre Threshold level band 1
-    number(3337, 0.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 5630.5884f),           // Mb5Thre Threshold level band 2
-    number(3338, 0.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 4630.3643f),           // Mb5Thre Threshold level band 3
-    number(3339, 0.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 4007.844f),            // Mb5Thre Threshold level band 4
-    number(3340, 0.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 3352.3496f),           // Mb5Thre Threshold level band 5
-    number(3341, 0.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 2726.2266f),           // Mb5Thre Threshold level band 6
-    number(3342, 0.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 2265.818f),            // Mb5Thre Threshold level band 7
-    number(3343, 0.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 1843.2264f),           // Mb5Thre Threshold level band 8
-    number(3344, 0.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 1302.3416f),           // Mb5Thre Threshold level band 9
-    number(3345, 0.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 32639.064f),           // Mb5Lim Limit level band 1
-    number(3607, 7.9869385f),           // M5LTIME Limit speed band 1
-    flag(3687, 1),                      // M5LBC Limit before compress band 1
-    number(3618, 32783.555f),           // Mb5Lim Limit level band 2
-    number(3608, 6.1079087f),           // M5LTIME Limit speed band 2
-    flag(3688, 1),                      // M5LBC Limit before compress band 2
-    number(3619, 32707.379f),           // Mb5Lim Limit level band 3
-    number(3609, 5.288303f),            // M5LTIME Limit speed band 3
-    flag(3689, 1),                      // M5LBC Limit before compress band 3
-    number(3620, 32745.45f),            // Mb5Lim Limit level band 4
-    number(3610, 4.1981425f),           // M5LTIME Limit speed band 4
-    flag(3690, 1),                      // M5LBC Limit before compress band 4
-    number(3621, 32745.45f),            // Mb5Lim Limit level band 5
-    number(3611, 3.600362f),            // M5LTIME Limit speed band 5
-    flag(3691, 1),                      // M5LBC Limit before compress band 5
-    number(3622, 32639.064f),           // Mb5Lim Limit level band 6
-    number(3612, 2.9720407f),           // M5LTIME Limit speed band 6
-    flag(3692, 1),                      // M5LBC Limit before compress band 6
-    number(3623, 32669.357f),           // Mb5Lim Limit level band 7
-    number(3613, 2.6049922f),           // M5LTIME Limit speed band 7
-    flag(3693, 1),                      // M5LBC Limit before compress band 7
-    number(3624, 25902.656f),           // Mb5Lim Limit level band 8
-    number(3614, 2.2927427f),           // M5LTIME Limit speed band 8
-    flag(3694, 1),                      // M5LBC Limit before compress band 8
-    number(3625, 20624.195f),           // Mb5Lim Limit level band 9
-    number(3615, 1.9777694f),           // M5LTIME Limit speed band 9
-    flag(3695, 1),                      // M5LBC Limit before compress band 9
-    number(3397, 0.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
+constexpr PresetStep kMultibandCompressor5ZPart1_14_300b[] = {
+    number(3327, 8192.0f),  // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),  // Si2Knee Knee band 1
+    number(3387, 1.0f),  // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),  // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),  // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),  // Si2Knee Knee band 2
+    number(3388, 1.0f),  // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),  // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),  // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),  // Si2Knee Knee band 3
+    number(3389, 1.0f),  // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),  // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),  // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),  // Si2Knee Knee band 4
+    number(3390, 1.0f),  // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),  // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),  // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),  // Si2Knee Knee band 5
+    number(3391, 1.0f),  // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),  // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),  // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),  // Si2Knee Knee band 6
+    number(3392, 1.0f),  // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),  // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),  // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),  // Si2Knee Knee band 7
+    number(3393, 1.0f),  // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),  // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),  // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),  // Si2Knee Knee band 8
+    number(3394, 1.0f),  // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),  // Mb5Dens Density drive band 9
+};
+constexpr PresetStep kMultibandCompressor5ZPart1_53_1e002_web[] = {
+    number(3327, 1842.7682f),  // Mb5Thre Threshold level band 1
+    number(3337, 0.0f),  // Si2Knee Knee band 1
+    number(3387, 1.0f),  // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),  // Mb5Dens Density drive band 2
+    number(3328, 5630.5884f),  // Mb5Thre Threshold level band 2
+    number(3338, 0.0f),  // Si2Knee Knee band 2
+    number(3388, 1.0f),  // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),  // Mb5Dens Density drive band 3
+    number(3329, 4630.3643f),  // Mb5Thre Threshold level band 3
+    number(3339, 0.0f),  // Si2Knee Knee band 3
+    number(3389, 1.0f),  // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),  // Mb5Dens Density drive band 4
+    number(3330, 4007.844f),  // Mb5Thre Threshold level band 4
+    number(3340, 0.0f),  // Si2Knee Knee band 4
+    number(3390, 1.0f),  // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),  // Mb5Dens Density drive band 5
+    number(3331, 3352.3496f),  // Mb5Thre Threshold level band 5
+    number(3341, 0.0f),  // Si2Knee Knee band 5
+    number(3391, 1.0f),  // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),  // Mb5Dens Density drive band 6
+    number(3332, 2726.2266f),  // Mb5Thre Threshold level band 6
+    number(3342, 0.0f),  // Si2Knee Knee band 6
+    number(3392, 1.0f),  // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),  // Mb5Dens Density drive band 7
+    number(3333, 2265.818f),  // Mb5Thre Threshold level band 7
+    number(3343, 0.0f),  // Si2Knee Knee band 7
+    number(3393, 1.0f),  // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),  // Mb5Dens Density drive band 8
+    number(3334, 1843.2264f),  // Mb5Thre Threshold level band 8
+    number(3344, 0.0f),  // Si2Knee Knee band 8
+    number(3394, 1.0f),  // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),  // Mb5Dens Density drive band 9
+};
+constexpr PresetStep kMultibandCompressor5ZPart2_14_300b[] = {
+    number(3335, 8192.0f),  // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),  // Si2Knee Knee band 9
+    number(3395, 1.0f),  // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),  // Mb5Lim Limit level band 1
+    number(3607, 7.9869385f),  // M5LTIME Limit speed band 1
+    flag(3687, 0),  // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),  // Mb5Lim Limit level band 2
+    number(3608, 6.1079087f),  // M5LTIME Limit speed band 2
+    flag(3688, 0),  // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),  // Mb5Lim Limit level band 3
+    number(3609, 5.288303f),  // M5LTIME Limit speed band 3
+    flag(3689, 0),  // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),  // Mb5Lim Limit level band 4
+    number(3610, 4.1981425f),  // M5LTIME Limit speed band 4
+    flag(3690, 0),  // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),  // Mb5Lim Limit level band 5
+    number(3611, 3.600362f),  // M5LTIME Limit speed band 5
+    flag(3691, 0),  // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),  // Mb5Lim Limit level band 6
+    number(3612, 2.9720407f),  // M5LTIME Limit speed band 6
+    flag(3692, 0),  // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),  // Mb5Lim Limit level band 7
+    number(3613, 2.6049922f),  // M5LTIME Limit speed band 7
+    flag(3693, 0),  // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),  // Mb5Lim Limit level band 8
+    number(3614, 2.2927427f),  // M5LTIME Limit speed band 8
+    flag(3694, 0),  // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),  // Mb5Lim Limit level band 9
+    number(3615, 1.9777694f),  // M5LTIME Limit speed band 9
+    flag(3695, 0),  // M5LBC Limit before compress band 9
+    number(3397, 1.0f),  // Mb5FB Feedback band 1
+    number(3407, 1000.0f),  // Mb5Rat Ratio band 1
+    number(3347, 1.0f),  // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),  // Mb5Dete Detection type band 1
+};
+constexpr PresetStep kMultibandCompressor5ZPart2_53_1e002_web[] = {
+    number(3335, 1302.3416f),  // Mb5Thre Threshold level band 9
+    number(3345, 0.0f),  // Si2Knee Knee band 9
+    number(3395, 1.0f),  // Mb5AmpO Output Level band 9
+    number(3617, 32639.064f),  // Mb5Lim Limit level band 1
+    number(3607, 7.9869385f),  // M5LTIME Limit speed band 1
+    flag(3687, 1),  // M5LBC Limit before compress band 1
+    number(3618, 32783.555f),  // Mb5Lim Limit level band 2
+    number(3608, 6.1079087f),  // M5LTIME Limit speed band 2
+    flag(3688, 1),  // M5LBC Limit before compress band 2
+    number(3619, 32707.379f),  // Mb5Lim Limit level band 3
+    number(3609, 5.288303f),  // M5LTIME Limit speed band 3
+    flag(3689, 1),  // M5LBC Limit before compress band 3
+    number(3620, 32745.45f),  // Mb5Lim Limit level band 4
+    number(3610, 4.1981425f),  // M5LTIME Limit speed band 4
+    flag(3690, 1),  // M5LBC Limit before compress band 4
+    number(3621, 32745.45f),  // Mb5Lim Limit level band 5
+    number(3611, 3.600362f),  // M5LTIME Limit speed band 5
+    flag(3691, 1),  // M5LBC Limit before compress band 5
+    number(3622, 32639.064f),  // Mb5Lim Limit level band 6
+    number(3612, 2.9720407f),  // M5LTIME Limit speed band 6
+    flag(3692, 1),  // M5LBC Limit before compress band 6
+    number(3623, 32669.357f),  // Mb5Lim Limit level band 7
+    number(3613, 2.6049922f),  // M5LTIME Limit speed band 7
+    flag(3693, 1),  // M5LBC Limit before compress band 7
+    number(3624, 25902.656f),  // Mb5Lim Limit level band 8
+    number(3614, 2.2927427f),  // M5LTIME Limit speed band 8
+    flag(3694, 1),  // M5LBC Limit before compress band 8
+    number(3625, 20624.195f),  // Mb5Lim Limit level band 9
+    number(3615, 1.9777694f),  // M5LTIME Limit speed band 9
+    flag(3695, 1),  // M5LBC Limit before compress band 9
+    number(3397, 0.0f),  // Mb5FB Feedback band 1
+    number(3407, 1000.0f),  // Mb5Rat Ratio band 1
+    number(3347, 0.0f),  // Mb5ChSe Channel separation band 1
+    text(3357, "RMS (improved)"),  // Mb5Dete Detection type band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z54_1e002_web[] = {
@@ -4423,33 +4274,55 @@ constexpr PresetStep kFMHissD_4001_web_4003_4004[] = {
     number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z21_4001_web[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.49924213f),          // XpMultTt Global multiplier
-    number(2178, 4.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.88f),                // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.88f),                // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.88f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.88f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.88f),                // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.86f),                // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.84f),                // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.82f),                // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8f),                 // XpMult Multiplier - band 9
+constexpr PresetStep kZadozerEdovovuz2Part1_A_300b[] = {
+    flag(2176, 0),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.696862f),  // XpMultTt Global multiplier
+    number(2178, 5.0f),  // Mb3Bands Number of bands
+    number(2179, 0.0f),  // Mb3Coup Band coupling
+    number(2180, 0.75f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.75f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),  // NDFlatTp Flat band tops
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 1.2546664f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.7458678f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.6008557f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.6008556f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.6515032f),  // XpMult Multiplier - band 5
+};
+constexpr PresetStep kZadozerEdovovuz2Part1_Z21_4001_web[] = {
+    flag(2176, 1),  // Mb3Enab Enabled
+    flag(2177, 0),  // NDDiff Difference
+    number(2517, 0.49924213f),  // XpMultTt Global multiplier
+    number(2178, 4.0f),  // Mb3Bands Number of bands
+    number(2179, 0.2f),  // Mb3Coup Band coupling
+    number(2180, 0.61f),  // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),  // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),  // NDFlatTp Flat band tops
+    number(2182, 0.44f),  // Mb3Flat Flat frequency response
+    number(2264, 0.88f),  // XpMult Multiplier - band 1
+    number(2274, 0.2f),  // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),  // XpMult Multiplier - band 2
+    number(2275, 0.2f),  // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),  // XpMult Multiplier - band 3
+    number(2276, 0.2f),  // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),  // XpMult Multiplier - band 4
+    number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),  // XpMult Multiplier - band 5
+};
+constexpr PresetStep kZadozerEdovovuz2Part2_A_300b_Z21_4001_web[] = {
+    number(2278, 0.2f),  // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),  // XpMult Multiplier - band 6
+    number(2279, 0.2f),  // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),  // XpMult Multiplier - band 7
+    number(2280, 0.2f),  // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),  // XpMult Multiplier - band 8
+    number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),  // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z22_4001_web_4003_4004[] = {
@@ -4470,91 +4343,6 @@ constexpr PresetStep kZadozerEdovovuz2Z24_4001_web_4003_4004[] = {
     flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z25_4001_web[] = {
-    number(2204, 760.0733f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 55.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 3370.194f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 44.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 22.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 5760.623f),            // Mb3Frq03 Center frequency band 3
-    number(2216, 20.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 21.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 10413.718f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 31.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 10413.718f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 10413.718f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 10413.718f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 10413.718f),           // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-};
-
 constexpr PresetStep kZadozerEdovovuz2Z26_4001_web_4003[] = {
     number(2627, 10.0f),                // NDRmsBS RMS block size band 7
 };
@@ -4567,47 +4355,97 @@ constexpr PresetStep kZadozerEdovovuz2Z28_4001_web_4003[] = {
     number(2629, 10.0f),                // NDRmsBS RMS block size band 9
 };
 
-constexpr PresetStep kPreCompressorE_4001_web[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 86266.45f),              // AgTarget Maximum volume - Band 1
-    flag(2608, 1),                      // AgMatrix Matrix mode
-    number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.8f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 97725.76f),             // AgGate Gating level
-    number(432, 1.24f),                 // AgJmpTr Level jump protection threshold
-    number(433, 1.45f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.16f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.8f),                  // AgStart Startup input level
-    number(338, 2.7f),                  // AgUpPush Minimum attack speed near top
-    number(254, 3.0f),                  // AgBands Number of AGC bands
-    number(29, 2.438e-6f),              // AgUp_B01 Attack speed - Band 1
-    number(31, 0.003472501f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 2.438e-6f),              // AgUp_B03 Attack speed - Band 3
-    number(32, 0.000859251f),           // AgDn_B03 Decay speed - Band 3
-    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 1.0f),                  // AgChSep Channel separation
-    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.52f),                 // AgRelHi Relative expected volume of highs
-    number(270, 2.52f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 0.65f),                 // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.5f),                  // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kPreCompressorCurve_4001_web),// AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.12f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 4.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 120.0f),               // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 9.5f),                 // AgSepBFS New style bass AGC - bass slope
-    number(2754, 57.04107f),            // AgSepBIR New style bass AGC - increase release speed
+constexpr PresetStep kPreCompressorPart1_B_1e002_web[] = {
+    flag(25, 0),  // AgEnable Enabled
+    number(27, 5498.16f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 1.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 346.98044f),  // AgGate Gating level
+    number(432, 3.0f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.5f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.3f),  // AgLoudVo Allow louder female voices
+    flag(276, 1),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),  // AgBS412 Prepare for BS412
+    number(350, 0.5f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),  // AgBands Number of AGC bands
+};
+constexpr PresetStep kPreCompressorPart1_E_4001_web[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 86266.45f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 1),  // AgMatrix Matrix mode
+    number(2609, 1.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.8f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 97725.76f),  // AgGate Gating level
+    number(432, 1.24f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.45f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.16f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.8f),  // AgStart Startup input level
+    number(338, 2.7f),  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),  // AgBands Number of AGC bands
+};
+constexpr PresetStep kPreCompressorPart2_B_1e002_web[] = {
+    number(29, 8.504e-6f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000456023f),  // AgDn_B01 Decay speed - Band 1
+    number(256, 99.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 5.678e-6f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00022564f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 99.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.0f),  // AgChSep Channel separation
+    flag(339, 0),  // AgRmPMo Remove remaining peaks in mono
+};
+constexpr PresetStep kPreCompressorPart2_E_4001_web[] = {
+    number(29, 2.438e-6f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.003472501f),  // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.438e-6f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 0.000859251f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 1.0f),  // AgChSep Channel separation
+    flag(339, 0),  // AgRmPMo Remove remaining peaks in mono
+};
+constexpr PresetStep kPreCompressorPart3_B_1e002_web[] = {
+    number(255, 1.0f),  // AgRelHi Relative expected volume of highs
+    number(270, 10.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.01f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 1.0f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kPreCompressorCurve_1e002_web),  // AgPEQ PEQ
+    flag(2728, 0),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+    number(2747, 1.0f),  // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),  // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),  // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),  // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),  // AgSepBIR New style bass AGC - increase release speed
+};
+constexpr PresetStep kPreCompressorPart3_E_4001_web[] = {
+    number(255, 0.52f),  // AgRelHi Relative expected volume of highs
+    number(270, 2.52f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.65f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.5f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kPreCompressorCurve_4001_web),  // AgPEQ PEQ
+    flag(2728, 1),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.12f),  // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 4.0f),  // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 120.0f),  // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 9.5f),  // AgSepBFS New style bass AGC - bass slope
+    number(2754, 57.04107f),  // AgSepBIR New style bass AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorF_4001_web[] = {
@@ -5004,72 +4842,6 @@ constexpr PresetStep kMultibandCompressor3Z93_4001_web_4003_4004[] = {
     number(886, 1.0f),                  // Mb3FB Feedback band 4
 };
 
-constexpr PresetStep kMultibandCompressor3Z94_4001_web[] = {
-    number(1870, 0.9f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 0.7f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 0.5f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.4f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.5f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.01f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.7f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 55.0f),                // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.400469f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 134.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 11.714509f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 6.8572545f),           // MB3RmsBS RMS block size band 4
-    number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 4.400055f),            // MB3RmsBS RMS block size band 5
-    number(2675, 3.48f),                // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 3.165741f),            // MB3RmsBS RMS block size band 6
-    number(2676, 4.64f),                // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.5666797f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2775574f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.136003f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kMultibandCompressorF_4001_web_4003_4004[] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
@@ -5452,91 +5224,6 @@ constexpr PresetStep kZadozerEdovovuz2Z29_4003[] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z30_4003[] = {
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-};
-
 constexpr PresetStep kPreCompressorG_4003_4004[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 28972.777f),             // AgTarget Maximum volume - Band 1
@@ -5552,25 +5239,6 @@ constexpr PresetStep kPreCompressorH_4003_4004[] = {
     number(432, 0.22f),                 // AgJmpTr Level jump protection threshold
     number(433, 2.5f),                  // AgJmpSt Level jump protection threshold width
     number(444, 0.13f),                 // AgLoudVo Allow louder female voices
-};
-
-constexpr PresetStep kPreCompressorI_4003[] = {
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 0),                       // AgBS412 Prepare for BS412
-    number(350, 0.3f),                  // AgStart Startup input level
-    number(338, 1.5f),                  // AgUpPush Minimum attack speed near top
-    number(254, 3.0f),                  // AgBands Number of AGC bands
-    number(29, 2.373e-6f),              // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000126324f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 1.3f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 1.345e-6f),              // AgUp_B03 Attack speed - Band 3
-    number(32, 9.4971e-5f),             // AgDn_B03 Decay speed - Band 3
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.26f),                 // AgChSep Channel separation
-    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
 };
 
 constexpr PresetStep kPreCompressorJ_4003_4004[] = {
@@ -5672,39 +5340,6 @@ constexpr PresetStep kEqualizerD_4003[] = {
     curve(1004, kEqualizerCurve_4003),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z95_4003[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 2.8961425f),           // Mb3Dens Density
-    number(1891, 0.7946976f),           // Mb3Aggr Aggressiveness
-    number(830, 23.774769f),            // Mb3Drive Drive
-    number(831, 0.14f),                 // Mb3Amp Output level
-    number(1804, 1.0f),                 // Mb3AttM Attack multiplier
-    number(1805, 1.0f),                 // Mb3RelM Release multiplier
-    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.1f),                 // Mb3Coup Band coupling
-    number(1880, 0.35f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.63f),                // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.45031163f),          // Mb3Flat Flat frequency response
-    number(2480, 0.51f),                // Mb3Flat Flat frequency response new
-    flag(2770, 0),                      // Mb3FlatT Flat band tops
-    flag(2781, 1),                      // Mb3FlatP Flat band tops - Protect weird shapes
-    flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 178.29108f),            // Mb3Frq01 Center frequency band 1
-    number(903, 16.612755f),            // Si2Rat Ratio band 1
-    number(913, 32.36457f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 47.852535f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 3.6413295f),            // Si2Brak Soft release start band 1
-    number(834, 403.11368f),            // Mb3Frq02 Center frequency band 2
-    number(904, 19.547176f),            // Si2Rat Ratio band 2
-    number(914, 18.344658f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 110.92942f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 8.0f),                  // Si2Brak Soft release start band 2
-    number(835, 799.6373f),             // Mb3Frq03 Center frequency band 3
-    number(905, 13.684593f),            // Si2Rat Ratio band 3
-    number(915, 10.61612f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
-};
-
 constexpr PresetStep kMultibandCompressor3Z96_4003_4004[] = {
     number(925, 314.65274f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
     number(935, 13.285465f),            // Si2Brak Soft release start band 3
@@ -5752,104 +5387,11 @@ constexpr PresetStep kMultibandCompressor3Z100_4003_4004[] = {
     number(941, 3.9364333f),            // Si2Brak Soft release start band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z101_4003[] = {
-    number(893, 25755.395f),            // Mb3Thre Threshold level band 1
-    number(943, 19.0f),                 // Si2Knee Knee band 1
-    number(953, 1088.2416f),            // Mb3Gat Gate level band 1
-    number(963, 113717.195f),           // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.27f),                 // Mb3AmpO Output Level band 1
-    number(894, 22408.957f),            // Mb3Thre Threshold level band 2
-    number(944, 14.3f),                 // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 120610.32f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.21f),                 // Mb3AmpO Output Level band 2
-    number(895, 19971.207f),            // Mb3Thre Threshold level band 3
-    number(945, 11.2f),                 // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 117551.15f),            // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 1.1f),                  // Mb3AmpO Output Level band 3
-    number(896, 17712.037f),            // Mb3Thre Threshold level band 4
-    number(946, 6.7f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 115865.42f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 1.06f),                 // Mb3AmpO Output Level band 4
-    number(897, 14501.453f),            // Mb3Thre Threshold level band 5
-    number(947, 6.3f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 115865.42f),            // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 19971.207f),            // Mb3Thre Threshold level band 6
-    number(948, 4.7f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 144062.61f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.13f),                 // Mb3AmpO Output Level band 6
-    number(899, 16384.0f),              // Mb3Thre Threshold level band 7
-    number(949, 5.9f),                  // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 115865.42f),            // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.01f),                 // Mb3AmpO Output Level band 7
-    number(900, 16390.852f),            // Mb3Thre Threshold level band 8
-    number(950, 6.7f),                  // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 115865.42f),            // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-};
-
 constexpr PresetStep kMultibandCompressor3Z102_4003_4004[] = {
     number(901, 16390.852f),            // Mb3Thre Threshold level band 9
     number(951, 10.2f),                 // Si2Knee Knee band 9
     number(961, 512.0f),                // Mb3Gat Gate level band 9
     number(971, 115865.42f),            // Mb3Lim Limit level band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z103_4003[] = {
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.92f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.23f),                // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 1.42f),                // Si2UpTr Inertia band 2
-    number(2719, 0.3f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 1.22f),                // Si2UpTr Inertia band 3
-    number(2720, 0.41f),                // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.04f),                // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.83f),                // Si2UpTr Inertia band 5
-    number(2722, 0.57f),                // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.49f),                // Si2UpTr Inertia band 6
-    number(2723, 0.63f),                // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
 };
 
 constexpr PresetStep kMultibandCompressor3Z104_4003_4004[] = {
@@ -5912,72 +5454,6 @@ constexpr PresetStep kMultibandCompressor3Z111_4003[] = {
     number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z112_4003[] = {
-    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.2f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.4f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 22.6f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 55.0f),                // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 134.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 2.31f),                // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 3.48f),                // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 4.64f),                // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kOutputFilterD_4003[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 40.0f),                 // BpHigFrq Highpass filter
@@ -6021,30 +5497,6 @@ constexpr PresetStep kSinglebandCompressor2X_4003_4004[] = {
 constexpr PresetStep kSinglebandCompressor2Y_4003_4004[] = {
     number(2717, 0.0f),                 // Si2Spri Gass mode
     number(551, 0.35f),                 // Si2Amp Singleband Drive
-};
-
-constexpr PresetStep kCommonX_4003[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 1.16f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.4f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 282.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
-    flag(262, 1),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loud
-    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 126.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
-    number(419, 67797.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.12f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 17.0f),                 // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 1.0f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
 constexpr PresetStep kCommonY_4003_4004[] = {
@@ -6145,89 +5597,265 @@ constexpr PresetStep kZadozerEdovovuz2Z40_4004[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z41_4004[] = {
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 2.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.1f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 1.7f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+constexpr PresetStep kZadozerEdovovuz2ZPart1_12_300b[] = {
+    number(2204, 48.67769f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 64.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 210.0f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 860.0f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 3600.0f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 15000.0f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 64.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 16800.0f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 18600.0f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 20400.0f),  // Mb3Frq08 Center frequency band 8
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart1_25_4001_web[] = {
+    number(2204, 760.0733f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 55.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 3370.194f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 44.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 22.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 5760.623f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 20.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 21.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 10413.718f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 31.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 10413.718f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 10413.718f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 10413.718f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 10413.718f),  // Mb3Frq08 Center frequency band 8
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart1_30_4003_41_4004[] = {
+    number(2204, 26.0f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),  // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),  // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),  // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),  // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),  // Mb3Frq08 Center frequency band 8
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart2_12_300b[] = {
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 22200.0f),  // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.8f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004[] = {
+    number(2221, 32.0f),  // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),  // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),  // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),  // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),  // NDChSe Channel separation band 1
+    text(2244, "Peak"),  // NDDete Detection type band 1
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart3_12_300b[] = {
+    number(2254, 3.0f),  // NDLook Look-ahead time band 1
+    number(2235, 0.8f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 3.0f),  // NDLook Look-ahead time band 2
+    number(2236, 0.8f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 2.5f),  // NDLook Look-ahead time band 3
+    number(2237, 0.8f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 2.0f),  // NDLook Look-ahead time band 4
+    number(2238, 0.8f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 1.0f),  // NDLook Look-ahead time band 5
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart3_25_4001_web_30_4003[] = {
+    number(2254, 4.0f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 3.0f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 2.5f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 2.0f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 1.5f),  // NDLook Look-ahead time band 5
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart3_41_4004[] = {
+    number(2254, 4.0f),  // NDLook Look-ahead time band 1
+    number(2235, 0.0f),  // NDChSe Channel separation band 2
+    text(2245, "Peak"),  // NDDete Detection type band 2
+    number(2255, 2.9f),  // NDLook Look-ahead time band 2
+    number(2236, 0.0f),  // NDChSe Channel separation band 3
+    text(2246, "Peak"),  // NDDete Detection type band 3
+    number(2256, 2.1f),  // NDLook Look-ahead time band 3
+    number(2237, 0.0f),  // NDChSe Channel separation band 4
+    text(2247, "Peak"),  // NDDete Detection type band 4
+    number(2257, 1.7f),  // NDLook Look-ahead time band 4
+    number(2238, 0.0f),  // NDChSe Channel separation band 5
+    text(2248, "Peak"),  // NDDete Detection type band 5
+    number(2258, 1.5f),  // NDLook Look-ahead time band 5
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart4_12_300b[] = {
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 1.2f),  // NDLook Look-ahead time band 6
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+    number(2621, 40.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 150.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 21.818054f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 150.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 6.8392925f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 150.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 3.156053f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 150.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 2.2774527f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 150.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 2.2477257f),  // NDRmsBS RMS block size band 6
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart4_25_4001_web_30_4003[] = {
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 1.2f),  // NDLook Look-ahead time band 6
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
+};
+constexpr PresetStep kZadozerEdovovuz2ZPart4_41_4004[] = {
+    number(2239, 0.0f),  // NDChSe Channel separation band 6
+    text(2249, "Peak"),  // NDDete Detection type band 6
+    number(2259, 1.2f),  // NDLook Look-ahead time band 6
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+    number(2621, 40.0f),  // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),  // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),  // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),  // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),  // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z42_4004[] = {
@@ -6242,23 +5870,45 @@ constexpr PresetStep kZadozerEdovovuz2Z44_4004[] = {
     number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
 };
 
-constexpr PresetStep kPreCompressorN_4004[] = {
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.3f),                  // AgStart Startup input level
-    number(338, 1.5f),                  // AgUpPush Minimum attack speed near top
-    number(254, 3.0f),                  // AgBands Number of AGC bands
-    number(29, 2.373e-6f),              // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000111641f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 1.3f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 1.345e-6f),              // AgUp_B03 Attack speed - Band 3
-    number(32, 9.276e-5f),              // AgDn_B03 Decay speed - Band 3
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
-    flag(2593, 0),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.35f),                 // AgChSep Channel separation
-    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
+constexpr PresetStep kPreCompressorPart1_I_4003[] = {
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),  // AgBS412 Prepare for BS412
+    number(350, 0.3f),  // AgStart Startup input level
+    number(338, 1.5f),  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),  // AgBands Number of AGC bands
+    number(29, 2.373e-6f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000126324f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart1_N_4004[] = {
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.3f),  // AgStart Startup input level
+    number(338, 1.5f),  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),  // AgBands Number of AGC bands
+    number(29, 2.373e-6f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000111641f),  // AgDn_B01 Decay speed - Band 1
+};
+constexpr PresetStep kPreCompressorPart2_I_4003[] = {
+    number(256, 1.3f),  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.345e-6f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 9.4971e-5f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.26f),  // AgChSep Channel separation
+    flag(339, 0),  // AgRmPMo Remove remaining peaks in mono
+};
+constexpr PresetStep kPreCompressorPart2_N_4004[] = {
+    number(256, 1.3f),  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.345e-6f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 9.276e-5f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) -
+    flag(2593, 0),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.35f),  // AgChSep Channel separation
+    flag(339, 0),  // AgRmPMo Remove remaining peaks in mono
 };
 
 constexpr PresetStep kPreCompressorO_4004[] = {
@@ -6299,37 +5949,73 @@ constexpr PresetStep kEqualizerE_4004[] = {
     curve(1004, kEqualizerCurve_4004),  // EqPeq PEQ
 };
 
-constexpr PresetStep kMultibandCompressor3Z113_4004[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 2.0344334f),           // Mb3Dens Density
-    number(1891, 0.71000457f),          // Mb3Aggr Aggressiveness
-    number(830, 7.579414f),             // Mb3Drive Drive
-    number(831, 0.3f),                  // Mb3Amp Output level
-    number(1804, 1.0f),                 // Mb3AttM Attack multiplier
-    number(1805, 1.0f),                 // Mb3RelM Release multiplier
-    number(1882, 2.9963562f),           // Mb3ReHM Release Hold multiplier
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    number(1880, 0.45f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.79f),                // Mb3LoHi Band coupling - Last band freedom
-    number(1866, 0.4499999f),           // Mb3Flat Flat frequency response
-    number(2480, 0.50982344f),          // Mb3Flat Flat frequency response new
-    flag(2770, 0),                      // Mb3FlatT Flat band tops
-    flag(2781, 1),                      // Mb3FlatP Flat band tops - Protect weird shapes
-    flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 178.29108f),            // Mb3Frq01 Center frequency band 1
-    number(903, 37.847206f),            // Si2Rat Ratio band 1
-    number(913, 59.665745f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 110.10009f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 35.788708f),            // Si2Brak Soft release start band 1
-    number(834, 403.11368f),            // Mb3Frq02 Center frequency band 2
-    number(904, 11.817525f),            // Si2Rat Ratio band 2
-    number(914, 34.84589f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 167.31412f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 22.928307f),            // Si2Brak Soft release start band 2
-    number(835, 799.6373f),             // Mb3Frq03 Center frequency band 3
-    number(905, 4.1372824f),            // Si2Rat Ratio band 3
-    number(915, 26.012297f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+constexpr PresetStep kMultibandCompressor3ZPart1_95_4003[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 2.8961425f),  // Mb3Dens Density
+    number(1891, 0.7946976f),  // Mb3Aggr Aggressiveness
+    number(830, 23.774769f),  // Mb3Drive Drive
+    number(831, 0.14f),  // Mb3Amp Output level
+    number(1804, 1.0f),  // Mb3AttM Attack multiplier
+    number(1805, 1.0f),  // Mb3RelM Release multiplier
+    number(1882, 1.0f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+};
+constexpr PresetStep kMultibandCompressor3ZPart1_113_4004[] = {
+    flag(828, 1),  // Mb3Enab Enabled
+    number(1890, 2.0344334f),  // Mb3Dens Density
+    number(1891, 0.71000457f),  // Mb3Aggr Aggressiveness
+    number(830, 7.579414f),  // Mb3Drive Drive
+    number(831, 0.3f),  // Mb3Amp Output level
+    number(1804, 1.0f),  // Mb3AttM Attack multiplier
+    number(1805, 1.0f),  // Mb3RelM Release multiplier
+    number(1882, 2.9963562f),  // Mb3ReHM Release Hold multiplier
+    number(829, 6.0f),  // Mb3Bands Number of bands
+};
+constexpr PresetStep kMultibandCompressor3ZPart2_95_4003[] = {
+    number(1879, 0.1f),  // Mb3Coup Band coupling
+    number(1880, 0.35f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.63f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.45031163f),  // Mb3Flat Flat frequency response
+    number(2480, 0.51f),  // Mb3Flat Flat frequency response new
+    flag(2770, 0),  // Mb3FlatT Flat band tops
+    flag(2781, 1),  // Mb3FlatP Flat band tops - Protect weird shapes
+    flag(1893, 0),  // Mb3HiMed Hide median
+    number(833, 178.29108f),  // Mb3Frq01 Center frequency band 1
+    number(903, 16.612755f),  // Si2Rat Ratio band 1
+    number(913, 32.36457f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 47.852535f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 3.6413295f),  // Si2Brak Soft release start band 1
+    number(834, 403.11368f),  // Mb3Frq02 Center frequency band 2
+    number(904, 19.547176f),  // Si2Rat Ratio band 2
+    number(914, 18.344658f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 110.92942f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 8.0f),  // Si2Brak Soft release start band 2
+    number(835, 799.6373f),  // Mb3Frq03 Center frequency band 3
+    number(905, 13.684593f),  // Si2Rat Ratio band 3
+    number(915, 10.61612f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
+};
+constexpr PresetStep kMultibandCompressor3ZPart2_113_4004[] = {
+    number(1879, 0.0f),  // Mb3Coup Band coupling
+    number(1880, 0.45f),  // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.79f),  // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.4499999f),  // Mb3Flat Flat frequency response
+    number(2480, 0.50982344f),  // Mb3Flat Flat frequency response new
+    flag(2770, 0),  // Mb3FlatT Flat band tops
+    flag(2781, 1),  // Mb3FlatP Flat band tops - Protect weird shapes
+    flag(1893, 0),  // Mb3HiMed Hide median
+    number(833, 178.29108f),  // Mb3Frq01 Center frequency band 1
+    number(903, 37.847206f),  // Si2Rat Ratio band 1
+    number(913, 59.665745f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 110.10009f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 35.788708f),  // Si2Brak Soft release start band 1
+    number(834, 403.11368f),  // Mb3Frq02 Center frequency band 2
+    number(904, 11.817525f),  // Si2Rat Ratio band 2
+    number(914, 34.84589f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 167.31412f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 22.928307f),  // Si2Brak Soft release start band 2
+    number(835, 799.6373f),  // Mb3Frq03 Center frequency band 3
+    number(905, 4.1372824f),  // Si2Rat Ratio band 3
+    number(915, 26.012297f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
 };
 
 constexpr PresetStep kMultibandCompressor3Z114_4004[] = {
@@ -6352,97 +6038,190 @@ constexpr PresetStep kMultibandCompressor3Z115_4004[] = {
     number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Z116_4004[] = {
-    number(893, 16155.319f),            // Mb3Thre Threshold level band 1
-    number(943, 19.1f),                 // Si2Knee Knee band 1
-    number(953, 1088.2416f),            // Mb3Gat Gate level band 1
-    number(963, 64664.17f),             // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.16f),                 // Mb3AmpO Output Level band 1
-    number(894, 16381.081f),            // Mb3Thre Threshold level band 2
-    number(944, 14.3f),                 // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 90172.06f),             // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.21f),                 // Mb3AmpO Output Level band 2
-    number(895, 16384.0f),              // Mb3Thre Threshold level band 3
-    number(945, 11.2f),                 // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 117551.15f),            // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 1.14f),                 // Mb3AmpO Output Level band 3
-    number(896, 16384.0f),              // Mb3Thre Threshold level band 4
-    number(946, 6.7f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 115865.42f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 1.08f),                 // Mb3AmpO Output Level band 4
-    number(897, 14501.453f),            // Mb3Thre Threshold level band 5
-    number(947, 6.3f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 115865.42f),            // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 16384.0f),              // Mb3Thre Threshold level band 6
-    number(948, 4.7f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 144062.61f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.03f),                 // Mb3AmpO Output Level band 6
-    number(899, 16384.0f),              // Mb3Thre Threshold level band 7
-    number(949, 5.9f),                  // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 115865.42f),            // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.01f),                 // Mb3AmpO Output Level band 7
-    number(900, 16390.852f),            // Mb3Thre Threshold level band 8
-    number(950, 6.7f),                  // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 115865.42f),            // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+constexpr PresetStep kMultibandCompressor3Z1Part1_01_4003[] = {
+    number(893, 25755.395f),  // Mb3Thre Threshold level band 1
+    number(943, 19.0f),  // Si2Knee Knee band 1
+    number(953, 1088.2416f),  // Mb3Gat Gate level band 1
+    number(963, 113717.195f),  // Mb3Lim Limit level band 1
+    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.27f),  // Mb3AmpO Output Level band 1
+    number(894, 22408.957f),  // Mb3Thre Threshold level band 2
+    number(944, 14.3f),  // Si2Knee Knee band 2
+    number(954, 512.0f),  // Mb3Gat Gate level band 2
+    number(964, 120610.32f),  // Mb3Lim Limit level band 2
+    number(2704, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.21f),  // Mb3AmpO Output Level band 2
+    number(895, 19971.207f),  // Mb3Thre Threshold level band 3
+};
+constexpr PresetStep kMultibandCompressor3Z1Part1_16_4004[] = {
+    number(893, 16155.319f),  // Mb3Thre Threshold level band 1
+    number(943, 19.1f),  // Si2Knee Knee band 1
+    number(953, 1088.2416f),  // Mb3Gat Gate level band 1
+    number(963, 64664.17f),  // Mb3Lim Limit level band 1
+    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.16f),  // Mb3AmpO Output Level band 1
+    number(894, 16381.081f),  // Mb3Thre Threshold level band 2
+    number(944, 14.3f),  // Si2Knee Knee band 2
+    number(954, 512.0f),  // Mb3Gat Gate level band 2
+    number(964, 90172.06f),  // Mb3Lim Limit level band 2
+    number(2704, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.21f),  // Mb3AmpO Output Level band 2
+    number(895, 16384.0f),  // Mb3Thre Threshold level band 3
+};
+constexpr PresetStep kMultibandCompressor3Z1Part2_01_4003[] = {
+    number(945, 11.2f),  // Si2Knee Knee band 3
+    number(955, 512.0f),  // Mb3Gat Gate level band 3
+    number(965, 117551.15f),  // Mb3Lim Limit level band 3
+    number(2705, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.1f),  // Mb3AmpO Output Level band 3
+    number(896, 17712.037f),  // Mb3Thre Threshold level band 4
+    number(946, 6.7f),  // Si2Knee Knee band 4
+    number(956, 512.0f),  // Mb3Gat Gate level band 4
+    number(966, 115865.42f),  // Mb3Lim Limit level band 4
+    number(2706, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.06f),  // Mb3AmpO Output Level band 4
+};
+constexpr PresetStep kMultibandCompressor3Z1Part2_16_4004[] = {
+    number(945, 11.2f),  // Si2Knee Knee band 3
+    number(955, 512.0f),  // Mb3Gat Gate level band 3
+    number(965, 117551.15f),  // Mb3Lim Limit level band 3
+    number(2705, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.14f),  // Mb3AmpO Output Level band 3
+    number(896, 16384.0f),  // Mb3Thre Threshold level band 4
+    number(946, 6.7f),  // Si2Knee Knee band 4
+    number(956, 512.0f),  // Mb3Gat Gate level band 4
+    number(966, 115865.42f),  // Mb3Lim Limit level band 4
+    number(2706, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.08f),  // Mb3AmpO Output Level band 4
+};
+constexpr PresetStep kMultibandCompressor3Z1Part3_01_4003[] = {
+    number(897, 14501.453f),  // Mb3Thre Threshold level band 5
+    number(947, 6.3f),  // Si2Knee Knee band 5
+    number(957, 512.0f),  // Mb3Gat Gate level band 5
+    number(967, 115865.42f),  // Mb3Lim Limit level band 5
+    number(2707, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),  // Mb3AmpO Output Level band 5
+    number(898, 19971.207f),  // Mb3Thre Threshold level band 6
+    number(948, 4.7f),  // Si2Knee Knee band 6
+    number(958, 512.0f),  // Mb3Gat Gate level band 6
+    number(968, 144062.61f),  // Mb3Lim Limit level band 6
+    number(2708, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.13f),  // Mb3AmpO Output Level band 6
+};
+constexpr PresetStep kMultibandCompressor3Z1Part3_16_4004[] = {
+    number(897, 14501.453f),  // Mb3Thre Threshold level band 5
+    number(947, 6.3f),  // Si2Knee Knee band 5
+    number(957, 512.0f),  // Mb3Gat Gate level band 5
+    number(967, 115865.42f),  // Mb3Lim Limit level band 5
+    number(2707, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),  // Mb3AmpO Output Level band 5
+    number(898, 16384.0f),  // Mb3Thre Threshold level band 6
+    number(948, 4.7f),  // Si2Knee Knee band 6
+    number(958, 512.0f),  // Mb3Gat Gate level band 6
+    number(968, 144062.61f),  // Mb3Lim Limit level band 6
+    number(2708, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.03f),  // Mb3AmpO Output Level band 6
+};
+constexpr PresetStep kMultibandCompressor3Z1Part4_01_4003_16_4004[] = {
+    number(899, 16384.0f),  // Mb3Thre Threshold level band 7
+    number(949, 5.9f),  // Si2Knee Knee band 7
+    number(959, 512.0f),  // Mb3Gat Gate level band 7
+    number(969, 115865.42f),  // Mb3Lim Limit level band 7
+    number(2709, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.01f),  // Mb3AmpO Output Level band 7
+    number(900, 16390.852f),  // Mb3Thre Threshold level band 8
+    number(950, 6.7f),  // Si2Knee Knee band 8
+    number(960, 512.0f),  // Mb3Gat Gate level band 8
+    number(970, 115865.42f),  // Mb3Lim Limit level band 8
+    number(2710, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),  // Mb3AmpO Output Level band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Z117_4004[] = {
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 2.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 2.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 2.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 2.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+constexpr PresetStep kMultibandCompressor3Z1Part1_03_4003[] = {
+    number(2711, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),  // MbAtGa Attack Gamma band 1
+    number(2470, 0.92f),  // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),  // Si2UpTr Inertia band 1
+    number(2718, 0.23f),  // MB3Spri Gass mode band 1
+    number(2461, 1.0f),  // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
+    number(2496, 1.42f),  // Si2UpTr Inertia band 2
+    number(2719, 0.3f),  // MB3Spri Gass mode band 2
+    number(2462, 1.0f),  // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),  // MbRlGa Release Gamma band 3
+    number(2497, 1.22f),  // Si2UpTr Inertia band 3
+    number(2720, 0.41f),  // MB3Spri Gass mode band 3
+    number(2463, 1.0f),  // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),  // MbRlGa Release Gamma band 4
+    number(2498, 1.04f),  // Si2UpTr Inertia band 4
+    number(2721, 0.48f),  // MB3Spri Gass mode band 4
+    number(2464, 1.0f),  // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),  // MbRlGa Release Gamma band 5
+    number(2499, 0.83f),  // Si2UpTr Inertia band 5
+    number(2722, 0.57f),  // MB3Spri Gass mode band 5
+    number(2465, 1.0f),  // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),  // MbRlGa Release Gamma band 6
+    number(2500, 0.49f),  // Si2UpTr Inertia band 6
+    number(2723, 0.63f),  // MB3Spri Gass mode band 6
+};
+constexpr PresetStep kMultibandCompressor3Z1Part1_17_4004[] = {
+    number(2711, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),  // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),  // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),  // Si2UpTr Inertia band 1
+    number(2718, 0.0f),  // MB3Spri Gass mode band 1
+    number(2461, 1.0f),  // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
+    number(2496, 2.0f),  // Si2UpTr Inertia band 2
+    number(2719, 0.0f),  // MB3Spri Gass mode band 2
+    number(2462, 1.0f),  // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),  // MbRlGa Release Gamma band 3
+    number(2497, 2.0f),  // Si2UpTr Inertia band 3
+    number(2720, 0.0f),  // MB3Spri Gass mode band 3
+    number(2463, 1.0f),  // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),  // MbRlGa Release Gamma band 4
+    number(2498, 2.0f),  // Si2UpTr Inertia band 4
+    number(2721, 0.0f),  // MB3Spri Gass mode band 4
+    number(2464, 1.0f),  // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),  // MbRlGa Release Gamma band 5
+    number(2499, 2.0f),  // Si2UpTr Inertia band 5
+    number(2722, 0.0f),  // MB3Spri Gass mode band 5
+    number(2465, 1.0f),  // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),  // MbRlGa Release Gamma band 6
+    number(2500, 2.0f),  // Si2UpTr Inertia band 6
+    number(2723, 0.0f),  // MB3Spri Gass mode band 6
+};
+constexpr PresetStep kMultibandCompressor3Z1Part2_03_4003[] = {
+    number(2466, 1.0f),  // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),  // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),  // Si2UpTr Inertia band 7
+    number(2724, 0.0f),  // MB3Spri Gass mode band 7
+    number(2467, 1.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 1.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 1),  // Mb3FAOn Fast Attack enabled band 1
+};
+constexpr PresetStep kMultibandCompressor3Z1Part2_17_4004[] = {
+    number(2466, 1.0f),  // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),  // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),  // Si2UpTr Inertia band 7
+    number(2724, 0.0f),  // MB3Spri Gass mode band 7
+    number(2467, 1.0f),  // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),  // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),  // Si2UpTr Inertia band 8
+    number(2725, 0.0f),  // MB3Spri Gass mode band 8
+    number(2468, 1.0f),  // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),  // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),  // Si2UpTr Inertia band 9
+    number(2726, 0.0f),  // MB3Spri Gass mode band 9
+    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
 };
 
 constexpr PresetStep kMultibandCompressor3Z118_4004[] = {
@@ -6483,70 +6262,206 @@ constexpr PresetStep kMultibandCompressor3Z121_4004[] = {
     number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z122_4004[] = {
-    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.2f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.4f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+constexpr PresetStep kMultibandCompressor3ZPart1_94_4001_web[] = {
+    number(1870, 0.9f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 1.0f),  // Mb3FB Feedback band 5
+    number(1871, 0.7f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 1.0f),  // Mb3FB Feedback band 6
+    number(1872, 0.5f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 1.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.4f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 1.0f),  // Mb3FB Feedback band 8
+    number(1874, 0.5f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.01f),  // Mb3LimD Limiter attack distortion band 8
+};
+constexpr PresetStep kMultibandCompressor3ZPart1_112_4003[] = {
+    number(1870, 0.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 1.0f),  // Mb3FB Feedback band 5
+    number(1871, 0.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 1.0f),  // Mb3FB Feedback band 6
+    number(1872, 0.0f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 1.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.0f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 1.0f),  // Mb3FB Feedback band 8
+    number(1874, 0.2f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+};
+constexpr PresetStep kMultibandCompressor3ZPart1_122_4004[] = {
+    number(1870, 0.0f),  // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),  // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),  // Mb3Dete Detection type band 5
+    number(887, 1.0f),  // Mb3FB Feedback band 5
+    number(1871, 0.0f),  // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),  // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),  // Mb3Dete Detection type band 6
+    number(888, 1.0f),  // Mb3FB Feedback band 6
+    number(1872, 0.0f),  // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),  // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),  // Mb3Dete Detection type band 7
+    number(889, 1.0f),  // Mb3FB Feedback band 7
+    number(1873, 0.0f),  // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),  // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),  // Mb3Dete Detection type band 8
+    number(890, 1.0f),  // Mb3FB Feedback band 8
+    number(1874, 0.2f),  // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),  // Mb3LimD Limiter attack distortion band 8
+};
+constexpr PresetStep kMultibandCompressor3ZPart2_94_4001_web[] = {
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.7f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.01f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 55.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.400469f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 134.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 11.714509f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 6.8572545f),  // MB3RmsBS RMS block size band 4
+    number(2674, 2.31f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 4.400055f),  // MB3RmsBS RMS block size band 5
+    number(2675, 3.48f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 3.165741f),  // MB3RmsBS RMS block size band 6
+    number(2676, 4.64f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.5666797f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2775574f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.136003f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
+};
+constexpr PresetStep kMultibandCompressor3ZPart2_112_4003[] = {
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.4f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 22.6f),  // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 55.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.55709f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 134.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.38599f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),  // MB3RmsBS RMS block size band 4
+    number(2674, 2.31f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),  // MB3RmsBS RMS block size band 5
+    number(2675, 3.48f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),  // MB3RmsBS RMS block size band 6
+    number(2676, 4.64f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
+};
+constexpr PresetStep kMultibandCompressor3ZPart2_122_4004[] = {
+    number(861, 0.0f),  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),  // Mb3Dete Detection type band 9
+    number(891, 1.0f),  // Mb3FB Feedback band 9
+    number(1875, 0.4f),  // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),  // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.818054f),  // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
+    number(2663, 6.8392925f),  // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.156053f),  // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.2774527f),  // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.2477257f),  // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.2237523f),  // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2040093f),  // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.187468f),  // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterE_4004[] = {
@@ -6578,143 +6493,183 @@ constexpr PresetStep kLossyCompressionOutputOptimizationD_4004[] = {
     number(279, 23.67f),                // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kCommonZ4_4004[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
-    number(8, 0.96f),                   // LdVal Extra loudness
-    flag(349, 1),                       // OvEnab Oversample limiters
-    number(441, 0.4f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 282.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
-    flag(262, 1),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loud
-    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
-    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 100.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
-    number(419, 54908.0f),              // LdHiDees Extra loudness - De-esser limit
-    number(468, 0.11f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 20.0f),                 // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 1.0f),                  // LdRefl Extra loudness - Reflection strength
-    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+constexpr PresetStep kCommonPart1_X_4003[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 1.16f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.4f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 282.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    flag(262, 1),  // LdBsDc Extra loudness - Forcibly remove DC component caused by Loud
+    flag(212, 1),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 126.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 67797.0f),  // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.12f),  // LdHiDeSl Extra loudness - De-esser slope
+};
+constexpr PresetStep kCommonPart1_Z4_4004[] = {
+    flag(539, 1),  // LdEnab Extra loudness - Enabled
+    number(8, 0.96f),  // LdVal Extra loudness
+    flag(349, 1),  // OvEnab Oversample limiters
+    number(441, 0.4f),  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 282.0f),  // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    flag(262, 1),  // LdBsDc Extra loudness - Forcibly remove DC component caused by Loud
+    flag(212, 1),  // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),  // LdBsPr2S Bass protection - Two steps
+    number(214, 100.0f),  // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),  // LdBsShap Bass protection - Deep bass boost
+    number(419, 54908.0f),  // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.11f),  // LdHiDeSl Extra loudness - De-esser slope
+};
+constexpr PresetStep kCommonPart2_X_4003[] = {
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 17.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 1.0f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
+};
+constexpr PresetStep kCommonPart2_Z4_4004[] = {
+    flag(436, 1),  // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),  // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),  // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),  // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 20.0f),  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),  // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),  // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 1.0f),  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),  // LdBsEnab Extra loudness - Advanced Bass Protection
 };
 
 }  // namespace
 
 const PresetSegment body_300b[] = {
-    kPNRA_300b, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperC_300b,
-    kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004, kDeclipperF_300b_1e002_web, kDeclipperG,
-    kDequantizerA_300b, kDequantizerB_300b_1e002_web, kDelossifierA_300b, kNoiseGateA_300b, kFMHissA,
-    kFMHissB_300b, kCommonA_300b, kZadozerEdovovuz2A_300b, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2U_300b_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2W_300b, kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b,
+    kPNRA_300b, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperPart1_C_300b,
+    kDeclipperPart2_C_300b, kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004,
+    kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerA_300b, kDequantizerB_300b_1e002_web,
+    kDelossifierA_300b, kNoiseGateA_300b, kFMHissA, kFMHissB_300b, kCommonA_300b,
+    kZadozerEdovovuz2Part1_A_300b, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
+    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
+    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
+    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
+    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
+    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
+    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
+    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Q_300b_4001_web_4003,
+    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
+    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2W_300b,
+    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b,
     kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b,
     kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2Z12_300b,
-    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z14_300b,
-    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z16_300b,
-    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z18_300b,
-    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPhaseRotatorA_300b, kPhaseEqualizerA_300b,
-    kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
-    kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b, kPostAgcCompressorD_300b_1e002_web,
-    kPostAgcCompressorE_300b, kPostAgcCompressorF, kPostAgcCompressorG_300b, kStereoA_300b, kStereoB,
-    kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayA_300b, kStereoDelayB_300b_1e002_web,
-    kChannelDelayA_300b_1e002_web_4004, kEqualizerA_300b, kMultibandCompressor3A_300b,
-    kMultibandCompressor3B_300b_1e002_web, kMultibandCompressor3C_300b, kMultibandCompressor3D_300b_1e002_web,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_12_300b,
+    kZadozerEdovovuz2ZPart2_12_300b, kZadozerEdovovuz2ZPart3_12_300b,
+    kZadozerEdovovuz2ZPart4_12_300b, kZadozerEdovovuz2Z13_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z14_300b, kZadozerEdovovuz2Z15_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z16_300b, kZadozerEdovovuz2Z17_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z18_300b, kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPhaseRotatorA_300b,
+    kPhaseEqualizerA_300b, kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
+    kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b,
+    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b, kPostAgcCompressorF,
+    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
+    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004,
+    kEqualizerA_300b, kMultibandCompressor3A_300b, kMultibandCompressor3B_300b_1e002_web,
+    kMultibandCompressor3C_300b, kMultibandCompressor3D_300b_1e002_web,
     kMultibandCompressor3E_300b_1e002_web, kMultibandCompressor3F_300b_1e002_web,
-    kMultibandCompressor3G_300b_1e002_web, kMultibandCompressor3H_300b_1e002_web, kMultibandCompressor3I_300b,
-    kMultibandCompressor3J_300b_1e002_web, kMultibandCompressor3K_300b_4004,
-    kMultibandCompressor3L_300b_1e002_web, kMultibandCompressor3M_300b_4004,
-    kMultibandCompressor3N_300b_1e002_web, kMultibandCompressor3O_300b_4004,
-    kMultibandCompressor3P_300b_1e002_web, kMultibandCompressor3Q_300b_4004,
-    kMultibandCompressor3R_300b_1e002_web, kMultibandCompressor3S_300b_4004,
-    kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b_4003_4004,
-    kMultibandCompressor3V_300b_1e002_web, kMultibandCompressor3W_300b_4003_4004,
-    kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
-    kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3Z2_300b,
-    kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z4_300b,
-    kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z6_300b,
-    kMultibandCompressor3Z7_300b_1e002_web, kMultibandCompressor3Z8_300b,
-    kMultibandCompressor3Z9_300b_1e002_web, kMultibandCompressor3Z10_300b,
-    kMultibandCompressor3Z11_300b_1e002_web, kMultibandCompressor3Z12_300b,
-    kMultibandCompressor3Z13_300b_1e002_web, kMultibandCompressor3Z14_300b,
-    kMultibandCompressor3Z15_300b_1e002_web, kMultibandCompressor3Z16_300b,
-    kMultibandCompressor3Z17_300b_1e002_web, kMultibandCompressor3Z18_300b,
-    kMultibandCompressor3Z19_300b_1e002_web, kMultibandCompressor3Z20_300b,
-    kMultibandCompressor3Z21_300b_1e002_web, kMultibandCompressor3Z22_300b,
-    kMultibandCompressor3Z23_300b_1e002_web, kMultibandCompressor3Z24_300b,
-    kMultibandCompressor3Z25_300b_1e002_web, kMultibandCompressor3Z26_300b,
-    kMultibandCompressor3Z27_300b_1e002_web, kMultibandCompressor3Z28_300b,
-    kMultibandCompressor3Z29_300b_1e002_web, kMultibandCompressor3Z30_300b,
-    kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z32_300b,
-    kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z34_300b,
-    kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z36_300b,
-    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z38_300b,
-    kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z40_300b,
-    kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z42_300b,
-    kMultibandCompressor3Z43_300b_1e002_web, kMultibandCompressor3Z44_300b_1e002_web,
-    kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web,
-    kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5A_300b,
-    kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5C_300b, kMultibandCompressor5D_300b_1e002_web,
-    kMultibandCompressor5E_300b, kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
-    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b, kMultibandCompressor5J_300b_1e002_web,
-    kMultibandCompressor5K_300b, kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5M_300b,
-    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5O_300b, kMultibandCompressor5P_300b_1e002_web,
-    kMultibandCompressor5Q_300b, kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5S_300b,
-    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5U_300b, kMultibandCompressor5V_300b_1e002_web,
-    kMultibandCompressor5W_300b, kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Y_300b,
+    kMultibandCompressor3G_300b_1e002_web, kMultibandCompressor3H_300b_1e002_web,
+    kMultibandCompressor3I_300b, kMultibandCompressor3J_300b_1e002_web,
+    kMultibandCompressor3K_300b_4004, kMultibandCompressor3L_300b_1e002_web,
+    kMultibandCompressor3M_300b_4004, kMultibandCompressor3N_300b_1e002_web,
+    kMultibandCompressor3O_300b_4004, kMultibandCompressor3P_300b_1e002_web,
+    kMultibandCompressor3Q_300b_4004, kMultibandCompressor3R_300b_1e002_web,
+    kMultibandCompressor3S_300b_4004, kMultibandCompressor3T_300b_1e002_web,
+    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3V_300b_1e002_web,
+    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3X_300b_1e002_web,
+    kMultibandCompressor3Y_300b, kMultibandCompressor3Z1_300b_1e002_web,
+    kMultibandCompressor3Z2_300b, kMultibandCompressor3Z3_300b_1e002_web,
+    kMultibandCompressor3Z4_300b, kMultibandCompressor3Z5_300b_1e002_web,
+    kMultibandCompressor3Z6_300b, kMultibandCompressor3Z7_300b_1e002_web,
+    kMultibandCompressor3Z8_300b, kMultibandCompressor3Z9_300b_1e002_web,
+    kMultibandCompressor3Z10_300b, kMultibandCompressor3Z11_300b_1e002_web,
+    kMultibandCompressor3Z12_300b, kMultibandCompressor3Z13_300b_1e002_web,
+    kMultibandCompressor3Z14_300b, kMultibandCompressor3Z15_300b_1e002_web,
+    kMultibandCompressor3Z16_300b, kMultibandCompressor3Z17_300b_1e002_web,
+    kMultibandCompressor3Z18_300b, kMultibandCompressor3Z19_300b_1e002_web,
+    kMultibandCompressor3Z20_300b, kMultibandCompressor3Z21_300b_1e002_web,
+    kMultibandCompressor3Z22_300b, kMultibandCompressor3Z23_300b_1e002_web,
+    kMultibandCompressor3Z24_300b, kMultibandCompressor3Z25_300b_1e002_web,
+    kMultibandCompressor3Z26_300b, kMultibandCompressor3Z27_300b_1e002_web,
+    kMultibandCompressor3Z28_300b, kMultibandCompressor3Z29_300b_1e002_web,
+    kMultibandCompressor3Z30_300b, kMultibandCompressor3Z31_300b_1e002_web,
+    kMultibandCompressor3Z32_300b, kMultibandCompressor3Z33_300b_1e002_web,
+    kMultibandCompressor3Z34_300b, kMultibandCompressor3Z35_300b_1e002_web,
+    kMultibandCompressor3Z36_300b, kMultibandCompressor3Z37_300b_1e002_web,
+    kMultibandCompressor3Z38_300b, kMultibandCompressor3Z39_300b_1e002_web,
+    kMultibandCompressor3Z40_300b, kMultibandCompressor3Z41_300b_1e002_web,
+    kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web,
+    kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web,
+    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
+    kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5A_300b,
+    kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5C_300b,
+    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
+    kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
+    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b,
+    kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5K_300b,
+    kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5M_300b,
+    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5O_300b,
+    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Q_300b,
+    kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5S_300b,
+    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5U_300b,
+    kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5W_300b,
+    kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Y_300b,
     kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z2_300b,
     kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z4_300b,
     kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z6_300b,
     kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z8_300b,
     kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z10_300b,
     kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z12_300b,
-    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5Z14_300b,
-    kMultibandCompressor5Z15_300b_1e002_web, kMultibandCompressor5Z16_300b,
-    kMultibandCompressor5Z17_300b_1e002_web, kMultibandCompressor5Z18_300b,
-    kMultibandCompressor5Z19_300b_1e002_web, kMultibandCompressor5Z20_300b,
-    kMultibandCompressor5Z21_300b_1e002_web, kMultibandCompressor5Z22_300b,
-    kMultibandCompressor5Z23_300b_1e002_web, kMultibandCompressor5Z24_300b,
-    kMultibandCompressor5Z25_300b_1e002_web, kMultibandCompressor5Z26_300b,
-    kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z28_300b,
-    kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z30_300b,
-    kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z32_300b,
-    kMultibandCompressor5Z33_300b_1e002_web, kOutputFilterA_300b, kBassBoostA_300b,
-    kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2C_300b,
-    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2E_300b,
-    kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2G_300b_4001_web_4003_4004,
-    kSinglebandCompressor2H_300b_1e002_web, kSinglebandCompressor2I_300b, kSinglebandCompressorA,
-    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationA_300b, kFinalLimiterA_300b,
-    kCommonC_300b, kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b, kCommonH,
+    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_14_300b,
+    kMultibandCompressor5ZPart2_14_300b, kMultibandCompressor5Z15_300b_1e002_web,
+    kMultibandCompressor5Z16_300b, kMultibandCompressor5Z17_300b_1e002_web,
+    kMultibandCompressor5Z18_300b, kMultibandCompressor5Z19_300b_1e002_web,
+    kMultibandCompressor5Z20_300b, kMultibandCompressor5Z21_300b_1e002_web,
+    kMultibandCompressor5Z22_300b, kMultibandCompressor5Z23_300b_1e002_web,
+    kMultibandCompressor5Z24_300b, kMultibandCompressor5Z25_300b_1e002_web,
+    kMultibandCompressor5Z26_300b, kMultibandCompressor5Z27_300b_1e002_web,
+    kMultibandCompressor5Z28_300b, kMultibandCompressor5Z29_300b_1e002_web,
+    kMultibandCompressor5Z30_300b, kMultibandCompressor5Z31_300b_1e002_web,
+    kMultibandCompressor5Z32_300b, kMultibandCompressor5Z33_300b_1e002_web, kOutputFilterA_300b,
+    kBassBoostA_300b, kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web,
+    kSinglebandCompressor2C_300b, kSinglebandCompressor2D_300b_1e002_web,
+    kSinglebandCompressor2E_300b, kSinglebandCompressor2F_300b_1e002_web,
+    kSinglebandCompressor2G_300b_4001_web_4003_4004, kSinglebandCompressor2H_300b_1e002_web,
+    kSinglebandCompressor2I_300b, kSinglebandCompressorA, kSinglebandCompressorB_300b_1e002_web,
+    kSinglebandCompressorC_300b_4001_web_4003_4004, kCommonB_300b_1e002_web_4003,
+    kLossyCompressionOutputOptimizationA_300b, kFinalLimiterA_300b, kCommonC_300b,
+    kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b, kCommonH,
 };
 
 const PresetSegment body_1e002_web[] = {
-    kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperI_1e002_web,
-    kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web, kDeclipperF_300b_1e002_web, kDeclipperG,
-    kDequantizerC_1e002_web, kDequantizerB_300b_1e002_web, kDelossifierB_1e002_web, kNoiseGateB_1e002_web,
-    kFMHissA, kFMHissC_1e002_web, kCommonI_1e002_web, kZadozerEdovovuz2Z20_1e002_web,
-    kPhaseRotatorB_1e002_web, kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerB_1e002_web,
-    kPreCompressorB_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
-    kPreCompressorBassB_1e002_web, kPostAgcCompressorH_1e002_web, kPostAgcCompressorB_300b_1e002_web,
-    kPostAgcCompressorI_1e002_web, kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web,
-    kPostAgcCompressorF, kPostAgcCompressorK_1e002_web, kPostAgcCompressorL_1e002_web_4003_4004,
-    kStereoD_1e002_web, kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayC_1e002_web,
+    kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperPart1_I_1e002_web,
+    kDeclipperPart2_I_1e002_web, kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web,
+    kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerC_1e002_web, kDequantizerB_300b_1e002_web,
+    kDelossifierB_1e002_web, kNoiseGateB_1e002_web, kFMHissA, kFMHissC_1e002_web,
+    kCommonI_1e002_web, kZadozerEdovovuz2Z20_1e002_web, kPhaseRotatorB_1e002_web,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerB_1e002_web,
+    kPreCompressorPart1_B_1e002_web, kPreCompressorPart2_B_1e002_web,
+    kPreCompressorPart3_B_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
+    kPreCompressorBassB_1e002_web, kPostAgcCompressorH_1e002_web,
+    kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorI_1e002_web,
+    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorF,
+    kPostAgcCompressorK_1e002_web, kPostAgcCompressorL_1e002_web_4003_4004, kStereoD_1e002_web,
+    kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayC_1e002_web,
     kStereoDelayB_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004, kEqualizerB_1e002_web,
     kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3B_300b_1e002_web,
     kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3D_300b_1e002_web,
@@ -6750,28 +6705,29 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z74_1e002_web, kMultibandCompressor3Z39_300b_1e002_web,
     kMultibandCompressor3Z75_1e002_web, kMultibandCompressor3Z41_300b_1e002_web,
     kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
-    kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
-    kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorE_300b_1e002_web,
-    kMultibandCompressor5Z34_1e002_web, kMultibandCompressor5B_300b_1e002_web,
-    kMultibandCompressor5Z35_1e002_web, kMultibandCompressor5D_300b_1e002_web,
-    kMultibandCompressor5Z36_1e002_web, kMultibandCompressor5F_300b_1e002_web,
-    kMultibandCompressor5Z37_1e002_web, kMultibandCompressor5H_300b_1e002_web,
-    kMultibandCompressor5Z38_1e002_web, kMultibandCompressor5J_300b_1e002_web,
-    kMultibandCompressor5Z39_1e002_web, kMultibandCompressor5L_300b_1e002_web,
-    kMultibandCompressor5Z40_1e002_web, kMultibandCompressor5N_300b_1e002_web,
-    kMultibandCompressor5Z41_1e002_web, kMultibandCompressor5P_300b_1e002_web,
-    kMultibandCompressor5Z42_1e002_web, kMultibandCompressor5R_300b_1e002_web,
-    kMultibandCompressor5Z43_1e002_web, kMultibandCompressor5T_300b_1e002_web,
-    kMultibandCompressor5Z44_1e002_web, kMultibandCompressor5V_300b_1e002_web,
-    kMultibandCompressor5Z45_1e002_web, kMultibandCompressor5X_300b_1e002_web,
-    kMultibandCompressor5Z46_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
-    kMultibandCompressor5Z47_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
-    kMultibandCompressor5Z48_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
-    kMultibandCompressor5Z49_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
-    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
-    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
-    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
-    kMultibandCompressor5Z53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
+    kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web,
+    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
+    kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5Z34_1e002_web,
+    kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5Z35_1e002_web,
+    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
+    kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
+    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5Z38_1e002_web,
+    kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5Z39_1e002_web,
+    kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5Z40_1e002_web,
+    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5Z41_1e002_web,
+    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Z42_1e002_web,
+    kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5Z43_1e002_web,
+    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5Z44_1e002_web,
+    kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5Z45_1e002_web,
+    kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Z46_1e002_web,
+    kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z47_1e002_web,
+    kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z48_1e002_web,
+    kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z49_1e002_web,
+    kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z50_1e002_web,
+    kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z51_1e002_web,
+    kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z52_1e002_web,
+    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_53_1e002_web,
+    kMultibandCompressor5ZPart2_53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
     kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
     kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
     kMultibandCompressor5Z56_1e002_web, kMultibandCompressor5Z21_300b_1e002_web,
@@ -6780,24 +6736,27 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor5Z59_1e002_web, kMultibandCompressor5Z27_300b_1e002_web,
     kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
     kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
-    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web, kDovoDuze_1e002_web,
-    kOutputFilterB_1e002_web, kBassBoostB_1e002_web, kSinglebandCompressor2J_1e002_web,
-    kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2K_1e002_web,
-    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
-    kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2M_1e002_web,
-    kSinglebandCompressor2H_300b_1e002_web, kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
-    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web, kCommonB_300b_1e002_web_4003,
-    kLossyCompressionOutputOptimizationB_1e002_web, kFinalLimiterB_1e002_web, kCommonJ_1e002_web,
-    kCommonD_300b_1e002_web, kCommonK_1e002_web, kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH,
-    kCommonM_1e002_web,
+    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
+    kDovoDuze_1e002_web, kOutputFilterB_1e002_web, kBassBoostB_1e002_web,
+    kSinglebandCompressor2J_1e002_web, kSinglebandCompressor2B_300b_1e002_web,
+    kSinglebandCompressor2K_1e002_web, kSinglebandCompressor2D_300b_1e002_web,
+    kSinglebandCompressor2L_1e002_web, kSinglebandCompressor2F_300b_1e002_web,
+    kSinglebandCompressor2M_1e002_web, kSinglebandCompressor2H_300b_1e002_web,
+    kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
+    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web,
+    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationB_1e002_web,
+    kFinalLimiterB_1e002_web, kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web,
+    kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonM_1e002_web,
 };
 
 const PresetSegment body_4001_web[] = {
-    kCommonN_4001_web, kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004, kDeclipperM_4001_web,
-    kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
-    kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
+    kCommonN_4001_web, kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004,
+    kDeclipperM_4001_web, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
+    kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
+    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
     kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
-    kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z21_4001_web,
+    kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004,
+    kZadozerEdovovuz2Part1_Z21_4001_web, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
     kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
@@ -6815,31 +6774,36 @@ const PresetSegment body_4001_web[] = {
     kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2Z25_4001_web,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_25_4001_web,
+    kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
+    kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
     kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4001_web_4003,
     kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z27_4001_web_4003,
     kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z28_4001_web_4003,
-    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorE_4001_web,
+    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorPart1_E_4001_web,
+    kPreCompressorPart2_E_4001_web, kPreCompressorPart3_E_4001_web,
     kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassC_4001_web,
-    kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorO_4001_web,
-    kPostAgcCompressorF, kPostAgcCompressorP_4001_web, kStereoE_4001_web, kStereoB,
-    kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayD_4001_web, kChannelDelayB_4001_web_4003,
-    kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web, kMultibandCompressor3Z78_4001_web_4003_4004,
-    kMultibandCompressor3Z48_1e002_web_4001_web_4003, kMultibandCompressor3Z79_4001_web_4003_4004,
-    kMultibandCompressor3Z49_1e002_web_4001_web_4003, kMultibandCompressor3Z80_4001_web_4003_4004,
-    kMultibandCompressor3Z50_1e002_web_4001_web_4003, kMultibandCompressor3Z81_4001_web_4003_4004,
-    kMultibandCompressor3Z51_1e002_web_4001_web_4003, kMultibandCompressor3Z82_4001_web_4003_4004,
-    kMultibandCompressor3Z52_1e002_web_4001_web_4003, kMultibandCompressor3Z83_4001_web_4003_4004,
-    kMultibandCompressor3Z53_1e002_web_4001_web, kMultibandCompressor3Z84_4001_web_4003_4004,
-    kMultibandCompressor3Z54_1e002_web_4001_web, kMultibandCompressor3Z85_4001_web_4003_4004,
-    kMultibandCompressor3Z86_4001_web, kMultibandCompressor3Z87_4001_web_4003_4004,
-    kMultibandCompressor3Z88_4001_web, kMultibandCompressor3Z89_4001_web_4003_4004,
-    kMultibandCompressor3Z90_4001_web, kMultibandCompressor3Z91_4001_web_4003_4004,
-    kMultibandCompressor3Z92_4001_web, kMultibandCompressor3Z93_4001_web_4003_4004,
-    kMultibandCompressor3Z94_4001_web, kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB,
-    kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004,
-    kOutputFilterC_4001_web, kBassBoostC_4001_web, kPhaseRotatorD_4001_web_4003_4004,
-    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
+    kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004,
+    kPostAgcCompressorO_4001_web, kPostAgcCompressorF, kPostAgcCompressorP_4001_web,
+    kStereoE_4001_web, kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayD_4001_web,
+    kChannelDelayB_4001_web_4003, kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web,
+    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Z51_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3Z52_1e002_web_4001_web_4003,
+    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3Z53_1e002_web_4001_web,
+    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3Z54_1e002_web_4001_web,
+    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z86_4001_web,
+    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z88_4001_web,
+    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z90_4001_web,
+    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z92_4001_web,
+    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_94_4001_web,
+    kMultibandCompressor3ZPart2_94_4001_web, kMultibandCompressorF_4001_web_4003_4004,
+    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kMultibandCompressorH_4001_web_4003_4004, kOutputFilterC_4001_web, kBassBoostC_4001_web,
+    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
+    kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Q_4001_web,
     kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
@@ -6847,47 +6811,57 @@ const PresetSegment body_4001_web[] = {
     kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
     kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationC_4001_web_4003,
-    kFinalLimiterC_4001_web_4003_4004, kCommonP_4001_web, kCommonQ_4001_web_4003_4004, kCommonR_4001_web,
-    kCommonS_4001_web_4003_4004, kCommonT_4001_web, kCommonU_4001_web_4003_4004, kCommonV_4001_web, kCommonH,
+    kFinalLimiterC_4001_web_4003_4004, kCommonP_4001_web, kCommonQ_4001_web_4003_4004,
+    kCommonR_4001_web, kCommonS_4001_web_4003_4004, kCommonT_4001_web, kCommonU_4001_web_4003_4004,
+    kCommonV_4001_web, kCommonH,
 };
 
 const PresetSegment body_4003[] = {
-    kBS412A_4003, kSinglebandCompressorF_4003, kBS412B_4003, kCommonW_4003, kDeclipperK_4001_web_4003,
-    kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004, kDeclipperN_4001_web_4003_4004,
-    kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
-    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004,
-    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
-    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z29_4003, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Q_300b_4001_web_4003, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2T_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2U_300b_4001_web_4003_4004, kZadozerEdovovuz2V_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z22_4001_web_4003_4004, kZadozerEdovovuz2X_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z23_4001_web_4003_4004, kZadozerEdovovuz2Z1_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z2_300b_4001_web_4003_4004, kZadozerEdovovuz2Z3_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z24_4001_web_4003_4004, kZadozerEdovovuz2Z5_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z6_300b_4001_web_4003_4004, kZadozerEdovovuz2Z7_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z8_300b_4001_web_4003_4004, kZadozerEdovovuz2Z9_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z10_300b_4001_web_4003_4004, kZadozerEdovovuz2Z11_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z30_4003, kZadozerEdovovuz2Z13_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z26_4001_web_4003, kZadozerEdovovuz2Z15_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z27_4001_web_4003, kZadozerEdovovuz2Z17_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z28_4001_web_4003, kZadozerEdovovuz2Z19_300b_4001_web_4003_4004,
-    kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorI_4003, kPreCompressorJ_4003_4004,
-    kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorM_4003, kPreCompressorBassD_4003,
-    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004,
+    kBS412A_4003, kSinglebandCompressorF_4003, kBS412B_4003, kCommonW_4003,
+    kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004,
+    kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
+    kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
+    kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
+    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z29_4003,
+    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
+    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
+    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
+    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
+    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
+    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
+    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Q_300b_4001_web_4003,
+    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
+    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z22_4001_web_4003_4004,
+    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Z23_4001_web_4003_4004,
+    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z24_4001_web_4003_4004,
+    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
+    kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
+    kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
+    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4001_web_4003,
+    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z27_4001_web_4003,
+    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z28_4001_web_4003,
+    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorG_4003_4004,
+    kPreCompressorH_4003_4004, kPreCompressorPart1_I_4003, kPreCompressorPart2_I_4003,
+    kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004,
+    kPreCompressorM_4003, kPreCompressorBassD_4003, kPreCompressorBassE_4003_4004,
+    kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004,
     kPostAgcCompressorR_4003_4004, kPostAgcCompressorF, kPostAgcCompressorS_4003_4004,
-    kPostAgcCompressorL_1e002_web_4003_4004, kStereoF_4003_4004, kStereoG_4003_4004, kStereoH_4003, kStereoB,
-    kStereoC_300b_1e002_web_4001_web_4003, kChannelDelayB_4001_web_4003, kEqualizerD_4003,
-    kMultibandCompressor3Z95_4003, kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z97_4003,
-    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z99_4003, kMultibandCompressor3Z100_4003_4004,
-    kMultibandCompressor3Z101_4003, kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z103_4003,
+    kPostAgcCompressorL_1e002_web_4003_4004, kStereoF_4003_4004, kStereoG_4003_4004, kStereoH_4003,
+    kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kChannelDelayB_4001_web_4003, kEqualizerD_4003,
+    kMultibandCompressor3ZPart1_95_4003, kMultibandCompressor3ZPart2_95_4003,
+    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z97_4003,
+    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z99_4003,
+    kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z1Part1_01_4003,
+    kMultibandCompressor3Z1Part2_01_4003, kMultibandCompressor3Z1Part3_01_4003,
+    kMultibandCompressor3Z1Part4_01_4003_16_4004, kMultibandCompressor3Z102_4003_4004,
+    kMultibandCompressor3Z1Part1_03_4003, kMultibandCompressor3Z1Part2_03_4003,
     kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
     kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
     kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
@@ -6901,9 +6875,10 @@ const PresetSegment body_4003[] = {
     kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z109_4003,
     kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z110_4003,
     kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z111_4003,
-    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3Z112_4003,
-    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
-    kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterD_4003, kBassBoostD_4003,
+    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_112_4003,
+    kMultibandCompressor3ZPart2_112_4003, kMultibandCompressorF_4001_web_4003_4004,
+    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kMultibandCompressorH_4001_web_4003_4004, kOutputFilterD_4003, kBassBoostD_4003,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
@@ -6913,17 +6888,18 @@ const PresetSegment body_4003[] = {
     kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
     kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationC_4001_web_4003,
-    kFinalLimiterC_4001_web_4003_4004, kCommonX_4003, kCommonQ_4001_web_4003_4004, kCommonY_4003_4004,
-    kCommonS_4001_web_4003_4004, kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004,
-    kCommonH,
+    kFinalLimiterC_4001_web_4003_4004, kCommonPart1_X_4003, kCommonPart2_X_4003,
+    kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004,
+    kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
 };
 
 const PresetSegment body_4004[] = {
     kCommonZ3_4004, kDeclipperA_300b_4004, kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004,
     kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
-    kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierD_4003_4004,
-    kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
-    kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z31_4004,
+    kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
+    kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
+    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z31_4004,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2Z32_4004,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2Z33_4004,
     kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2Z34_4004,
@@ -6941,20 +6917,26 @@ const PresetSegment body_4004[] = {
     kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
     kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2Z41_4004,
-    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z42_4004,
-    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z43_4004,
-    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z44_4004,
-    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004,
-    kPreCompressorN_4004, kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004,
-    kPreCompressorO_4004, kPreCompressorBassF_4004, kPreCompressorBassE_4003_4004,
-    kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004,
-    kPostAgcCompressorF, kPostAgcCompressorS_4003_4004, kPostAgcCompressorL_1e002_web_4003_4004,
-    kStereoF_4003_4004, kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004,
-    kChannelDelayA_300b_1e002_web_4004, kEqualizerE_4004, kMultibandCompressor3Z113_4004,
-    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z114_4004, kMultibandCompressor3Z98_4003_4004,
-    kMultibandCompressor3Z115_4004, kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z116_4004,
-    kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z117_4004,
+    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
+    kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004, kZadozerEdovovuz2ZPart3_41_4004,
+    kZadozerEdovovuz2ZPart4_41_4004, kZadozerEdovovuz2Z13_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z42_4004, kZadozerEdovovuz2Z15_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z43_4004, kZadozerEdovovuz2Z17_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z44_4004, kZadozerEdovovuz2Z19_300b_4001_web_4003_4004,
+    kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorPart1_N_4004,
+    kPreCompressorPart2_N_4004, kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004,
+    kPreCompressorL_4003_4004, kPreCompressorO_4004, kPreCompressorBassF_4004,
+    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004, kPostAgcCompressorF,
+    kPostAgcCompressorS_4003_4004, kPostAgcCompressorL_1e002_web_4003_4004, kStereoF_4003_4004,
+    kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004, kChannelDelayA_300b_1e002_web_4004,
+    kEqualizerE_4004, kMultibandCompressor3ZPart1_113_4004, kMultibandCompressor3ZPart2_113_4004,
+    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z114_4004,
+    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z115_4004,
+    kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z1Part1_16_4004,
+    kMultibandCompressor3Z1Part2_16_4004, kMultibandCompressor3Z1Part3_16_4004,
+    kMultibandCompressor3Z1Part4_01_4003_16_4004, kMultibandCompressor3Z102_4003_4004,
+    kMultibandCompressor3Z1Part1_17_4004, kMultibandCompressor3Z1Part2_17_4004,
     kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3K_300b_4004,
     kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3M_300b_4004,
     kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3O_300b_4004,
@@ -6968,9 +6950,10 @@ const PresetSegment body_4004[] = {
     kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z119_4004,
     kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z120_4004,
     kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z121_4004,
-    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3Z122_4004,
-    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004,
-    kMultibandCompressorD, kMultibandCompressorH_4001_web_4003_4004, kOutputFilterE_4004, kBassBoostE_4004,
+    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_122_4004,
+    kMultibandCompressor3ZPart2_122_4004, kMultibandCompressorF_4001_web_4003_4004,
+    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kMultibandCompressorH_4001_web_4003_4004, kOutputFilterE_4004, kBassBoostE_4004,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
@@ -6979,8 +6962,9 @@ const PresetSegment body_4004[] = {
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
     kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationD_4004, kFinalLimiterC_4001_web_4003_4004,
-    kCommonZ4_4004, kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004,
+    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationD_4004,
+    kFinalLimiterC_4001_web_4003_4004, kCommonPart1_Z4_4004, kCommonPart2_Z4_4004,
+    kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004,
     kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
 };
 

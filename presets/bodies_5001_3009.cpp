@@ -7,6 +7,8 @@
 // equaliser below 19.5 Hz stays at 0, the Singleband Compressor 2 point
 // at 52 Hz and the Pre Compressor point at 361 Hz dip below their
 // neighbours).
+// A section in which the bodies differ only in some stretches is cut into
+// parts (`...PartN`), each one segment per group of bodies that set it alike.
 
 #include "presets/body_tables.h"
 
@@ -239,45 +241,6 @@ constexpr PresetStep kCommonA_5001[] = {
     number(6, 18.013f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipperA_5001[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 34.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.1532f),               // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDelossifierA_5001[] = {
@@ -546,122 +509,12 @@ constexpr PresetStep kZadozerEdovovuz2A_5001[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPreCompressorA_5001[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 54954.906f),             // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 27.41153f),             // AgGate Gating level
-    number(432, 3.15f),                 // AgJmpTr Level jump protection threshold
-    number(433, 2.16f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.3f),                  // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 1.0f),                  // AgBands Number of AGC bands
-    number(29, 4.276e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000165194f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 2.4f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 2.096e-06f),             // AgUp_B03 Attack speed - Band 3
-    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
-    flag(2593, 0),                      // AgImpRel Improved Release
-    text(2594, "Follow latency"),       // AgBLat AGC block size
-    number(277, 0.5f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
-    curve(1548, kPreCompressorCurveAgPEQ_5001),// AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.2f),                 // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 85.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2749, 1.0f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 3.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 2940.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
 constexpr PresetStep kPreCompressorBassA_5001[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 1.2f),                  // AbRelMax Maximum relative volume
     number(342, 5.0304e-05f),           // AbUp Attack speed
     number(343, 0.00214576f),           // AbDn Decay speed
     number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
-constexpr PresetStep kPostAgcCompressorA_5001[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1265, 50.003525f),           // PACDwn Attack (time to drop 86%% in ms)
-    number(1264, 99.99882f),            // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 10.00005f),            // PACBrak Soft release start
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1262, 0.79960823f),          // PACThre Relative threshold level
-    number(1267, 4.0f),                 // PACKnee Knee
-    number(1266, 0.1f),                 // PACGat Gate level
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(1531, 0.7f),                 // PACFB Feedback
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.7f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcCompressorCurvePACPEQ_5001),// PACPEQ PEQ
-};
-
-constexpr PresetStep kStereoA_5001[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),                  // StAzLim AZIMUTH limit
-    number(18, 2.0f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kChannelDelayA_5001[] = {
@@ -980,88 +833,6 @@ constexpr PresetStep kMultibandCompressor3A_5001[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_5001[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilterA_5001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -1100,48 +871,6 @@ constexpr PresetStep kPhaseRotatorA_5001[] = {
 constexpr PresetStep kPhaseEqualizerA_5001[] = {
     flag(1894, 0),                      // PhEqOn Enabled
     curve(1895, kPhaseEqualizerCurvePhEqPeq_5001),// PhEqPeq PEQ
-};
-
-constexpr PresetStep kSinglebandCompressor2A_5001[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 60.281105f),            // Si2Rat Ratio
-    number(555, 0.7542684f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 160.00099f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(551, 0.65078664f),           // Si2Amp Singleband Drive
-    number(823, 1.1f),                  // Si2AmpO Output Level
-    number(552, 25657.873f),            // Si2Thre Threshold level
-    number(557, 2.0f),                  // Si2Knee Knee
-    number(556, 0.1f),                  // Si2Gat Gate level
-    number(558, 43268.72f),             // Si2Lim Limit level
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(1878, 2.0f),                 // Si2Look Look-ahead time
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandCompressor2CurveSi2PEQ_5001),// Si2PEQ PEQ
 };
 
 constexpr PresetStep kSinglebandCompressorB_5001[] = {
@@ -1431,43 +1160,63 @@ constexpr PresetStep kPNRA_3009[] = {
     number(2876, 0.03f),                // PnAnIHV Ignore highest values
 };
 
-constexpr PresetStep kDeclipperA_3009[] = {
-    flag(351, 0),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.9f),                  // DcStepRd Reduction precision
-    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
-    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
-    number(385, 0.9f),                  // DcVeiMar Veil margin
+constexpr PresetStep kDeclipperAPart1_5001[] = {
+    flag(351, 1),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 34.0f),  // DcQual Quality
+    number(355, 0.87f),  // DcStepRd Reduction precision
+    number(358, 0.1532f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperAPart1_3009[] = {
+    flag(351, 0),  // DcEnable Enabled
+    flag(356, 0),  // DcAnalog Analog input
+    flag(1546, 1),  // DcMp3 MP3 input
+    number(353, 1.0f),  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),  // DcMp3Mar MP3 margin
+    flag(367, 1),  // DcTiltOn Tilt level detection enabled
+    flag(363, 1),  // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),  // DcTilDef Tilt default level
+    number(368, -0.25f),  // DcTilMin Tilt minimum level
+    number(369, 0.25f),  // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),  // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),  // DcQual Quality
+    number(355, 0.9f),  // DcStepRd Reduction precision
+    number(358, 0.165f),  // DcMaxDis Maximum expected distortion level
+    flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 2.0f),  // DcMaxPk Maximum restored peak
+};
+constexpr PresetStep kDeclipperAPart2_5001_3009[] = {
+    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),  // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDelossifierA_3009[] = {
@@ -1759,53 +1508,105 @@ constexpr PresetStep kPhaseEqualizerA_3009[] = {
     curve(1895, kPhaseEqualizerCurvePhEqPeq_3009),// PhEqPeq PEQ
 };
 
-constexpr PresetStep kPreCompressorA_3009[] = {
-    flag(25, 1),                        // AgEnable Enabled
-    number(27, 29354.4f),               // AgTarget Maximum volume - Band 1
-    flag(2608, 0),                      // AgMatrix Matrix mode
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
-    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
-    number(274, 26342.48f),             // AgGate Gating level
-    number(432, 2.15f),                 // AgJmpTr Level jump protection threshold
-    number(433, 1.25f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
-    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
-    flag(431, 1),                       // AgBS412 Prepare for BS412
-    number(350, 0.44f),                 // AgStart Startup input level
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(254, 2.0f),                  // AgBands Number of AGC bands
-    number(29, 6.229e-06f),             // AgUp_B01 Attack speed - Band 1
-    number(31, 0.000189669f),           // AgDn_B01 Decay speed - Band 1
-    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
-    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
-    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
-    flag(2593, 1),                      // AgImpRel Improved Release
-    text(2594, "2048"),                 // AgBLat AGC block size
-    number(277, 0.3f),                  // AgChSep Channel separation
-    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(255, 0.92f),                 // AgRelHi Relative expected volume of highs
-    number(270, 2.38f),                 // AgRelMHi Relative maximum volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 0),                      // AgPeqOn Peq On
-    curve(1548, kPreCompressorCurveAgPEQ_3009),// AgPEQ PEQ
-    flag(2728, 1),                      // AgSepBOn New style bass AGC
-    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
-    number(2731, 1.3f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 74.0f),                // AgSepBFr New style bass AGC - bass frequency
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
-    number(2750, 1.5f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 10000.0f),             // AHSepHFr New style highs AGC - highs frequency
-    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+constexpr PresetStep kPreCompressorAPart1_5001[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 54954.906f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 27.41153f),  // AgGate Gating level
+    number(432, 3.15f),  // AgJmpTr Level jump protection threshold
+    number(433, 2.16f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.3f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),  // AgBands Number of AGC bands
+    number(29, 4.276e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000165194f),  // AgDn_B01 Decay speed - Band 1
+    number(256, 2.4f),  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.096e-06f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00026822f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+};
+constexpr PresetStep kPreCompressorAPart1_3009[] = {
+    flag(25, 1),  // AgEnable Enabled
+    number(27, 29354.4f),  // AgTarget Maximum volume - Band 1
+    flag(2608, 0),  // AgMatrix Matrix mode
+    number(2609, 0.0f),  // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),  // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),  // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),  // AgGateBf Gating based on volume before Pre Amp
+    number(274, 26342.48f),  // AgGate Gating level
+    number(432, 2.15f),  // AgJmpTr Level jump protection threshold
+    number(433, 1.25f),  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),  // AgLoudVo Allow louder female voices
+    flag(276, 0),  // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),  // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),  // AgBS412 Prepare for BS412
+    number(350, 0.44f),  // AgStart Startup input level
+    number(338, 0.0f),  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),  // AgBands Number of AGC bands
+    number(29, 6.229e-06f),  // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000189669f),  // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.5783e-05f),  // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),  // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+};
+constexpr PresetStep kPreCompressorAPart2_5001[] = {
+    flag(2593, 0),  // AgImpRel Improved Release
+    text(2594, "Follow latency"),  // AgBLat AGC block size
+    number(277, 0.5f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),  // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),  // AgPeqOn Peq On
+    curve(1548, kPreCompressorCurveAgPEQ_5001),  // AgPEQ PEQ
+    flag(2728, 1),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.2f),  // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),  // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 85.0f),  // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),  // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),  // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),  // AHSepHOn New style highs AGC
+    number(2749, 1.0f),  // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 3.0f),  // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 2940.0f),  // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),  // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
+};
+constexpr PresetStep kPreCompressorAPart2_3009[] = {
+    flag(2593, 1),  // AgImpRel Improved Release
+    text(2594, "2048"),  // AgBLat AGC block size
+    number(277, 0.3f),  // AgChSep Channel separation
+    flag(339, 1),  // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.92f),  // AgRelHi Relative expected volume of highs
+    number(270, 2.38f),  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),  // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),  // AgPeqOn Peq On
+    curve(1548, kPreCompressorCurveAgPEQ_3009),  // AgPEQ PEQ
+    flag(2728, 1),  // AgSepBOn New style bass AGC
+    flag(2745, 0),  // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),  // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.3f),  // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 74.0f),  // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),  // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),  // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),  // AHSepHOn New style highs AGC
+    number(2749, 1.5f),  // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.5f),  // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 10000.0f),  // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),  // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBassA_3009[] = {
@@ -1816,65 +1617,124 @@ constexpr PresetStep kPreCompressorBassA_3009[] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
-constexpr PresetStep kPostAgcCompressorA_3009[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 10.0f),                // Si1Aggr Aggressiveness
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1265, 9.244676f),            // PACDwn Attack (time to drop 86%% in ms)
-    number(1264, 105.02503f),           // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2456, 1.3f),                 // PACAtGa Attack Gamma
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1262, 0.5f),                 // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1266, 0.1f),                 // PACGat Gate level
-    number(1268, 250926.67f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(1531, 0.6f),                 // PACFB Feedback
-    number(1877, 3.0f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    flag(1808, 1),                      // PACFAOn Fast Attack enabled
-    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcCompressorCurvePACPEQ_3009),// PACPEQ PEQ
+constexpr PresetStep kPostAgcCompressorAPart1_5001[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 1.0f),  // Si1Aggr Aggressiveness
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1265, 50.003525f),  // PACDwn Attack (time to drop 86%% in ms)
+    number(1264, 99.99882f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 10.00005f),  // PACBrak Soft release start
+    number(2456, 1.0f),  // PACAtGa Attack Gamma
+    number(2457, 1.0f),  // PACRlGa Release Gamma
+    number(2493, 0.0f),  // PACUpTr Inertia
+    number(2716, 0.0f),  // PACSpri Gass mode
+};
+constexpr PresetStep kPostAgcCompressorAPart1_3009[] = {
+    flag(1260, 1),  // PACEnab Enabled
+    flag(1261, 0),  // PACDiff Difference
+    number(1885, 10.0f),  // Si1Aggr Aggressiveness
+    number(1263, 1000.0f),  // PACRat Ratio
+    number(1265, 9.244676f),  // PACDwn Attack (time to drop 86%% in ms)
+    number(1264, 105.02503f),  // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),  // PACBrak Soft release start
+    number(2456, 1.3f),  // PACAtGa Attack Gamma
+    number(2457, 0.9f),  // PACRlGa Release Gamma
+    number(2493, 0.0f),  // PACUpTr Inertia
+    number(2716, 0.0f),  // PACSpri Gass mode
+};
+constexpr PresetStep kPostAgcCompressorAPart2_5001[] = {
+    number(1262, 0.79960823f),  // PACThre Relative threshold level
+    number(1267, 4.0f),  // PACKnee Knee
+    number(1266, 0.1f),  // PACGat Gate level
+    number(1268, 2097152.0f),  // PACLim Limit level
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1269, 0.0f),  // PACChSe Channel separation
+    text(1532, "Peak"),  // PACDete Detection type
+    number(1531, 0.7f),  // PACFB Feedback
+    number(1877, 2.0f),  // PACLook Look-ahead time
+    number(2505, 0.03f),  // Si1LimD Limiter attack distortion
+    flag(1808, 0),  // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),  // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),  // PACFAttF Fast Attack
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.7f),  // PACDyRi Dynamic release to 0 dB
+};
+constexpr PresetStep kPostAgcCompressorAPart2_3009[] = {
+    number(1262, 0.5f),  // PACThre Relative threshold level
+    number(1267, 0.0f),  // PACKnee Knee
+    number(1266, 0.1f),  // PACGat Gate level
+    number(1268, 250926.67f),  // PACLim Limit level
+    number(2701, 70.0f),  // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(1269, 0.0f),  // PACChSe Channel separation
+    text(1532, "Peak"),  // PACDete Detection type
+    number(1531, 0.6f),  // PACFB Feedback
+    number(1877, 3.0f),  // PACLook Look-ahead time
+    number(2505, 0.03f),  // Si1LimD Limiter attack distortion
+    flag(1808, 1),  // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),  // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),  // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),  // PACFAttF Fast Attack
+    number(1851, 1.0f),  // PACFRelF Fast Release speedup
+    number(1272, 1.0f),  // PACDyRi Dynamic release speed
+    number(1273, 0.0f),  // PACDyRi Dynamic release to 0 dB
+};
+constexpr PresetStep kPostAgcCompressorAPart3_5001[] = {
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcCompressorCurvePACPEQ_5001),  // PACPEQ PEQ
+};
+constexpr PresetStep kPostAgcCompressorAPart3_3009[] = {
+    number(2613, 10.0f),  // PACRmsBS RMS block size
+    number(2614, 1.5678f),  // PACPkBV Peak smoothing
+    number(2615, 160.0f),  // PACPkBS Peak bass detection
+    number(2616, 3.0f),  // PACPkBP Smoothing bass power
+    flag(1270, 1),  // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),  // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),  // PACPeqOn Peq On
+    curve(1275, kPostAgcCompressorCurvePACPEQ_3009),  // PACPEQ PEQ
 };
 
-constexpr PresetStep kStereoA_3009[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.23f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
+constexpr PresetStep kStereoAPart1_5001[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),  // StAzLim AZIMUTH limit
+    number(18, 2.0f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 3.0f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoAPart1_3009[] = {
+    flag(14, 1),  // StEnable Enabled
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.6f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 1.23f),  // StBoMxIn Stereo Boost maximum amplification
+};
+constexpr PresetStep kStereoAPart2_5001_3009[] = {
+    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),  // StImagEn Stereo Image Enabled
+    flag(15, 0),  // StImDiff Stereo Image Difference
+    flag(16, 0),  // StImCBas Center bass
+    number(23, 0.0f),  // StImPhas Extra phase shift
+    number(19, 1.0f),  // StImPhas Image phase amplifier
+    number(22, 1.0f),  // StImWidt Image width amplifier
+    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),  // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoDelayA_3009[] = {
@@ -2328,86 +2188,175 @@ constexpr PresetStep kMultibandCompressor3A_3009[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_3009[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
+constexpr PresetStep kMultibandCompressorAPart1_5001[] = {
+    flag(33, 0),  // MbEnable Enabled
+    flag(34, 0),  // MbDiff Difference
+    flag(91, 0),  // MbEnEq Equalizer enabled
+    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),  // MbEnClip Clipping enabled
+    number(85, 1.0f),  // MbComLim Above Top Limiter
+    flag(290, 1),  // MbFlat Flat frequency response enabled
+    number(405, 1.0f),  // MbVoicPr Voice protection strength
+    number(455, 4.0f),  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),  // MbSteep Channel separation steepness (maximum artifact strength)
+    flag(87, 0),  // MbPost Postprocessing enabled
+    flag(88, 0),  // MbLinkAt Attack speeds linked
+    flag(89, 0),  // MbLinkDc Decay speeds linked
+    number(93, 1.0f),  // MbFiMax Final limiter value
+};
+constexpr PresetStep kMultibandCompressorAPart1_3009[] = {
+    flag(33, 0),  // MbEnable Enabled
+    flag(34, 0),  // MbDiff Difference
+    flag(91, 1),  // MbEnEq Equalizer enabled
+    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),  // MbEnClip Clipping enabled
+    number(85, 0.4f),  // MbComLim Above Top Limiter
+    flag(290, 1),  // MbFlat Flat frequency response enabled
+    number(405, 1.2f),  // MbVoicPr Voice protection strength
+    number(455, 1.0f),  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),  // MbVoicB2 Voice protection last band
+    number(406, 0.23f),  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.59f),  // MbSteep Channel separation steepness (maximum artifact strength)
+    flag(87, 1),  // MbPost Postprocessing enabled
+    flag(88, 0),  // MbLinkAt Attack speeds linked
+    flag(89, 0),  // MbLinkDc Decay speeds linked
+    number(93, 1.0f),  // MbFiMax Final limiter value
+};
+constexpr PresetStep kMultibandCompressorAPart2_5001[] = {
+    number(94, 0.0007f),  // MbFiDow Final limiter decay speed
+    number(95, 2.5f),  // MbFiClp Final limiter clipping
+    number(320, 43.066406f),  // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),  // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),  // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),  // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),  // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),  // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),  // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),  // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),  // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),  // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),  // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),  // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),  // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),  // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),  // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),  // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),  // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),  // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),  // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),  // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),  // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),  // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),  // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),  // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),  // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),  // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),  // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),  // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),  // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),  // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),  // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),  // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),  // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
+};
+constexpr PresetStep kMultibandCompressorAPart2_3009[] = {
+    number(94, 0.23633708f),  // MbFiDow Final limiter decay speed
+    number(95, 20.0f),  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),  // MbFrqB01 Center frequency - Band -1
+    number(75, 1.3562274f),  // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),  // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),  // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),  // MbDowB01 Decay speed - Band -1
+    number(65, 2.0671854f),  // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),  // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),  // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),  // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),  // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),  // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),  // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),  // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),  // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),  // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),  // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),  // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),  // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),  // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),  // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),  // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),  // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),  // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),  // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),  // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),  // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),  // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),  // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),  // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),  // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),  // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),  // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),  // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),  // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),  // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),  // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
+};
+constexpr PresetStep kMultibandCompressorAPart3_5001[] = {
+    number(81, 1.0f),  // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),  // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),  // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),  // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),  // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),  // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),  // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),  // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),  // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),  // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),  // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),  // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),  // MbEquB09 Equalizer position - Band 7
+    number(43, 2200.0f),  // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),  // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),  // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),  // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),  // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),  // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),  // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),  // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),  // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
+};
+constexpr PresetStep kMultibandCompressorAPart3_3009[] = {
+    number(81, 1.2989281f),  // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),  // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),  // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),  // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),  // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),  // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),  // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),  // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),  // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),  // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),  // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),  // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),  // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),  // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),  // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),  // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),  // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),  // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),  // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),  // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),  // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),  // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),  // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kOutputFilterA_3009[] = {
@@ -2435,46 +2384,95 @@ constexpr PresetStep kBassBoostA_3009[] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kSinglebandCompressor2A_3009[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 0.99573845f),          // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 1.0f),                  // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(556, 0.1f),                  // Si2Gat Gate level
-    number(558, 13908.235f),            // Si2Lim Limit level
-    number(2702, 66.75382f),            // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "RMS (improved)"),        // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(1878, 2.0f),                 // Si2Look Look-ahead time
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 1),                       // Si2PeqOn Peq On
-    curve(565, kSinglebandCompressor2CurveSi2PEQ_3009),// Si2PEQ PEQ
+constexpr PresetStep kSinglebandCompressor2APart1_5001[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 1.0f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 60.281105f),  // Si2Rat Ratio
+    number(555, 0.7542684f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 160.00099f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),  // Si2Brak Soft release start
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 0.0f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+};
+constexpr PresetStep kSinglebandCompressor2APart1_3009[] = {
+    flag(549, 1),  // Si2Enab Enabled
+    flag(550, 0),  // Si2Diff Difference
+    number(1887, 0.99573845f),  // Si2Dens Density
+    number(1888, 1.0f),  // Si2Aggr Aggressiveness
+    number(553, 1.0f),  // Si2Rat Ratio
+    number(555, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),  // Si2Brak Soft release start
+    number(2458, 1.0f),  // Si2AtGa Attack Gamma
+    number(2459, 1.0f),  // Si2RlGa Release Gamma
+    number(2494, 0.0f),  // Si2UpTr Inertia
+    number(2717, 0.0f),  // Si2Spri Gass mode
+};
+constexpr PresetStep kSinglebandCompressor2APart2_5001[] = {
+    number(551, 0.65078664f),  // Si2Amp Singleband Drive
+    number(823, 1.1f),  // Si2AmpO Output Level
+    number(552, 25657.873f),  // Si2Thre Threshold level
+    number(557, 2.0f),  // Si2Knee Knee
+    number(556, 0.1f),  // Si2Gat Gate level
+    number(558, 43268.72f),  // Si2Lim Limit level
+    number(2702, 70.0f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(559, 0.0f),  // Si2ChSe Channel separation
+    text(822, "Peak"),  // Si2Dete Detection type
+};
+constexpr PresetStep kSinglebandCompressor2APart2_3009[] = {
+    number(551, 1.0f),  // Si2Amp Singleband Drive
+    number(823, 1.0f),  // Si2AmpO Output Level
+    number(552, 16384.0f),  // Si2Thre Threshold level
+    number(557, 0.0f),  // Si2Knee Knee
+    number(556, 0.1f),  // Si2Gat Gate level
+    number(558, 13908.235f),  // Si2Lim Limit level
+    number(2702, 66.75382f),  // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(559, 0.0f),  // Si2ChSe Channel separation
+    text(822, "RMS (improved)"),  // Si2Dete Detection type
+};
+constexpr PresetStep kSinglebandCompressor2APart3_5001[] = {
+    number(821, 1.0f),  // Si2FB Feedback
+    number(1878, 2.0f),  // Si2Look Look-ahead time
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(560, 1),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandCompressor2CurveSi2PEQ_5001),  // Si2PEQ PEQ
+};
+constexpr PresetStep kSinglebandCompressor2APart3_3009[] = {
+    number(821, 1.0f),  // Si2FB Feedback
+    number(1878, 2.0f),  // Si2Look Look-ahead time
+    number(2506, 0.03f),  // Si2LimD Limiter attack distortion
+    flag(1806, 0),  // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),  // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),  // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),  // Si2FAttF Fast Attack
+    number(1853, 1.0f),  // Si2FRelF Fast Release speedup
+    number(562, 1.0f),  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),  // Si2RmsBS RMS block size
+    number(2618, 1.5678f),  // Si2PkBV Peak smoothing
+    number(2619, 160.0f),  // Si2PkBS Peak bass detection
+    number(2620, 3.0f),  // Si2PkBP Smoothing bass power
+    flag(560, 0),  // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),  // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),  // Si2PeqOn Peq On
+    curve(565, kSinglebandCompressor2CurveSi2PEQ_3009),  // Si2PEQ PEQ
 };
 
 constexpr PresetStep kSinglebandCompressorA_3009[] = {
@@ -2590,20 +2588,30 @@ constexpr PresetStep kCommonC_3009[] = {
 }  // namespace
 
 const PresetSegment body_5001[] = {
-    kBS412A_5001, kSinglebandCompressorA_5001, kBS412B_5001, kCommonA_5001, kDeclipperA_5001, kDelossifierA_5001,
-    kNoiseGateA_5001, kFMHissA_5001, kZadozerEdovovuz2A_5001, kPreCompressorA_5001, kPreCompressorBassA_5001,
-    kPostAgcCompressorA_5001, kStereoA_5001, kChannelDelayA_5001, kEqualizerA_5001, kMultibandCompressor3A_5001,
-    kMultibandCompressorA_5001, kOutputFilterA_5001, kBassBoostA_5001, kPhaseRotatorA_5001, kPhaseEqualizerA_5001,
-    kSinglebandCompressor2A_5001, kSinglebandCompressorB_5001, kCommonB_5001,
-    kLossyCompressionOutputOptimizationA_5001, kFinalLimiterA_5001, kCommonC_5001,
+    kBS412A_5001, kSinglebandCompressorA_5001, kBS412B_5001, kCommonA_5001, kDeclipperAPart1_5001,
+    kDeclipperAPart2_5001_3009, kDelossifierA_5001, kNoiseGateA_5001, kFMHissA_5001,
+    kZadozerEdovovuz2A_5001, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
+    kPreCompressorBassA_5001, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
+    kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoAPart2_5001_3009, kChannelDelayA_5001,
+    kEqualizerA_5001, kMultibandCompressor3A_5001, kMultibandCompressorAPart1_5001,
+    kMultibandCompressorAPart2_5001, kMultibandCompressorAPart3_5001, kOutputFilterA_5001,
+    kBassBoostA_5001, kPhaseRotatorA_5001, kPhaseEqualizerA_5001, kSinglebandCompressor2APart1_5001,
+    kSinglebandCompressor2APart2_5001, kSinglebandCompressor2APart3_5001,
+    kSinglebandCompressorB_5001, kCommonB_5001, kLossyCompressionOutputOptimizationA_5001,
+    kFinalLimiterA_5001, kCommonC_5001,
 };
 
 const PresetSegment body_3009[] = {
-    kPNRA_3009, kDeclipperA_3009, kDelossifierA_3009, kNoiseGateA_3009, kFMHissA_3009, kCommonA_3009,
-    kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009, kPhaseEqualizerA_3009, kPreCompressorA_3009,
-    kPreCompressorBassA_3009, kPostAgcCompressorA_3009, kStereoA_3009, kStereoDelayA_3009, kChannelDelayA_3009,
-    kEqualizerA_3009, kMultibandCompressor3A_3009, kMultibandCompressorA_3009, kOutputFilterA_3009,
-    kBassBoostA_3009, kSinglebandCompressor2A_3009, kSinglebandCompressorA_3009, kCommonB_3009,
+    kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierA_3009,
+    kNoiseGateA_3009, kFMHissA_3009, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
+    kPhaseEqualizerA_3009, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
+    kPreCompressorBassA_3009, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
+    kPostAgcCompressorAPart3_3009, kStereoAPart1_3009, kStereoAPart2_5001_3009, kStereoDelayA_3009,
+    kChannelDelayA_3009, kEqualizerA_3009, kMultibandCompressor3A_3009,
+    kMultibandCompressorAPart1_3009, kMultibandCompressorAPart2_3009,
+    kMultibandCompressorAPart3_3009, kOutputFilterA_3009, kBassBoostA_3009,
+    kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
+    kSinglebandCompressor2APart3_3009, kSinglebandCompressorA_3009, kCommonB_3009,
     kLossyCompressionOutputOptimizationA_3009, kFinalLimiterA_3009, kCommonC_3009,
 };
 

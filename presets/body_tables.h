@@ -14,11 +14,11 @@ extern const PresetSegment body_27002[100];
 extern const PresetSegment body_27003[100];
 
 // FM 0x20001, 0x8005 and 0x1e002 to 0x1e004, each in both FM categories.
-extern const PresetSegment body_20001_fm[40];
-extern const PresetSegment body_8005[36];
-extern const PresetSegment body_1e002_fm[40];
-extern const PresetSegment body_1e003_fm[40];
-extern const PresetSegment body_1e004_fm[40];
+extern const PresetSegment body_20001_fm[109];
+extern const PresetSegment body_8005[101];
+extern const PresetSegment body_1e002_fm[110];
+extern const PresetSegment body_1e003_fm[110];
+extern const PresetSegment body_1e004_fm[110];
 
 // FM 0x3005 in both FM categories.
 extern const PresetSegment body_3005[21];
@@ -51,11 +51,11 @@ extern const PresetSegment body_300a_fm[32];
 
 // FM 0x2005, 0x2003 and 0x2002 in both FM categories; FM 0x2004 with its US
 // (75 us) and its Europe (50 us) body.
-extern const PresetSegment body_2005_fm[25];
-extern const PresetSegment body_2004_fm75[26];
-extern const PresetSegment body_2004_fm50[26];
-extern const PresetSegment body_2003_fm[28];
-extern const PresetSegment body_2002[29];
+extern const PresetSegment body_2005_fm[34];
+extern const PresetSegment body_2004_fm75[56];
+extern const PresetSegment body_2004_fm50[56];
+extern const PresetSegment body_2003_fm[59];
+extern const PresetSegment body_2002[48];
 
 // FM 0x24001, 0x1c001, 0x13001 and 0xb0002, each in both FM categories.
 extern const PresetSegment body_24001[33];
@@ -73,57 +73,57 @@ extern const PresetSegment body_2013_fm[14];
 
 // Web 0x1A001 and 0xC004 (one order, other values), Web 0x2009, 0x2017 (the
 // web row and the generic "(soft)" row) and Generic 0x1006.
-extern const PresetSegment body_1a001[28];
-extern const PresetSegment body_c004_web[28];
-extern const PresetSegment body_2009_web[26];
-extern const PresetSegment body_2017_web[30];
-extern const PresetSegment body_1006[26];
+extern const PresetSegment body_1a001[86];
+extern const PresetSegment body_c004_web[86];
+extern const PresetSegment body_2009_web[29];
+extern const PresetSegment body_2017_web[41];
+extern const PresetSegment body_1006[35];
 
 // 0x27004 and 0x27005 in every category; Generic and Web 0x25001 to 0x25003.
-extern const PresetSegment body_27004[77];
-extern const PresetSegment body_27005[77];
-extern const PresetSegment body_25001[75];
-extern const PresetSegment body_25002[75];
-extern const PresetSegment body_25003[75];
+extern const PresetSegment body_27004[120];
+extern const PresetSegment body_27005[120];
+extern const PresetSegment body_25001[116];
+extern const PresetSegment body_25002[116];
+extern const PresetSegment body_25003[116];
 
 // Generic and Web 0x300b, 0x1e002, 0x4001 and 0x4004; 0x4003 in all four
 // categories.
-extern const PresetSegment body_300b[232];
-extern const PresetSegment body_1e002_web[195];
-extern const PresetSegment body_4001_web[135];
-extern const PresetSegment body_4003[158];
-extern const PresetSegment body_4004[155];
+extern const PresetSegment body_300b[238];
+extern const PresetSegment body_1e002_web[199];
+extern const PresetSegment body_4001_web[142];
+extern const PresetSegment body_4003[169];
+extern const PresetSegment body_4004[166];
 
 // Web/DAB/HD and Generic (soft) 0x3001, 0x3002, 0x3003, 0x3004, 0x3006 and
 // 0x300a.
-extern const PresetSegment body_3001_web[25];
-extern const PresetSegment body_3002[25];
-extern const PresetSegment body_3003[24];
-extern const PresetSegment body_3004[24];
-extern const PresetSegment body_3006[26];
-extern const PresetSegment body_300a_web[29];
+extern const PresetSegment body_3001_web[58];
+extern const PresetSegment body_3002[36];
+extern const PresetSegment body_3003[52];
+extern const PresetSegment body_3004[52];
+extern const PresetSegment body_3006[57];
+extern const PresetSegment body_300a_web[45];
 
 // FM 0x2001 in both FM categories, and the BS412 row 0x2012 of FM Europe;
 // FM 0x200d, 0x200b, 0x2009, 0x2008 and 0x2007, each in both FM categories.
-extern const PresetSegment body_2001_fm[24];
-extern const PresetSegment body_200d[25];
-extern const PresetSegment body_200b_fm[29];
-extern const PresetSegment body_2009_fm[39];
-extern const PresetSegment body_2008[39];
-extern const PresetSegment body_2007_fm[39];
+extern const PresetSegment body_2001_fm[42];
+extern const PresetSegment body_200d[31];
+extern const PresetSegment body_200b_fm[46];
+extern const PresetSegment body_2009_fm[64];
+extern const PresetSegment body_2008[64];
+extern const PresetSegment body_2007_fm[64];
 
 // Generic and Web 0x20001.
 extern const PresetSegment body_20001_web[30];
 
 // Generic and Web 0x1e003, 0x1e004, 0x1f001 and 0x26001.
-extern const PresetSegment body_1e003_web[272];
-extern const PresetSegment body_1e004_web[269];
-extern const PresetSegment body_1f001[194];
-extern const PresetSegment body_26001[170];
+extern const PresetSegment body_1e003_web[278];
+extern const PresetSegment body_1e004_web[275];
+extern const PresetSegment body_1f001[205];
+extern const PresetSegment body_26001[181];
 
 // 0x5001 in all four categories; Generic and Web 0x3009.
-extern const PresetSegment body_5001[27];
-extern const PresetSegment body_3009[26];
+extern const PresetSegment body_5001[36];
+extern const PresetSegment body_3009[35];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
@@ -135,10 +135,10 @@ extern const PresetSegment inline_15001[1];
 
 // Generic and Web 0x1d003, 0x1d004, 0xb0002 and 0x29001: one shared order of
 // every setting (0x1d003 with one more step).
-extern const PresetSegment body_1d003[31];
-extern const PresetSegment body_1d004[30];
-extern const PresetSegment body_b0002_web[30];
-extern const PresetSegment body_29001[30];
+extern const PresetSegment body_1d003[115];
+extern const PresetSegment body_1d004[114];
+extern const PresetSegment body_b0002_web[114];
+extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
 }  // namespace vantrel::body_tables
