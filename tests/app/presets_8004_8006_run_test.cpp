@@ -1,0 +1,115 @@
+// The presets 0x8004 and 0x8006 (Generic and Web) through the program: the
+// settings that -p exports are the presets' own (a few per section and the
+// first and last point of every curve), and each row processes a loud and a
+// quiet programme without cutting at full scale, the same as the import of
+// its own export.
+#include <gtest/gtest.h>
+
+#include "tests/app/fm_preset_checks.h"
+
+namespace vantrel::testing {
+namespace {
+
+using fm_presets::Setting;
+
+// The web rows, so that the post amplifier, extra loudness and the final
+// limiter, which the dispatcher sets after the body (and switches in the
+// generic category), are left out; the generic rows carry the rest alike.
+const Setting kSettings[] = {
+    // 0x8004
+    {"WEB/0x8004", "PNR", "Enabled", "0"},
+    {"WEB/0x8004", "Declipper", "MP3 margin", "0.925"},
+    {"WEB/0x8004", "Declipper", "Declip if (type)", "3"},
+    {"WEB/0x8004", "Dequantizer", "Block sizes", "All"},
+    {"WEB/0x8004", "Delossifier", "Maximum relative volume reduction", "1.5"},
+    {"WEB/0x8004", "Noise Gate", "Relative noise gate level - Band 1", "2.8764298"},
+    {"WEB/0x8004", "Noise Gate", "Relative noise gate level - Band 7", "0.3101309"},
+    {"WEB/0x8004", "FM Hiss", "FM delay", "2.5"},
+    {"WEB/0x8004", "Common", "Pre amplifier", "10"},
+    {"WEB/0x8004", "Zadozer Edovovuz 2", "Number of bands", "5"},
+    {"WEB/0x8004", "Zadozer Edovovuz 2", "Center frequency band 1", "40"},
+    {"WEB/0x8004", "Zadozer Edovovuz 2", "Punch rise time - band 1", "0.015699999"},
+    {"WEB/0x8004", "Zadozer Edovovuz 2", "Detection type band 9", "Peak"},
+    {"WEB/0x8004", "Zadozer Edovovuz 2", "RMS block size band 2", "21.818054"},
+    {"WEB/0x8004", "Phase Equalizer", "PEQ 10 Hz", "6.7346945"},
+    {"WEB/0x8004", "Phase Equalizer", "PEQ 70 Hz", "3.8775504"},
+    {"WEB/0x8004", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x8004", "Pre Compressor", "Maximum volume - Band 1", "34675.945"},
+    {"WEB/0x8004", "Pre Compressor", "Peq On", "1"},
+    {"WEB/0x8004", "Pre Compressor", "PEQ 10 Hz", "-3.346939"},
+    {"WEB/0x8004", "Pre Compressor", "PEQ 185 Hz", "2.0408163"},
+    {"WEB/0x8004", "Pre Compressor", "PEQ 23281 Hz", "3.8367348"},
+    {"WEB/0x8004", "Post Agc Compressor", "Enabled", "0"},
+    {"WEB/0x8004", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x8004", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x8004", "Equalizer", "PEQ 10 Hz", "3.0612245"},
+    {"WEB/0x8004", "Equalizer", "PEQ 3429 Hz", "1.897959"},
+    {"WEB/0x8004", "Equalizer", "PEQ 23281 Hz", "2.7551017"},
+    {"WEB/0x8004", "Multiband Compressor 3", "Center frequency band 1", "29.63003"},
+    {"WEB/0x8004", "Multiband Compressor 3", "Limit level band 1", "41366.324"},
+    {"WEB/0x8004", "Multiband Compressor 3", "Band 1 coupling to band 3", "0.003503488"},
+    {"WEB/0x8004", "Multiband Compressor 3", "Band 9 coupling to band 8", "0.5"},
+    {"WEB/0x8004", "Multiband Compressor", "Enabled", "0"},
+    {"WEB/0x8004", "Multiband Compressor 5", "Center frequency band 1", "100.247314"},
+    {"WEB/0x8004", "Multiband Compressor 5", "Attack (time to drop 86% in ms) band 1", "599.7884"},
+    {"WEB/0x8004", "Multiband Compressor 5", "Band 3 coupling to band 2", "0.15509973"},
+    {"WEB/0x8004", "Output Filter", "Highpass filter", "30"},
+    {"WEB/0x8004", "Singleband Compressor 2", "Compressor Type", "Old"},
+    {"WEB/0x8004", "Singleband Compressor 2", "PEQ 10 Hz", "1.8775517"},
+    {"WEB/0x8004", "Singleband Compressor 2", "PEQ 490 Hz", "-11.999999"},
+    {"WEB/0x8004", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.918367"},
+    {"WEB/0x8004", "Common", "Extra loudness - Pre-limiter bands", "32"},
+    {"WEB/0x8004", "Common", "Extra loudness - Controlled Distortion - IMD threshold", "3.5"},
+    {"WEB/0x8004", "Common", "PER 10 Hz", "4.2406015"},
+    {"WEB/0x8004", "Common", "PER 301 Hz", "0.9022558"},
+    {"WEB/0x8004", "Common", "PER 21252 Hz", "0"},
+    // 0x8006
+    {"WEB/0x8006", "Delossifier", "Maximum relative volume reduction", "1.75"},
+    {"WEB/0x8006", "Zadozer Edovovuz 2", "Center frequency band 1", "80.02613"},
+    {"WEB/0x8006", "Zadozer Edovovuz 2", "Steepness left band 2", "64"},
+    {"WEB/0x8006", "Phase Equalizer", "PEQ 10 Hz", "10.000001"},
+    {"WEB/0x8006", "Phase Equalizer", "PEQ 185 Hz", "4.0816326"},
+    {"WEB/0x8006", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x8006", "Pre Compressor", "Maximum volume - Band 1", "34685.95"},
+    {"WEB/0x8006", "Pre Compressor", "PEQ 10 Hz", "-4.979592"},
+    {"WEB/0x8006", "Pre Compressor", "PEQ 26 Hz", "-2.4816325"},
+    {"WEB/0x8006", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x8006", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x8006", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x8006", "Equalizer", "PEQ 10 Hz", "3.0612245"},
+    {"WEB/0x8006", "Equalizer", "PEQ 3429 Hz", "2.0204082"},
+    {"WEB/0x8006", "Equalizer", "PEQ 23281 Hz", "2.9999995"},
+    {"WEB/0x8006", "Multiband Compressor 3", "Center frequency band 1", "34.616096"},
+    {"WEB/0x8006", "Multiband Compressor 3", "Flat Frequency Response compatibility mode (bad)", "0"},
+    {"WEB/0x8006", "Multiband Compressor 3", "Band 1 coupling to band 2", "0.01955442"},
+    {"WEB/0x8006", "Multiband Compressor 3", "Band 7 coupling to band 8", "0"},
+    {"WEB/0x8006", "Multiband Compressor 5", "Center frequency band 1", "34.749943"},
+    {"WEB/0x8006", "Multiband Compressor 5", "Band 2 coupling to band 1", "0.13277498"},
+    {"WEB/0x8006", "Output Filter", "Highpass filter", "25"},
+    {"WEB/0x8006", "Singleband Compressor 2", "PEQ 10 Hz", "1.8775517"},
+    {"WEB/0x8006", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.918367"},
+    {"WEB/0x8006", "Common", "Extra loudness - Pre-limiter bands", "16"},
+    {"WEB/0x8006", "Common", "Extra loudness - New highs gap protection", "3"},
+    {"WEB/0x8006", "Common", "PER 10 Hz", "4.2406015"},
+    {"WEB/0x8006", "Common", "PER 21252 Hz", "0"},
+};
+
+TEST(WebPreset8004And8006Run, ExportsCarryThePresetsSettings) {
+    fm_presets::expect_exported_settings(kSettings);
+}
+
+// One row per body and category; each is a test of its own, so they run side
+// by side.
+class WebPreset8004And8006Audio : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WebPreset8004And8006Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+    fm_presets::expect_loud_and_quiet_programmes(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(WebPreset8004And8006Run, WebPreset8004And8006Audio,
+                         ::testing::Values("WEB/0x8004", "GENERIC/0x8004", "WEB/0x8006",
+                                           "GENERIC/0x8006"),
+                         fm_presets::row_test_name);
+
+}  // namespace
+}  // namespace vantrel::testing
