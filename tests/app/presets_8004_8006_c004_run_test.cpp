@@ -1,8 +1,8 @@
-// The presets 0x8004 and 0x8006 (Generic and Web) through the program: the
-// settings that -p exports are the presets' own (a few per section and the
-// first and last point of every curve), and each row processes a loud and a
-// quiet programme without cutting at full scale, the same as the import of
-// its own export.
+// The presets 0x8004 and 0x8006 (Generic and Web) and Generic 0xc004 through
+// the program: the settings that -p exports are the presets' own (a few per
+// section and the first and last point of every curve), and each row
+// processes a loud and a quiet programme without cutting at full scale, the
+// same as the import of its own export.
 #include <gtest/gtest.h>
 
 #include "tests/app/fm_preset_checks.h"
@@ -12,9 +12,11 @@ namespace {
 
 using fm_presets::Setting;
 
-// The web rows, so that the post amplifier, extra loudness and the final
-// limiter, which the dispatcher sets after the body (and switches in the
-// generic category), are left out; the generic rows carry the rest alike.
+// The web rows of 0x8004 and 0x8006, so that the post amplifier, extra
+// loudness and the final limiter, which the dispatcher sets after the body
+// (and switches in the generic category), are left out; the generic rows
+// carry the rest alike. Of Generic 0xc004 only settings the dispatcher
+// leaves as the body set them.
 const Setting kSettings[] = {
     // 0x8004
     {"WEB/0x8004", "PNR", "Enabled", "0"},
@@ -92,23 +94,54 @@ const Setting kSettings[] = {
     {"WEB/0x8006", "Common", "Extra loudness - New highs gap protection", "3"},
     {"WEB/0x8006", "Common", "PER 10 Hz", "4.2406015"},
     {"WEB/0x8006", "Common", "PER 21252 Hz", "0"},
+    // Generic 0xc004 (no web row: the web 0xc004 has a body of its own)
+    {"GENERIC/0xc004", "PNR", "Enabled", "0"},
+    {"GENERIC/0xc004", "Declipper", "MP3 margin", "1"},
+    {"GENERIC/0xc004", "Delossifier", "Maximum relative volume reduction", "1.5"},
+    {"GENERIC/0xc004", "Common", "Pre amplifier", "3.983"},
+    {"GENERIC/0xc004", "Zadozer Edovovuz 2", "Number of bands", "7"},
+    {"GENERIC/0xc004", "Zadozer Edovovuz 2", "Center frequency band 2", "130"},
+    {"GENERIC/0xc004", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"GENERIC/0xc004", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"GENERIC/0xc004", "Pre Compressor", "Maximum volume - Band 1", "21870.707"},
+    {"GENERIC/0xc004", "Pre Compressor", "PEQ 10 Hz", "-8.244898"},
+    {"GENERIC/0xc004", "Pre Compressor", "PEQ 900 Hz", "0"},
+    {"GENERIC/0xc004", "Pre Compressor", "PEQ 23281 Hz", "3.020408"},
+    {"GENERIC/0xc004", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"GENERIC/0xc004", "Post Agc Compressor", "PEQ 1296 Hz", "-5.387755"},
+    {"GENERIC/0xc004", "Post Agc Compressor", "PEQ 23281 Hz", "1.306123"},
+    {"GENERIC/0xc004", "Stereo", "AZIMUTH limit", "60"},
+    {"GENERIC/0xc004", "Equalizer", "PEQ 10 Hz", "-0.0612241"},
+    {"GENERIC/0xc004", "Equalizer", "PEQ 133 Hz", "1.8367349"},
+    {"GENERIC/0xc004", "Equalizer", "PEQ 23281 Hz", "-9"},
+    {"GENERIC/0xc004", "Multiband Compressor 3", "Center frequency band 1", "45.54843"},
+    {"GENERIC/0xc004", "Multiband Compressor 5", "Center frequency band 9", "21000"},
+    {"GENERIC/0xc004", "Output Filter", "Highpass filter", "28"},
+    {"GENERIC/0xc004", "Singleband Compressor 2", "Compressor Type", "New"},
+    {"GENERIC/0xc004", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"GENERIC/0xc004", "Singleband Compressor 2", "PEQ 1296 Hz", "-3.102041"},
+    {"GENERIC/0xc004", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755"},
+    {"GENERIC/0xc004", "Common", "Extra loudness - Pre-limiter bands", "2048"},
+    {"GENERIC/0xc004", "Common", "Extra loudness - De-esser limit", "72341"},
+    {"GENERIC/0xc004", "Common", "PER 10 Hz", "3.067669"},
+    {"GENERIC/0xc004", "Common", "PER 21252 Hz", "3.0225563"},
 };
 
-TEST(WebPreset8004And8006Run, ExportsCarryThePresetsSettings) {
+TEST(Presets8004And8006AndC004Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per body and category; each is a test of its own, so they run side
 // by side.
-class WebPreset8004And8006Audio : public ::testing::TestWithParam<const char*> {};
+class Presets8004And8006AndC004Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WebPreset8004And8006Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(Presets8004And8006AndC004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(WebPreset8004And8006Run, WebPreset8004And8006Audio,
+INSTANTIATE_TEST_SUITE_P(Presets8004And8006AndC004Run, Presets8004And8006AndC004Audio,
                          ::testing::Values("WEB/0x8004", "GENERIC/0x8004", "WEB/0x8006",
-                                           "GENERIC/0x8006"),
+                                           "GENERIC/0x8006", "GENERIC/0xc004"),
                          fm_presets::row_test_name);
 
 }  // namespace
