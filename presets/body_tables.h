@@ -142,9 +142,10 @@ extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
 
-// Generic and Web 0x8004 and 0x8006, Generic 0xc004: one order of settings
-// (0x8006 without the PNR and stereo switches, with a few more steps).
+// Generic and Web 0x8004, 0x8006 and 0xa006, Generic 0xc004: one order of
+// settings (0x8006 and 0xa006 without some switches, with steps of their own).
 extern const PresetSegment body_8004[28];
 extern const PresetSegment body_8006[27];
+extern const PresetSegment body_a006[29];
 extern const PresetSegment body_c004_generic[28];
 }  // namespace vantrel::body_tables

@@ -1,8 +1,10 @@
-// The preset bodies of presets 0x8004 and 0x8006 (generic and web rows) and
-// of Generic preset 0xC004 (the order of 0x8004, other values): every setting, curve points included, in body order. Each section of a body
-// is one segment; bodies that set a section alike share its segment, named by
-// the bodies that use it. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the equaliser curves.
+// The preset bodies of presets 0x8004, 0x8006 and 0xA006 (generic and web
+// rows) and of Generic preset 0xC004: one order of settings, 0x8006 and
+// 0xA006 leaving some steps out and adding their own, 0xC004 with values of
+// its own. Every setting, curve points included, in body order. Each section
+// of a body is one segment; bodies that set a section alike share its
+// segment, named by the bodies that use it. Curve points run from 10 Hz
+// (point 0) upwards on the logarithmic scale of the equaliser curves.
 
 #include "presets/body_tables.h"
 
@@ -303,6 +305,157 @@ constexpr float kCurve1004_8006[] = {
     2.9999995f, 2.9999995f, 2.9999995f, 2.9999995f, 2.9999995f, 2.9999995f, 2.9999995f, 2.9999995f,
 };
 
+constexpr float kCurve1895_a006[] = {
+    47.55102f, 47.55102f, 43.061226f, 43.061226f, 43.061226f, 41.519276f, 41.519276f, 41.519276f,
+    40.555553f, 40.555553f, 39.591835f, 39.591835f, 39.591835f, 38.628117f, 38.628117f, 37.857143f,
+    37.857143f, 37.08617f, 37.08617f, 36.122448f, 36.122448f, 35.68027f, 35.017006f, 35.017006f,
+    34.132652f, 34.132652f, 33.469387f, 32.80612f, 32.80612f, 32.142857f, 31.700682f, 30.816328f,
+    30.816328f, 30.465563f, 30.114798f, 29.764032f, 29.413267f, 29.062502f, 28.711737f, 28.360971f,
+    28.010206f, 27.659441f, 27.308676f, 26.95791f, 26.607145f, 26.25638f, 25.905615f, 25.55485f,
+    25.204082f, 24.853317f, 24.502552f, 24.151787f, 23.801022f, 23.450256f, 23.099491f, 22.748726f,
+    22.39796f, 22.047195f, 21.69643f, 21.345665f, 20.9949f, 20.644135f, 20.29337f, 19.942604f,
+    19.591839f, 19.22832f, 18.864798f, 18.501278f, 18.137756f, 17.774237f, 17.410715f, 17.047195f,
+    16.683676f, 16.320154f, 15.9566345f, 15.593114f, 15.229593f, 14.866073f, 14.502552f, 14.139031f,
+    13.775512f, 13.411991f, 13.0484705f, 12.68495f, 12.321429f, 11.957909f, 11.594388f, 11.230868f,
+    10.867348f, 10.503827f, 10.140306f, 9.776786f, 9.413265f, 9.049746f, 8.686225f, 8.322704f,
+    7.9591837f, 7.4344025f, 6.909621f, 6.3848395f, 5.8600583f, 5.335277f, 4.8104954f, 4.285714f,
+    3.7609327f, 3.2361515f, 2.71137f, 2.1865888f, 1.6618073f, 1.137026f, 0.6122446f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kCurve1275_a006[] = {
+    -0.7346935f, -0.7346935f, 0.6530614f, 0.6530614f, 0.6530614f, 0.7967349f, 0.7967349f, 0.7967349f,
+    0.8865308f, 0.8865308f, 0.9763267f, 0.9763267f, 0.9763267f, 1.0661227f, 1.0661227f, 1.1379594f,
+    1.1379594f, 1.2097961f, 1.2097961f, 1.2816328f, 1.2816328f, 1.3355104f, 1.389388f, 1.389388f,
+    1.4612247f, 1.4612247f, 1.5151023f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f,
+    1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f,
+    1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f,
+    1.5510206f, 1.5510206f, 1.5510206f, 1.5510206f, 1.535322f, 1.5196234f, 1.5039248f, 1.4882262f,
+    1.4725276f, 1.456829f, 1.4411304f, 1.4254318f, 1.4097332f, 1.3940346f, 1.378336f, 1.3626374f,
+    1.3469388f, 1.2930613f, 1.2391837f, 1.1853062f, 1.1314286f, 1.0775511f, 1.0236735f, 0.969796f,
+    0.9159184f, 0.8620409f, 0.8081633f, 0.7542858f, 0.7004082f, 0.6465306f, 0.5926531f, 0.5387755f,
+    0.484898f, 0.4310204f, 0.3771429f, 0.3232653f, 0.2693878f, 0.2155102f, 0.1616327f, 0.1077551f,
+    0.0538776f, 0.0f, -0.1516036f, -0.3032071f, -0.4548107f, -0.6064142f, -0.7580178f, -0.9096214f,
+    -1.0612249f, -1.188776f, -1.316327f, -1.443878f, -1.571429f, -1.69898f, -1.826531f, -1.9540821f,
+    -2.081633f, -2.2091842f, -2.336735f, -2.464286f, -2.5918372f, -2.7193882f, -2.846939f, -2.9744902f,
+    -3.1020412f, -3.2295923f, -3.3571434f, -3.4846942f, -3.6122453f, -3.7397964f, -3.8673475f, -3.9948983f,
+    -4.1224494f, -4.2500005f, -4.3775516f, -4.5051026f, -4.6326537f, -4.7602043f, -4.8877554f, -5.0153065f,
+    -5.1428576f, -5.2806125f, -5.418368f, -5.556123f, -5.6938777f, -5.831633f, -5.969388f, -6.107143f,
+    -6.2448983f, -6.382653f, -6.520408f, -6.658163f, -6.7959185f, -6.9336734f, -7.0714283f, -7.2091837f,
+    -7.3469386f, -7.4846935f, -7.622449f, -7.760204f, -7.8979588f, -8.035714f, -8.173469f, -8.311224f,
+    -8.448979f, -8.586734f, -8.724489f, -8.862245f, -8.999999f, -9.137754f, -9.27551f, -9.413264f,
+    -9.55102f, -9.642072f, -9.733123f, -9.824175f, -9.915227f, -10.006279f, -10.097331f, -10.188382f,
+    -10.279434f, -10.370486f, -10.461538f, -10.55259f, -10.643641f, -10.734694f, -10.825746f, -10.916798f,
+    -11.007849f, -11.098901f, -11.189953f, -11.281005f, -11.372056f, -11.463108f, -11.55416f, -11.645212f,
+    -11.736263f, -11.827315f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.959184f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -11.959184f, 0.0f, -11.836735f, -11.792208f, -11.747681f,
+    -11.703155f, -11.6586275f, -11.6141f, -11.569573f, -11.525046f, -11.480519f, -11.435993f, -11.391466f,
+    -11.346939f, -11.317254f, -11.28757f, -11.257885f, -11.228201f, -11.198516f, -11.168832f, -11.139147f,
+    -11.109463f, -11.079778f, -11.050094f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f,
+    -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f,
+    -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.020409f, -11.183673f,
+};
+
+constexpr float kCurve1004_a006[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.2536444f, 0.5072887f, 0.7609331f, 1.0145775f, 1.2682219f, 1.5218662f,
+    1.7755105f, 2.0663269f, 2.3571434f, 2.6479597f, 2.938776f, 2.938776f, 2.6122453f, 2.2857146f,
+    1.959184f, 1.6326534f, 1.3061227f, 0.979592f, 0.6530613f, 0.3265307f, 0.0f, 0.0f,
+    -0.0612241f, -0.0612241f, -0.1836734f, -0.1836734f, -0.1836734f, -0.1836734f, -0.1836734f, -0.1836734f,
+    -0.1836734f, -0.1224493f, -0.1224493f, -0.0612241f, 0.1001859f, 0.2615958f, 0.4230058f, 0.5844158f,
+    0.7458258f, 0.9072357f, 1.0686457f, 1.2300557f, 1.3914657f, 1.5528756f, 1.7142856f, 1.7142856f,
+    1.7142856f, 1.7142856f, 1.7142856f, 1.5688775f, 1.4234692f, 1.278061f, 1.1326528f, 0.9872447f,
+    0.8418365f, 0.6964283f, 0.5510201f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kCurve565_a006[] = {
+    -7.265306f, -7.265306f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f,
+    -7.4187756f, -7.4187756f, -7.402449f, -7.402449f, -7.402449f, -7.3861227f, -7.3861227f, -7.373061f,
+    -7.373061f, -7.36f, -7.36f, -7.3469386f, -7.3469386f, -7.337143f, -7.327347f, -7.327347f,
+    -7.3142858f, -7.3142858f, -7.3044896f, -7.294694f, -7.294694f, -7.284898f, -7.2783675f, -7.265306f,
+    -7.265306f, -7.2979593f, -7.330612f, -7.3632655f, -7.3959184f, -7.4285717f, -7.4285717f, -7.4285717f,
+    -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f, -7.4285717f,
+    -7.393586f, -7.358601f, -7.3236156f, -7.28863f, -7.2536445f, -7.2186594f, -7.183674f, -7.0448985f,
+    -6.9061227f, -6.7673473f, -6.628572f, -6.489796f, -6.351021f, -6.2122455f, -6.07347f, -5.9346943f,
+    -5.795919f, -5.5361786f, -5.276438f, -5.016698f, -4.756958f, -4.4972177f, -4.2374773f, -3.977737f,
+    -3.7179966f, -3.4582565f, -3.1985161f, -2.9387758f, -2.6790354f, -2.4192953f, -2.159555f, -1.8998147f,
+    -1.6400744f, -1.3803341f, -1.1205938f, -0.8608536f, -0.6011133f, -0.341373f, -0.0816327f, 0.0816327f,
+    0.244898f, 0.4081634f, 0.5714287f, 0.734694f, 0.8979593f, 1.0612246f, 1.22449f, 1.3877553f,
+    1.5510206f, 1.6462588f, 1.7414969f, 1.836735f, 1.9319731f, 2.0272112f, 2.1224494f, 2.1224494f,
+    2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f,
+    2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f,
+    2.1224494f, 2.1224494f, 2.1224494f, 2.1224494f, 2.0734699f, 2.0244904f, 1.9755108f, 1.9265312f,
+    1.8775517f, 1.8188782f, 1.7602047f, 1.7015312f, 1.6428577f, 1.5841842f, 1.5255107f, 1.4668372f,
+    1.4081638f, 1.3494903f, 1.2908168f, 1.2321433f, 1.1734698f, 1.1147963f, 1.0561228f, 0.9974493f,
+    0.9387758f, 0.8801023f, 0.8214289f, 0.7627554f, 0.7040819f, 0.6454084f, 0.5867349f, 0.5280614f,
+    0.4693879f, 0.4107144f, 0.3520409f, 0.2933674f, 0.234694f, 0.1760205f, 0.117347f, 0.0586735f,
+    0.0f, 0.0f, -0.1209372f, -0.2418745f, -0.3628117f, -0.483749f, -0.6046862f, -0.7256234f,
+    -0.8465607f, -0.9674979f, -1.0884352f, -1.2093724f, -1.3303097f, -1.4512469f, -1.5721841f, -1.6931214f,
+    -1.8140585f, -1.9349959f, -2.055933f, -2.1768703f, -2.2978077f, -2.4187448f, -2.5396821f, -2.6606193f,
+    -2.7815566f, -2.9024937f, -3.023431f, -3.1443684f, -3.2653055f, -3.2653055f, -3.2653055f, -3.2653055f,
+    -3.2653055f, -3.2653055f, -3.2653055f, -3.231692f, -3.1980786f, -3.1644652f, -3.130852f, -3.0972385f,
+    -3.063625f, -3.0300117f, -2.9963982f, -2.962785f, -2.9291716f, -2.895558f, -2.8619447f, -2.8283312f,
+    -2.7947178f, -2.7611046f, -2.7274911f, -2.6938777f, 0.0f, -2.6122456f, -2.5751398f, -2.538034f,
+    -2.5009282f, -2.4638226f, -2.4267168f, -2.389611f, -2.3525052f, -2.3153994f, -2.2782936f, -2.2411878f,
+    -2.204082f, -2.1461492f, -2.0882163f, -2.0302835f, -1.9723506f, -1.9144177f, -1.8564849f, -1.798552f,
+    -1.7406192f, -1.6826863f, -1.6247535f, -1.5668206f, -1.5088876f, -1.4509549f, -1.393022f, -1.3350892f,
+    -1.2771564f, -1.2192235f, -1.1612906f, -1.1033578f, -1.0454249f, -0.987492f, -0.9295592f, -0.8716263f,
+    -0.8136935f, -0.7557606f, -0.6978278f, -0.6398949f, -0.5819621f, -0.5240292f, -0.4660963f, -0.4081635f,
+};
+
+constexpr float kFlat64[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
 constexpr float kCurve1548_c004_generic[] = {
     -8.244898f, -8.244898f, -8.50387f, -8.50387f, -8.50387f, -8.892329f, -8.892329f, -8.892329f,
     -9.216044f, -9.216044f, -9.539761f, -9.539761f, -9.539761f, -9.863477f, -9.863477f, -10.122449f,
@@ -454,7 +607,7 @@ constexpr float kCurve2520_c004_generic[] = {
     3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
 };
 
-constexpr PresetStep kPNR_8004_c004_generic[] = {
+constexpr PresetStep kPNR_8004_a006_c004_generic[] = {
     flag(2868, 0),
 };
 
@@ -484,7 +637,7 @@ constexpr PresetStep kNoiseGate_8004_8006[] = {
     number(224, 0.3101309f),
 };
 
-constexpr PresetStep kFMHiss_8004_8006[] = {
+constexpr PresetStep kFMHiss_8004_8006_a006[] = {
     flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f),
     number(318, 2.5f), number(319, 7.5f),
 };
@@ -613,7 +766,7 @@ constexpr PresetStep kStereoDelay_8004[] = {
     number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
 };
 
-constexpr PresetStep kChannelDelay_8004_8006_c004_generic[] = {
+constexpr PresetStep kChannelDelay_8004_8006_a006_c004_generic[] = {
     flag(543, 0), number(97, 0.0f),
 };
 
@@ -772,7 +925,7 @@ constexpr PresetStep kMultibandCompressor3_8004[] = {
     number(2669, 1.0e1f), number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
 };
 
-constexpr PresetStep kMultibandCompressor_8004_8006[] = {
+constexpr PresetStep kMultibandCompressor_8004_8006_a006[] = {
     flag(33, 0), flag(34, 0), flag(91, 0), flag(92, 0), flag(90, 1), number(85, 1.0f), flag(290, 1),
     number(405, 1.0f), number(455, 4.0f), number(456, 7.0f), number(406, 0.0f), flag(334, 1),
     number(331, 0.3f), flag(87, 0), flag(88, 0), flag(89, 0), number(93, 1.0f), number(94, 0.0007f),
@@ -930,7 +1083,7 @@ constexpr PresetStep kSinglebandCompressor2_8004_8006[] = {
     number(2620, 3.0f), flag(564, 1), curve(565, kCurve565_8004),
 };
 
-constexpr PresetStep kSinglebandCompressor_8004_8006[] = {
+constexpr PresetStep kSinglebandCompressor_8004_8006_a006[] = {
     flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
     number(285, 0.000539601f), number(286, 0.0f), number(288, 2.5e4f), number(447, 7.0e-6f),
     number(448, 0.000241506f), number(289, 1.5f),
@@ -1379,6 +1532,492 @@ constexpr PresetStep kCommonC_8006[] = {
     number(2585, 0.1f), number(2586, 1.0e1f), number(2587, 3.5f), curve(2520, kCurve2520_8004),
 };
 
+constexpr PresetStep kDeclipper_a006[] = {
+    flag(351, 1), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
+    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
+    number(375, 0.027777778f), number(354, 4.0e1f), number(355, 0.87f), number(358, 0.1658f),
+    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 1.0f), number(359, 0.97f),
+    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 2.04e3f),
+    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
+    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
+    number(384, 1.62f), number(385, 0.9f),
+};
+
+constexpr PresetStep kDequantizer_a006[] = {
+    flag(3030, 1), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
+    number(3032, 0.8f), text(3802, "All"),
+};
+
+constexpr PresetStep kDelossifier_a006_c004_generic[] = {
+    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
+};
+
+constexpr PresetStep kNoiseGate_a006[] = {
+    flag(11, 1), flag(12, 0), number(13, 1.0f), number(218, 1.0f), number(219, 1.0f),
+    number(220, 1.0f), number(221, 1.0f), number(222, 1.0f), number(223, 1.0f), number(224, 1.0f),
+};
+
+constexpr PresetStep kCommon_a006[] = {
+    number(6, 20.662f), number(7, 1.0f), flag(540, 1),
+};
+
+constexpr PresetStep kZadozerEdovovuz2_a006[] = {
+    flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 9.0f), number(2179, 0.2f),
+    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
+    number(2264, 0.88f), number(2274, 0.2f), number(2265, 0.88f), number(2275, 0.2f),
+    number(2266, 0.88f), number(2276, 0.2f), number(2267, 0.88f), number(2277, 0.2f),
+    number(2268, 0.88f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
+    number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
+    number(2272, 0.8f), number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f),
+    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f),
+    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f),
+    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f),
+    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f),
+    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f),
+    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f),
+    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f),
+    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f),
+    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
+    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
+    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
+    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0062"),
+    number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
+    text(2347, "0.0044"), number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
+    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1),
+    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
+    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
+    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
+    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
+    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
+    number(2364, 0.15f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
+    number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f),
+    number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f),
+    number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f),
+    number(2372, 0.9f), number(2382, 0.09f), number(2204, 26.0f), number(2224, 32.0f),
+    number(2759, 0.75f), number(2205, 59.0f), number(2215, 32.0f), number(2225, 32.0f),
+    number(2760, 0.75f), number(2206, 131.0f), number(2216, 32.0f), number(2226, 32.0f),
+    number(2761, 0.75f), number(2207, 296.0f), number(2217, 32.0f), number(2227, 32.0f),
+    number(2762, 0.75f), number(2208, 677.0f), number(2218, 32.0f), number(2228, 32.0f),
+    number(2763, 0.75f), number(2209, 1575.0f), number(2219, 32.0f), number(2229, 32.0f),
+    number(2764, 0.75f), number(2210, 3471.0f), number(2220, 32.0f), number(2230, 32.0f),
+    number(2765, 0.75f), number(2211, 7388.0f), number(2221, 32.0f), number(2231, 32.0f),
+    number(2766, 0.75f), number(2212, 14765.0f), number(2222, 32.0f), number(2767, 0.75f),
+    number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f), number(2235, 0.0f),
+    text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.0f), text(2246, "Peak"),
+    number(2256, 2.5f), number(2237, 0.0f), text(2247, "Peak"), number(2257, 2.0f),
+    number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f), number(2239, 0.0f),
+    text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f), text(2250, "Peak"),
+    number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"), number(2261, 0.7f),
+    number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f), number(2621, 4.0e1f),
+    number(2631, 1.5678f), number(2641, 1.6e2f), number(2651, 3.0f), number(2622, 36.577065f),
+    number(2632, 1.5678f), number(2642, 1.6e2f), number(2652, 3.0f), number(2623, 17.572876f),
+    number(2633, 1.5678f), number(2643, 1.6e2f), number(2653, 3.0f), number(2624, 8.89205f),
+    number(2634, 1.5678f), number(2644, 1.6e2f), number(2654, 3.0f), number(2625, 5.013363f),
+    number(2635, 1.5678f), number(2645, 1.6e2f), number(2655, 3.0f), number(2626, 3.2952678f),
+    number(2636, 1.5678f), number(2646, 1.6e2f), number(2656, 3.0f), number(2627, 2.5877404f),
+    number(2637, 1.5678f), number(2647, 1.6e2f), number(2657, 3.0f), number(2628, 2.2761297f),
+    number(2638, 1.5678f), number(2648, 1.6e2f), number(2658, 3.0f), number(2629, 2.1381679f),
+    number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
+};
+
+constexpr PresetStep kPhaseRotator_a006[] = {
+    flag(257, 1), flag(2455, 1), number(258, 1.2e2f), number(259, 1.4e3f), number(260, 0.7f),
+    number(261, 1.0f), number(332, 128.0f), number(333, 32.0f),
+};
+
+constexpr PresetStep kPhaseEqualizer_a006[] = {
+    flag(1894, 0), number(3016, 2.0f), number(3018, 0.5f), curve(1895, kCurve1895_a006),
+};
+
+constexpr PresetStep kPreCompressor_a006[] = {
+    flag(25, 1), number(27, 85692.414f), flag(2608, 1), number(2609, 0.7f), number(2610, 0.3f),
+    flag(2611, 1), flag(330, 1), number(274, 1158.1371f), number(432, 1.75f), number(433, 0.75f),
+    number(444, 0.15f), flag(276, 0), flag(337, 0), flag(431, 1), number(350, 0.0f),
+    number(338, 5.0f), number(254, 2.0f), number(29, 4.768e-6f), number(31, 0.000229032f),
+    number(256, 5.0f), number(30, 2.096e-6f), number(32, 0.00026822f), number(378, 1.3f),
+    flag(2593, 0), text(2594, "Follow latency"), number(277, 0.3f), flag(339, 1),
+    number(255, 0.65f), number(270, 3.0f), number(291, 0.5f), number(271, 0.33f), flag(1547, 0),
+    curve(1548, kFlat256), flag(2728, 1), flag(2745, 0), number(2747, 0.32f), number(2731, 2.0f),
+    number(2729, 5.0e1f), number(2730, 12.0f), number(2754, 1.0e1f), flag(2748, 1),
+    number(2749, 1.5f), number(2750, 4.0f), number(2751, 4.0e3f), number(2752, 6.0f),
+    number(2753, 1.0e1f),
+};
+
+constexpr PresetStep kPreCompressorBass_a006[] = {
+    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-5f), number(343, 0.00214576f),
+    number(344, 1.0f),
+};
+
+constexpr PresetStep kPostAgcCompressor_a006[] = {
+    flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 1.0f), number(1262, 0.7058158f),
+    number(1267, 1.0f), number(1265, 994.21075f), number(3710, 5.0e1f), flag(3786, 1),
+    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
+    number(1268, 2097152.0f), number(3714, 4.0f), number(2505, 0.03f), number(2701, 7.0e1f),
+    flag(3715, 1), number(1264, 9617.586f), number(3716, 5.0e1f), flag(3787, 1), number(3717, 1.0f),
+    number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.0f), number(1533, 25.0f),
+    number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f), number(3721, 4.0f),
+    number(3722, 0.0f), number(1266, 512.0f), text(1532, "RMS"), number(3723, 1.0f), flag(1270, 0),
+    flag(1271, 0), number(1531, 0.0f), number(1263, 3.0f), number(1269, 0.0f), number(3724, 2.0e2f),
+    number(3725, 0.0f), number(1877, 0.0f), flag(1808, 0), number(1809, 2.0f), number(1854, 4.0f),
+    number(1850, 1.5f), number(1851, 1.0f), number(1272, 1.0f), number(1273, 0.0f),
+    number(2613, 1.0e1f), number(2614, 1.5678f), number(2615, 1.6e2f), number(2616, 3.0f),
+    flag(1274, 1), curve(1275, kCurve1275_a006),
+};
+
+constexpr PresetStep kStereo_a006[] = {
+    flag(225, 1), number(17, 6.0e1f), number(18, 0.2f), flag(227, 1), flag(242, 1), flag(231, 1),
+    number(228, 1.3f), number(229, 3.0f), number(230, 1.0f), flag(226, 0), flag(15, 0), flag(16, 0),
+    number(23, 0.0f), number(19, 1.0f), number(22, 1.0f), number(21, 1.0f), number(20, 1.0f),
+    number(24, 0.0f),
+};
+
+constexpr PresetStep kStereoDelay_a006[] = {
+    flag(2800, 0), flag(2801, 0), number(2803, 1.0f), number(2802, 1.0e1f), number(2804, 0.33f),
+    number(2805, 0.66f), number(2806, 0.02f), number(2813, 4.0e1f), number(2814, 2.0e2f),
+    number(2815, 1.0e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.75f),
+    number(2828, 4.0e-5f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
+    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
+    number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
+    number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
+};
+
+constexpr PresetStep kEqualizer_a006[] = {
+    flag(1003, 1), curve(1004, kCurve1004_a006),
+};
+
+constexpr PresetStep kDovoDuze_a006[] = {
+    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.67f), flag(3916, 1),
+    number(3918, 1.5f), number(3920, 5.0e1f), number(3922, 6.0f), number(3921, 48.0f),
+    number(3919, 1.5f), number(3923, 0.3f), number(3924, 1.6e2f), number(3925, 1.0f), flag(3926, 1),
+    number(3928, 1.0f), number(3930, 85.0f), number(3932, 4.0f), number(3931, 96.0f),
+    number(3929, 1.5f), number(3933, 0.3f), number(3934, 1.6e2f), number(3935, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor3_a006[] = {
+    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 1.0f),
+    number(830, 4.0192046f), number(831, 1.0f), number(1804, 1.0e1f), number(1805, 1.0e1f),
+    number(1882, 1.0f), flag(1893, 0), number(829, 2.0f), number(1866, 0.50484765f), flag(2770, 1),
+    number(2480, 0.54f), flag(3811, 0), number(3790, 1.0e1f), number(3791, 654.9576f),
+    number(3792, 1193.6664f), number(1879, 0.0f), flag(3015, 0), number(1880, 0.71f),
+    number(1881, 0.71f), flag(3019, 0), number(3011, 0.3f), number(3012, 0.0f), number(3013, 0.0f),
+    number(3014, 0.1f), number(833, 78.03689f), number(903, 1.0e3f), number(913, 671.0152f),
+    number(923, 9915.603f), number(933, 25.0f), number(834, 600.3785f), number(904, 1.0e3f),
+    number(914, 416.85324f), number(924, 6072.074f), number(934, 25.0f), number(835, 16125.0f),
+    number(905, 3.0f), number(915, 4.0f), number(925, 2.5e2f), number(935, 25.0f),
+    number(836, 1.725e4f), number(906, 3.0f), number(916, 4.0f), number(926, 2.5e2f),
+    number(936, 25.0f), number(837, 18375.0f), number(907, 3.0f), number(917, 4.0f),
+    number(927, 2.5e2f), number(937, 25.0f), number(838, 1.95e4f), number(908, 3.0f),
+    number(918, 4.0f), number(928, 2.5e2f), number(938, 25.0f), number(839, 20625.0f),
+    number(909, 3.0f), number(919, 4.0f), number(929, 2.5e2f), number(939, 25.0f),
+    number(840, 2.175e4f), number(910, 3.0f), number(920, 4.0f), number(930, 2.5e2f),
+    number(940, 25.0f), number(841, 22875.0f), number(911, 3.0f), number(921, 4.0f),
+    number(931, 2.5e2f), number(941, 25.0f), number(893, 8192.0f), number(943, 1.0f),
+    number(953, 512.0f), number(963, 2097152.0f), flag(3647, 1), number(2703, 7.0e1f),
+    number(863, 1.31f), number(894, 8192.0f), number(944, 1.0f), number(954, 512.0f),
+    number(964, 2097152.0f), flag(3648, 1), number(2704, 7.0e1f), number(864, 1.0f),
+    number(895, 8192.0f), number(945, 1.0f), number(955, 512.0f), number(965, 2097152.0f),
+    flag(3649, 1), number(2705, 7.0e1f), number(865, 1.0f), number(896, 8192.0f), number(946, 1.0f),
+    number(956, 512.0f), number(966, 2097152.0f), flag(3650, 1), number(2706, 7.0e1f),
+    number(866, 1.0f), number(897, 8192.0f), number(947, 1.0f), number(957, 512.0f),
+    number(967, 2097152.0f), flag(3651, 1), number(2707, 7.0e1f), number(867, 1.0f),
+    number(898, 8192.0f), number(948, 1.0f), number(958, 512.0f), number(968, 2097152.0f),
+    flag(3652, 1), number(2708, 7.0e1f), number(868, 1.0f), number(899, 8192.0f), number(949, 1.0f),
+    number(959, 512.0f), number(969, 2097152.0f), flag(3653, 1), number(2709, 7.0e1f),
+    number(869, 1.0f), number(900, 8192.0f), number(950, 1.0f), number(960, 512.0f),
+    number(970, 2097152.0f), flag(3654, 1), number(2710, 7.0e1f), number(870, 1.0f),
+    number(901, 8192.0f), number(951, 1.0f), number(961, 512.0f), number(971, 2097152.0f),
+    flag(3655, 1), number(2711, 7.0e1f), number(871, 1.0f), number(2460, 1.0f), number(2470, 1.0f),
+    number(2495, 0.0f), number(2718, 0.0f), number(2461, 1.0f), number(2471, 1.0f),
+    number(2496, 0.0f), number(2719, 0.0f), number(2462, 1.0f), number(2472, 1.0f),
+    number(2497, 0.0f), number(2720, 0.0f), number(2463, 1.0f), number(2473, 1.0f),
+    number(2498, 0.0f), number(2721, 0.0f), number(2464, 1.0f), number(2474, 1.0f),
+    number(2499, 0.0f), number(2722, 0.0f), number(2465, 1.0f), number(2475, 1.0f),
+    number(2500, 0.0f), number(2723, 0.0f), number(2466, 1.0f), number(2476, 1.0f),
+    number(2501, 0.0f), number(2724, 0.0f), number(2467, 1.0f), number(2477, 1.0f),
+    number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f), number(2478, 1.0f),
+    number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f), number(1830, 1.5f),
+    number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f), number(1831, 1.5f),
+    number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f), number(1832, 1.5f),
+    number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f), number(1833, 1.5f),
+    number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f), number(1834, 1.5f),
+    number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f), number(1835, 1.5f),
+    number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f),
+    number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f),
+    number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f),
+    number(1848, 1.0f), number(1864, 4.0f), number(3041, 1.8262807f), flag(3746, 1),
+    number(3051, 1.0f), number(3061, 0.1f), number(3071, 0.05f), number(3042, 1.8262807f),
+    flag(3747, 1), number(3052, 1.0f), number(3062, 0.1f), number(3072, 0.05f),
+    number(3043, 5.0e1f), flag(3748, 1), number(3053, 1.0f), number(3063, 0.1f),
+    number(3073, 0.05f), number(3044, 5.0e1f), flag(3749, 1), number(3054, 1.0f),
+    number(3064, 0.1f), number(3074, 0.05f), number(3045, 5.0e1f), flag(3750, 1),
+    number(3055, 1.0f), number(3065, 0.1f), number(3075, 0.05f), number(3046, 5.0e1f),
+    flag(3751, 1), number(3056, 1.0f), number(3066, 0.1f), number(3076, 0.05f),
+    number(3047, 5.0e1f), flag(3752, 1), number(3057, 1.0f), number(3067, 0.1f),
+    number(3077, 0.05f), number(3048, 5.0e1f), flag(3753, 1), number(3058, 1.0f),
+    number(3068, 0.1f), number(3078, 0.05f), number(3049, 5.0e1f), flag(3754, 1),
+    number(3059, 1.0f), number(3069, 0.1f), number(3079, 0.05f), number(3081, 8.278348f),
+    flag(3756, 1), number(3091, 1.0f), number(3101, 0.0f), number(3111, 0.025f), number(3121, 0.0f),
+    number(3082, 8.278348f), flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f),
+    number(3112, 0.025f), number(3122, 0.0f), number(3083, 5.0e1f), flag(3758, 1),
+    number(3093, 1.0f), number(3103, 0.0f), number(3113, 0.025f), number(3123, 0.0f),
+    number(3084, 5.0e1f), flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f),
+    number(3114, 0.025f), number(3124, 0.0f), number(3085, 5.0e1f), flag(3760, 1),
+    number(3095, 1.0f), number(3105, 0.0f), number(3115, 0.025f), number(3125, 0.0f),
+    number(3086, 5.0e1f), flag(3761, 1), number(3096, 1.0f), number(3106, 0.0f),
+    number(3116, 0.025f), number(3126, 0.0f), number(3087, 5.0e1f), flag(3762, 1),
+    number(3097, 1.0f), number(3107, 0.0f), number(3117, 0.025f), number(3127, 0.0f),
+    number(3088, 5.0e1f), flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f),
+    number(3118, 0.025f), number(3128, 0.0f), number(3089, 5.0e1f), flag(3764, 1),
+    number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.025f), number(3129, 0.0f),
+    number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f),
+    number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f),
+    number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f),
+    number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f),
+    number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f), number(3727, 1.0f),
+    number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f), number(3731, 1.0f),
+    number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f), number(3597, 4.0f),
+    number(3598, 4.0f), number(3599, 4.0f), number(3600, 4.0f), number(3601, 4.0f),
+    number(3602, 4.0f), number(3603, 4.0f), number(3604, 4.0f), number(3605, 4.0f),
+    number(3151, 1.0f), flag(3131, 0), number(3171, 0.0f), number(3161, 2.0e2f), number(3152, 1.0f),
+    flag(3132, 0), number(3172, 0.0f), number(3162, 2.0e2f), number(3153, 1.0f), flag(3133, 0),
+    number(3173, 0.0f), number(3163, 2.0e2f), number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f),
+    number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f),
+    number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 0.0f),
+    number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0), number(3177, 0.0f),
+    number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 0.0f),
+    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f),
+    number(3169, 2.0e2f), number(993, 32.0f), number(2771, 0.75f), number(984, 32.0f),
+    number(994, 32.0f), number(2772, 0.75f), number(985, 32.0f), number(995, 32.0f),
+    number(2773, 0.75f), number(986, 32.0f), number(996, 32.0f), number(2774, 0.75f),
+    number(987, 32.0f), number(997, 32.0f), number(2775, 0.75f), number(988, 32.0f),
+    number(998, 32.0f), number(2776, 0.75f), number(989, 32.0f), number(999, 32.0f),
+    number(2777, 0.75f), number(990, 32.0f), number(1000, 32.0f), number(2778, 0.75f),
+    number(991, 32.0f), number(2779, 0.75f), flag(3848, 0), number(3850, 2.5f), number(3860, 3.0f),
+    number(3870, 2.0f), flag(3849, 1), number(3851, 2.5f), number(3861, 3.0f), number(3871, 2.0f),
+    number(3852, 2.5f), number(3862, 3.0f), number(3872, 2.0f), number(3853, 2.5f),
+    number(3863, 3.0f), number(3873, 2.0f), number(3854, 2.5f), number(3864, 3.0f),
+    number(3874, 2.0f), number(3855, 2.5f), number(3865, 3.0f), number(3875, 2.0f),
+    number(3856, 2.5f), number(3866, 3.0f), number(3876, 2.0f), number(3857, 2.5f),
+    number(3867, 3.0f), number(3877, 2.0f), number(3858, 2.5f), number(3868, 3.0f),
+    number(3878, 2.0f), number(2881, 1.0f), number(2882, 0.0f), number(2883, 0.0f),
+    number(2884, 0.0f), number(2885, 0.0f), number(2886, 0.0f), number(2887, 0.0f),
+    number(2888, 0.0f), number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.0f),
+    number(2892, 1.0f), number(2893, 0.0f), number(2894, 0.0f), number(2895, 0.0f),
+    number(2896, 0.0f), number(2897, 0.0f), number(2898, 0.0f), number(2899, 0.0f), flag(2982, 1),
+    flag(2992, 1), number(2901, 0.0f), number(2902, 0.0f), number(2903, 1.0f), number(2904, 0.0f),
+    number(2905, 0.0f), number(2906, 0.0f), number(2907, 0.0f), number(2908, 0.0f),
+    number(2909, 0.0f), flag(2983, 1), flag(2993, 1), number(2911, 0.0f), number(2912, 0.0f),
+    number(2913, 0.0f), number(2914, 1.0f), number(2915, 0.0f), number(2916, 0.0f),
+    number(2917, 0.0f), number(2918, 0.0f), number(2919, 0.0f), flag(2984, 1), flag(2994, 1),
+    number(2921, 0.0f), number(2922, 0.0f), number(2923, 0.0f), number(2924, 0.0f),
+    number(2925, 1.0f), number(2926, 0.0f), number(2927, 0.0f), number(2928, 0.0f),
+    number(2929, 0.0f), flag(2985, 1), flag(2995, 1), number(2931, 0.0f), number(2932, 0.0f),
+    number(2933, 0.0f), number(2934, 0.0f), number(2935, 0.0f), number(2936, 1.0f),
+    number(2937, 0.0f), number(2938, 0.0f), number(2939, 0.0f), flag(2986, 1), flag(2996, 1),
+    number(2941, 0.0f), number(2942, 0.0f), number(2943, 0.0f), number(2944, 0.0f),
+    number(2945, 0.0f), number(2946, 0.0f), number(2947, 1.0f), number(2948, 0.0f),
+    number(2949, 0.0f), flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f),
+    number(2953, 0.0f), number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f),
+    number(2957, 0.0f), number(2958, 1.0f), number(2959, 0.0f), flag(2988, 1), flag(2998, 1),
+    number(2961, 0.0f), number(2962, 0.0f), number(2963, 0.0f), number(2964, 0.0f),
+    number(2965, 0.0f), number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.0f),
+    number(2969, 1.0f), flag(2989, 1), flag(2999, 1), number(853, 0.0f),
+    text(873, "RMS (improved)"), number(883, 1.0f), number(1867, 0.0f), number(2507, 0.0025f),
+    number(854, 0.0f), text(874, "RMS (improved)"), number(884, 1.0f), number(1868, 0.0f),
+    number(2508, 0.04f), number(855, 0.0f), text(875, "Peak"), number(885, 1.0f),
+    number(1869, 0.0f), number(2509, 0.04f), number(856, 0.0f), text(876, "Peak"),
+    number(886, 1.0f), number(1870, 0.0f), number(2510, 0.04f), number(857, 0.0f),
+    text(877, "Peak"), number(887, 1.0f), number(1871, 0.0f), number(2511, 0.04f),
+    number(858, 0.0f), text(878, "Peak"), number(888, 1.0f), number(1872, 0.0f),
+    number(2512, 0.03f), number(859, 0.0f), text(879, "Peak"), number(889, 1.0f),
+    number(1873, 0.0f), number(2513, 0.03f), number(860, 0.0f), text(880, "Peak"),
+    number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f), number(861, 0.0f),
+    text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f), number(2515, 0.03f),
+    number(2661, 4.0e1f), number(2671, 1.5678f), number(2681, 1.6e2f), number(2691, 3.0f),
+    number(2662, 22.0f), number(2672, 1.5678f), number(2682, 1.6e2f), number(2692, 3.0f),
+    number(2663, 20.60465f), number(2673, 1.5678f), number(2683, 1.6e2f), number(2693, 3.0f),
+    number(2664, 19.391304f), number(2674, 1.5678f), number(2684, 1.6e2f), number(2694, 3.0f),
+    number(2665, 18.32653f), number(2675, 1.5678f), number(2685, 1.6e2f), number(2695, 3.0f),
+    number(2666, 17.384615f), number(2676, 1.5678f), number(2686, 1.6e2f), number(2696, 3.0f),
+    number(2667, 16.545456f), number(2677, 1.5678f), number(2687, 1.6e2f), number(2697, 3.0f),
+    number(2668, 15.793103f), number(2678, 1.5678f), number(2688, 1.6e2f), number(2698, 3.0f),
+    number(2669, 15.114754f), number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5_a006[] = {
+    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.9961276f),
+    number(3186, 0.5f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 5.0f),
+    number(3194, 0.50484765f), flag(3195, 0), number(3196, 0.54f), flag(3812, 0),
+    number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.0f), flag(3199, 0),
+    number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.25f),
+    number(3204, 0.1f), number(3205, 0.1f), number(3206, 0.35f), number(3207, 56.888897f),
+    number(3217, 3.6472714f), number(3227, 5.0e1f), flag(3766, 1), number(3237, 1.0f),
+    number(3247, 0.1f), number(3257, 0.05f), number(3208, 2.1e2f), number(3218, 1.9563124f),
+    number(3228, 5.0e1f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
+    number(3258, 0.05f), number(3209, 8.6e2f), number(3219, 5.1930876f), number(3229, 5.0e1f),
+    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
+    number(3210, 3.6e3f), number(3220, 5.1930876f), number(3230, 5.0e1f), flag(3769, 1),
+    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 1.5e4f),
+    number(3221, 4.311383f), number(3231, 5.0e1f), flag(3770, 1), number(3241, 1.0f),
+    number(3251, 0.1f), number(3261, 0.05f), number(3212, 1.68e4f), number(3222, 0.6f),
+    number(3232, 5.0e1f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
+    number(3262, 0.05f), number(3213, 1.86e4f), number(3223, 0.6f), number(3233, 5.0e1f),
+    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
+    number(3214, 2.04e4f), number(3224, 0.6f), number(3234, 5.0e1f), flag(3773, 1),
+    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 2.22e4f),
+    number(3225, 0.6f), number(3235, 5.0e1f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
+    number(3265, 0.05f), number(3267, 49.539303f), number(3277, 5.0e1f), flag(3776, 1),
+    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.025f), number(3317, 0.0f),
+    number(3268, 29.580675f), number(3278, 5.0e1f), flag(3777, 1), number(3288, 1.0f),
+    number(3298, 0.0f), number(3308, 0.025f), number(3318, 0.0f), number(3269, 8.291495f),
+    number(3279, 5.0e1f), flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f),
+    number(3309, 0.025f), number(3319, 0.0f), number(3270, 12.385567f), number(3280, 5.0e1f),
+    flag(3779, 1), number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.025f), number(3320, 0.0f),
+    number(3271, 10.23618f), number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f),
+    number(3301, 0.0f), number(3311, 0.025f), number(3321, 0.0f), number(3272, 1.875f),
+    number(3282, 5.0e1f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f),
+    number(3312, 0.025f), number(3322, 0.0f), number(3273, 1.875f), number(3283, 5.0e1f),
+    flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.025f), number(3323, 0.0f),
+    number(3274, 1.875f), number(3284, 5.0e1f), flag(3783, 1), number(3294, 1.0f),
+    number(3304, 0.0f), number(3314, 0.025f), number(3324, 0.0f), number(3275, 1.875f),
+    number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f), number(3305, 0.0f),
+    number(3315, 0.025f), number(3325, 0.0f), number(3657, 4.0f), number(3667, 0.0f),
+    number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f), number(3678, 512.0f),
+    number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
+    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f),
+    number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f),
+    number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f), number(3664, 4.0f),
+    number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f), number(3675, 0.0f),
+    number(3685, 512.0f), number(3736, 1.0f), number(3327, 8192.0f), number(3337, 2.0e1f),
+    number(3387, 1.0f), number(3737, 1.0f), number(3328, 2445.997f), number(3338, 10.1f),
+    number(3388, 1.55f), number(3738, 1.0f), number(3329, 1220.6542f), number(3339, 10.1f),
+    number(3389, 1.74f), number(3739, 1.0f), number(3330, 4017.9517f), number(3340, 10.1f),
+    number(3390, 1.22f), number(3740, 1.0f), number(3331, 8192.0f), number(3341, 10.1f),
+    number(3391, 1.01f), number(3741, 1.0f), number(3332, 8192.0f), number(3342, 1.0f),
+    number(3392, 1.0f), number(3742, 1.0f), number(3333, 8192.0f), number(3343, 1.0f),
+    number(3393, 1.0f), number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0f),
+    number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0f),
+    number(3395, 1.0f), number(3617, 27088.979f), number(3607, 4.0f), flag(3687, 0),
+    number(3618, 27088.979f), number(3608, 4.0f), flag(3688, 0), number(3619, 27201.645f),
+    number(3609, 4.0f), flag(3689, 0), number(3620, 26168.074f), number(3610, 4.0f), flag(3690, 0),
+    number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 0), number(3622, 2097152.0f),
+    number(3612, 4.0f), flag(3692, 1), number(3623, 2097152.0f), number(3613, 4.0f), flag(3693, 1),
+    number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 1), number(3625, 2097152.0f),
+    number(3615, 4.0f), flag(3695, 1), number(3397, 1.0f), number(3407, 1.0e3f), number(3347, 1.0f),
+    text(3357, "RMS (improved)"), number(3367, 1.0f), flag(3377, 0), number(3427, 0.0f),
+    number(3417, 2.0e2f), number(3398, 1.0f), number(3408, 1.0e3f), number(3348, 1.0f),
+    text(3358, "RMS (improved)"), number(3368, 1.0f), flag(3378, 0), number(3428, 0.0f),
+    number(3418, 2.0e2f), number(3399, 1.0f), number(3409, 1.0e3f), number(3349, 1.0f),
+    text(3359, "RMS (improved)"), number(3369, 1.0f), flag(3379, 0), number(3429, 0.0f),
+    number(3419, 2.0e2f), number(3400, 1.0f), number(3410, 1.0e3f), number(3350, 1.0f),
+    text(3360, "RMS (improved)"), number(3370, 1.0f), flag(3380, 0), number(3430, 0.0f),
+    number(3420, 2.0e2f), number(3401, 1.0f), number(3411, 1.0e3f), number(3351, 1.0f),
+    text(3361, "RMS (improved)"), number(3371, 1.0f), flag(3381, 0), number(3431, 0.0f),
+    number(3421, 2.0e2f), number(3402, 1.0f), number(3412, 1.0e3f), number(3352, 1.0f),
+    text(3362, "Peak"), number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f), number(3422, 2.0e2f),
+    number(3403, 1.0f), number(3413, 1.0e3f), number(3353, 1.0f), text(3363, "Peak"),
+    number(3373, 1.0f), flag(3383, 0), number(3433, 0.0f), number(3423, 2.0e2f), number(3404, 1.0f),
+    number(3414, 1.0e3f), number(3354, 1.0f), text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0),
+    number(3434, 0.0f), number(3424, 2.0e2f), number(3405, 1.0f), number(3415, 1.0e3f),
+    number(3355, 1.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0), number(3435, 0.0f),
+    number(3425, 2.0e2f), number(3447, 5.0e1f), number(3457, 0.75f), number(3438, 32.0f),
+    number(3448, 32.0f), number(3458, 0.75f), number(3439, 32.0f), number(3449, 32.0f),
+    number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f), number(3460, 0.75f),
+    number(3441, 32.0f), number(3451, 32.0f), number(3461, 0.75f), number(3442, 32.0f),
+    number(3452, 32.0f), number(3462, 0.75f), number(3443, 32.0f), number(3453, 32.0f),
+    number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f), number(3464, 0.75f),
+    number(3445, 32.0f), number(3465, 0.75f), flag(3880, 0), number(3882, 2.5f), number(3892, 3.0f),
+    number(3902, 2.0f), flag(3881, 1), number(3883, 2.5f), number(3893, 3.0f), number(3903, 2.0f),
+    number(3884, 2.5f), number(3894, 3.0f), number(3904, 2.0f), number(3885, 2.5f),
+    number(3895, 3.0f), number(3905, 2.0f), number(3886, 2.5f), number(3896, 3.0f),
+    number(3906, 2.0f), number(3887, 2.5f), number(3897, 3.0f), number(3907, 2.0f),
+    number(3888, 2.5f), number(3898, 3.0f), number(3908, 2.0f), number(3889, 2.5f),
+    number(3899, 3.0f), number(3909, 2.0f), number(3890, 2.5f), number(3900, 3.0f),
+    number(3910, 2.0f), number(3467, 1.0f), number(3468, 0.0f), number(3469, 0.0f),
+    number(3470, 0.0f), number(3471, 0.0f), number(3472, 0.0f), number(3473, 0.0f),
+    number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1), flag(3577, 1), number(3477, 0.0f),
+    number(3478, 1.0f), number(3479, 0.0f), number(3480, 0.0f), number(3481, 0.0f),
+    number(3482, 0.0f), number(3483, 0.0f), number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1),
+    flag(3578, 1), number(3487, 0.0f), number(3488, 0.0f), number(3489, 1.0f), number(3490, 0.0f),
+    number(3491, 0.0f), number(3492, 0.0f), number(3493, 0.0f), number(3494, 0.0f),
+    number(3495, 0.0f), flag(3569, 1), flag(3579, 1), number(3497, 0.0f), number(3498, 0.0f),
+    number(3499, 0.0f), number(3500, 1.0f), number(3501, 0.0f), number(3502, 0.0f),
+    number(3503, 0.0f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1), flag(3580, 1),
+    number(3507, 0.0f), number(3508, 0.0f), number(3509, 0.0f), number(3510, 0.0f),
+    number(3511, 1.0f), number(3512, 0.0f), number(3513, 0.0f), number(3514, 0.0f),
+    number(3515, 0.0f), flag(3571, 1), flag(3581, 1), number(3517, 0.0f), number(3518, 0.0f),
+    number(3519, 0.0f), number(3520, 0.0f), number(3521, 0.0f), number(3522, 1.0f),
+    number(3523, 0.0f), number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1),
+    number(3527, 0.0f), number(3528, 0.0f), number(3529, 0.0f), number(3530, 0.0f),
+    number(3531, 0.0f), number(3532, 0.0f), number(3533, 1.0f), number(3534, 0.0f),
+    number(3535, 0.0f), flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f),
+    number(3539, 0.0f), number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f),
+    number(3543, 0.0f), number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1),
+    number(3547, 0.0f), number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f),
+    number(3551, 0.0f), number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f),
+    number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
+};
+
+constexpr PresetStep kOutputFilter_a006[] = {
+    flag(98, 1), number(100, 2.0e1f), text(243, "Auto"), text(379, "6"), flag(407, 1), flag(408, 1),
+    number(99, 15557.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kBassBoost_a006[] = {
+    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 1.0f), number(247, 0.0f),
+    number(248, 1.2e2f), number(249, 1.2e2f), number(250, 2.5e2f), flag(252, 1), number(251, 1.5f),
+    flag(253, 1),
+};
+
+constexpr PresetStep kSinglebandCompressor2_a006[] = {
+    flag(549, 0), flag(550, 0), text(3699, "New"), number(1887, 1.0f), number(1888, 1.0f),
+    number(551, 0.893836f), number(823, 1.0f), number(552, 131072.0f), number(557, 1.0f),
+    number(555, 4.0f), number(3022, 5.0e1f), flag(3788, 1), number(3020, 1.0f), number(3021, 0.1f),
+    number(3037, 0.05f), number(2458, 1.0f), number(558, 32627.1f), number(3698, 0.5244957f),
+    number(2506, 0.03f), number(2702, 7.0e1f), flag(3706, 1), number(554, 13.46854f),
+    number(3025, 5.0e1f), flag(3789, 1), number(3023, 1.0f), number(3024, 0.0f),
+    number(3038, 0.025f), number(3026, 0.0f), number(824, 25.0f), number(2459, 1.0f),
+    number(2494, 0.0f), number(2717, 0.0f), number(3703, 4.0f), number(3704, 0.0f),
+    number(556, 512.0f), text(822, "RMS (improved)"), number(3028, 1.0f), flag(560, 0),
+    flag(561, 0), number(821, 1.0f), number(553, 6.0f), number(559, 0.0f), number(3039, 2.0e2f),
+    number(3040, 0.0f), number(1878, 0.0f), flag(1806, 0), number(1807, 2.0f), number(1855, 4.0f),
+    number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f), number(563, 0.0f),
+    number(2617, 1.0e1f), number(2618, 1.5678f), number(2619, 1.6e2f), number(2620, 3.0f),
+    flag(564, 1), curve(565, kCurve565_a006),
+};
+
+constexpr PresetStep kCommonB_a006_c004_generic[] = {
+    flag(10, 1),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_a006[] = {
+    flag(278, 1), number(279, 14.99f), flag(3941, 0), number(3942, 0.0f),
+};
+
+constexpr PresetStep kFinalLimiter_a006[] = {
+    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
+};
+
+constexpr PresetStep kCommonC_a006[] = {
+    flag(539, 1), number(8, 1.0f), number(3936, 0.7f), flag(349, 1), flag(2833, 1), flag(2834, 0),
+    flag(2840, 0), text(2835, "128"), number(2836, 0.7f), number(2856, 0.95f), number(2838, 1.0f),
+    number(2842, 0.0f), number(2843, 0.5f), flag(2839, 0), number(441, 0.6f), number(442, 1.6e2f),
+    number(2845, 0.5f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 1.4e2f),
+    number(215, 0.0f), number(419, 2.0e5f), number(468, 0.25f), flag(3036, 1), number(3814, 3.0f),
+    number(3818, 1.0f), number(3824, 2.3f), flag(436, 0), flag(437, 0), flag(438, 1), flag(439, 1),
+    flag(3815, 0), number(397, 16.0f), flag(389, 0), flag(404, 0), number(280, 0.1f),
+    number(3820, 2.0f), flag(420, 1), flag(2858, 0), number(3001, 1.0f), flag(3002, 1),
+    number(545, 0.181f), number(546, 0.87f), number(826, 0.5f), number(547, 2.0e1f), flag(440, 1),
+    flag(2880, 1), number(409, 6.0f), number(395, 8.0e1f), number(396, 2.2e2f), number(311, 0.91f),
+    number(294, 0.71f), number(3828, 1.19f), number(394, 1.1f), number(398, 4.0f),
+    number(399, 0.27863947f), number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f),
+    number(410, 3.0f), number(443, 0.05f), flag(3819, 0), number(465, 2.0f), number(466, 0.0f),
+    number(467, 0.5f), number(445, 0.2f), number(446, 0.2f), number(312, 0.0f), number(292, 0.0f),
+    number(411, 0.0f), flag(548, 1), flag(2518, 1), flag(3832, 1), number(3833, 1.0f),
+    number(3831, 0.0f), number(3829, 0.25f), number(3830, 5.0e1f), flag(2584, 0),
+    number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f), curve(2520, kFlat64),
+};
+
 constexpr PresetStep kDeclipper_c004_generic[] = {
     flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 0.0f), number(352, 1.0f), flag(367, 1),
     flag(363, 0), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
@@ -1388,10 +2027,6 @@ constexpr PresetStep kDeclipper_c004_generic[] = {
     number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
     text(371, "3"), number(372, 0.91999996f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
     number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kDelossifier_c004_generic[] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
 };
 
 constexpr PresetStep kNoiseGate_c004_generic[] = {
@@ -1850,10 +2485,6 @@ constexpr PresetStep kSinglebandCompressor_c004_generic[] = {
     number(448, 0.021627415f), number(289, 1.5f),
 };
 
-constexpr PresetStep kCommonB_c004_generic[] = {
-    flag(10, 1),
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_c004_generic[] = {
     flag(278, 0), number(279, 2.0e1f),
 };
@@ -1883,38 +2514,53 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 }  // namespace
 
 const PresetSegment body_8004[] = {
-    kPNR_8004_c004_generic, kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic,
-    kDelossifier_8004, kNoiseGate_8004_8006, kFMHiss_8004_8006, kCommon_8004,
+    kPNR_8004_a006_c004_generic, kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic,
+    kDelossifier_8004, kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8004,
     kZadozerEdovovuz2_8004, kPhaseRotator_8004, kPhaseEqualizer_8004, kPreCompressor_8004,
     kPreCompressorBass_8004, kPostAgcCompressor_8004_8006, kStereo_8004, kStereoDelay_8004,
-    kChannelDelay_8004_8006_c004_generic, kEqualizer_8004, kMultibandCompressor3_8004,
-    kMultibandCompressor_8004_8006, kMultibandCompressor5_8004, kOutputFilter_8004, kBassBoost_8004,
-    kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006, kCommonB_8004_8006,
-    kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006, kCommonC_8004,
+    kChannelDelay_8004_8006_a006_c004_generic, kEqualizer_8004, kMultibandCompressor3_8004,
+    kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8004, kOutputFilter_8004,
+    kBassBoost_8004, kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006_a006,
+    kCommonB_8004_8006, kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006,
+    kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
     kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic, kDelossifier_8006,
-    kNoiseGate_8004_8006, kFMHiss_8004_8006, kCommon_8006, kZadozerEdovovuz2_8006,
+    kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2_8006,
     kPhaseRotator_8006, kPhaseEqualizer_8006, kPreCompressor_8006, kPreCompressorBass_8006,
     kPostAgcCompressor_8004_8006, kStereo_8006, kStereoDelay_8006,
-    kChannelDelay_8004_8006_c004_generic, kEqualizer_8006, kMultibandCompressor3_8006,
-    kMultibandCompressor_8004_8006, kMultibandCompressor5_8006, kOutputFilter_8006, kBassBoost_8006,
-    kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006, kCommonB_8004_8006,
-    kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006, kCommonC_8006,
+    kChannelDelay_8004_8006_a006_c004_generic, kEqualizer_8006, kMultibandCompressor3_8006,
+    kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8006, kOutputFilter_8006,
+    kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006_a006,
+    kCommonB_8004_8006, kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006,
+    kCommonC_8006,
+};
+
+const PresetSegment body_a006[] = {
+    kPNR_8004_a006_c004_generic, kDeclipper_a006, kDequantizer_a006, kDelossifier_a006_c004_generic,
+    kNoiseGate_a006, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2_a006,
+    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBass_a006,
+    kPostAgcCompressor_a006, kStereo_a006, kStereoDelay_a006,
+    kChannelDelay_8004_8006_a006_c004_generic, kEqualizer_a006, kDovoDuze_a006,
+    kMultibandCompressor3_a006, kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_a006,
+    kOutputFilter_a006, kBassBoost_a006, kSinglebandCompressor2_a006,
+    kSinglebandCompressor_8004_8006_a006, kCommonB_a006_c004_generic,
+    kLossyCompressionOutputOptimization_a006, kFinalLimiter_a006, kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
-    kPNR_8004_c004_generic, kDeclipper_c004_generic, kDequantizer_8004_8006_c004_generic,
-    kDelossifier_c004_generic, kNoiseGate_c004_generic, kFMHiss_c004_generic, kCommon_c004_generic,
-    kZadozerEdovovuz2_c004_generic, kPhaseRotator_c004_generic, kPhaseEqualizer_c004_generic,
-    kPreCompressor_c004_generic, kPreCompressorBass_c004_generic, kPostAgcCompressor_c004_generic,
-    kStereo_c004_generic, kStereoDelay_c004_generic, kChannelDelay_8004_8006_c004_generic,
-    kEqualizer_c004_generic, kMultibandCompressor3_c004_generic, kMultibandCompressor_c004_generic,
+    kPNR_8004_a006_c004_generic, kDeclipper_c004_generic, kDequantizer_8004_8006_c004_generic,
+    kDelossifier_a006_c004_generic, kNoiseGate_c004_generic, kFMHiss_c004_generic,
+    kCommon_c004_generic, kZadozerEdovovuz2_c004_generic, kPhaseRotator_c004_generic,
+    kPhaseEqualizer_c004_generic, kPreCompressor_c004_generic, kPreCompressorBass_c004_generic,
+    kPostAgcCompressor_c004_generic, kStereo_c004_generic, kStereoDelay_c004_generic,
+    kChannelDelay_8004_8006_a006_c004_generic, kEqualizer_c004_generic,
+    kMultibandCompressor3_c004_generic, kMultibandCompressor_c004_generic,
     kMultibandCompressor5_c004_generic, kOutputFilter_c004_generic, kBassBoost_c004_generic,
-    kSinglebandCompressor2_c004_generic, kSinglebandCompressor_c004_generic, kCommonB_c004_generic,
-    kLossyCompressionOutputOptimization_c004_generic, kFinalLimiter_c004_generic,
-    kCommonC_c004_generic,
+    kSinglebandCompressor2_c004_generic, kSinglebandCompressor_c004_generic,
+    kCommonB_a006_c004_generic, kLossyCompressionOutputOptimization_c004_generic,
+    kFinalLimiter_c004_generic, kCommonC_c004_generic,
 };
 
 }  // namespace vantrel::body_tables
