@@ -1,6 +1,6 @@
-// The presets 0x8004 and 0x8006 (Generic and Web) and Generic 0xc004 through
-// the program: the settings that -p exports are the presets' own (a few per
-// section and the first and last point of every curve), and each row
+// The presets 0x8004, 0x8006 and 0xa006 (Generic and Web) and Generic 0xc004
+// through the program: the settings that -p exports are the presets' own (a
+// few per section and the first and last point of every curve), and each row
 // processes a loud and a quiet programme without cutting at full scale, the
 // same as the import of its own export.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 
 using fm_presets::Setting;
 
-// The web rows of 0x8004 and 0x8006, so that the post amplifier, extra
+// The web rows of 0x8004, 0x8006 and 0xa006, so that the post amplifier, extra
 // loudness and the final limiter, which the dispatcher sets after the body
 // (and switches in the generic category), are left out; the generic rows
 // carry the rest alike. Of Generic 0xc004 only settings the dispatcher
@@ -94,6 +94,46 @@ const Setting kSettings[] = {
     {"WEB/0x8006", "Common", "Extra loudness - New highs gap protection", "3"},
     {"WEB/0x8006", "Common", "PER 10 Hz", "4.2406015"},
     {"WEB/0x8006", "Common", "PER 21252 Hz", "0"},
+    // 0xa006
+    {"WEB/0xa006", "PNR", "Enabled", "0"},
+    {"WEB/0xa006", "Declipper", "MP3 margin", "0.925"},
+    {"WEB/0xa006", "Common", "Pre amplifier", "20.662"},
+    {"WEB/0xa006", "Zadozer Edovovuz 2", "Number of bands", "9"},
+    {"WEB/0xa006", "Zadozer Edovovuz 2", "Center frequency band 1", "26"},
+    {"WEB/0xa006", "Phase Equalizer", "PEQ 10 Hz", "47.55102"},
+    {"WEB/0xa006", "Phase Equalizer", "PEQ 185 Hz", "7.9591837"},
+    {"WEB/0xa006", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0xa006", "Pre Compressor", "Maximum volume - Band 1", "85692.414"},
+    {"WEB/0xa006", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0xa006", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0xa006", "Post Agc Compressor", "PEQ 10 Hz", "-0.7346935"},
+    {"WEB/0xa006", "Post Agc Compressor", "PEQ 6299 Hz", "0"},
+    {"WEB/0xa006", "Post Agc Compressor", "PEQ 23281 Hz", "-11.183673"},
+    {"WEB/0xa006", "Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0xa006", "Equalizer", "PEQ 79 Hz", "2.938776"},
+    {"WEB/0xa006", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0xa006", "Dovo Duze", "Enabled", "1"},
+    {"WEB/0xa006", "Dovo Duze", "Before Multibands", "Before Multibands"},
+    {"WEB/0xa006", "Dovo Duze", "Peak frequency 1", "50"},
+    {"WEB/0xa006", "Dovo Duze", "Peak frequency 2", "85"},
+    {"WEB/0xa006", "Multiband Compressor 3", "Center frequency band 1", "78.03689"},
+    {"WEB/0xa006", "Multiband Compressor 3", "Band 1 SBC threshold", "2.5"},
+    {"WEB/0xa006", "Multiband Compressor 3", "Band 2 coupling to band 1", "0"},
+    {"WEB/0xa006", "Multiband Compressor 3", "Band 2 coupling to band 2", "1"},
+    {"WEB/0xa006", "Multiband Compressor 5", "Center frequency band 1", "56.888897"},
+    {"WEB/0xa006", "Multiband Compressor 5", "Combine with previous filter", "0"},
+    {"WEB/0xa006", "Multiband Compressor 5", "Band 9 SBC power", "2"},
+    {"WEB/0xa006", "Multiband Compressor 5", "Band 9 coupling to band 9", "1"},
+    {"WEB/0xa006", "Output Filter", "Highpass filter", "20"},
+    {"WEB/0xa006", "Singleband Compressor 2", "PEQ 10 Hz", "-7.265306"},
+    {"WEB/0xa006", "Singleband Compressor 2", "PEQ 6299 Hz", "0"},
+    {"WEB/0xa006", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
+    {"WEB/0xa006", "Lossy compression output optimization", "Spike Protation pre-emphasis time FM", "0"},
+    {"WEB/0xa006", "Common", "Relative loudness for non-FM", "0.7"},
+    {"WEB/0xa006", "Common", "Extra loudness - Pre-limiter bands", "128"},
+    {"WEB/0xa006", "Common", "Extra loudness - De-esser limit", "200000"},
+    {"WEB/0xa006", "Common", "PER 10 Hz", "0"},
+    {"WEB/0xa006", "Common", "PER 21252 Hz", "0"},
     // Generic 0xc004 (no web row: the web 0xc004 has a body of its own)
     {"GENERIC/0xc004", "PNR", "Enabled", "0"},
     {"GENERIC/0xc004", "Declipper", "MP3 margin", "1"},
@@ -127,21 +167,22 @@ const Setting kSettings[] = {
     {"GENERIC/0xc004", "Common", "PER 21252 Hz", "3.0225563"},
 };
 
-TEST(Presets8004And8006AndC004Run, ExportsCarryThePresetsSettings) {
+TEST(Presets8004To8006A006C004Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per body and category; each is a test of its own, so they run side
 // by side.
-class Presets8004And8006AndC004Audio : public ::testing::TestWithParam<const char*> {};
+class Presets8004To8006A006C004Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Presets8004And8006AndC004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(Presets8004To8006A006C004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets8004And8006AndC004Run, Presets8004And8006AndC004Audio,
+INSTANTIATE_TEST_SUITE_P(Presets8004To8006A006C004Run, Presets8004To8006A006C004Audio,
                          ::testing::Values("WEB/0x8004", "GENERIC/0x8004", "WEB/0x8006",
-                                           "GENERIC/0x8006", "GENERIC/0xc004"),
+                                           "GENERIC/0x8006", "WEB/0xa006", "GENERIC/0xa006",
+                                           "GENERIC/0xc004"),
                          fm_presets::row_test_name);
 
 }  // namespace
