@@ -148,4 +148,6 @@ extern const PresetSegment body_8004[28];
 extern const PresetSegment body_8006[27];
 extern const PresetSegment body_a006[29];
 extern const PresetSegment body_c004_generic[28];
+// Generic and Web 0x9001: fewer settings in an order of its own.
+extern const PresetSegment body_9001[22];
 }  // namespace vantrel::body_tables

@@ -100,7 +100,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_22001", {}, 0},
     {"preset_body_8004", body_8004, 0},
     {"preset_body_8006", body_8006, 0},
-    {"preset_body_9001", {}, kTableCrossovers},
+    {"preset_body_9001", body_9001, kTableCrossovers},
     {"preset_body_a006", body_a006, 0},
     {"preset_body_c004_generic", body_c004_generic, 0},
     {"preset_body_c005", {}, 0},
