@@ -1,9 +1,13 @@
-// The presets 0x8004, 0x8006 and 0xa006 (Generic and Web) and Generic 0xc004
-// through the program: the settings that -p exports are the presets' own (a
-// few per section and the first and last point of every curve), and each row
-// processes a loud and a quiet programme without cutting at full scale, the
-// same as the import of its own export.
+// The presets 0x8004, 0x8006, 0x9001 and 0xa006 (Generic and Web) and
+// Generic 0xc004 through the program: the settings that -p exports are the
+// presets' own (a few per section and the first and last point of every
+// curve), and each row processes a loud and a quiet programme without cutting
+// at full scale, the same as the import of its own export.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "tests/app/fm_preset_checks.h"
 
@@ -12,7 +16,7 @@ namespace {
 
 using fm_presets::Setting;
 
-// The web rows of 0x8004, 0x8006 and 0xa006, so that the post amplifier, extra
+// The web rows of 0x8004, 0x8006, 0x9001 and 0xa006, so that the post amplifier, extra
 // loudness and the final limiter, which the dispatcher sets after the body
 // (and switches in the generic category), are left out; the generic rows
 // carry the rest alike. Of Generic 0xc004 only settings the dispatcher
@@ -82,7 +86,8 @@ const Setting kSettings[] = {
     {"WEB/0x8006", "Equalizer", "PEQ 3429 Hz", "2.0204082"},
     {"WEB/0x8006", "Equalizer", "PEQ 23281 Hz", "2.9999995"},
     {"WEB/0x8006", "Multiband Compressor 3", "Center frequency band 1", "34.616096"},
-    {"WEB/0x8006", "Multiband Compressor 3", "Flat Frequency Response compatibility mode (bad)", "0"},
+    {"WEB/0x8006", "Multiband Compressor 3", "Flat Frequency Response compatibility mode (bad)",
+     "0"},
     {"WEB/0x8006", "Multiband Compressor 3", "Band 1 coupling to band 2", "0.01955442"},
     {"WEB/0x8006", "Multiband Compressor 3", "Band 7 coupling to band 8", "0"},
     {"WEB/0x8006", "Multiband Compressor 5", "Center frequency band 1", "34.749943"},
@@ -94,6 +99,30 @@ const Setting kSettings[] = {
     {"WEB/0x8006", "Common", "Extra loudness - New highs gap protection", "3"},
     {"WEB/0x8006", "Common", "PER 10 Hz", "4.2406015"},
     {"WEB/0x8006", "Common", "PER 21252 Hz", "0"},
+    // 0x9001
+    {"WEB/0x9001", "Common", "Pre amplifier", "25.828"},
+    {"WEB/0x9001", "Declipper", "MP3 margin", "1"},
+    {"WEB/0x9001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x9001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x9001", "Pre Compressor", "Maximum volume - Band 1", "56285.47"},
+    {"WEB/0x9001", "Pre Compressor", "PEQ 10 Hz", "-8.244898"},
+    {"WEB/0x9001", "Pre Compressor", "PEQ 23281 Hz", "3.020408"},
+    {"WEB/0x9001", "Post Agc Compressor", "Relative threshold level", "0.73571956"},
+    {"WEB/0x9001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x9001", "Post Agc Compressor", "PEQ 23281 Hz", "1.306123"},
+    {"WEB/0x9001", "Equalizer", "PEQ 10 Hz", "6.244898"},
+    {"WEB/0x9001", "Equalizer", "PEQ 26 Hz", "8.510204"},
+    {"WEB/0x9001", "Equalizer", "PEQ 23281 Hz", "2.142857"},
+    {"WEB/0x9001", "Multiband Compressor 3", "Center frequency band 1", "40"},
+    {"WEB/0x9001", "Multiband Compressor 3", "Center frequency band 9", "15000"},
+    {"WEB/0x9001", "Multiband Compressor 3", "Limiter attack distortion band 1", "0.0025"},
+    {"WEB/0x9001", "Multiband Compressor 3", "Limiter attack distortion band 4", "0.02625"},
+    {"WEB/0x9001", "Multiband Compressor 3", "Limiter attack distortion band 9", "0.04"},
+    {"WEB/0x9001", "Output Filter", "Highpass filter", "30"},
+    {"WEB/0x9001", "Singleband Compressor 2", "Threshold level", "14720.375"},
+    {"WEB/0x9001", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"WEB/0x9001", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755"},
+    {"WEB/0x9001", "Common", "Extra loudness - De-esser limit", "61581"},
     // 0xa006
     {"WEB/0xa006", "PNR", "Enabled", "0"},
     {"WEB/0xa006", "Declipper", "MP3 margin", "0.925"},
@@ -128,7 +157,8 @@ const Setting kSettings[] = {
     {"WEB/0xa006", "Singleband Compressor 2", "PEQ 10 Hz", "-7.265306"},
     {"WEB/0xa006", "Singleband Compressor 2", "PEQ 6299 Hz", "0"},
     {"WEB/0xa006", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
-    {"WEB/0xa006", "Lossy compression output optimization", "Spike Protation pre-emphasis time FM", "0"},
+    {"WEB/0xa006", "Lossy compression output optimization", "Spike Protation pre-emphasis time FM",
+     "0"},
     {"WEB/0xa006", "Common", "Relative loudness for non-FM", "0.7"},
     {"WEB/0xa006", "Common", "Extra loudness - Pre-limiter bands", "128"},
     {"WEB/0xa006", "Common", "Extra loudness - De-esser limit", "200000"},
@@ -167,22 +197,43 @@ const Setting kSettings[] = {
     {"GENERIC/0xc004", "Common", "PER 21252 Hz", "3.0225563"},
 };
 
-TEST(Presets8004To8006A006C004Run, ExportsCarryThePresetsSettings) {
+TEST(PresetBodies8004To9001A006C004Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
+}
+
+// 0x9001 ends with the table crossovers of its nine bands: the RMS block
+// sizes follow from the centre frequencies it sets. The sizes are known to
+// four significant digits, so they match within half a unit of the fourth.
+TEST(PresetBodies8004To9001A006C004Run, Preset9001DerivesItsBlockSizesFromItsBands) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    fm_presets::run_ok(dir, {"-q", "-p", "WEB/0x9001", "-x", "out.kvs"});
+    const auto settings = settings_of(slurp(dir.file("out.kvs")));
+    const double sizes[] = {40, 22.40, 11.71, 6.857, 4.400, 3.166, 2.567, 2.278, 2.136};
+    for (int band = 1; band <= 9; ++band) {
+        const std::string key = "RMS block size band " + std::to_string(band);
+        SCOPED_TRACE(key);
+        const auto it = settings.find({"Multiband Compressor 3", key});
+        ASSERT_NE(it, settings.end());
+        const double want = sizes[band - 1];
+        const double half_unit = 0.5 * std::pow(10.0, std::floor(std::log10(want)) - 3);
+        EXPECT_NEAR(std::strtod(it->second.c_str(), nullptr), want, half_unit);
+    }
 }
 
 // One row per body and category; each is a test of its own, so they run side
 // by side.
-class Presets8004To8006A006C004Audio : public ::testing::TestWithParam<const char*> {};
+class PresetBodies8004To9001A006C004Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Presets8004To8006A006C004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(PresetBodies8004To9001A006C004Audio,
+       LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets8004To8006A006C004Run, Presets8004To8006A006C004Audio,
+INSTANTIATE_TEST_SUITE_P(PresetBodies8004To9001A006C004Run, PresetBodies8004To9001A006C004Audio,
                          ::testing::Values("WEB/0x8004", "GENERIC/0x8004", "WEB/0x8006",
-                                           "GENERIC/0x8006", "WEB/0xa006", "GENERIC/0xa006",
-                                           "GENERIC/0xc004"),
+                                           "WEB/0x9001", "GENERIC/0x9001", "GENERIC/0x8006",
+                                           "WEB/0xa006", "GENERIC/0xa006", "GENERIC/0xc004"),
                          fm_presets::row_test_name);
 
 }  // namespace
