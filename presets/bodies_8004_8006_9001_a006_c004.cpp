@@ -3,8 +3,10 @@
 // 0xA006 leaving some steps out and adding their own, 0xC004 with values of
 // its own; and of preset 0x9001 (generic and web rows), fewer settings in an
 // order of its own. Every setting, curve points included, in body order.
-// Each section of a body is one segment; bodies that set a section alike
-// share its segment, named by the bodies that use it. Curve points run from
+// Each section of a body is one segment, or, where bodies with the same
+// order of steps set only some stretches of it alike, one segment per
+// stretch (PartN); bodies that set a section or stretch alike share its
+// segment, named by the bodies that use it. Curve points run from
 // 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
 
 #include "presets/body_tables.h"
@@ -717,54 +719,91 @@ constexpr PresetStep kCommon_8004[] = {
     number(6, 1.0e1f), number(7, 0.983f), flag(540, 1),
 };
 
-constexpr PresetStep kZadozerEdovovuz2_8004[] = {
+constexpr PresetStep kZadozerEdovovuz2Part1_8004[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 5.0f), number(2179, 0.0f),
     number(2180, 0.75f), number(2181, 0.75f), flag(2758, 1), number(2182, 0.44f),
     number(2264, 0.6986189f), number(2274, 0.2f), number(2265, 0.65150255f), number(2275, 0.2f),
     number(2266, 0.6008557f), number(2276, 0.2f), number(2267, 0.6008556f), number(2277, 0.2f),
     number(2268, 0.6515032f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
     number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f), number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f),
-    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f),
-    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f),
-    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f),
-    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f),
-    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f),
-    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f),
-    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f),
-    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f),
-    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
+    number(2272, 0.8f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic[] = {
+    number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f), number(2414, 0.15f),
+    number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f), number(2415, 0.15f),
+    number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f), number(2416, 0.13f),
+    number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f), number(2417, 0.1f),
+    number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f), number(2418, 0.1f),
+    number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f), number(2419, 0.1f),
+    number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f), number(2420, 0.13f),
+    number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f), number(2421, 0.33f),
+    number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f), number(2422, 0.5f),
+    number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
     text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.5f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0062"),
-    number(2356, 2.5f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
-    text(2347, "0.0044"), number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
-    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.5f), number(2448, 3.5f), flag(2319, 1),
-    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
-    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
-    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
-    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
-    number(2364, 0.2000465f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
-    number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f),
-    number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f),
-    number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f),
-    number(2372, 0.9f), number(2382, 0.09f), number(2204, 4.0e1f), number(2224, 64.0f),
-    number(2759, 0.75f), number(2205, 2.1e2f), number(2215, 32.0f), number(2225, 32.0f),
-    number(2760, 0.75f), number(2206, 8.6e2f), number(2216, 32.0f), number(2226, 32.0f),
-    number(2761, 0.75f), number(2207, 3.6e3f), number(2217, 32.0f), number(2227, 32.0f),
-    number(2762, 0.75f), number(2208, 1.5e4f), number(2218, 64.0f), number(2228, 32.0f),
-    number(2763, 0.75f), number(2209, 1.68e4f), number(2219, 32.0f), number(2229, 32.0f),
-    number(2764, 0.75f), number(2210, 1.86e4f), number(2220, 32.0f), number(2230, 32.0f),
-    number(2765, 0.75f), number(2211, 2.04e4f), number(2221, 32.0f), number(2231, 32.0f),
-    number(2766, 0.75f), number(2212, 2.22e4f), number(2222, 32.0f), number(2767, 0.75f),
-    number(2234, 0.8f), text(2244, "Peak"), number(2254, 3.5f), number(2235, 0.8f),
-    text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.8f), text(2246, "Peak"),
-    number(2256, 2.5f), number(2237, 0.8f), text(2247, "Peak"), number(2257, 2.0f),
-    number(2238, 0.8f), text(2248, "Peak"), number(2258, 1.5f), number(2239, 0.0f),
-    text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f), text(2250, "Peak"),
-    number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"), number(2261, 0.7f),
-    number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f), number(2621, 4.0e1f),
+    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part3_8004_8006[] = {
+    number(2355, 2.5f), number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f),
+    text(2346, "0.0062"), number(2356, 2.5f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic[] = {
+    number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f), text(2347, "0.0044"),
+    number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f), number(2338, 0.0f),
+    text(2348, "0.004"),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part5_8004_8006[] = {
+    number(2358, 2.5f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic[] = {
+    number(2448, 3.5f), flag(2319, 1), number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"),
+    number(2359, 2.3f), number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f),
+    text(2350, "0.0028"), number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f),
+    number(2341, 0.0f), text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1),
+    number(2332, 1.0f), number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f),
+    number(2452, 2.9f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part7_8004_8006[] = {
+    number(2364, 0.2000465f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic[] = {
+    number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f), number(2366, 0.4f),
+    number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f), number(2368, 0.6f),
+    number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f), number(2370, 0.8f),
+    number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f), number(2372, 0.9f),
+    number(2382, 0.09f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part9_8004[] = {
+    number(2204, 4.0e1f), number(2224, 64.0f), number(2759, 0.75f), number(2205, 2.1e2f),
+    number(2215, 32.0f), number(2225, 32.0f), number(2760, 0.75f), number(2206, 8.6e2f),
+    number(2216, 32.0f), number(2226, 32.0f), number(2761, 0.75f), number(2207, 3.6e3f),
+    number(2217, 32.0f), number(2227, 32.0f), number(2762, 0.75f), number(2208, 1.5e4f),
+    number(2218, 64.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 1.68e4f),
+    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 1.86e4f),
+    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 2.04e4f),
+    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 2.22e4f),
+    number(2222, 32.0f), number(2767, 0.75f), number(2234, 0.8f), text(2244, "Peak"),
+    number(2254, 3.5f), number(2235, 0.8f), text(2245, "Peak"), number(2255, 3.0f),
+    number(2236, 0.8f), text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.8f),
+    text(2247, "Peak"), number(2257, 2.0f), number(2238, 0.8f), text(2248, "Peak"),
+    number(2258, 1.5f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic[] = {
+    number(2239, 0.0f), text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f),
+    text(2250, "Peak"), number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"),
+    number(2261, 0.7f), number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f),
+    number(2621, 4.0e1f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part11_8004[] = {
     number(2631, 1.5f), number(2641, 1.5e2f), number(2651, 3.0f), number(2622, 21.818054f),
     number(2632, 1.5f), number(2642, 1.5e2f), number(2652, 3.0f), number(2623, 6.8392925f),
     number(2633, 1.5f), number(2643, 1.5e2f), number(2653, 3.0f), number(2624, 3.156053f),
@@ -804,19 +843,40 @@ constexpr PresetStep kPreCompressorBass_8004[] = {
     number(344, 5.0f),
 };
 
-constexpr PresetStep kPostAgcCompressor_8004_8006[] = {
+constexpr PresetStep kPostAgcCompressorPart1_8004_8006[] = {
     flag(1260, 0), flag(1261, 0), text(3709, "Old"), number(1885, 1.0f), number(1262, 1.5f),
-    number(1267, 1.0f), number(1265, 4.0f), number(3710, 5.0e1f), flag(3786, 1), number(3711, 1.0f),
-    number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f), number(1268, 2097152.0f),
-    number(3714, 4.0f), number(2505, 0.03f), number(2701, 7.0e1f), flag(3715, 0),
-    number(1264, 5.0e1f), number(3716, 5.0e1f), flag(3787, 1), number(3717, 1.0f),
-    number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.0f), number(1533, 25.0f),
-    number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f), number(3721, 4.0f),
-    number(3722, 0.0f), number(1266, 512.0f), text(1532, "RMS"), number(3723, 1.0f), flag(1270, 0),
-    flag(1271, 0), number(1531, 0.0f), number(1263, 3.0f), number(1269, 0.0f), number(3724, 2.0e2f),
-    number(3725, 0.0f), number(1877, 0.0f), flag(1808, 0), number(1809, 2.0f), number(1854, 4.0f),
-    number(1850, 1.5f), number(1851, 1.0f), number(1272, 1.0f), number(1273, 0.0f),
-    number(2613, 1.0e1f), number(2614, 1.5678f), number(2615, 1.6e2f), number(2616, 3.0f),
+    number(1267, 1.0f), number(1265, 4.0f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart2_8004_8006_a006_c004_generic[] = {
+    number(3710, 5.0e1f), flag(3786, 1), number(3711, 1.0f), number(3712, 0.1f),
+    number(3713, 0.05f), number(2456, 1.0f), number(1268, 2097152.0f), number(3714, 4.0f),
+    number(2505, 0.03f), number(2701, 7.0e1f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart3_8004_8006[] = {
+    flag(3715, 0), number(1264, 5.0e1f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart4_8004_8006_a006_c004_generic[] = {
+    number(3716, 5.0e1f), flag(3787, 1), number(3717, 1.0f), number(3718, 0.0f),
+    number(3719, 0.025f), number(3720, 0.0f), number(1533, 25.0f), number(2457, 1.0f),
+    number(2493, 0.0f), number(2716, 0.0f), number(3721, 4.0f), number(3722, 0.0f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart5_8004_8006_a006[] = {
+    number(1266, 512.0f), text(1532, "RMS"), number(3723, 1.0f), flag(1270, 0), flag(1271, 0),
+    number(1531, 0.0f), number(1263, 3.0f), number(1269, 0.0f), number(3724, 2.0e2f),
+    number(3725, 0.0f), number(1877, 0.0f), flag(1808, 0),
+};
+
+constexpr PresetStep kPostAgcCompressorPart6_8004_8006_a006_c004_generic[] = {
+    number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
+    number(1272, 1.0f), number(1273, 0.0f), number(2613, 1.0e1f), number(2614, 1.5678f),
+    number(2615, 1.6e2f), number(2616, 3.0f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart7_8004_8006[] = {
     flag(1274, 0), curve(1275, kFlat256),
 };
 
@@ -827,14 +887,18 @@ constexpr PresetStep kStereo_8004[] = {
     number(21, 1.0f), number(20, 1.0f), number(24, 0.0f),
 };
 
-constexpr PresetStep kStereoDelay_8004[] = {
+constexpr PresetStep kStereoDelayPart1_8004[] = {
     flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 9.0f), number(2804, 0.3f),
     number(2805, 0.8f), number(2806, 0.02f), number(2813, 1.5e2f), number(2814, 2.5e2f),
     number(2815, 1.5e4f), number(2816, 2.0e4f), number(2817, 0.67f), number(2826, 0.8f),
     number(2828, 4.0e-5f), number(2831, 1.25f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.4f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
+    number(2823, 0.0008f), number(2824, 0.4f),
+};
+
+constexpr PresetStep kStereoDelayPart2_8004_8006_a006_c004_generic[] = {
+    number(2821, 0.001f), number(2825, 1.0f), number(2808, 0.1f), number(2809, 5.0e-5f),
+    number(2812, 16.0f), number(2810, 0.01f), number(2811, 0.001f), number(2807, 1.4e-5f),
+    number(2820, 2.0f),
 };
 
 constexpr PresetStep kChannelDelay_8004_8006_9001_a006_c004_generic[] = {
@@ -845,7 +909,7 @@ constexpr PresetStep kEqualizer_8004[] = {
     flag(1003, 1), curve(1004, kCurve1004_8004),
 };
 
-constexpr PresetStep kMultibandCompressor3_8004[] = {
+constexpr PresetStep kMultibandCompressor3Part1_8004[] = {
     flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 1.0f), number(830, 8.945517f),
     number(831, 0.19f), number(1804, 1.0f), number(1805, 1.0f), number(1882, 1.0f), flag(1893, 1),
     number(829, 9.0f), number(1866, 0.01731302f), flag(2770, 1), number(2480, 0.1f),
@@ -892,108 +956,122 @@ constexpr PresetStep kMultibandCompressor3_8004[] = {
     number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f),
     number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f),
     number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f),
-    number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f), number(1846, 1.0f),
-    number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f), number(1847, 1.0f),
-    number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f), number(1848, 1.0f),
-    number(1864, 4.0f), number(3041, 15.011651f), flag(3746, 1), number(3051, 1.0439048f),
-    number(3061, 0.1f), number(3071, 0.05f), number(3042, 15.001754f), flag(3747, 1),
-    number(3052, 1.0f), number(3062, 0.1f), number(3072, 0.05f), number(3043, 15.001754f),
-    flag(3748, 1), number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f),
-    number(3044, 15.000705f), flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f),
-    number(3074, 0.05f), number(3045, 15.029327f), flag(3750, 1), number(3055, 1.0f),
-    number(3065, 0.1f), number(3075, 0.05f), number(3046, 15.010585f), flag(3751, 1),
-    number(3056, 1.0f), number(3066, 0.1f), number(3076, 0.05f), number(3047, 15.010585f),
-    flag(3752, 1), number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f),
-    number(3048, 15.010585f), flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f),
-    number(3078, 0.05f), number(3049, 15.010585f), flag(3754, 1), number(3059, 1.0f),
-    number(3069, 0.1f), number(3079, 0.05f), number(3081, 5.0e1f), flag(3756, 1),
-    number(3091, 1.0f), number(3101, 0.15f), number(3111, 0.00025f), number(3121, 0.25f),
-    number(3082, 5.0e1f), flag(3757, 1), number(3092, 1.0f), number(3102, 0.15f),
-    number(3112, 0.00025f), number(3122, 0.25f), number(3083, 5.0e1f), flag(3758, 1),
-    number(3093, 1.0f), number(3103, 0.1f), number(3113, 0.00025f), number(3123, 0.15f),
-    number(3084, 5.0e1f), flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f),
-    number(3114, 0.00025f), number(3124, 0.0f), number(3085, 5.0e1f), flag(3760, 1),
-    number(3095, 1.0f), number(3105, 0.0f), number(3115, 0.00025f), number(3125, 0.0f),
-    number(3086, 5.0e1f), flag(3761, 1), number(3096, 1.0f), number(3106, 0.0f),
-    number(3116, 0.00025f), number(3126, 0.0f), number(3087, 5.0e1f), flag(3762, 1),
-    number(3097, 1.0f), number(3107, 0.0f), number(3117, 0.00025f), number(3127, 0.0f),
-    number(3088, 5.0e1f), flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f),
-    number(3118, 0.00025f), number(3128, 0.0f), number(3089, 5.0e1f), flag(3764, 1),
-    number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.00025f), number(3129, 0.0f),
-    number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f),
-    number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f),
-    number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f),
-    number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f),
-    number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f), number(3727, 1.0f),
-    number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f), number(3731, 1.0f),
-    number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f), number(3597, 9.999228f),
-    flag(3647, 1), number(3598, 10.0440855f), flag(3648, 1), number(3599, 8.477502f), flag(3649, 0),
-    number(3600, 4.952138f), flag(3650, 0), number(3601, 5.0084295f), flag(3651, 0),
-    number(3602, 4.952138f), flag(3652, 0), number(3603, 4.46604f), flag(3653, 0),
-    number(3604, 3.0100024f), flag(3654, 0), number(3605, 2.5191867f), flag(3655, 0),
-    number(3151, 1.0f), flag(3131, 0), number(3171, 4.01f), number(3161, 31.165573f),
-    number(3152, 1.0f), flag(3132, 0), number(3172, 3.47f), number(3162, 31.165573f),
-    number(3153, 1.0f), flag(3133, 0), number(3173, 2.97f), number(3163, 125.23479f),
-    number(3154, 1.0f), flag(3134, 0), number(3174, 3.02f), number(3164, 2.0e2f),
-    number(3155, 1.0f), flag(3135, 0), number(3175, 3.04f), number(3165, 2.0e2f),
-    number(3156, 1.0f), flag(3136, 0), number(3176, 3.02f), number(3166, 2.0e2f),
-    number(3157, 1.0f), flag(3137, 0), number(3177, 2.54f), number(3167, 2.0e2f),
-    number(3158, 1.0f), flag(3138, 0), number(3178, 2.03f), number(3168, 2.0e2f),
-    number(3159, 1.0f), flag(3139, 0), number(3179, 1.53f), number(3169, 2.0e2f),
-    number(993, 64.0f), number(2771, 0.75f), number(984, 48.0f), number(994, 48.0f),
-    number(2772, 0.75f), number(985, 48.0f), number(995, 48.0f), number(2773, 0.75f),
-    number(986, 48.0f), number(996, 48.0f), number(2774, 0.75f), number(987, 48.0f),
-    number(997, 48.0f), number(2775, 0.75f), number(988, 48.0f), number(998, 48.0f),
-    number(2776, 0.75f), number(989, 48.0f), number(999, 48.0f), number(2777, 0.75f),
-    number(990, 48.0f), number(1000, 48.0f), number(2778, 0.75f), number(991, 64.0f),
-    number(2779, 0.75f), number(2881, 1.0f), number(2882, 0.5f), number(2883, 0.003503488f),
-    number(2884, 0.000879425f), number(2885, 0.000303785f), number(2886, 7.1668e-5f),
-    number(2887, 1.6936e-5f), number(2888, 4.063e-6f), number(2889, 1.707e-6f), flag(2981, 0),
-    flag(2991, 1), number(2891, 0.5f), number(2892, 1.0f), number(2893, 0.15838729f),
-    number(2894, 0.039757453f), number(2895, 0.013733651f), number(2896, 0.003240021f),
-    number(2897, 0.00076563f), number(2898, 0.000183675f), number(2899, 7.7174e-5f), flag(2982, 0),
-    flag(2992, 1), number(2901, 0.02437712f), number(2902, 0.15838729f), number(2903, 1.0f),
-    number(2904, 0.25101423f), number(2905, 0.08670933f), number(2906, 0.020456327f),
-    number(2907, 0.004833912f), number(2908, 0.001159655f), number(2909, 0.0004872f), flag(2983, 1),
-    flag(2993, 1), number(2911, 0.006146695f), number(2912, 0.039757453f),
-    number(2913, 0.25101423f), number(2914, 1.0f), number(2915, 0.34543583f),
-    number(2916, 0.08149468f), number(2917, 0.01925752f), number(2918, 0.00461988f),
-    number(2919, 0.001940235f), flag(2984, 1), flag(2994, 1), number(2921, 0.002125387f),
-    number(2922, 0.013733651f), number(2923, 0.08670933f), number(2924, 0.3454359f),
-    number(2925, 1.0f), number(2926, 0.23591833f), number(2927, 0.055748444f),
-    number(2928, 0.01337406f), number(2929, 0.00561171f), flag(2985, 1), flag(2995, 1),
-    number(2931, 0.000501618f), number(2932, 0.003240021f), number(2933, 0.02045632f),
-    number(2934, 0.08149468f), number(2935, 0.23591833f), number(2936, 1.0f),
-    number(2937, 0.236304f), number(2938, 0.056689348f), number(2939, 0.023680497f), flag(2986, 1),
-    flag(2996, 1), number(2941, 0.000118545f), number(2942, 0.00076563f),
-    number(2943, 0.004833912f), number(2944, 0.01925752f), number(2945, 0.055748444f),
-    number(2946, 0.236304f), number(2947, 1.0f), number(2948, 0.23990004f),
-    number(2949, 0.09831168f), flag(2987, 1), flag(2997, 1), number(2951, 2.7446e-5f),
-    number(2952, 0.000119231f), number(2953, 0.0f), number(2954, 0.0f), number(2955, 0.0f),
-    number(2956, 0.0f), number(2957, 0.25f), number(2958, 1.0f), number(2959, 0.25f), flag(2988, 0),
-    flag(2998, 1), number(2961, 2.306e-6f), number(2962, 1.002e-5f), number(2963, 4.7615e-5f),
-    number(2964, 0.0002744f), number(2965, 0.0f), number(2966, 0.0f), number(2967, 0.0f),
-    number(2968, 0.5f), number(2969, 1.0f), flag(2989, 0), flag(2999, 1), number(853, 0.8f),
-    text(873, "RMS (improved)"), number(883, 0.0f), number(1867, 3.5f), number(2507, 0.05f),
-    number(854, 0.8f), text(874, "RMS (improved)"), number(884, 0.0f), number(1868, 3.0f),
-    number(2508, 0.05f), number(855, 0.8f), text(875, "RMS (improved)"), number(885, 0.0f),
-    number(1869, 2.5f), number(2509, 0.03f), number(856, 0.8f), text(876, "RMS (improved)"),
-    number(886, 0.0f), number(1870, 2.0f), number(2510, 0.01f), number(857, 0.8f),
-    text(877, "RMS (improved)"), number(887, 0.0f), number(1871, 2.0f), number(2511, 0.01f),
-    number(858, 0.8f), text(878, "RMS (improved)"), number(888, 0.0f), number(1872, 2.0f),
-    number(2512, 0.01f), number(859, 0.8f), text(879, "RMS (improved)"), number(889, 0.0f),
-    number(1873, 2.0f), number(2513, 0.01f), number(860, 0.8f), text(880, "RMS (improved)"),
-    number(890, 0.0f), number(1874, 2.0f), number(2514, 0.01f), number(861, 0.8f),
-    text(881, "RMS (improved)"), number(891, 0.0f), number(1875, 2.0f), number(2515, 0.01f),
-    number(2661, 4.0e1f), number(2671, 1.5678f), number(2681, 1.6e2f), number(2691, 3.0f),
-    number(2662, 35.0f), number(2672, 1.5678f), number(2682, 1.6e2f), number(2692, 3.0f),
-    number(2663, 3.0e1f), number(2673, 1.5678f), number(2683, 1.6e2f), number(2693, 3.0f),
-    number(2664, 25.0f), number(2674, 1.5678f), number(2684, 1.6e2f), number(2694, 3.0f),
-    number(2665, 2.0e1f), number(2675, 1.5678f), number(2685, 1.6e2f), number(2695, 3.0f),
-    number(2666, 15.0f), number(2676, 1.5678f), number(2686, 1.6e2f), number(2696, 3.0f),
-    number(2667, 15.0f), number(2677, 1.5678f), number(2687, 1.6e2f), number(2697, 3.0f),
-    number(2668, 15.0f), number(2678, 1.5678f), number(2688, 1.6e2f), number(2698, 3.0f),
-    number(2669, 1.0e1f), number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
+    number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f),
+};
+
+constexpr PresetStep kMultibandCompressor3Part2_8004_c004_generic[] = {
+    number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f),
+    number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f),
+    number(1848, 1.0f), number(1864, 4.0f),
+};
+
+constexpr PresetStep kMultibandCompressor3Part3_8004[] = {
+    number(3041, 15.011651f), flag(3746, 1), number(3051, 1.0439048f), number(3061, 0.1f),
+    number(3071, 0.05f), number(3042, 15.001754f), flag(3747, 1), number(3052, 1.0f),
+    number(3062, 0.1f), number(3072, 0.05f), number(3043, 15.001754f), flag(3748, 1),
+    number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f), number(3044, 15.000705f),
+    flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f),
+    number(3045, 15.029327f), flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f),
+    number(3075, 0.05f), number(3046, 15.010585f), flag(3751, 1), number(3056, 1.0f),
+    number(3066, 0.1f), number(3076, 0.05f), number(3047, 15.010585f), flag(3752, 1),
+    number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f), number(3048, 15.010585f),
+    flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f),
+    number(3049, 15.010585f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
+    number(3079, 0.05f), number(3081, 5.0e1f), flag(3756, 1), number(3091, 1.0f),
+    number(3101, 0.15f), number(3111, 0.00025f), number(3121, 0.25f), number(3082, 5.0e1f),
+    flag(3757, 1), number(3092, 1.0f), number(3102, 0.15f), number(3112, 0.00025f),
+    number(3122, 0.25f), number(3083, 5.0e1f), flag(3758, 1), number(3093, 1.0f),
+    number(3103, 0.1f), number(3113, 0.00025f), number(3123, 0.15f), number(3084, 5.0e1f),
+    flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f),
+    number(3124, 0.0f), number(3085, 5.0e1f), flag(3760, 1), number(3095, 1.0f), number(3105, 0.0f),
+    number(3115, 0.00025f), number(3125, 0.0f), number(3086, 5.0e1f), flag(3761, 1),
+    number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f), number(3126, 0.0f),
+    number(3087, 5.0e1f), flag(3762, 1), number(3097, 1.0f), number(3107, 0.0f),
+    number(3117, 0.00025f), number(3127, 0.0f), number(3088, 5.0e1f), flag(3763, 1),
+    number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f), number(3128, 0.0f),
+    number(3089, 5.0e1f),
+};
+
+constexpr PresetStep kMultibandCompressor3Part4_8004_c004_generic[] = {
+    flag(3764, 1), number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.00025f),
+    number(3129, 0.0f), number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f),
+    number(3638, 0.0f), number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f),
+    number(3640, 0.0f), number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f),
+    number(3642, 0.0f), number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f),
+    number(3644, 0.0f), number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f),
+    number(3727, 1.0f), number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f),
+    number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor3Part5_8004[] = {
+    number(3597, 9.999228f), flag(3647, 1), number(3598, 10.0440855f), flag(3648, 1),
+    number(3599, 8.477502f), flag(3649, 0), number(3600, 4.952138f), flag(3650, 0),
+    number(3601, 5.0084295f), flag(3651, 0), number(3602, 4.952138f), flag(3652, 0),
+    number(3603, 4.46604f), flag(3653, 0), number(3604, 3.0100024f), flag(3654, 0),
+    number(3605, 2.5191867f), flag(3655, 0), number(3151, 1.0f), flag(3131, 0), number(3171, 4.01f),
+    number(3161, 31.165573f), number(3152, 1.0f), flag(3132, 0), number(3172, 3.47f),
+    number(3162, 31.165573f), number(3153, 1.0f), flag(3133, 0), number(3173, 2.97f),
+    number(3163, 125.23479f), number(3154, 1.0f), flag(3134, 0), number(3174, 3.02f),
+    number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 3.04f),
+    number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 3.02f),
+    number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0), number(3177, 2.54f),
+    number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 2.03f),
+    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 1.53f),
+    number(3169, 2.0e2f), number(993, 64.0f), number(2771, 0.75f), number(984, 48.0f),
+    number(994, 48.0f), number(2772, 0.75f), number(985, 48.0f), number(995, 48.0f),
+    number(2773, 0.75f), number(986, 48.0f), number(996, 48.0f), number(2774, 0.75f),
+    number(987, 48.0f), number(997, 48.0f), number(2775, 0.75f), number(988, 48.0f),
+    number(998, 48.0f), number(2776, 0.75f), number(989, 48.0f), number(999, 48.0f),
+    number(2777, 0.75f), number(990, 48.0f), number(1000, 48.0f), number(2778, 0.75f),
+    number(991, 64.0f), number(2779, 0.75f), number(2881, 1.0f), number(2882, 0.5f),
+    number(2883, 0.003503488f), number(2884, 0.000879425f), number(2885, 0.000303785f),
+    number(2886, 7.1668e-5f), number(2887, 1.6936e-5f), number(2888, 4.063e-6f),
+    number(2889, 1.707e-6f), flag(2981, 0), flag(2991, 1), number(2891, 0.5f), number(2892, 1.0f),
+    number(2893, 0.15838729f), number(2894, 0.039757453f), number(2895, 0.013733651f),
+    number(2896, 0.003240021f), number(2897, 0.00076563f), number(2898, 0.000183675f),
+    number(2899, 7.7174e-5f), flag(2982, 0), flag(2992, 1), number(2901, 0.02437712f),
+    number(2902, 0.15838729f), number(2903, 1.0f), number(2904, 0.25101423f),
+    number(2905, 0.08670933f), number(2906, 0.020456327f), number(2907, 0.004833912f),
+    number(2908, 0.001159655f), number(2909, 0.0004872f), flag(2983, 1), flag(2993, 1),
+    number(2911, 0.006146695f), number(2912, 0.039757453f), number(2913, 0.25101423f),
+    number(2914, 1.0f), number(2915, 0.34543583f), number(2916, 0.08149468f),
+    number(2917, 0.01925752f), number(2918, 0.00461988f), number(2919, 0.001940235f), flag(2984, 1),
+    flag(2994, 1), number(2921, 0.002125387f), number(2922, 0.013733651f),
+    number(2923, 0.08670933f), number(2924, 0.3454359f), number(2925, 1.0f),
+    number(2926, 0.23591833f), number(2927, 0.055748444f), number(2928, 0.01337406f),
+    number(2929, 0.00561171f), flag(2985, 1), flag(2995, 1), number(2931, 0.000501618f),
+    number(2932, 0.003240021f), number(2933, 0.02045632f), number(2934, 0.08149468f),
+    number(2935, 0.23591833f), number(2936, 1.0f), number(2937, 0.236304f),
+    number(2938, 0.056689348f), number(2939, 0.023680497f), flag(2986, 1), flag(2996, 1),
+    number(2941, 0.000118545f), number(2942, 0.00076563f), number(2943, 0.004833912f),
+    number(2944, 0.01925752f), number(2945, 0.055748444f), number(2946, 0.236304f),
+    number(2947, 1.0f), number(2948, 0.23990004f), number(2949, 0.09831168f), flag(2987, 1),
+    flag(2997, 1), number(2951, 2.7446e-5f), number(2952, 0.000119231f), number(2953, 0.0f),
+    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.25f),
+    number(2958, 1.0f), number(2959, 0.25f), flag(2988, 0), flag(2998, 1), number(2961, 2.306e-6f),
+    number(2962, 1.002e-5f), number(2963, 4.7615e-5f), number(2964, 0.0002744f), number(2965, 0.0f),
+    number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.5f), number(2969, 1.0f), flag(2989, 0),
+    flag(2999, 1), number(853, 0.8f), text(873, "RMS (improved)"), number(883, 0.0f),
+    number(1867, 3.5f), number(2507, 0.05f), number(854, 0.8f), text(874, "RMS (improved)"),
+    number(884, 0.0f), number(1868, 3.0f), number(2508, 0.05f), number(855, 0.8f),
+    text(875, "RMS (improved)"), number(885, 0.0f), number(1869, 2.5f), number(2509, 0.03f),
+    number(856, 0.8f), text(876, "RMS (improved)"), number(886, 0.0f), number(1870, 2.0f),
+    number(2510, 0.01f), number(857, 0.8f), text(877, "RMS (improved)"), number(887, 0.0f),
+    number(1871, 2.0f), number(2511, 0.01f), number(858, 0.8f), text(878, "RMS (improved)"),
+    number(888, 0.0f), number(1872, 2.0f), number(2512, 0.01f), number(859, 0.8f),
+    text(879, "RMS (improved)"), number(889, 0.0f), number(1873, 2.0f), number(2513, 0.01f),
+    number(860, 0.8f), text(880, "RMS (improved)"), number(890, 0.0f), number(1874, 2.0f),
+    number(2514, 0.01f), number(861, 0.8f), text(881, "RMS (improved)"), number(891, 0.0f),
+    number(1875, 2.0f), number(2515, 0.01f), number(2661, 4.0e1f), number(2671, 1.5678f),
+    number(2681, 1.6e2f), number(2691, 3.0f), number(2662, 35.0f), number(2672, 1.5678f),
+    number(2682, 1.6e2f), number(2692, 3.0f), number(2663, 3.0e1f), number(2673, 1.5678f),
+    number(2683, 1.6e2f), number(2693, 3.0f), number(2664, 25.0f), number(2674, 1.5678f),
+    number(2684, 1.6e2f), number(2694, 3.0f), number(2665, 2.0e1f), number(2675, 1.5678f),
+    number(2685, 1.6e2f), number(2695, 3.0f), number(2666, 15.0f), number(2676, 1.5678f),
+    number(2686, 1.6e2f), number(2696, 3.0f), number(2667, 15.0f), number(2677, 1.5678f),
+    number(2687, 1.6e2f), number(2697, 3.0f), number(2668, 15.0f), number(2678, 1.5678f),
+    number(2688, 1.6e2f), number(2698, 3.0f), number(2669, 1.0e1f), number(2679, 1.5678f),
+    number(2689, 1.6e2f), number(2699, 3.0f),
 };
 
 constexpr PresetStep kMultibandCompressor_8004_8006_a006[] = {
@@ -1018,69 +1096,106 @@ constexpr PresetStep kMultibandCompressor_8004_8006_a006[] = {
     number(74, 2.0f),
 };
 
-constexpr PresetStep kMultibandCompressor5_8004[] = {
+constexpr PresetStep kMultibandCompressor5Part1_8004[] = {
     flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.0f), number(3186, 1.0f),
     number(3187, 1.0f), number(3188, 1.0f), flag(3191, 1), number(3193, 2.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part2_8004_c004_generic[] = {
     number(3194, 0.5048477f), flag(3195, 1), number(3196, 0.54f), number(3793, 4.0f),
     number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.4f), flag(3199, 0),
     number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.0f), number(3204, 0.0f),
-    number(3205, 0.0f), number(3206, 0.0f), number(3207, 100.247314f), number(3217, 599.7884f),
-    number(3227, 5.0e1f), flag(3766, 1), number(3237, 1.0f), number(3247, 0.1f),
-    number(3257, 0.05f), number(3208, 650.06555f), number(3218, 100.143616f), number(3228, 5.0e1f),
-    flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f), number(3258, 0.05f),
-    number(3209, 8.6e2f), number(3219, 4.0f), number(3229, 5.0e1f), flag(3768, 1),
-    number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f), number(3210, 3.6e3f),
-    number(3220, 4.0f), number(3230, 5.0e1f), flag(3769, 1), number(3240, 1.0f), number(3250, 0.1f),
-    number(3260, 0.05f), number(3211, 1.5e4f), number(3221, 4.0f), number(3231, 5.0e1f),
-    flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f), number(3261, 0.05f),
-    number(3212, 1.68e4f), number(3222, 4.0f), number(3232, 5.0e1f), flag(3771, 1),
-    number(3242, 1.0f), number(3252, 0.1f), number(3262, 0.05f), number(3213, 1.86e4f),
-    number(3223, 4.0f), number(3233, 5.0e1f), flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f),
-    number(3263, 0.05f), number(3214, 2.04e4f), number(3224, 4.0f), number(3234, 5.0e1f),
-    flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f),
-    number(3215, 2.22e4f), number(3225, 4.0f), number(3235, 5.0e1f), flag(3774, 1),
-    number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f), number(3267, 875.0672f),
-    number(3277, 5.0e1f), flag(3776, 1), number(3287, 1.0f), number(3297, 0.0f),
-    number(3307, 0.00025f), number(3317, 0.0f), number(3268, 875.083f), number(3278, 5.0e1f),
-    flag(3777, 1), number(3288, 1.0f), number(3298, 0.0f), number(3308, 0.00025f),
-    number(3318, 0.0f), number(3269, 2.5e2f), number(3279, 5.0e1f), flag(3778, 1),
-    number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.00025f), number(3319, 0.0f),
-    number(3270, 2.5e2f), number(3280, 5.0e1f), flag(3779, 1), number(3290, 1.0f),
-    number(3300, 0.0f), number(3310, 0.00025f), number(3320, 0.0f), number(3271, 2.5e2f),
-    number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f), number(3301, 0.0f),
-    number(3311, 0.00025f), number(3321, 0.0f), number(3272, 2.5e2f), number(3282, 5.0e1f),
-    flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f), number(3312, 0.00025f),
-    number(3322, 0.0f), number(3273, 2.5e2f), number(3283, 5.0e1f), flag(3782, 1),
-    number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.00025f), number(3323, 0.0f),
-    number(3274, 2.5e2f), number(3284, 5.0e1f), flag(3783, 1), number(3294, 1.0f),
-    number(3304, 0.0f), number(3314, 0.00025f), number(3324, 0.0f), number(3275, 2.5e2f),
-    number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f), number(3305, 0.0f),
-    number(3315, 0.00025f), number(3325, 0.0f), number(3657, 4.0f), number(3667, 0.0f),
-    number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f), number(3678, 512.0f),
-    number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
-    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f),
-    number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f),
-    number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f), number(3664, 4.0f),
-    number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f), number(3675, 0.0f),
-    number(3685, 512.0f), number(3736, 1.0f), number(3327, 11620.359f), number(3337, 2.0e1f),
-    number(3387, 1.03f), number(3737, 1.0f), number(3328, 7192.053f), number(3338, 2.0e1f),
+    number(3205, 0.0f), number(3206, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part3_8004[] = {
+    number(3207, 100.247314f), number(3217, 599.7884f), number(3227, 5.0e1f), flag(3766, 1),
+    number(3237, 1.0f), number(3247, 0.1f), number(3257, 0.05f), number(3208, 650.06555f),
+    number(3218, 100.143616f), number(3228, 5.0e1f), flag(3767, 1), number(3238, 1.0f),
+    number(3248, 0.1f), number(3258, 0.05f), number(3209, 8.6e2f), number(3219, 4.0f),
+    number(3229, 5.0e1f), flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f),
+    number(3259, 0.05f), number(3210, 3.6e3f), number(3220, 4.0f), number(3230, 5.0e1f),
+    flag(3769, 1), number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f),
+    number(3211, 1.5e4f), number(3221, 4.0f), number(3231, 5.0e1f), flag(3770, 1),
+    number(3241, 1.0f), number(3251, 0.1f), number(3261, 0.05f), number(3212, 1.68e4f),
+    number(3222, 4.0f), number(3232, 5.0e1f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
+    number(3262, 0.05f), number(3213, 1.86e4f), number(3223, 4.0f), number(3233, 5.0e1f),
+    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
+    number(3214, 2.04e4f), number(3224, 4.0f), number(3234, 5.0e1f), flag(3773, 1),
+    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 2.22e4f),
+    number(3225, 4.0f), number(3235, 5.0e1f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
+    number(3265, 0.05f), number(3267, 875.0672f), number(3277, 5.0e1f), flag(3776, 1),
+    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.0f),
+    number(3268, 875.083f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part4_8004_c004_generic[] = {
+    number(3278, 5.0e1f), flag(3777, 1), number(3288, 1.0f), number(3298, 0.0f),
+    number(3308, 0.00025f), number(3318, 0.0f), number(3269, 2.5e2f), number(3279, 5.0e1f),
+    flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.00025f),
+    number(3319, 0.0f), number(3270, 2.5e2f), number(3280, 5.0e1f), flag(3779, 1),
+    number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.00025f), number(3320, 0.0f),
+    number(3271, 2.5e2f), number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f),
+    number(3301, 0.0f), number(3311, 0.00025f), number(3321, 0.0f), number(3272, 2.5e2f),
+    number(3282, 5.0e1f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f),
+    number(3312, 0.00025f), number(3322, 0.0f), number(3273, 2.5e2f), number(3283, 5.0e1f),
+    flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.00025f),
+    number(3323, 0.0f), number(3274, 2.5e2f), number(3284, 5.0e1f), flag(3783, 1),
+    number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.00025f), number(3324, 0.0f),
+    number(3275, 2.5e2f), number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f),
+    number(3305, 0.0f), number(3315, 0.00025f), number(3325, 0.0f), number(3657, 4.0f),
+    number(3667, 0.0f), number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f),
+    number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f),
+    number(3660, 4.0f), number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f),
+    number(3671, 0.0f), number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f),
+    number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f),
+    number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f),
+    number(3675, 0.0f), number(3685, 512.0f), number(3736, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part5_8004[] = {
+    number(3327, 11620.359f), number(3337, 2.0e1f), number(3387, 1.03f), number(3737, 1.0f),
+    number(3328, 7192.053f), number(3338, 2.0e1f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part6_8004_c004_generic[] = {
     number(3388, 1.0f), number(3738, 1.0f), number(3329, 8192.0f), number(3339, 1.0e1f),
     number(3389, 1.0f), number(3739, 1.0f), number(3330, 8192.0f), number(3340, 1.0e1f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part7_8004[] = {
     number(3390, 1.0f), number(3740, 1.0f), number(3331, 8192.0f), number(3341, 1.0e1f),
     number(3391, 1.0f), number(3741, 1.0f), number(3332, 8192.0f), number(3342, 1.0e1f),
     number(3392, 1.0f), number(3742, 1.0f), number(3333, 8192.0f), number(3343, 1.0e1f),
-    number(3393, 1.0f), number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0e1f),
-    number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0e1f),
-    number(3395, 1.0f), number(3617, 29167.145f), number(3607, 9.976212f), flag(3687, 0),
-    number(3618, 32761.89f), number(3608, 4.952138f), flag(3688, 0), number(3619, 2097152.0f),
-    number(3609, 4.0f), flag(3689, 0), number(3620, 2097152.0f), number(3610, 4.0f), flag(3690, 0),
+    number(3393, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part8_8004_c004_generic[] = {
+    number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0e1f), number(3394, 1.0f),
+    number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0e1f), number(3395, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part9_8004[] = {
+    number(3617, 29167.145f), number(3607, 9.976212f), flag(3687, 0), number(3618, 32761.89f),
+    number(3608, 4.952138f), flag(3688, 0), number(3619, 2097152.0f), number(3609, 4.0f),
+    flag(3689, 0), number(3620, 2097152.0f), number(3610, 4.0f), flag(3690, 0),
     number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 0), number(3622, 2097152.0f),
-    number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f), number(3613, 4.0f), flag(3693, 0),
-    number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0), number(3625, 2097152.0f),
-    number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f), number(3407, 3.0f), number(3347, 0.0f),
+    number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part10_8004_c004_generic[] = {
+    number(3613, 4.0f), flag(3693, 0), number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0),
+    number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f),
+    number(3407, 3.0f), number(3347, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part11_8004[] = {
     text(3357, "RMS (improved)"), number(3367, 1.0f), flag(3377, 1), number(3427, 3.5f),
     number(3417, 40.316605f), number(3398, 1.0f), number(3408, 1.0f), number(3348, 0.0f),
     text(3358, "Peak"), number(3368, 1.0f), flag(3378, 0), number(3428, 2.02f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part12_8004_c004_generic[] = {
     number(3418, 2.0e2f), number(3399, 1.0f), number(3409, 3.0f), number(3349, 0.0f),
     text(3359, "Peak"), number(3369, 1.0f), flag(3379, 0), number(3429, 0.0f), number(3419, 2.0e2f),
     number(3400, 1.0f), number(3410, 3.0f), number(3350, 0.0f), text(3360, "Peak"),
@@ -1093,13 +1208,24 @@ constexpr PresetStep kMultibandCompressor5_8004[] = {
     number(3404, 1.0f), number(3414, 3.0f), number(3354, 0.0f), text(3364, "Peak"),
     number(3374, 1.0f), flag(3384, 0), number(3434, 0.0f), number(3424, 2.0e2f), number(3405, 1.0f),
     number(3415, 3.0f), number(3355, 0.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0),
-    number(3435, 0.0f), number(3425, 2.0e2f), number(3447, 48.0f), number(3457, 0.75f),
-    number(3438, 48.0f), number(3448, 32.0f), number(3458, 0.75f), number(3439, 32.0f),
-    number(3449, 32.0f), number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f),
-    number(3460, 0.75f), number(3441, 32.0f), number(3451, 32.0f), number(3461, 0.75f),
-    number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.75f), number(3443, 32.0f),
-    number(3453, 32.0f), number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f),
-    number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f), number(3467, 1.0f),
+    number(3435, 0.0f), number(3425, 2.0e2f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part13_8004[] = {
+    number(3447, 48.0f), number(3457, 0.75f), number(3438, 48.0f), number(3448, 32.0f),
+    number(3458, 0.75f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part14_8004_c004_generic[] = {
+    number(3439, 32.0f), number(3449, 32.0f), number(3459, 0.75f), number(3440, 32.0f),
+    number(3450, 32.0f), number(3460, 0.75f), number(3441, 32.0f), number(3451, 32.0f),
+    number(3461, 0.75f), number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.75f),
+    number(3443, 32.0f), number(3453, 32.0f), number(3463, 0.75f), number(3444, 32.0f),
+    number(3454, 32.0f), number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f),
+    number(3467, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part15_8004[] = {
     number(3468, 0.040423553f), number(3469, 0.0f), number(3470, 0.0f), number(3471, 0.0f),
     number(3472, 0.0f), number(3473, 0.0f), number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1),
     flag(3577, 1), number(3477, 0.041466855f), number(3478, 1.0f), number(3479, 0.0f),
@@ -1118,6 +1244,9 @@ constexpr PresetStep kMultibandCompressor5_8004[] = {
     number(3521, 0.24965216f), number(3522, 1.0f), number(3523, 0.0f), number(3524, 0.0f),
     number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 0.0f), number(3528, 0.0f),
     number(3529, 0.0f), number(3530, 0.0f), number(3531, 0.0f), number(3532, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part16_8004_c004_generic[] = {
     number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f), flag(3573, 1), flag(3583, 1),
     number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f), number(3540, 0.0f),
     number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f), number(3544, 1.0f),
@@ -1198,54 +1327,33 @@ constexpr PresetStep kCommon_8006[] = {
     number(6, 1.0e1f), number(7, 0.988f), flag(540, 1),
 };
 
-constexpr PresetStep kZadozerEdovovuz2_8006[] = {
+constexpr PresetStep kZadozerEdovovuz2Part1_8006[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 5.0f), number(2179, 0.0f),
     number(2180, 0.75f), number(2181, 0.75f), flag(2758, 1), number(2182, 0.44f),
     number(2264, 0.65150285f), number(2274, 0.2f), number(2265, 0.65150255f), number(2275, 0.2f),
     number(2266, 0.5536221f), number(2276, 0.2f), number(2267, 0.553622f), number(2277, 0.2f),
     number(2268, 0.60085565f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
     number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f), number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f),
-    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f),
-    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f),
-    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f),
-    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f),
-    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f),
-    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f),
-    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f),
-    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f),
-    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.5f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0062"),
-    number(2356, 2.5f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
-    text(2347, "0.0044"), number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
-    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.5f), number(2448, 3.5f), flag(2319, 1),
-    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
-    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
-    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
-    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
-    number(2364, 0.2000465f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
-    number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f),
-    number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f),
-    number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f),
-    number(2372, 0.9f), number(2382, 0.09f), number(2204, 80.02613f), number(2224, 64.0f),
-    number(2759, 0.75f), number(2205, 350.3498f), number(2215, 64.0f), number(2225, 64.0f),
-    number(2760, 0.75f), number(2206, 8.6e2f), number(2216, 64.0f), number(2226, 64.0f),
-    number(2761, 0.75f), number(2207, 3.6e3f), number(2217, 64.0f), number(2227, 64.0f),
-    number(2762, 0.75f), number(2208, 1.5e4f), number(2218, 64.0f), number(2228, 32.0f),
-    number(2763, 0.75f), number(2209, 1.68e4f), number(2219, 32.0f), number(2229, 32.0f),
-    number(2764, 0.75f), number(2210, 1.86e4f), number(2220, 32.0f), number(2230, 32.0f),
-    number(2765, 0.75f), number(2211, 2.04e4f), number(2221, 32.0f), number(2231, 32.0f),
-    number(2766, 0.75f), number(2212, 2.22e4f), number(2222, 32.0f), number(2767, 0.75f),
-    number(2234, 1.0f), text(2244, "Peak"), number(2254, 2.0f), number(2235, 1.0f),
-    text(2245, "Peak"), number(2255, 2.0f), number(2236, 1.0f), text(2246, "Peak"),
-    number(2256, 2.0f), number(2237, 1.0f), text(2247, "Peak"), number(2257, 2.0f),
-    number(2238, 1.0f), text(2248, "Peak"), number(2258, 2.0f), number(2239, 0.0f),
-    text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f), text(2250, "Peak"),
-    number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"), number(2261, 0.7f),
-    number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f), number(2621, 4.0e1f),
+    number(2272, 0.8f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part9_8006[] = {
+    number(2204, 80.02613f), number(2224, 64.0f), number(2759, 0.75f), number(2205, 350.3498f),
+    number(2215, 64.0f), number(2225, 64.0f), number(2760, 0.75f), number(2206, 8.6e2f),
+    number(2216, 64.0f), number(2226, 64.0f), number(2761, 0.75f), number(2207, 3.6e3f),
+    number(2217, 64.0f), number(2227, 64.0f), number(2762, 0.75f), number(2208, 1.5e4f),
+    number(2218, 64.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 1.68e4f),
+    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 1.86e4f),
+    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 2.04e4f),
+    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 2.22e4f),
+    number(2222, 32.0f), number(2767, 0.75f), number(2234, 1.0f), text(2244, "Peak"),
+    number(2254, 2.0f), number(2235, 1.0f), text(2245, "Peak"), number(2255, 2.0f),
+    number(2236, 1.0f), text(2246, "Peak"), number(2256, 2.0f), number(2237, 1.0f),
+    text(2247, "Peak"), number(2257, 2.0f), number(2238, 1.0f), text(2248, "Peak"),
+    number(2258, 2.0f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part11_8006[] = {
     number(2631, 1.5f), number(2641, 4.0e1f), number(2651, 3.0f), number(2622, 21.818054f),
     number(2632, 1.5f), number(2642, 1.0e2f), number(2652, 2.0f), number(2623, 6.8392925f),
     number(2633, 1.5f), number(2643, 1.5e2f), number(2653, 2.0f), number(2624, 3.156053f),
@@ -1285,21 +1393,22 @@ constexpr PresetStep kPreCompressorBass_8006[] = {
     number(344, 5.0f),
 };
 
-constexpr PresetStep kStereo_8006[] = {
+constexpr PresetStep kStereoPart1_8006[] = {
     flag(225, 0), number(17, 8.0e1f), number(18, 0.5f), flag(227, 0), flag(242, 1), flag(231, 1),
-    number(228, 1.5f), number(229, 1.5f), number(230, 1.0f), flag(226, 0), flag(15, 0), flag(16, 0),
-    number(23, 0.0f), number(19, 1.0f), number(22, 1.0f), number(21, 1.0f), number(20, 1.0f),
-    number(24, 0.0f),
+    number(228, 1.5f), number(229, 1.5f),
 };
 
-constexpr PresetStep kStereoDelay_8006[] = {
+constexpr PresetStep kStereoPart2_8006_a006[] = {
+    number(230, 1.0f), flag(226, 0), flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f),
+    number(22, 1.0f), number(21, 1.0f), number(20, 1.0f), number(24, 0.0f),
+};
+
+constexpr PresetStep kStereoDelayPart1_8006[] = {
     flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 9.0f), number(2804, 0.3f),
     number(2805, 0.8f), number(2806, 0.02f), number(2813, 2.5e2f), number(2814, 5.0e2f),
     number(2815, 1.6e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.8f),
     number(2828, 4.0e-5f), number(2831, 1.25f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.4f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
+    number(2823, 0.0008f), number(2824, 0.4f),
 };
 
 constexpr PresetStep kEqualizer_8006[] = {
@@ -1827,54 +1936,46 @@ constexpr PresetStep kCommon_a006[] = {
     number(6, 20.662f), number(7, 1.0f), flag(540, 1),
 };
 
-constexpr PresetStep kZadozerEdovovuz2_a006[] = {
+constexpr PresetStep kZadozerEdovovuz2Part1_a006[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 9.0f), number(2179, 0.2f),
     number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
     number(2264, 0.88f), number(2274, 0.2f), number(2265, 0.88f), number(2275, 0.2f),
     number(2266, 0.88f), number(2276, 0.2f), number(2267, 0.88f), number(2277, 0.2f),
     number(2268, 0.88f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
     number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f), number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f),
-    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f),
-    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f),
-    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f),
-    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f),
-    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f),
-    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f),
-    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f),
-    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f),
-    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0062"),
-    number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
-    text(2347, "0.0044"), number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
-    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1),
-    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
-    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
-    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
-    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
-    number(2364, 0.15f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
-    number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f),
-    number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f),
-    number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f),
-    number(2372, 0.9f), number(2382, 0.09f), number(2204, 26.0f), number(2224, 32.0f),
-    number(2759, 0.75f), number(2205, 59.0f), number(2215, 32.0f), number(2225, 32.0f),
-    number(2760, 0.75f), number(2206, 131.0f), number(2216, 32.0f), number(2226, 32.0f),
-    number(2761, 0.75f), number(2207, 296.0f), number(2217, 32.0f), number(2227, 32.0f),
-    number(2762, 0.75f), number(2208, 677.0f), number(2218, 32.0f), number(2228, 32.0f),
-    number(2763, 0.75f), number(2209, 1575.0f), number(2219, 32.0f), number(2229, 32.0f),
-    number(2764, 0.75f), number(2210, 3471.0f), number(2220, 32.0f), number(2230, 32.0f),
-    number(2765, 0.75f), number(2211, 7388.0f), number(2221, 32.0f), number(2231, 32.0f),
-    number(2766, 0.75f), number(2212, 14765.0f), number(2222, 32.0f), number(2767, 0.75f),
-    number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f), number(2235, 0.0f),
-    text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.0f), text(2246, "Peak"),
-    number(2256, 2.5f), number(2237, 0.0f), text(2247, "Peak"), number(2257, 2.0f),
-    number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f), number(2239, 0.0f),
-    text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f), text(2250, "Peak"),
-    number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"), number(2261, 0.7f),
-    number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f), number(2621, 4.0e1f),
+    number(2272, 0.8f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part3_a006_c004_generic[] = {
+    number(2355, 2.6f), number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f),
+    text(2346, "0.0062"), number(2356, 2.7f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part5_a006_c004_generic[] = {
+    number(2358, 2.4f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part7_a006[] = {
+    number(2364, 0.15f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part9_a006[] = {
+    number(2204, 26.0f), number(2224, 32.0f), number(2759, 0.75f), number(2205, 59.0f),
+    number(2215, 32.0f), number(2225, 32.0f), number(2760, 0.75f), number(2206, 131.0f),
+    number(2216, 32.0f), number(2226, 32.0f), number(2761, 0.75f), number(2207, 296.0f),
+    number(2217, 32.0f), number(2227, 32.0f), number(2762, 0.75f), number(2208, 677.0f),
+    number(2218, 32.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 1575.0f),
+    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 3471.0f),
+    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 7388.0f),
+    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 14765.0f),
+    number(2222, 32.0f), number(2767, 0.75f), number(2234, 0.0f), text(2244, "Peak"),
+    number(2254, 4.0f), number(2235, 0.0f), text(2245, "Peak"), number(2255, 3.0f),
+    number(2236, 0.0f), text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.0f),
+    text(2247, "Peak"), number(2257, 2.0f), number(2238, 0.0f), text(2248, "Peak"),
+    number(2258, 1.5f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part11_a006[] = {
     number(2631, 1.5678f), number(2641, 1.6e2f), number(2651, 3.0f), number(2622, 36.577065f),
     number(2632, 1.5678f), number(2642, 1.6e2f), number(2652, 3.0f), number(2623, 17.572876f),
     number(2633, 1.5678f), number(2643, 1.6e2f), number(2653, 3.0f), number(2624, 8.89205f),
@@ -1914,37 +2015,30 @@ constexpr PresetStep kPreCompressorBass_a006[] = {
     number(344, 1.0f),
 };
 
-constexpr PresetStep kPostAgcCompressor_a006[] = {
+constexpr PresetStep kPostAgcCompressorPart1_a006[] = {
     flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 1.0f), number(1262, 0.7058158f),
-    number(1267, 1.0f), number(1265, 994.21075f), number(3710, 5.0e1f), flag(3786, 1),
-    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
-    number(1268, 2097152.0f), number(3714, 4.0f), number(2505, 0.03f), number(2701, 7.0e1f),
-    flag(3715, 1), number(1264, 9617.586f), number(3716, 5.0e1f), flag(3787, 1), number(3717, 1.0f),
-    number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.0f), number(1533, 25.0f),
-    number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f), number(3721, 4.0f),
-    number(3722, 0.0f), number(1266, 512.0f), text(1532, "RMS"), number(3723, 1.0f), flag(1270, 0),
-    flag(1271, 0), number(1531, 0.0f), number(1263, 3.0f), number(1269, 0.0f), number(3724, 2.0e2f),
-    number(3725, 0.0f), number(1877, 0.0f), flag(1808, 0), number(1809, 2.0f), number(1854, 4.0f),
-    number(1850, 1.5f), number(1851, 1.0f), number(1272, 1.0f), number(1273, 0.0f),
-    number(2613, 1.0e1f), number(2614, 1.5678f), number(2615, 1.6e2f), number(2616, 3.0f),
+    number(1267, 1.0f), number(1265, 994.21075f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart3_a006[] = {
+    flag(3715, 1), number(1264, 9617.586f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart7_a006[] = {
     flag(1274, 1), curve(1275, kCurve1275_a006),
 };
 
-constexpr PresetStep kStereo_a006[] = {
+constexpr PresetStep kStereoPart1_a006[] = {
     flag(225, 1), number(17, 6.0e1f), number(18, 0.2f), flag(227, 1), flag(242, 1), flag(231, 1),
-    number(228, 1.3f), number(229, 3.0f), number(230, 1.0f), flag(226, 0), flag(15, 0), flag(16, 0),
-    number(23, 0.0f), number(19, 1.0f), number(22, 1.0f), number(21, 1.0f), number(20, 1.0f),
-    number(24, 0.0f),
+    number(228, 1.3f), number(229, 3.0f),
 };
 
-constexpr PresetStep kStereoDelay_a006[] = {
+constexpr PresetStep kStereoDelayPart1_a006[] = {
     flag(2800, 0), flag(2801, 0), number(2803, 1.0f), number(2802, 1.0e1f), number(2804, 0.33f),
     number(2805, 0.66f), number(2806, 0.02f), number(2813, 4.0e1f), number(2814, 2.0e2f),
     number(2815, 1.0e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.75f),
     number(2828, 4.0e-5f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
+    number(2823, 0.0008f), number(2824, 0.5f),
 };
 
 constexpr PresetStep kEqualizer_a006[] = {
@@ -2295,54 +2389,37 @@ constexpr PresetStep kCommon_c004_generic[] = {
     number(6, 3.983f), number(7, 0.95f), flag(540, 1),
 };
 
-constexpr PresetStep kZadozerEdovovuz2_c004_generic[] = {
+constexpr PresetStep kZadozerEdovovuz2Part1_c004_generic[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 0.5956042f), number(2178, 7.0f), number(2179, 0.2f),
     number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
     number(2264, 0.30213f), number(2274, 0.2f), number(2265, 0.30213f), number(2275, 0.2f),
     number(2266, 0.25f), number(2276, 0.2f), number(2267, 0.25f), number(2277, 0.2f),
     number(2268, 0.40488115f), number(2278, 0.2f), number(2269, 0.40366584f), number(2279, 0.2f),
     number(2270, 0.40366584f), number(2280, 0.2f), number(2271, 0.3016932f), number(2281, 0.2f),
-    number(2272, 0.25f), number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f),
-    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f),
-    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f),
-    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f),
-    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f),
-    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f),
-    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f),
-    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f),
-    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f),
-    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0062"),
-    number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
-    text(2347, "0.0044"), number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
-    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1),
-    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
-    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
-    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
-    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
-    number(2364, 0.19956037f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
-    number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f),
-    number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f),
-    number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f),
-    number(2372, 0.9f), number(2382, 0.09f), number(2204, 4.0e1f), number(2224, 32.0f),
-    number(2759, 0.75f), number(2205, 1.3e2f), number(2215, 32.0f), number(2225, 32.0f),
-    number(2760, 0.75f), number(2206, 3.3e2f), number(2216, 32.0f), number(2226, 32.0f),
-    number(2761, 0.75f), number(2207, 8.6e2f), number(2217, 32.0f), number(2227, 32.0f),
-    number(2762, 0.75f), number(2208, 2.24e3f), number(2218, 32.0f), number(2228, 32.0f),
-    number(2763, 0.75f), number(2209, 5.8e3f), number(2219, 32.0f), number(2229, 32.0f),
-    number(2764, 0.75f), number(2210, 1.5e4f), number(2220, 32.0f), number(2230, 32.0f),
-    number(2765, 0.75f), number(2211, 1.8e4f), number(2221, 32.0f), number(2231, 32.0f),
-    number(2766, 0.75f), number(2212, 2.1e4f), number(2222, 32.0f), number(2767, 0.75f),
-    number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f), number(2235, 0.0f),
-    text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.0f), text(2246, "Peak"),
-    number(2256, 2.5f), number(2237, 0.0f), text(2247, "Peak"), number(2257, 2.0f),
-    number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f), number(2239, 0.0f),
-    text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f), text(2250, "Peak"),
-    number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"), number(2261, 0.7f),
-    number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f), number(2621, 4.0e1f),
+    number(2272, 0.25f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part7_c004_generic[] = {
+    number(2364, 0.19956037f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part9_c004_generic[] = {
+    number(2204, 4.0e1f), number(2224, 32.0f), number(2759, 0.75f), number(2205, 1.3e2f),
+    number(2215, 32.0f), number(2225, 32.0f), number(2760, 0.75f), number(2206, 3.3e2f),
+    number(2216, 32.0f), number(2226, 32.0f), number(2761, 0.75f), number(2207, 8.6e2f),
+    number(2217, 32.0f), number(2227, 32.0f), number(2762, 0.75f), number(2208, 2.24e3f),
+    number(2218, 32.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 5.8e3f),
+    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 1.5e4f),
+    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 1.8e4f),
+    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 2.1e4f),
+    number(2222, 32.0f), number(2767, 0.75f), number(2234, 0.0f), text(2244, "Peak"),
+    number(2254, 4.0f), number(2235, 0.0f), text(2245, "Peak"), number(2255, 3.0f),
+    number(2236, 0.0f), text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.0f),
+    text(2247, "Peak"), number(2257, 2.0f), number(2238, 0.0f), text(2248, "Peak"),
+    number(2258, 1.5f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Part11_c004_generic[] = {
     number(2631, 1.5678f), number(2641, 1.6e2f), number(2651, 3.0f), number(2622, 21.902617f),
     number(2632, 1.5678f), number(2642, 1.6e2f), number(2652, 3.0f), number(2623, 9.8404255f),
     number(2633, 1.5678f), number(2643, 1.6e2f), number(2653, 3.0f), number(2624, 5.0085354f),
@@ -2382,20 +2459,23 @@ constexpr PresetStep kPreCompressorBass_c004_generic[] = {
     number(344, 1.4f),
 };
 
-constexpr PresetStep kPostAgcCompressor_c004_generic[] = {
+constexpr PresetStep kPostAgcCompressorPart1_c004_generic[] = {
     flag(1260, 0), flag(1261, 0), text(3709, "Old"), number(1885, 1.0e1f), number(1262, 0.5f),
-    number(1267, 0.0f), number(1265, 2.5082252f), number(3710, 5.0e1f), flag(3786, 1),
-    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
-    number(1268, 2097152.0f), number(3714, 4.0f), number(2505, 0.03f), number(2701, 7.0e1f),
-    flag(3715, 0), number(1264, 28.271593f), number(3716, 5.0e1f), flag(3787, 1),
-    number(3717, 1.0f), number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.0f),
-    number(1533, 25.0f), number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f),
-    number(3721, 4.0f), number(3722, 0.0f), number(1266, 31.72997f), text(1532, "Peak"),
-    number(3723, 1.0f), flag(1270, 1), flag(1271, 0), number(1531, 0.0f), number(1263, 1.0e3f),
-    number(1269, 0.0f), number(3724, 2.0e2f), number(3725, 0.0f), number(1877, 4.0f), flag(1808, 1),
-    number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
-    number(1272, 1.0f), number(1273, 0.0f), number(2613, 1.0e1f), number(2614, 1.5678f),
-    number(2615, 1.6e2f), number(2616, 3.0f), flag(1274, 1), curve(1275, kCurve1275_9001),
+    number(1267, 0.0f), number(1265, 2.5082252f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart3_c004_generic[] = {
+    flag(3715, 0), number(1264, 28.271593f),
+};
+
+constexpr PresetStep kPostAgcCompressorPart5_c004_generic[] = {
+    number(1266, 31.72997f), text(1532, "Peak"), number(3723, 1.0f), flag(1270, 1), flag(1271, 0),
+    number(1531, 0.0f), number(1263, 1.0e3f), number(1269, 0.0f), number(3724, 2.0e2f),
+    number(3725, 0.0f), number(1877, 4.0f), flag(1808, 1),
+};
+
+constexpr PresetStep kPostAgcCompressorPart7_c004_generic[] = {
+    flag(1274, 1), curve(1275, kCurve1275_9001),
 };
 
 constexpr PresetStep kStereo_c004_generic[] = {
@@ -2405,21 +2485,19 @@ constexpr PresetStep kStereo_c004_generic[] = {
     number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
 };
 
-constexpr PresetStep kStereoDelay_c004_generic[] = {
+constexpr PresetStep kStereoDelayPart1_c004_generic[] = {
     flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 1.0e1f), number(2804, 0.33f),
     number(2805, 0.66f), number(2806, 0.02f), number(2813, 4.0e1f), number(2814, 2.0e2f),
     number(2815, 1.0e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.75f),
     number(2828, 4.0e-5f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
+    number(2823, 0.0008f), number(2824, 0.5f),
 };
 
 constexpr PresetStep kEqualizer_c004_generic[] = {
     flag(1003, 1), curve(1004, kCurve1004_c004_generic),
 };
 
-constexpr PresetStep kMultibandCompressor3_c004_generic[] = {
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
     flag(828, 1), text(3181, "New"), number(1890, 1.0037017f), number(1891, 1.2465558f),
     number(830, 19.948229f), number(831, 0.22f), number(1804, 3.697782f), number(1805, 3.4377728f),
     number(1882, 0.9213935f), flag(1893, 0), number(829, 7.0f), number(1866, 0.22000003f),
@@ -2469,9 +2547,10 @@ constexpr PresetStep kMultibandCompressor3_c004_generic[] = {
     number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 1),
     number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 1),
     number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 1),
-    number(1826, 1.25f), number(1836, 0.0f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0),
-    number(1827, 2.0f), number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0),
-    number(1828, 2.0f), number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f),
+    number(1826, 1.25f), number(1836, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor3Part3_c004_generic[] = {
     number(3041, 1.0e2f), flag(3746, 1), number(3051, 1.0f), number(3061, 0.1f),
     number(3071, 0.05f), number(3042, 1.0e2f), flag(3747, 1), number(3052, 1.0f),
     number(3062, 0.1f), number(3072, 0.05f), number(3043, 1.0e2f), flag(3748, 1),
@@ -2495,20 +2574,16 @@ constexpr PresetStep kMultibandCompressor3_c004_generic[] = {
     number(3087, 1.0e2f), flag(3762, 1), number(3097, 1.0f), number(3107, 0.0f),
     number(3117, 0.00025f), number(3127, 0.0f), number(3088, 1.0e2f), flag(3763, 1),
     number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f), number(3128, 0.0f),
-    number(3089, 1.0e2f), flag(3764, 1), number(3099, 1.0f), number(3109, 0.0f),
-    number(3119, 0.00025f), number(3129, 0.0f), number(3627, 4.0f), number(3637, 0.0f),
-    number(3628, 4.0f), number(3638, 0.0f), number(3629, 4.0f), number(3639, 0.0f),
-    number(3630, 4.0f), number(3640, 0.0f), number(3631, 4.0f), number(3641, 0.0f),
-    number(3632, 4.0f), number(3642, 0.0f), number(3633, 4.0f), number(3643, 0.0f),
-    number(3634, 4.0f), number(3644, 0.0f), number(3635, 4.0f), number(3645, 0.0f),
-    number(3726, 1.0f), number(3727, 1.0f), number(3728, 1.0f), number(3729, 1.0f),
-    number(3730, 1.0f), number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f),
-    number(3734, 1.0f), number(3597, 4.0f), flag(3647, 0), number(3598, 4.0f), flag(3648, 0),
-    number(3599, 4.0f), flag(3649, 0), number(3600, 4.0f), flag(3650, 0), number(3601, 4.0f),
-    flag(3651, 0), number(3602, 4.0f), flag(3652, 0), number(3603, 4.0f), flag(3653, 0),
-    number(3604, 4.0f), flag(3654, 0), number(3605, 4.0f), flag(3655, 0), number(3151, 1.0f),
-    flag(3131, 0), number(3171, 0.0f), number(3161, 2.0e2f), number(3152, 1.0f), flag(3132, 0),
-    number(3172, 0.0f), number(3162, 2.0e2f), number(3153, 1.0f), flag(3133, 0), number(3173, 0.0f),
+    number(3089, 1.0e2f),
+};
+
+constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
+    number(3597, 4.0f), flag(3647, 0), number(3598, 4.0f), flag(3648, 0), number(3599, 4.0f),
+    flag(3649, 0), number(3600, 4.0f), flag(3650, 0), number(3601, 4.0f), flag(3651, 0),
+    number(3602, 4.0f), flag(3652, 0), number(3603, 4.0f), flag(3653, 0), number(3604, 4.0f),
+    flag(3654, 0), number(3605, 4.0f), flag(3655, 0), number(3151, 1.0f), flag(3131, 0),
+    number(3171, 0.0f), number(3161, 2.0e2f), number(3152, 1.0f), flag(3132, 0), number(3172, 0.0f),
+    number(3162, 2.0e2f), number(3153, 1.0f), flag(3133, 0), number(3173, 0.0f),
     number(3163, 2.0e2f), number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f),
     number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f),
     number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 0.0f),
@@ -2570,97 +2645,74 @@ constexpr PresetStep kMultibandCompressor3_c004_generic[] = {
     number(2699, 3.0f),
 };
 
-constexpr PresetStep kMultibandCompressor5_c004_generic[] = {
+constexpr PresetStep kMultibandCompressor5Part1_c004_generic[] = {
     flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.5851195f),
     number(3186, 1.0f), number(3187, 5.697566f), number(3188, 1.0f), flag(3191, 0),
-    number(3193, 7.0f), number(3194, 0.5048477f), flag(3195, 1), number(3196, 0.54f),
-    number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.4f), flag(3199, 0),
-    number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.0f), number(3204, 0.0f),
-    number(3205, 0.0f), number(3206, 0.0f), number(3207, 4.0e1f), number(3217, 4.0f),
-    number(3227, 5.0e1f), flag(3766, 1), number(3237, 1.0f), number(3247, 0.1f),
-    number(3257, 0.05f), number(3208, 1.3e2f), number(3218, 4.0f), number(3228, 5.0e1f),
-    flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f), number(3258, 0.05f),
-    number(3209, 3.3e2f), number(3219, 4.0f), number(3229, 5.0e1f), flag(3768, 1),
-    number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f), number(3210, 8.6e2f),
-    number(3220, 4.0f), number(3230, 5.0e1f), flag(3769, 1), number(3240, 1.0f), number(3250, 0.1f),
-    number(3260, 0.05f), number(3211, 2.24e3f), number(3221, 4.0f), number(3231, 5.0e1f),
-    flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f), number(3261, 0.05f),
-    number(3212, 5.8e3f), number(3222, 4.0f), number(3232, 5.0e1f), flag(3771, 1),
-    number(3242, 1.0f), number(3252, 0.1f), number(3262, 0.05f), number(3213, 1.5e4f),
-    number(3223, 4.0f), number(3233, 5.0e1f), flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f),
-    number(3263, 0.05f), number(3214, 1.8e4f), number(3224, 4.0f), number(3234, 5.0e1f),
-    flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f),
-    number(3215, 2.1e4f), number(3225, 4.0f), number(3235, 5.0e1f), flag(3774, 1),
-    number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f), number(3267, 2.5e2f),
-    number(3277, 5.0e1f), flag(3776, 1), number(3287, 1.0f), number(3297, 0.0f),
-    number(3307, 0.00025f), number(3317, 0.0f), number(3268, 2.5e2f), number(3278, 5.0e1f),
-    flag(3777, 1), number(3288, 1.0f), number(3298, 0.0f), number(3308, 0.00025f),
-    number(3318, 0.0f), number(3269, 2.5e2f), number(3279, 5.0e1f), flag(3778, 1),
-    number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.00025f), number(3319, 0.0f),
-    number(3270, 2.5e2f), number(3280, 5.0e1f), flag(3779, 1), number(3290, 1.0f),
-    number(3300, 0.0f), number(3310, 0.00025f), number(3320, 0.0f), number(3271, 2.5e2f),
-    number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f), number(3301, 0.0f),
-    number(3311, 0.00025f), number(3321, 0.0f), number(3272, 2.5e2f), number(3282, 5.0e1f),
-    flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f), number(3312, 0.00025f),
-    number(3322, 0.0f), number(3273, 2.5e2f), number(3283, 5.0e1f), flag(3782, 1),
-    number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.00025f), number(3323, 0.0f),
-    number(3274, 2.5e2f), number(3284, 5.0e1f), flag(3783, 1), number(3294, 1.0f),
-    number(3304, 0.0f), number(3314, 0.00025f), number(3324, 0.0f), number(3275, 2.5e2f),
-    number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f), number(3305, 0.0f),
-    number(3315, 0.00025f), number(3325, 0.0f), number(3657, 4.0f), number(3667, 0.0f),
-    number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f), number(3678, 512.0f),
-    number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
-    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f),
-    number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f),
-    number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f), number(3664, 4.0f),
-    number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f), number(3675, 0.0f),
-    number(3685, 512.0f), number(3736, 1.0f), number(3327, 8192.0f), number(3337, 1.0e1f),
-    number(3387, 1.0f), number(3737, 1.0f), number(3328, 8192.0f), number(3338, 1.0e1f),
-    number(3388, 1.0f), number(3738, 1.0f), number(3329, 8192.0f), number(3339, 1.0e1f),
-    number(3389, 1.0f), number(3739, 1.0f), number(3330, 8192.0f), number(3340, 1.0e1f),
+    number(3193, 7.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part3_c004_generic[] = {
+    number(3207, 4.0e1f), number(3217, 4.0f), number(3227, 5.0e1f), flag(3766, 1),
+    number(3237, 1.0f), number(3247, 0.1f), number(3257, 0.05f), number(3208, 1.3e2f),
+    number(3218, 4.0f), number(3228, 5.0e1f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
+    number(3258, 0.05f), number(3209, 3.3e2f), number(3219, 4.0f), number(3229, 5.0e1f),
+    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
+    number(3210, 8.6e2f), number(3220, 4.0f), number(3230, 5.0e1f), flag(3769, 1),
+    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 2.24e3f),
+    number(3221, 4.0f), number(3231, 5.0e1f), flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f),
+    number(3261, 0.05f), number(3212, 5.8e3f), number(3222, 4.0f), number(3232, 5.0e1f),
+    flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f), number(3262, 0.05f),
+    number(3213, 1.5e4f), number(3223, 4.0f), number(3233, 5.0e1f), flag(3772, 1),
+    number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f), number(3214, 1.8e4f),
+    number(3224, 4.0f), number(3234, 5.0e1f), flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f),
+    number(3264, 0.05f), number(3215, 2.1e4f), number(3225, 4.0f), number(3235, 5.0e1f),
+    flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f),
+    number(3267, 2.5e2f), number(3277, 5.0e1f), flag(3776, 1), number(3287, 1.0f),
+    number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.0f), number(3268, 2.5e2f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part5_c004_generic[] = {
+    number(3327, 8192.0f), number(3337, 1.0e1f), number(3387, 1.0f), number(3737, 1.0f),
+    number(3328, 8192.0f), number(3338, 1.0e1f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part7_c004_generic[] = {
     number(3390, 1.03f), number(3740, 1.0f), number(3331, 8192.0f), number(3341, 1.0e1f),
     number(3391, 1.03f), number(3741, 1.0f), number(3332, 8192.0f), number(3342, 1.0e1f),
     number(3392, 1.03f), number(3742, 1.0f), number(3333, 8192.0f), number(3343, 1.0e1f),
-    number(3393, 1.02f), number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0e1f),
-    number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0e1f),
-    number(3395, 1.0f), number(3617, 34786.82f), number(3607, 4.0f), flag(3687, 0),
-    number(3618, 34823.55f), number(3608, 4.0f), flag(3688, 0), number(3619, 34384.184f),
-    number(3609, 4.0f), flag(3689, 0), number(3620, 32846.66f), number(3610, 4.0f), flag(3690, 0),
-    number(3621, 32168.385f), number(3611, 4.0f), flag(3691, 0), number(3622, 29250.049f),
-    number(3612, 4.0f), flag(3692, 0), number(3623, 28665.234f), number(3613, 4.0f), flag(3693, 0),
-    number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0), number(3625, 2097152.0f),
-    number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f), number(3407, 3.0f), number(3347, 0.0f),
+    number(3393, 1.02f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part9_c004_generic[] = {
+    number(3617, 34786.82f), number(3607, 4.0f), flag(3687, 0), number(3618, 34823.55f),
+    number(3608, 4.0f), flag(3688, 0), number(3619, 34384.184f), number(3609, 4.0f), flag(3689, 0),
+    number(3620, 32846.66f), number(3610, 4.0f), flag(3690, 0), number(3621, 32168.385f),
+    number(3611, 4.0f), flag(3691, 0), number(3622, 29250.049f), number(3612, 4.0f), flag(3692, 0),
+    number(3623, 28665.234f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part11_c004_generic[] = {
     text(3357, "Peak"), number(3367, 1.0f), flag(3377, 0), number(3427, 0.0f), number(3417, 2.0e2f),
     number(3398, 1.0f), number(3408, 3.0f), number(3348, 0.0f), text(3358, "Peak"),
-    number(3368, 1.0f), flag(3378, 0), number(3428, 0.0f), number(3418, 2.0e2f), number(3399, 1.0f),
-    number(3409, 3.0f), number(3349, 0.0f), text(3359, "Peak"), number(3369, 1.0f), flag(3379, 0),
-    number(3429, 0.0f), number(3419, 2.0e2f), number(3400, 1.0f), number(3410, 3.0f),
-    number(3350, 0.0f), text(3360, "Peak"), number(3370, 1.0f), flag(3380, 0), number(3430, 0.0f),
-    number(3420, 2.0e2f), number(3401, 1.0f), number(3411, 3.0f), number(3351, 0.0f),
-    text(3361, "Peak"), number(3371, 1.0f), flag(3381, 0), number(3431, 0.0f), number(3421, 2.0e2f),
-    number(3402, 1.0f), number(3412, 3.0f), number(3352, 0.0f), text(3362, "Peak"),
-    number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f), number(3422, 2.0e2f), number(3403, 1.0f),
-    number(3413, 3.0f), number(3353, 0.0f), text(3363, "Peak"), number(3373, 1.0f), flag(3383, 0),
-    number(3433, 0.0f), number(3423, 2.0e2f), number(3404, 1.0f), number(3414, 3.0f),
-    number(3354, 0.0f), text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0), number(3434, 0.0f),
-    number(3424, 2.0e2f), number(3405, 1.0f), number(3415, 3.0f), number(3355, 0.0f),
-    text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0), number(3435, 0.0f), number(3425, 2.0e2f),
+    number(3368, 1.0f), flag(3378, 0), number(3428, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part13_c004_generic[] = {
     number(3447, 32.0f), number(3457, 0.74f), number(3438, 32.0f), number(3448, 32.0f),
-    number(3458, 0.74f), number(3439, 32.0f), number(3449, 32.0f), number(3459, 0.75f),
-    number(3440, 32.0f), number(3450, 32.0f), number(3460, 0.75f), number(3441, 32.0f),
-    number(3451, 32.0f), number(3461, 0.75f), number(3442, 32.0f), number(3452, 32.0f),
-    number(3462, 0.75f), number(3443, 32.0f), number(3453, 32.0f), number(3463, 0.75f),
-    number(3444, 32.0f), number(3454, 32.0f), number(3464, 0.75f), number(3445, 32.0f),
-    number(3465, 0.75f), number(3467, 1.0f), number(3468, 0.061055545f), number(3469, 0.017820166f),
-    number(3470, 0.005023544f), number(3471, 0.001417162f), number(3472, 0.000402926f),
-    number(3473, 0.000196173f), number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1),
-    flag(3577, 1), number(3477, 0.32854596f), number(3478, 1.0f), number(3479, 0.2918682f),
-    number(3480, 0.082278274f), number(3481, 0.02321101f), number(3482, 0.006599332f),
-    number(3483, 0.003211041f), number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1),
-    flag(3578, 1), number(3487, 0.10239659f), number(3488, 0.2918682f), number(3489, 1.0f),
-    number(3490, 0.2819022f), number(3491, 0.07952569f), number(3492, 0.022610651f),
-    number(3493, 0.010980842f), number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1),
-    flag(3579, 1), number(3497, 0.029408535f), number(3498, 0.082278274f), number(3499, 0.2819022f),
+    number(3458, 0.74f),
+};
+
+constexpr PresetStep kMultibandCompressor5Part15_c004_generic[] = {
+    number(3468, 0.061055545f), number(3469, 0.017820166f), number(3470, 0.005023544f),
+    number(3471, 0.001417162f), number(3472, 0.000402926f), number(3473, 0.000196173f),
+    number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1), flag(3577, 1), number(3477, 0.32854596f),
+    number(3478, 1.0f), number(3479, 0.2918682f), number(3480, 0.082278274f),
+    number(3481, 0.02321101f), number(3482, 0.006599332f), number(3483, 0.003211041f),
+    number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1), flag(3578, 1), number(3487, 0.10239659f),
+    number(3488, 0.2918682f), number(3489, 1.0f), number(3490, 0.2819022f),
+    number(3491, 0.07952569f), number(3492, 0.022610651f), number(3493, 0.010980842f),
+    number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1), flag(3579, 1),
+    number(3497, 0.029408535f), number(3498, 0.082278274f), number(3499, 0.2819022f),
     number(3500, 1.0f), number(3501, 0.28210384f), number(3502, 0.08020747f),
     number(3503, 0.038686674f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1),
     flag(3580, 1), number(3507, 0.008339412f), number(3508, 0.02321101f), number(3509, 0.07952569f),
@@ -2671,12 +2723,6 @@ constexpr PresetStep kMultibandCompressor5_c004_generic[] = {
     number(3523, 0.42937538f), number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1),
     number(3527, 0.000196196f), number(3528, 0.000544988f), number(3529, 0.00186724f),
     number(3530, 0.006623714f), number(3531, 0.023479704f), number(3532, 0.08258228f),
-    number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f), flag(3573, 1), flag(3583, 1),
-    number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f), number(3540, 0.0f),
-    number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f), number(3544, 1.0f),
-    number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f), number(3548, 0.0f),
-    number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f), number(3552, 0.0f),
-    number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
 };
 
 constexpr PresetStep kOutputFilter_c004_generic[] = {
@@ -2738,20 +2784,48 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 const PresetSegment body_8004[] = {
     kPNR_8004_a006_c004_generic, kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic,
     kDelossifier_8004, kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8004,
-    kZadozerEdovovuz2_8004, kPhaseRotator_8004, kPhaseEqualizer_8004, kPreCompressor_8004,
-    kPreCompressorBass_8004, kPostAgcCompressor_8004_8006, kStereo_8004, kStereoDelay_8004,
-    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_8004, kMultibandCompressor3_8004,
-    kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8004, kOutputFilter_8004,
-    kBassBoost_8004, kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006_a006,
-    kCommonB_8004_8006, kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006,
-    kCommonC_8004,
+    kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part3_8004_8006, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part5_8004_8006, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part7_8004_8006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part9_8004, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part11_8004, kPhaseRotator_8004, kPhaseEqualizer_8004, kPreCompressor_8004,
+    kPreCompressorBass_8004, kPostAgcCompressorPart1_8004_8006,
+    kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_8004_8006,
+    kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
+    kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
+    kStereo_8004, kStereoDelayPart1_8004, kStereoDelayPart2_8004_8006_a006_c004_generic,
+    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_8004,
+    kMultibandCompressor3Part1_8004, kMultibandCompressor3Part2_8004_c004_generic,
+    kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
+    kMultibandCompressor3Part5_8004, kMultibandCompressor_8004_8006_a006,
+    kMultibandCompressor5Part1_8004, kMultibandCompressor5Part2_8004_c004_generic,
+    kMultibandCompressor5Part3_8004, kMultibandCompressor5Part4_8004_c004_generic,
+    kMultibandCompressor5Part5_8004, kMultibandCompressor5Part6_8004_c004_generic,
+    kMultibandCompressor5Part7_8004, kMultibandCompressor5Part8_8004_c004_generic,
+    kMultibandCompressor5Part9_8004, kMultibandCompressor5Part10_8004_c004_generic,
+    kMultibandCompressor5Part11_8004, kMultibandCompressor5Part12_8004_c004_generic,
+    kMultibandCompressor5Part13_8004, kMultibandCompressor5Part14_8004_c004_generic,
+    kMultibandCompressor5Part15_8004, kMultibandCompressor5Part16_8004_c004_generic,
+    kOutputFilter_8004, kBassBoost_8004, kSinglebandCompressor2_8004_8006,
+    kSinglebandCompressor_8004_8006_a006, kCommonB_8004_8006,
+    kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006, kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
     kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic, kDelossifier_8006,
-    kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2_8006,
+    kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2Part1_8006,
+    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_8004_8006,
+    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
+    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8006,
+    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8006,
     kPhaseRotator_8006, kPhaseEqualizer_8006, kPreCompressor_8006, kPreCompressorBass_8006,
-    kPostAgcCompressor_8004_8006, kStereo_8006, kStereoDelay_8006,
+    kPostAgcCompressorPart1_8004_8006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart3_8004_8006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart7_8004_8006, kStereoPart1_8006, kStereoPart2_8006_a006,
+    kStereoDelayPart1_8006, kStereoDelayPart2_8004_8006_a006_c004_generic,
     kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_8006, kMultibandCompressor3_8006,
     kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8006, kOutputFilter_8006,
     kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006_a006,
@@ -2771,28 +2845,57 @@ const PresetSegment body_9001[] = {
 
 const PresetSegment body_a006[] = {
     kPNR_8004_a006_c004_generic, kDeclipper_a006, kDequantizer_a006, kDelossifier_a006_c004_generic,
-    kNoiseGate_a006, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2_a006,
+    kNoiseGate_a006, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2Part1_a006,
+    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
+    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_a006,
+    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_a006,
+    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
     kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBass_a006,
-    kPostAgcCompressor_a006, kStereo_a006, kStereoDelay_a006,
-    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_a006, kDovoDuze_a006,
-    kMultibandCompressor3_a006, kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_a006,
-    kOutputFilter_a006, kBassBoost_a006, kSinglebandCompressor2_a006,
-    kSinglebandCompressor_8004_8006_a006, kCommonB_9001_a006_c004_generic,
-    kLossyCompressionOutputOptimization_a006, kFinalLimiter_a006, kCommonC_a006,
+    kPostAgcCompressorPart1_a006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart3_a006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoPart2_8006_a006, kStereoDelayPart1_a006,
+    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelay_8004_8006_9001_a006_c004_generic,
+    kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
+    kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_a006, kOutputFilter_a006,
+    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandCompressor_8004_8006_a006,
+    kCommonB_9001_a006_c004_generic, kLossyCompressionOutputOptimization_a006, kFinalLimiter_a006,
+    kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
     kPNR_8004_a006_c004_generic, kDeclipper_c004_generic, kDequantizer_8004_8006_c004_generic,
     kDelossifier_a006_c004_generic, kNoiseGate_9001_c004_generic, kFMHiss_9001_c004_generic,
-    kCommon_c004_generic, kZadozerEdovovuz2_c004_generic, kPhaseRotator_c004_generic,
-    kPhaseEqualizer_c004_generic, kPreCompressor_c004_generic, kPreCompressorBass_c004_generic,
-    kPostAgcCompressor_c004_generic, kStereo_c004_generic, kStereoDelay_c004_generic,
-    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_c004_generic,
-    kMultibandCompressor3_c004_generic, kMultibandCompressor_9001_c004_generic,
-    kMultibandCompressor5_c004_generic, kOutputFilter_c004_generic, kBassBoost_c004_generic,
-    kSinglebandCompressor2_c004_generic, kSinglebandCompressor_9001_c004_generic,
-    kCommonB_9001_a006_c004_generic, kLossyCompressionOutputOptimization_c004_generic,
-    kFinalLimiter_c004_generic, kCommonC_c004_generic,
+    kCommon_c004_generic, kZadozerEdovovuz2Part1_c004_generic,
+    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
+    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
+    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_c004_generic,
+    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
+    kPhaseRotator_c004_generic, kPhaseEqualizer_c004_generic, kPreCompressor_c004_generic,
+    kPreCompressorBass_c004_generic, kPostAgcCompressorPart1_c004_generic,
+    kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
+    kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
+    kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
+    kStereo_c004_generic, kStereoDelayPart1_c004_generic,
+    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelay_8004_8006_9001_a006_c004_generic,
+    kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
+    kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
+    kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
+    kMultibandCompressor_9001_c004_generic, kMultibandCompressor5Part1_c004_generic,
+    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_c004_generic,
+    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5Part5_c004_generic,
+    kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_c004_generic,
+    kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_c004_generic,
+    kMultibandCompressor5Part10_8004_c004_generic, kMultibandCompressor5Part11_c004_generic,
+    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Part13_c004_generic,
+    kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Part15_c004_generic,
+    kMultibandCompressor5Part16_8004_c004_generic, kOutputFilter_c004_generic,
+    kBassBoost_c004_generic, kSinglebandCompressor2_c004_generic,
+    kSinglebandCompressor_9001_c004_generic, kCommonB_9001_a006_c004_generic,
+    kLossyCompressionOutputOptimization_c004_generic, kFinalLimiter_c004_generic,
+    kCommonC_c004_generic,
 };
 
 }  // namespace vantrel::body_tables
