@@ -141,4 +141,13 @@ extern const PresetSegment body_b0002_web[114];
 extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
+
+// Generic and Web 0x8004, 0x8006 and 0xa006, Generic 0xc004: one order of
+// settings (0x8006 and 0xa006 without some switches, with steps of their own).
+extern const PresetSegment body_8004[64];
+extern const PresetSegment body_8006[45];
+extern const PresetSegment body_a006[47];
+extern const PresetSegment body_c004_generic[64];
+// Generic and Web 0x9001: fewer settings in an order of its own.
+extern const PresetSegment body_9001[22];
 }  // namespace vantrel::body_tables

@@ -416,5 +416,12 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
+// The web and generic bodies of 0x8004, 0x8006, 0x9001 and 0xa006 and the
+// generic body of 0xc004, one row each.
+INSTANTIATE_TEST_SUITE_P(Group18And19Bodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x8004", "GENERIC/0x8006", "GENERIC/0x9001",
+                                           "WEB/0xa006", "GENERIC/0xc004"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
