@@ -91,7 +91,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_b0002_web", body_b0002_web, 0},
     {"preset_body_29001", body_29001, 0},
     {"preset_body_20001_web", body_20001_web, 0},
-    {"preset_body_20002", {}, 0},
+    {"preset_body_20002", body_20002, 0},
     {"preset_body_21001", {}, 0},
     {"preset_body_22005", {}, 0},
     {"preset_body_22004", {}, 0},
