@@ -199,6 +199,192 @@ constexpr float kClPEQ_2520_20002[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
+constexpr float kPhEqPeq_1895_21001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgPEQ_1548_21001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.997944f,
+    -11.991777f, -11.981504f, -11.967132f, -11.948669f, -11.92613f, -11.899529f, -11.868886f, -11.83422f,
+    -11.795555f, -11.752918f, -11.706339f, -11.6558485f, -11.601482f, -11.543277f, -11.481273f, -11.415512f,
+    -11.346039f, -11.2729025f, -11.196153f, -11.115841f, -11.032023f, -10.944757f, -10.854102f, -10.76012f,
+    -10.662876f, -10.562436f, -10.458869f, -10.352246f, -10.2426405f, -10.130128f, -10.014784f, -9.896688f,
+    -9.775923f, -9.652569f, -9.526711f, -9.3984375f, -9.267835f, -9.134992f, -9.0f, -8.862952f,
+    -8.723943f, -8.583067f, -8.44042f, -8.296101f, -8.1502075f, -8.002841f, -7.854102f, -7.704092f,
+    -7.552914f, -7.400672f, -7.2474704f, -7.0934134f, -6.9386067f, -6.7831573f, -6.6271706f, -6.4707546f,
+    -6.314016f, -6.1570616f, -6.0f, -5.7382836f, -5.4770656f, -5.2168427f, -4.958111f, -4.701362f,
+    -4.447086f, -4.195765f, -3.947879f, -3.7038994f, -3.4642904f, -3.2295084f, -3.0f, -2.7762024f,
+    -2.5585413f, -2.3474314f, -2.1432743f, -1.9464587f, -1.7573593f, -1.576336f, -1.4037334f, -1.23988f,
+    -1.0850878f, -0.9396513f, -0.80384755f, -0.677935f, -0.5621533f, -0.4567228f, -0.36184427f, -0.2776983f,
+    -0.20444505f, -0.14222395f, -0.09115348f, -0.05133083f, -0.02283181f, -0.005710671f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, -0.14231484f, -0.28173256f, -0.41541502f, -0.54064083f, -0.65486073f, -0.7557496f,
+    -0.8412535f, -0.90963197f, -0.959493f, -0.98982143f, -1.0f, -0.98982143f, -0.959493f, -0.90963197f,
+    -0.8412535f, -0.7557496f, -0.65486073f, -0.54064083f, -0.41541502f, -0.28173256f, -0.14231484f, 0.0f,
+    0.13052619f, 0.25881904f, 0.38268343f, 0.5f, 0.6087614f, 0.70710677f, 0.7933533f, 0.8660254f,
+    0.9238795f, 0.9659258f, 0.9914449f, 1.0f, 0.9914449f, 0.9659258f, 0.9238795f, 0.8660254f,
+    0.7933533f, 0.70710677f, 0.6087614f, 0.5f, 0.38268343f, 0.25881904f, 0.13052619f, 0.0f,
+    -0.084138766f, -0.16821134f, -0.25215158f, -0.33589342f, -0.419371f, -0.50251865f, -0.58527094f, -0.6675628f,
+    -0.74932945f, -0.83050656f, -0.91103023f, -0.9908372f, 0.0f, -1.1480503f, -1.2253327f, -1.3016512f,
+    -1.3769456f, -1.4511566f, -1.5242261f, -1.5960963f, -1.6667107f, -1.7360139f, -1.8039513f, -1.8704695f,
+    -1.935516f, -1.9990398f, -2.0609908f, -2.1213202f, -2.179981f, -2.2369266f, -2.292112f, -2.3454945f,
+    -2.3970315f, -2.4466827f, -2.4944088f, -2.5401726f, -2.583938f, -2.6256702f, -2.6653368f, -2.7029066f,
+    -2.7383497f, -2.7716386f, -2.8027468f, -2.83165f, -2.8583255f, -2.882752f, -2.9049106f, -2.9247837f,
+    -2.9423559f, -2.957613f, -2.9705434f, -2.9811366f, -2.9893844f, -2.9952805f, -2.9988198f, -3.0f,
+};
+
+constexpr float kPACPEQ_1275_21001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.997944f,
+    -11.991777f, -11.981504f, -11.967132f, -11.948669f, -11.92613f, -11.899529f, -11.868886f, -11.83422f,
+    -11.795555f, -11.752918f, -11.706339f, -11.6558485f, -11.601482f, -11.543277f, -11.481273f, -11.415512f,
+    -11.346039f, -11.2729025f, -11.196153f, -11.115841f, -11.032023f, -10.944757f, -10.854102f, -10.76012f,
+    -10.662876f, -10.562436f, -10.458869f, -10.352246f, -10.2426405f, -10.130128f, -10.014784f, -9.896688f,
+    -9.775923f, -9.652569f, -9.526711f, -9.3984375f, -9.267835f, -9.134992f, -9.0f, -8.862952f,
+    -8.723943f, -8.583067f, -8.44042f, -8.296101f, -8.1502075f, -8.002841f, -7.854102f, -7.704092f,
+    -7.552914f, -7.400672f, -7.2474704f, -7.0934134f, -6.9386067f, -6.7831573f, -6.6271706f, -6.4707546f,
+    -6.314016f, -6.1570616f, -6.0f, -5.7382836f, -5.4770656f, -5.2168427f, -4.958111f, -4.701362f,
+    -4.447086f, -4.195765f, -3.947879f, -3.7038994f, -3.4642904f, -3.2295084f, -3.0f, -2.7762024f,
+    -2.5585413f, -2.3474314f, -2.1432743f, -1.9464587f, -1.7573593f, -1.576336f, -1.4037334f, -1.23988f,
+    -1.0850878f, -0.9396513f, -0.80384755f, -0.677935f, -0.5621533f, -0.4567228f, -0.36184427f, -0.2776983f,
+    -0.20444505f, -0.14222395f, -0.09115348f, -0.05133083f, -0.02283181f, -0.005710671f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, -0.14231484f, -0.28173256f, -0.41541502f, -0.54064083f, -0.65486073f, -0.7557496f,
+    -0.8412535f, -0.90963197f, -0.959493f, -0.98982143f, -1.0f, -0.98982143f, -0.959493f, -0.90963197f,
+    -0.8412535f, -0.7557496f, -0.65486073f, -0.54064083f, -0.41541502f, -0.28173256f, -0.14231484f, 0.0f,
+    0.13052619f, 0.25881904f, 0.38268343f, 0.5f, 0.6087614f, 0.70710677f, 0.7933533f, 0.8660254f,
+    0.9238795f, 0.9659258f, 0.9914449f, 1.0f, 0.9914449f, 0.9659258f, 0.9238795f, 0.8660254f,
+    0.7933533f, 0.70710677f, 0.6087614f, 0.5f, 0.38268343f, 0.25881904f, 0.13052619f, 0.0f,
+    -0.084138766f, -0.16821134f, -0.25215158f, -0.33589342f, -0.419371f, -0.50251865f, -0.58527094f, -0.6675628f,
+    -0.74932945f, -0.83050656f, -0.91103023f, -0.9908372f, 0.0f, -1.1480503f, -1.2253327f, -1.3016512f,
+    -1.3769456f, -1.4511566f, -1.5242261f, -1.5960963f, -1.6667107f, -1.7360139f, -1.8039513f, -1.8704695f,
+    -1.935516f, -1.9990398f, -2.0609908f, -2.1213202f, -2.179981f, -2.2369266f, -2.292112f, -2.3454945f,
+    -2.3970315f, -2.4466827f, -2.4944088f, -2.5401726f, -2.583938f, -2.6256702f, -2.6653368f, -2.7029066f,
+    -2.7383497f, -2.7716386f, -2.8027468f, -2.83165f, -2.8583255f, -2.882752f, -2.9049106f, -2.9247837f,
+    -2.9423559f, -2.957613f, -2.9705434f, -2.9811366f, -2.9893844f, -2.9952805f, -2.9988198f, -3.0f,
+};
+
+constexpr float kEqPeq_1004_21001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kSi2PEQ_565_21001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -11.997944f,
+    -11.991777f, -11.981504f, -11.967132f, -11.948669f, -11.92613f, -11.899529f, -11.868886f, -11.83422f,
+    -11.795555f, -11.752918f, -11.706339f, -11.6558485f, -11.601482f, -11.543277f, -11.481273f, -11.415512f,
+    -11.346039f, -11.2729025f, -11.196153f, -11.115841f, -11.032023f, -10.944757f, -10.854102f, -10.76012f,
+    -10.662876f, -10.562436f, -10.458869f, -10.352246f, -10.2426405f, -10.130128f, -10.014784f, -9.896688f,
+    -9.775923f, -9.652569f, -9.526711f, -9.3984375f, -9.267835f, -9.134992f, -9.0f, -8.862952f,
+    -8.723943f, -8.583067f, -8.44042f, -8.296101f, -8.1502075f, -8.002841f, -7.854102f, -7.704092f,
+    -7.552914f, -7.400672f, -7.2474704f, -7.0934134f, -6.9386067f, -6.7831573f, -6.6271706f, -6.4707546f,
+    -6.314016f, -6.1570616f, -6.0f, -5.7382836f, -5.4770656f, -5.2168427f, -4.958111f, -4.701362f,
+    -4.447086f, -4.195765f, -3.947879f, -3.7038994f, -3.4642904f, -3.2295084f, -3.0f, -2.7762024f,
+    -2.5585413f, -2.3474314f, -2.1432743f, -1.9464587f, -1.7573593f, -1.576336f, -1.4037334f, -1.23988f,
+    -1.0850878f, -0.9396513f, -0.80384755f, -0.677935f, -0.5621533f, -0.4567228f, -0.36184427f, -0.2776983f,
+    -0.20444505f, -0.14222395f, -0.09115348f, -0.05133083f, -0.02283181f, -0.005710671f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, -0.14231484f, -0.28173256f, -0.41541502f, -0.54064083f, -0.65486073f, -0.7557496f,
+    -0.8412535f, -0.90963197f, -0.959493f, -0.98982143f, -1.0f, -0.98982143f, -0.959493f, -0.90963197f,
+    -0.8412535f, -0.7557496f, -0.65486073f, -0.54064083f, -0.41541502f, -0.28173256f, -0.14231484f, 0.0f,
+    0.13052619f, 0.25881904f, 0.38268343f, 0.5f, 0.6087614f, 0.70710677f, 0.7933533f, 0.8660254f,
+    0.9238795f, 0.9659258f, 0.9914449f, 1.0f, 0.9914449f, 0.9659258f, 0.9238795f, 0.8660254f,
+    0.7933533f, 0.70710677f, 0.6087614f, 0.5f, 0.38268343f, 0.25881904f, 0.13052619f, 0.0f,
+    -0.084138766f, -0.16821134f, -0.25215158f, -0.33589342f, -0.419371f, -0.50251865f, -0.58527094f, -0.6675628f,
+    -0.74932945f, -0.83050656f, -0.91103023f, -0.9908372f, 0.0f, -1.1480503f, -1.2253327f, -1.3016512f,
+    -1.3769456f, -1.4511566f, -1.5242261f, -1.5960963f, -1.6667107f, -1.7360139f, -1.8039513f, -1.8704695f,
+    -1.935516f, -1.9990398f, -2.0609908f, -2.1213202f, -2.179981f, -2.2369266f, -2.292112f, -2.3454945f,
+    -2.3970315f, -2.4466827f, -2.4944088f, -2.5401726f, -2.583938f, -2.6256702f, -2.6653368f, -2.7029066f,
+    -2.7383497f, -2.7716386f, -2.8027468f, -2.83165f, -2.8583255f, -2.882752f, -2.9049106f, -2.9247837f,
+    -2.9423559f, -2.957613f, -2.9705434f, -2.9811366f, -2.9893844f, -2.9952805f, -2.9988198f, -3.0f,
+};
+
+constexpr float kClPEQ_2520_21001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
 constexpr PresetStep kDeclipper_20002[] = {
     flag(351, 1),                       // DcEnable
     flag(356, 0),                       // DcAnalog
@@ -2034,6 +2220,1802 @@ constexpr PresetStep kExtraLoudness_20002[] = {
     curve(2520, kClPEQ_2520_20002),     // ClPEQ
 };
 
+constexpr PresetStep kDeclipper_21001[] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2040.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDequantizer_21001[] = {
+    flag(3030, 0),                      // DqEnable
+    number(3031, 16.0f),                // DqBits
+    number(3034, 2.0f),                 // DqMxRed
+    number(3035, 1.0f),                 // DqRdStar
+    number(3033, 0.0f),                 // DqStepRd
+    number(3032, 0.0f),                 // DqQual
+    text(3802, "All"),                  // DqSizes
+};
+
+constexpr PresetStep kNoiseGate_21001[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 0.1f),                   // NoisLevl
+    number(218, 0.1f),                  // NoisLvl%d
+    number(219, 0.1f),                  // NoisLvl%d
+    number(220, 0.1f),                  // NoisLvl%d
+    number(221, 0.1f),                  // NoisLvl%d
+    number(222, 0.1f),                  // NoisLvl%d
+    number(223, 0.1f),                  // NoisLvl%d
+    number(224, 0.1f),                  // NoisLvl%d
+};
+
+constexpr PresetStep kMainGains_21001[] = {
+    number(6, 5.0118723f),              // MainPreA
+    number(7, 0.9885531f),              // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kZadozerEdovovuz2_21001[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 1.0f),                 // XpMultTt
+    number(2178, 9.0f),                 // Mb3Bands
+    number(2179, 0.3f),                 // Mb3Coup
+    number(2180, 0.5f),                 // Mb3LoLo
+    number(2181, 0.5f),                 // Mb3LoHi
+    flag(2758, 0),                      // NDFlatTp
+    number(2182, 0.45f),                // Mb3Flat
+    number(2264, 1.0f),                 // XpMult
+    number(2274, 0.0f),                 // XpDetct
+    number(2265, 1.0f),                 // XpMult
+    number(2275, 0.0f),                 // XpDetct
+    number(2266, 1.0f),                 // XpMult
+    number(2276, 0.0f),                 // XpDetct
+    number(2267, 1.0f),                 // XpMult
+    number(2277, 0.0f),                 // XpDetct
+    number(2268, 1.0f),                 // XpMult
+    number(2278, 0.0f),                 // XpDetct
+    number(2269, 1.0f),                 // XpMult
+    number(2279, 0.0f),                 // XpDetct
+    number(2270, 1.0f),                 // XpMult
+    number(2280, 0.0f),                 // XpDetct
+    number(2271, 1.0f),                 // XpMult
+    number(2281, 0.0f),                 // XpDetct
+    number(2272, 1.0f),                 // XpMult
+    number(2282, 0.0f),                 // XpDetct
+    number(2434, 1e-05f),               // XpFoll
+    number(2404, 1.0f),                 // XpSmR
+    number(2414, 0.0f),                 // XpSmR
+    number(2424, 1.0f),                 // XpSmR
+    number(2435, 1e-05f),               // XpFoll
+    number(2405, 1.0f),                 // XpSmR
+    number(2415, 0.0f),                 // XpSmR
+    number(2425, 1.0f),                 // XpSmR
+    number(2436, 1e-05f),               // XpFoll
+    number(2406, 1.0f),                 // XpSmR
+    number(2416, 0.0f),                 // XpSmR
+    number(2426, 1.0f),                 // XpSmR
+    number(2437, 1e-05f),               // XpFoll
+    number(2407, 1.0f),                 // XpSmR
+    number(2417, 0.0f),                 // XpSmR
+    number(2427, 1.0f),                 // XpSmR
+    number(2438, 1e-05f),               // XpFoll
+    number(2408, 1.0f),                 // XpSmR
+    number(2418, 0.0f),                 // XpSmR
+    number(2428, 1.0f),                 // XpSmR
+    number(2439, 1e-05f),               // XpFoll
+    number(2409, 1.0f),                 // XpSmR
+    number(2419, 0.0f),                 // XpSmR
+    number(2429, 1.0f),                 // XpSmR
+    number(2440, 1e-05f),               // XpFoll
+    number(2410, 1.0f),                 // XpSmR
+    number(2420, 0.0f),                 // XpSmR
+    number(2430, 1.0f),                 // XpSmR
+    number(2441, 1e-05f),               // XpFoll
+    number(2411, 1.0f),                 // XpSmR
+    number(2421, 0.0f),                 // XpSmR
+    number(2431, 1.0f),                 // XpSmR
+    number(2442, 1e-05f),               // XpFoll
+    number(2412, 1.0f),                 // XpSmR
+    number(2422, 0.0f),                 // XpSmR
+    number(2432, 1.0f),                 // XpSmR
+    flag(2314, 0),                      // Si2Diff
+    number(2324, 1.0f),                 // XpRsLMul
+    number(2334, 0.0f),                 // XpRsLMul
+    text(2344, "0.015699999"),          // XpRsLMul
+    number(2354, 2.5f),                 // XpRsLMul
+    number(2444, 2.0f),                 // XpRsLMul
+    flag(2315, 0),                      // Si2Diff
+    number(2325, 1.0f),                 // XpRsLMul
+    number(2335, 0.0f),                 // XpRsLMul
+    text(2345, "0.0078"),               // XpRsLMul
+    number(2355, 2.6f),                 // XpRsLMul
+    number(2445, 2.0f),                 // XpRsLMul
+    flag(2316, 0),                      // Si2Diff
+    number(2326, 1.0f),                 // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
+    text(2346, "0.0062"),               // XpRsLMul
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 2.0f),                 // XpRsLMul
+    flag(2317, 0),                      // Si2Diff
+    number(2327, 1.0f),                 // XpRsLMul
+    number(2337, 0.0f),                 // XpRsLMul
+    text(2347, "0.0044"),               // XpRsLMul
+    number(2357, 2.5f),                 // XpRsLMul
+    number(2447, 2.0f),                 // XpRsLMul
+    flag(2318, 0),                      // Si2Diff
+    number(2328, 1.0f),                 // XpRsLMul
+    number(2338, 0.0f),                 // XpRsLMul
+    text(2348, "0.004"),                // XpRsLMul
+    number(2358, 2.4f),                 // XpRsLMul
+    number(2448, 2.0f),                 // XpRsLMul
+    flag(2319, 0),                      // Si2Diff
+    number(2329, 1.0f),                 // XpRsLMul
+    number(2339, 0.0f),                 // XpRsLMul
+    text(2349, "0.0032"),               // XpRsLMul
+    number(2359, 2.23f),                // XpRsLMul
+    number(2449, 2.0f),                 // XpRsLMul
+    flag(2320, 0),                      // Si2Diff
+    number(2330, 1.0f),                 // XpRsLMul
+    number(2340, 0.0f),                 // XpRsLMul
+    text(2350, "0.0028"),               // XpRsLMul
+    number(2360, 2.1f),                 // XpRsLMul
+    number(2450, 2.0f),                 // XpRsLMul
+    flag(2321, 0),                      // Si2Diff
+    number(2331, 1.0f),                 // XpRsLMul
+    number(2341, 0.0f),                 // XpRsLMul
+    text(2351, "0.0024"),               // XpRsLMul
+    number(2361, 1.9f),                 // XpRsLMul
+    number(2451, 2.0f),                 // XpRsLMul
+    flag(2322, 0),                      // Si2Diff
+    number(2332, 1.0f),                 // XpRsLMul
+    number(2342, 0.0f),                 // XpRsLMul
+    text(2352, "0.0018"),               // XpRsLMul
+    number(2362, 1.7f),                 // XpRsLMul
+    number(2452, 2.0f),                 // XpRsLMul
+    number(2364, 0.15f),                // XpSmL
+    number(2374, 0.01f),                // XpSmR
+    number(2365, 0.3f),                 // XpSmL
+    number(2375, 0.02f),                // XpSmR
+    number(2366, 0.4f),                 // XpSmL
+    number(2376, 0.03f),                // XpSmR
+    number(2367, 0.5f),                 // XpSmL
+    number(2377, 0.04f),                // XpSmR
+    number(2368, 0.6f),                 // XpSmL
+    number(2378, 0.05f),                // XpSmR
+    number(2369, 0.7f),                 // XpSmL
+    number(2379, 0.06f),                // XpSmR
+    number(2370, 0.8f),                 // XpSmL
+    number(2380, 0.07f),                // XpSmR
+    number(2371, 0.85f),                // XpSmL
+    number(2381, 0.08f),                // XpSmR
+    number(2372, 0.9f),                 // XpSmL
+    number(2382, 0.09f),                // XpSmR
+    number(2204, 40.0f),                // Mb3Frq%02d
+    number(2224, 34.0f),                // Mb3Steep
+    number(2759, 0.75f),                // NDFlatV
+    number(2205, 120.0f),               // Mb3Frq%02d
+    number(2215, 31.0f),                // Mb3Steep
+    number(2225, 25.0f),                // Mb3Steep
+    number(2760, 0.75f),                // NDFlatV
+    number(2206, 240.0f),               // Mb3Frq%02d
+    number(2216, 22.0f),                // Mb3Steep
+    number(2226, 27.0f),                // Mb3Steep
+    number(2761, 0.75f),                // NDFlatV
+    number(2207, 500.0f),               // Mb3Frq%02d
+    number(2217, 29.0f),                // Mb3Steep
+    number(2227, 26.0f),                // Mb3Steep
+    number(2762, 0.75f),                // NDFlatV
+    number(2208, 1000.0f),              // Mb3Frq%02d
+    number(2218, 29.0f),                // Mb3Steep
+    number(2228, 26.0f),                // Mb3Steep
+    number(2763, 0.75f),                // NDFlatV
+    number(2209, 2000.0f),              // Mb3Frq%02d
+    number(2219, 28.0f),                // Mb3Steep
+    number(2229, 27.0f),                // Mb3Steep
+    number(2764, 0.75f),                // NDFlatV
+    number(2210, 4000.0f),              // Mb3Frq%02d
+    number(2220, 28.0f),                // Mb3Steep
+    number(2230, 27.0f),                // Mb3Steep
+    number(2765, 0.75f),                // NDFlatV
+    number(2211, 8000.0f),              // Mb3Frq%02d
+    number(2221, 28.0f),                // Mb3Steep
+    number(2231, 27.0f),                // Mb3Steep
+    number(2766, 0.75f),                // NDFlatV
+    number(2212, 16000.0f),             // Mb3Frq%02d
+    number(2222, 28.0f),                // Mb3Steep
+    number(2767, 0.75f),                // NDFlatV
+    number(2234, 0.0f),                 // NDChSe
+    text(2244, "RMS (improved)"),       // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 0.0f),                 // NDChSe
+    text(2245, "RMS (improved)"),       // NDDete
+    number(2255, 3.0f),                 // NDLook
+    number(2236, 0.0f),                 // NDChSe
+    text(2246, "RMS (improved)"),       // NDDete
+    number(2256, 2.5f),                 // NDLook
+    number(2237, 0.0f),                 // NDChSe
+    text(2247, "RMS (improved)"),       // NDDete
+    number(2257, 2.0f),                 // NDLook
+    number(2238, 0.0f),                 // NDChSe
+    text(2248, "RMS (improved)"),       // NDDete
+    number(2258, 1.5f),                 // NDLook
+    number(2239, 0.0f),                 // NDChSe
+    text(2249, "RMS (improved)"),       // NDDete
+    number(2259, 1.2f),                 // NDLook
+    number(2240, 0.0f),                 // NDChSe
+    text(2250, "RMS (improved)"),       // NDDete
+    number(2260, 0.9f),                 // NDLook
+    number(2241, 0.0f),                 // NDChSe
+    text(2251, "RMS (improved)"),       // NDDete
+    number(2261, 0.7f),                 // NDLook
+    number(2242, 0.0f),                 // NDChSe
+    text(2252, "RMS (improved)"),       // NDDete
+    number(2262, 0.5f),                 // NDLook
+    number(2621, 40.0f),                // NDRmsBS
+    number(2631, 1.5677999f),           // NDPkBV
+    number(2641, 160.0f),               // NDPkBS
+    number(2651, 3.0f),                 // NDPkBP
+    number(2622, 36.577065f),           // NDRmsBS
+    number(2632, 1.5677999f),           // NDPkBV
+    number(2642, 160.0f),               // NDPkBS
+    number(2652, 3.0f),                 // NDPkBP
+    number(2623, 17.572876f),           // NDRmsBS
+    number(2633, 1.5677999f),           // NDPkBV
+    number(2643, 160.0f),               // NDPkBS
+    number(2653, 3.0f),                 // NDPkBP
+    number(2624, 8.89205f),             // NDRmsBS
+    number(2634, 1.5677999f),           // NDPkBV
+    number(2644, 160.0f),               // NDPkBS
+    number(2654, 3.0f),                 // NDPkBP
+    number(2625, 5.013363f),            // NDRmsBS
+    number(2635, 1.5677999f),           // NDPkBV
+    number(2645, 160.0f),               // NDPkBS
+    number(2655, 3.0f),                 // NDPkBP
+    number(2626, 3.2952678f),           // NDRmsBS
+    number(2636, 1.5677999f),           // NDPkBV
+    number(2646, 160.0f),               // NDPkBS
+    number(2656, 3.0f),                 // NDPkBP
+    number(2627, 2.5877407f),           // NDRmsBS
+    number(2637, 1.5677999f),           // NDPkBV
+    number(2647, 160.0f),               // NDPkBS
+    number(2657, 3.0f),                 // NDPkBP
+    number(2628, 2.2761297f),           // NDRmsBS
+    number(2638, 1.5677999f),           // NDPkBV
+    number(2648, 160.0f),               // NDPkBS
+    number(2658, 3.0f),                 // NDPkBP
+    number(2629, 2.1381679f),           // NDRmsBS
+    number(2639, 1.5677999f),           // NDPkBV
+    number(2649, 160.0f),               // NDPkBS
+    number(2659, 3.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPhaseRotator_21001[] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 1),                      // PrEarly
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
+    number(260, 4.0f),                  // PrRot
+    number(261, 0.98f),                 // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizer_21001[] = {
+    flag(1894, 0),                      // PhEqOn
+    number(3016, 1.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhEqPeq_1895_21001),   // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressor_21001[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 21888.23f),              // AgTarget
+    flag(2608, 1),                      // AgMatrix
+    number(2609, 1.0f),                 // AgMatSte
+    number(2610, 1.0f),                 // AgMatStM
+    flag(2611, 1),                      // AgMatSMx
+    flag(330, 0),                       // AgGateBf
+    number(274, 5497.9863f),            // AgGate
+    number(432, 1.818383f),             // AgJmpTr
+    number(433, 0.67880404f),           // AgJmpSt
+    number(444, 0.12201846f),           // AgLoudVo
+    flag(276, 0),                       // Ag1770Hd
+    flag(337, 0),                       // Ag1770Bs
+    flag(431, 1),                       // AgBS412
+    number(350, 0.35f),                 // AgStart
+    number(338, 1.5f),                  // AgUpPush
+    number(254, 1.0f),                  // AgBands
+    number(29, 3.929e-06f),             // AgUp_B%02d
+    number(31, 0.000201182f),           // AgDn_B%02d
+    number(256, 1.6f),                  // AgRmPA1
+    number(30, 2.096e-06f),             // AgUp_B%02d
+    number(32, 0.000536654f),           // AgDn_B%02d
+    number(378, 1.6f),                  // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "Follow latency"),       // AgBLat
+    number(277, 0.5f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.65f),                 // AgRelHi
+    number(270, 3.0f),                  // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.33f),                 // AgReVHi
+    flag(1547, 1),                      // AgPeqOn
+    curve(1548, kAgPEQ_1548_21001),     // AgPEQ
+    flag(2728, 0),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.59f),                // AgSepOff
+    number(2731, 2.5f),                 // AgSepBXL
+    number(2729, 60.0f),                // AgSepBFr
+    number(2730, 12.0f),                // AgSepBFS
+    number(2754, 10.0f),                // AgSepBIR
+    flag(2748, 0),                      // AHSepHOn
+    number(2749, 1.5f),                 // AHSepOff
+    number(2750, 4.0f),                 // AHSepHXL
+    number(2751, 6100.0f),              // AHSepHFr
+    number(2752, 6.0f),                 // AHSepHFS
+    number(2753, 10.0f),                // AgSepHIR
+};
+
+constexpr PresetStep kPostAgcCompressor_21001[] = {
+    flag(1260, 1),                      // PACEnab
+    flag(1261, 0),                      // PACDiff
+    text(3709, "New"),                  // PA12
+    number(1885, 10.0f),                // Si1Aggr
+    number(1262, 0.99770004f),          // PACThre
+    number(1267, 1.0f),                 // PACKnee
+    number(1265, 4.0f),                 // PACDwn
+    number(3710, 12.0f),                // S3AThres
+    flag(3786, 1),                      // PACSlAuA
+    number(3711, 1.0f),                 // S3NSlowA
+    number(3712, 0.1f),                 // S3ASlow
+    number(3713, 0.05f),                // S3ATSpd
+    number(2456, 1.0f),                 // PACAtGa
+    number(1268, 2067521.0f),           // PACLim
+    number(3714, 4.0f),                 // S3LTIME
+    number(2505, 0.002f),               // Si1LimD
+    number(2701, 70.0f),                // PACLimRl
+    flag(3715, 0),                      // S3LBC
+    number(1264, 50.0f),                // PACUps
+    number(3716, 12.0f),                // S3RThres
+    flag(3787, 1),                      // PACSlAuR
+    number(3717, 1.0f),                 // S3NSlowR
+    number(3718, 0.0f),                 // S3RSlow
+    number(3719, 0.025f),               // S3RTSpd
+    number(3720, 0.0f),                 // S3RNonL
+    number(1533, 25.0f),                // PACBrak
+    number(2457, 1.0f),                 // PACRlGa
+    number(2493, 0.0f),                 // PACUpTr
+    number(2716, 0.0f),                 // PACSpri
+    number(3721, 1.0f),                 // Si2GSpd
+    number(3722, 0.0f),                 // Si2GStp
+    number(1266, 206.75f),              // PACGat
+    text(1532, "RMS (improved)"),       // PACDete
+    number(3723, 1.0f),                 // S3Peak
+    flag(1270, 0),                      // PACB1770
+    flag(1271, 0),                      // PACB1770
+    number(1531, 1.0f),                 // PACFB
+    number(1263, 2.0f),                 // PACRat
+    number(1269, 0.4f),                 // PACChSe
+    number(3724, 10.0f),                // S3LPFS
+    number(3725, 0.5f),                 // S3Ahead
+    number(1877, 0.5f),                 // PACLook
+    flag(1808, 0),                      // PACFAOn
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+    number(1850, 1.5f),                 // PACFAttF
+    number(1851, 1.0f),                 // PACFRelF
+    number(1272, 1.0f),                 // PACDyRi
+    number(1273, 0.0f),                 // PACDyRi
+    number(2613, 10.0f),                // PACRmsBS
+    number(2614, 1.5677999f),           // PACPkBV
+    number(2615, 160.0f),               // PACPkBS
+    number(2616, 3.0f),                 // PACPkBP
+    flag(1274, 1),                      // PACPeqOn
+    curve(1275, kPACPEQ_1275_21001),    // PACPEQ
+};
+
+constexpr PresetStep kStereo_21001[] = {
+    flag(225, 1),                       // StAzimEn
+    number(17, 20.0f),                  // StAzLim
+    number(18, 0.5f),                   // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.0f),                  // StBoMxIn
+    number(230, 1.1f),                  // StBoMxIn
+    flag(226, 0),                       // StImagEn
+    flag(15, 0),                        // StImDiff
+    flag(16, 0),                        // StImCBas
+    number(23, 0.0f),                   // StImPhas
+    number(19, 1.0f),                   // StImPhas
+    number(22, 1.0f),                   // StImWidt
+    number(21, 1.0f),                   // StImMxPh
+    number(20, 1.0f),                   // StImLim
+    number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kStereoDelay_21001[] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 5.0f),                 // StDlChan
+    number(2804, 0.25f),                // StDlMax
+    number(2805, 0.5f),                 // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 0.0f),                 // StDlHipS
+    number(2814, 240.0f),               // StDlHipE
+    number(2815, 10000.0f),             // StDlLopS
+    number(2816, 24000.0f),             // StDlLopE
+    number(2817, 0.25118864f),          // StDlLopL
+    number(2826, 0.66f),                // StDlPVES
+    number(2828, 4e-05f),               // StDlMETH
+    number(2831, 1.0f),                 // StDlPDCM
+    number(2832, 1.4125376f),           // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5e-05f),               // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 4.0f),                 // StDlLook
+};
+
+constexpr PresetStep kChannelDelay_21001[] = {
+    flag(543, 0),                       // StAzFake
+    number(97, 0.0f),                   // StAzChan
+};
+
+constexpr PresetStep kEqualizer_21001[] = {
+    flag(1003, 0),                      // EqOn
+    curve(1004, kEqPeq_1004_21001),     // EqPeq
+};
+
+constexpr PresetStep kMultibandCompressor3_21001[] = {
+    flag(828, 1),                       // Mb3Enab
+    text(3181, "New"),                  // Mb34
+    number(1890, 1.0f),                 // Mb3Dens
+    number(1891, 1.0f),                 // Mb3Aggr
+    number(830, 1.9952623f),            // Mb3Drive
+    number(831, 0.84139514f),           // Mb3Amp
+    number(1804, 1.0f),                 // Mb3AttM
+    number(1805, 1.0f),                 // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    flag(1893, 1),                      // Mb3HiMed
+    number(829, 9.0f),                  // Mb3Bands
+    number(1866, 0.5048477f),           // Mb3Flat
+    flag(2770, 1),                      // Mb3FlatTp
+    number(2480, 0.54f),                // Mb3Flat
+    flag(3811, 0),                      // Mb4FlatBF
+    number(3790, 4.0f),                 // M4GSpdW
+    number(3791, 0.0f),                 // M4GStpW
+    number(3792, 206.75f),              // Mb4GatW
+    number(1879, 0.35f),                // Mb3Coup
+    flag(3015, 0),                      // Mb3CoDo
+    number(1880, 0.5f),                 // Mb3LoLo
+    number(1881, 0.5f),                 // Mb3LoHi
+    flag(3019, 0),                      // Mb3NonLi
+    number(3011, 0.0f),                 // Mb3L1_0
+    number(3012, 0.0f),                 // Mb3L2_1
+    number(3013, 0.0f),                 // Mb3LN2N1
+    number(3014, 0.0f),                 // Mb3LN1N
+    number(833, 40.0f),                 // Mb3Frq%02d
+    number(903, 2.0f),                  // Si2Rat
+    number(913, 200.0f),                // Si2Dwn
+    number(923, 80.625f),               // Si2Ups
+    number(933, 0.0f),                  // Si2Brak
+    number(834, 120.0f),                // Mb3Frq%02d
+    number(904, 2.0f),                  // Si2Rat
+    number(914, 140.0f),                // Si2Dwn
+    number(924, 75.0f),                 // Si2Ups
+    number(934, 0.0f),                  // Si2Brak
+    number(835, 240.0f),                // Mb3Frq%02d
+    number(905, 2.0f),                  // Si2Rat
+    number(915, 40.0f),                 // Si2Dwn
+    number(925, 250.0f),                // Si2Ups
+    number(935, 0.0f),                  // Si2Brak
+    number(836, 500.0f),                // Mb3Frq%02d
+    number(906, 2.5f),                  // Si2Rat
+    number(916, 20.0f),                 // Si2Dwn
+    number(926, 125.0f),                // Si2Ups
+    number(936, 0.0f),                  // Si2Brak
+    number(837, 1000.0f),               // Mb3Frq%02d
+    number(907, 3.0f),                  // Si2Rat
+    number(917, 14.0f),                 // Si2Dwn
+    number(927, 125.0f),                // Si2Ups
+    number(937, 0.0f),                  // Si2Brak
+    number(838, 2000.0f),               // Mb3Frq%02d
+    number(908, 3.0f),                  // Si2Rat
+    number(918, 14.0f),                 // Si2Dwn
+    number(928, 75.0f),                 // Si2Ups
+    number(938, 0.0f),                  // Si2Brak
+    number(839, 4000.0f),               // Mb3Frq%02d
+    number(909, 3.0f),                  // Si2Rat
+    number(919, 24.0f),                 // Si2Dwn
+    number(929, 75.0f),                 // Si2Ups
+    number(939, 0.0f),                  // Si2Brak
+    number(840, 8000.0f),               // Mb3Frq%02d
+    number(910, 4.0f),                  // Si2Rat
+    number(920, 6.0f),                  // Si2Dwn
+    number(930, 62.5f),                 // Si2Ups
+    number(940, 0.0f),                  // Si2Brak
+    number(841, 16000.0f),              // Mb3Frq%02d
+    number(911, 4.0f),                  // Si2Rat
+    number(921, 5.1f),                  // Si2Dwn
+    number(931, 25.0f),                 // Si2Ups
+    number(941, 0.0f),                  // Si2Brak
+    number(893, 3531.4246f),            // Mb3Thre
+    number(943, 2.0f),                  // Si2Knee
+    number(953, 206.75f),               // Mb3Gat
+    number(963, 2067323.0f),            // Mb3Lim
+    flag(3647, 1),                      // M4LBC
+    number(2703, 100.0f),               // Mb3LimRl
+    number(863, 1.4125376f),            // Mb3AmpO
+    number(894, 3531.4246f),            // Mb3Thre
+    number(944, 2.0f),                  // Si2Knee
+    number(954, 206.75f),               // Mb3Gat
+    number(964, 2067323.0f),            // Mb3Lim
+    flag(3648, 1),                      // M4LBC
+    number(2704, 100.0f),               // Mb3LimRl
+    number(864, 1.3335215f),            // Mb3AmpO
+    number(895, 3531.4246f),            // Mb3Thre
+    number(945, 2.0f),                  // Si2Knee
+    number(955, 206.75f),               // Mb3Gat
+    number(965, 2067323.0f),            // Mb3Lim
+    flag(3649, 1),                      // M4LBC
+    number(2705, 100.0f),               // Mb3LimRl
+    number(865, 1.2589254f),            // Mb3AmpO
+    number(896, 3531.4246f),            // Mb3Thre
+    number(946, 1.0f),                  // Si2Knee
+    number(956, 206.75f),               // Mb3Gat
+    number(966, 2067323.0f),            // Mb3Lim
+    flag(3650, 1),                      // M4LBC
+    number(2706, 100.0f),               // Mb3LimRl
+    number(866, 1.1885022f),            // Mb3AmpO
+    number(897, 3531.4246f),            // Mb3Thre
+    number(947, 1.0f),                  // Si2Knee
+    number(957, 206.75f),               // Mb3Gat
+    number(967, 2067323.0f),            // Mb3Lim
+    flag(3651, 1),                      // M4LBC
+    number(2707, 100.0f),               // Mb3LimRl
+    number(867, 1.1885022f),            // Mb3AmpO
+    number(898, 3531.4246f),            // Mb3Thre
+    number(948, 2.0f),                  // Si2Knee
+    number(958, 206.75f),               // Mb3Gat
+    number(968, 2067323.0f),            // Mb3Lim
+    flag(3652, 1),                      // M4LBC
+    number(2708, 100.0f),               // Mb3LimRl
+    number(868, 1.1885022f),            // Mb3AmpO
+    number(899, 3531.4246f),            // Mb3Thre
+    number(949, 1.0f),                  // Si2Knee
+    number(959, 206.75f),               // Mb3Gat
+    number(969, 2067323.0f),            // Mb3Lim
+    flag(3653, 1),                      // M4LBC
+    number(2709, 100.0f),               // Mb3LimRl
+    number(869, 1.1885022f),            // Mb3AmpO
+    number(900, 3531.4246f),            // Mb3Thre
+    number(950, 1.0f),                  // Si2Knee
+    number(960, 206.75f),               // Mb3Gat
+    number(970, 2067323.0f),            // Mb3Lim
+    flag(3654, 1),                      // M4LBC
+    number(2710, 100.0f),               // Mb3LimRl
+    number(870, 1.1220185f),            // Mb3AmpO
+    number(901, 3531.4246f),            // Mb3Thre
+    number(951, 1.0f),                  // Si2Knee
+    number(961, 206.75f),               // Mb3Gat
+    number(971, 2067323.0f),            // Mb3Lim
+    flag(3655, 1),                      // M4LBC
+    number(2711, 100.0f),               // Mb3LimRl
+    number(871, 1.1220185f),            // Mb3AmpO
+    number(2460, 1.0f),                 // MbAtGa
+    number(2470, 1.0f),                 // MbRlGa
+    number(2495, 0.36f),                // Si2UpTr
+    number(2718, 0.1f),                 // MB3Spri
+    number(2461, 1.0f),                 // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.36f),                // Si2UpTr
+    number(2719, 0.1f),                 // MB3Spri
+    number(2462, 1.0f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.36f),                // Si2UpTr
+    number(2720, 0.1f),                 // MB3Spri
+    number(2463, 1.0f),                 // MbAtGa
+    number(2473, 1.0f),                 // MbRlGa
+    number(2498, 0.36f),                // Si2UpTr
+    number(2721, 0.1f),                 // MB3Spri
+    number(2464, 1.0f),                 // MbAtGa
+    number(2474, 1.0f),                 // MbRlGa
+    number(2499, 0.36f),                // Si2UpTr
+    number(2722, 0.1f),                 // MB3Spri
+    number(2465, 1.0f),                 // MbAtGa
+    number(2475, 1.0f),                 // MbRlGa
+    number(2500, 0.0f),                 // Si2UpTr
+    number(2723, 0.0f),                 // MB3Spri
+    number(2466, 1.0f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(2724, 0.0f),                 // MB3Spri
+    number(2467, 1.0f),                 // MbAtGa
+    number(2477, 1.0f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(2725, 0.0f),                 // MB3Spri
+    number(2468, 1.0f),                 // MbAtGa
+    number(2478, 1.0f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
+    number(2726, 0.0f),                 // MB3Spri
+    flag(1810, 0),                      // Mb3FAOn
+    number(1820, 1.2978363f),           // Mb3FARat
+    number(1830, 1.5f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 4.0f),                 // Mb3FMin
+    flag(1811, 0),                      // Mb3FAOn
+    number(1821, 1.3024449f),           // Mb3FARat
+    number(1831, 1.5f),                 // Mb3FAttF
+    number(1841, 1.0f),                 // Mb3FRelF
+    number(1857, 4.0f),                 // Mb3FMin
+    flag(1812, 0),                      // Mb3FAOn
+    number(1822, 1.3024449f),           // Mb3FARat
+    number(1832, 1.5f),                 // Mb3FAttF
+    number(1842, 1.0f),                 // Mb3FRelF
+    number(1858, 4.0f),                 // Mb3FMin
+    flag(1813, 0),                      // Mb3FAOn
+    number(1823, 1.3028039f),           // Mb3FARat
+    number(1833, 1.5f),                 // Mb3FAttF
+    number(1843, 1.0f),                 // Mb3FRelF
+    number(1859, 4.0f),                 // Mb3FMin
+    flag(1814, 0),                      // Mb3FAOn
+    number(1824, 1.2990246f),           // Mb3FARat
+    number(1834, 1.5f),                 // Mb3FAttF
+    number(1844, 1.0f),                 // Mb3FRelF
+    number(1860, 4.0f),                 // Mb3FMin
+    flag(1815, 0),                      // Mb3FAOn
+    number(1825, 2.0f),                 // Mb3FARat
+    number(1835, 1.5f),                 // Mb3FAttF
+    number(1845, 1.0f),                 // Mb3FRelF
+    number(1861, 4.0f),                 // Mb3FMin
+    flag(1816, 0),                      // Mb3FAOn
+    number(1826, 2.0f),                 // Mb3FARat
+    number(1836, 1.5f),                 // Mb3FAttF
+    number(1846, 1.0f),                 // Mb3FRelF
+    number(1862, 4.0f),                 // Mb3FMin
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 2.0f),                 // Mb3FARat
+    number(1837, 1.5f),                 // Mb3FAttF
+    number(1847, 1.0f),                 // Mb3FRelF
+    number(1863, 4.0f),                 // Mb3FMin
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 2.0f),                 // Mb3FARat
+    number(1838, 1.5f),                 // Mb3FAttF
+    number(1848, 1.0f),                 // Mb3FRelF
+    number(1864, 4.0f),                 // Mb3FMin
+    number(3041, 12.0f),                // M4AThres
+    flag(3746, 1),                      // M4NSlAuA
+    number(3051, 1.0f),                 // M4NSlowA
+    number(3061, 0.1f),                 // M4ASlow
+    number(3071, 0.05f),                // M4ATSpd
+    number(3042, 12.0f),                // M4AThres
+    flag(3747, 1),                      // M4NSlAuA
+    number(3052, 1.0f),                 // M4NSlowA
+    number(3062, 0.1f),                 // M4ASlow
+    number(3072, 0.05f),                // M4ATSpd
+    number(3043, 12.0f),                // M4AThres
+    flag(3748, 1),                      // M4NSlAuA
+    number(3053, 1.0f),                 // M4NSlowA
+    number(3063, 0.1f),                 // M4ASlow
+    number(3073, 0.05f),                // M4ATSpd
+    number(3044, 12.0f),                // M4AThres
+    flag(3749, 1),                      // M4NSlAuA
+    number(3054, 1.0f),                 // M4NSlowA
+    number(3064, 0.1f),                 // M4ASlow
+    number(3074, 0.05f),                // M4ATSpd
+    number(3045, 12.0f),                // M4AThres
+    flag(3750, 1),                      // M4NSlAuA
+    number(3055, 1.0f),                 // M4NSlowA
+    number(3065, 0.1f),                 // M4ASlow
+    number(3075, 0.05f),                // M4ATSpd
+    number(3046, 12.0f),                // M4AThres
+    flag(3751, 1),                      // M4NSlAuA
+    number(3056, 1.0f),                 // M4NSlowA
+    number(3066, 0.1f),                 // M4ASlow
+    number(3076, 0.05f),                // M4ATSpd
+    number(3047, 12.0f),                // M4AThres
+    flag(3752, 1),                      // M4NSlAuA
+    number(3057, 1.0f),                 // M4NSlowA
+    number(3067, 0.1f),                 // M4ASlow
+    number(3077, 0.05f),                // M4ATSpd
+    number(3048, 12.0f),                // M4AThres
+    flag(3753, 1),                      // M4NSlAuA
+    number(3058, 1.0f),                 // M4NSlowA
+    number(3068, 0.1f),                 // M4ASlow
+    number(3078, 0.05f),                // M4ATSpd
+    number(3049, 12.0f),                // M4AThres
+    flag(3754, 1),                      // M4NSlAuA
+    number(3059, 1.0f),                 // M4NSlowA
+    number(3069, 0.1f),                 // M4ASlow
+    number(3079, 0.05f),                // M4ATSpd
+    number(3081, 12.0f),                // M4RThres
+    flag(3756, 1),                      // M4NSlAuR
+    number(3091, 1.0f),                 // M4NSlowR
+    number(3101, 0.0f),                 // M4RSlow
+    number(3111, 0.025f),               // M4RTSpd
+    number(3121, 0.0f),                 // M4RNonL
+    number(3082, 12.0f),                // M4RThres
+    flag(3757, 1),                      // M4NSlAuR
+    number(3092, 1.0f),                 // M4NSlowR
+    number(3102, 0.0f),                 // M4RSlow
+    number(3112, 0.025f),               // M4RTSpd
+    number(3122, 0.0f),                 // M4RNonL
+    number(3083, 12.0f),                // M4RThres
+    flag(3758, 1),                      // M4NSlAuR
+    number(3093, 1.0f),                 // M4NSlowR
+    number(3103, 0.0f),                 // M4RSlow
+    number(3113, 0.025f),               // M4RTSpd
+    number(3123, 0.0f),                 // M4RNonL
+    number(3084, 12.0f),                // M4RThres
+    flag(3759, 1),                      // M4NSlAuR
+    number(3094, 1.0f),                 // M4NSlowR
+    number(3104, 0.0f),                 // M4RSlow
+    number(3114, 0.025f),               // M4RTSpd
+    number(3124, 0.0f),                 // M4RNonL
+    number(3085, 12.0f),                // M4RThres
+    flag(3760, 1),                      // M4NSlAuR
+    number(3095, 1.0f),                 // M4NSlowR
+    number(3105, 0.0f),                 // M4RSlow
+    number(3115, 0.025f),               // M4RTSpd
+    number(3125, 0.0f),                 // M4RNonL
+    number(3086, 12.0f),                // M4RThres
+    flag(3761, 1),                      // M4NSlAuR
+    number(3096, 1.0f),                 // M4NSlowR
+    number(3106, 0.0f),                 // M4RSlow
+    number(3116, 0.025f),               // M4RTSpd
+    number(3126, 0.0f),                 // M4RNonL
+    number(3087, 12.0f),                // M4RThres
+    flag(3762, 1),                      // M4NSlAuR
+    number(3097, 1.0f),                 // M4NSlowR
+    number(3107, 0.0f),                 // M4RSlow
+    number(3117, 0.025f),               // M4RTSpd
+    number(3127, 0.0f),                 // M4RNonL
+    number(3088, 12.0f),                // M4RThres
+    flag(3763, 1),                      // M4NSlAuR
+    number(3098, 1.0f),                 // M4NSlowR
+    number(3108, 0.0f),                 // M4RSlow
+    number(3118, 0.025f),               // M4RTSpd
+    number(3128, 0.0f),                 // M4RNonL
+    number(3089, 12.0f),                // M4RThres
+    flag(3764, 1),                      // M4NSlAuR
+    number(3099, 1.0f),                 // M4NSlowR
+    number(3109, 0.0f),                 // M4RSlow
+    number(3119, 0.025f),               // M4RTSpd
+    number(3129, 0.0f),                 // M4RNonL
+    number(3627, 4.0f),                 // M4GSpd
+    number(3637, 0.0f),                 // M4GStp
+    number(3628, 4.0f),                 // M4GSpd
+    number(3638, 0.0f),                 // M4GStp
+    number(3629, 4.0f),                 // M4GSpd
+    number(3639, 0.0f),                 // M4GStp
+    number(3630, 4.0f),                 // M4GSpd
+    number(3640, 0.0f),                 // M4GStp
+    number(3631, 4.0f),                 // M4GSpd
+    number(3641, 0.0f),                 // M4GStp
+    number(3632, 4.0f),                 // M4GSpd
+    number(3642, 0.0f),                 // M4GStp
+    number(3633, 4.0f),                 // M4GSpd
+    number(3643, 0.0f),                 // M4GStp
+    number(3634, 4.0f),                 // M4GSpd
+    number(3644, 0.0f),                 // M4GStp
+    number(3635, 4.0f),                 // M4GSpd
+    number(3645, 0.0f),                 // M4GStp
+    number(3726, 1.0f),                 // Mb4Dens
+    number(3727, 1.0f),                 // Mb4Dens
+    number(3728, 1.0f),                 // Mb4Dens
+    number(3729, 1.0f),                 // Mb4Dens
+    number(3730, 1.0f),                 // Mb4Dens
+    number(3731, 1.0f),                 // Mb4Dens
+    number(3732, 1.0f),                 // Mb4Dens
+    number(3733, 1.0f),                 // Mb4Dens
+    number(3734, 1.0f),                 // Mb4Dens
+    number(3597, 4.0f),                 // M4LTIME
+    number(3598, 4.0f),                 // M4LTIME
+    number(3599, 4.0f),                 // M4LTIME
+    number(3600, 4.0f),                 // M4LTIME
+    number(3601, 4.0f),                 // M4LTIME
+    number(3602, 4.0f),                 // M4LTIME
+    number(3603, 4.0f),                 // M4LTIME
+    number(3604, 4.0f),                 // M4LTIME
+    number(3605, 4.0f),                 // M4LTIME
+    number(3151, 1.0f),                 // M4Peak
+    flag(3131, 0),                      // M4B1770
+    number(3171, 0.0f),                 // M4Ahead
+    number(3161, 200.0f),               // M4LPFS
+    number(3152, 1.0f),                 // M4Peak
+    flag(3132, 0),                      // M4B1770
+    number(3172, 0.0f),                 // M4Ahead
+    number(3162, 200.0f),               // M4LPFS
+    number(3153, 1.0f),                 // M4Peak
+    flag(3133, 0),                      // M4B1770
+    number(3173, 0.0f),                 // M4Ahead
+    number(3163, 200.0f),               // M4LPFS
+    number(3154, 1.0f),                 // M4Peak
+    flag(3134, 0),                      // M4B1770
+    number(3174, 0.0f),                 // M4Ahead
+    number(3164, 200.0f),               // M4LPFS
+    number(3155, 1.0f),                 // M4Peak
+    flag(3135, 0),                      // M4B1770
+    number(3175, 0.0f),                 // M4Ahead
+    number(3165, 200.0f),               // M4LPFS
+    number(3156, 1.0f),                 // M4Peak
+    flag(3136, 0),                      // M4B1770
+    number(3176, 0.0f),                 // M4Ahead
+    number(3166, 200.0f),               // M4LPFS
+    number(3157, 1.0f),                 // M4Peak
+    flag(3137, 0),                      // M4B1770
+    number(3177, 0.0f),                 // M4Ahead
+    number(3167, 200.0f),               // M4LPFS
+    number(3158, 1.0f),                 // M4Peak
+    flag(3138, 0),                      // M4B1770
+    number(3178, 0.0f),                 // M4Ahead
+    number(3168, 200.0f),               // M4LPFS
+    number(3159, 1.0f),                 // M4Peak
+    flag(3139, 0),                      // M4B1770
+    number(3179, 0.0f),                 // M4Ahead
+    number(3169, 200.0f),               // M4LPFS
+    number(993, 34.0f),                 // Mb3Steep
+    number(2771, 0.75f),                // Mb3FlatV
+    number(984, 31.0f),                 // Mb3Steep
+    number(994, 25.0f),                 // Mb3Steep
+    number(2772, 0.75f),                // Mb3FlatV
+    number(985, 22.0f),                 // Mb3Steep
+    number(995, 27.0f),                 // Mb3Steep
+    number(2773, 0.75f),                // Mb3FlatV
+    number(986, 29.0f),                 // Mb3Steep
+    number(996, 26.0f),                 // Mb3Steep
+    number(2774, 0.75f),                // Mb3FlatV
+    number(987, 29.0f),                 // Mb3Steep
+    number(997, 26.0f),                 // Mb3Steep
+    number(2775, 0.75f),                // Mb3FlatV
+    number(988, 28.0f),                 // Mb3Steep
+    number(998, 27.0f),                 // Mb3Steep
+    number(2776, 0.75f),                // Mb3FlatV
+    number(989, 28.0f),                 // Mb3Steep
+    number(999, 27.0f),                 // Mb3Steep
+    number(2777, 0.75f),                // Mb3FlatV
+    number(990, 28.0f),                 // Mb3Steep
+    number(1000, 27.0f),                // Mb3Steep
+    number(2778, 0.75f),                // Mb3FlatV
+    number(991, 28.0f),                 // Mb3Steep
+    number(2779, 0.75f),                // Mb3FlatV
+    number(2881, 1.0f),                 // Mb3Coup
+    number(2882, 0.046400007f),         // Mb3Coup
+    number(2883, 0.018560002f),         // Mb3Coup
+    number(2884, 0.007033992f),         // Mb3Coup
+    number(2885, 0.002813597f),         // Mb3Coup
+    number(2886, 0.001125439f),         // Mb3Coup
+    number(2887, 0.000450175f),         // Mb3Coup
+    number(2888, 0.00018007f),          // Mb3Coup
+    number(2889, 0.000123155f),         // Mb3Coup
+    flag(2981, 1),                      // Mb3CoupA
+    flag(2991, 1),                      // Mb3CoupN
+    number(2891, 0.25542402f),          // Mb3Coup
+    number(2892, 1.0f),                 // Mb3Coup
+    number(2893, 0.4f),                 // Mb3Coup
+    number(2894, 0.15159464f),          // Mb3Coup
+    number(2895, 0.060637858f),         // Mb3Coup
+    number(2896, 0.024255143f),         // Mb3Coup
+    number(2897, 0.009702058f),         // Mb3Coup
+    number(2898, 0.003880823f),         // Mb3Coup
+    number(2899, 0.002652772f),         // Mb3Coup
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+    number(2901, 0.10653184f),          // Mb3Coup
+    number(2902, 0.4f),                 // Mb3Coup
+    number(2903, 1.0f),                 // Mb3Coup
+    number(2904, 0.37898654f),          // Mb3Coup
+    number(2905, 0.15159464f),          // Mb3Coup
+    number(2906, 0.060637858f),         // Mb3Coup
+    number(2907, 0.024255143f),         // Mb3Coup
+    number(2908, 0.009702058f),         // Mb3Coup
+    number(2909, 0.006625514f),         // Mb3Coup
+    flag(2983, 1),                      // Mb3CoupA
+    flag(2993, 1),                      // Mb3CoupN
+    number(2911, 0.041058592f),         // Mb3Coup
+    number(2912, 0.15159467f),          // Mb3Coup
+    number(2913, 0.3789866f),           // Mb3Coup
+    number(2914, 1.0f),                 // Mb3Coup
+    number(2915, 0.4f),                 // Mb3Coup
+    number(2916, 0.16000001f),          // Mb3Coup
+    number(2917, 0.064f),               // Mb3Coup
+    number(2918, 0.025600001f),         // Mb3Coup
+    number(2919, 0.017435951f),         // Mb3Coup
+    flag(2984, 1),                      // Mb3CoupA
+    flag(2994, 1),                      // Mb3CoupN
+    number(2921, 0.016523685f),         // Mb3Coup
+    number(2922, 0.060637858f),         // Mb3Coup
+    number(2923, 0.15159467f),          // Mb3Coup
+    number(2924, 0.4f),                 // Mb3Coup
+    number(2925, 1.0f),                 // Mb3Coup
+    number(2926, 0.4f),                 // Mb3Coup
+    number(2927, 0.16000001f),          // Mb3Coup
+    number(2928, 0.064f),               // Mb3Coup
+    number(2929, 0.043310694f),         // Mb3Coup
+    flag(2985, 1),                      // Mb3CoupA
+    flag(2995, 1),                      // Mb3CoupN
+    number(2931, 0.006625514f),         // Mb3Coup
+    number(2932, 0.024255143f),         // Mb3Coup
+    number(2933, 0.060637858f),         // Mb3Coup
+    number(2934, 0.16000001f),          // Mb3Coup
+    number(2935, 0.4f),                 // Mb3Coup
+    number(2936, 1.0f),                 // Mb3Coup
+    number(2937, 0.4f),                 // Mb3Coup
+    number(2938, 0.16000001f),          // Mb3Coup
+    number(2939, 0.10653184f),          // Mb3Coup
+    flag(2986, 1),                      // Mb3CoupA
+    flag(2996, 1),                      // Mb3CoupN
+    number(2941, 0.002652772f),         // Mb3Coup
+    number(2942, 0.009702058f),         // Mb3Coup
+    number(2943, 0.024255143f),         // Mb3Coup
+    number(2944, 0.064f),               // Mb3Coup
+    number(2945, 0.16000001f),          // Mb3Coup
+    number(2946, 0.4f),                 // Mb3Coup
+    number(2947, 1.0f),                 // Mb3Coup
+    number(2948, 0.4f),                 // Mb3Coup
+    number(2949, 0.25542402f),          // Mb3Coup
+    flag(2987, 1),                      // Mb3CoupA
+    flag(2997, 1),                      // Mb3CoupN
+    number(2951, 0.00106152f),          // Mb3Coup
+    number(2952, 0.003880823f),         // Mb3Coup
+    number(2953, 0.009702058f),         // Mb3Coup
+    number(2954, 0.025600001f),         // Mb3Coup
+    number(2955, 0.064f),               // Mb3Coup
+    number(2956, 0.16000001f),          // Mb3Coup
+    number(2957, 0.4f),                 // Mb3Coup
+    number(2958, 1.0f),                 // Mb3Coup
+    number(2959, 0.5704f),              // Mb3Coup
+    flag(2988, 1),                      // Mb3CoupA
+    flag(2998, 1),                      // Mb3CoupN
+    number(2961, 0.000123164f),         // Mb3Coup
+    number(2962, 0.000450175f),         // Mb3Coup
+    number(2963, 0.001125439f),         // Mb3Coup
+    number(2964, 0.0029696f),           // Mb3Coup
+    number(2965, 0.007424001f),         // Mb3Coup
+    number(2966, 0.018560002f),         // Mb3Coup
+    number(2967, 0.046400007f),         // Mb3Coup
+    number(2968, 0.11600001f),          // Mb3Coup
+    number(2969, 1.0f),                 // Mb3Coup
+    flag(2989, 1),                      // Mb3CoupA
+    flag(2999, 1),                      // Mb3CoupN
+    number(853, 0.0f),                  // Mb3ChSe
+    text(873, "RMS (improved)"),        // Mb3Dete
+    number(883, 1.0f),                  // Mb3FB
+    number(1867, 0.0f),                 // Mb3Look
+    number(2507, 0.002f),               // Mb3LimD
+    number(854, 0.0f),                  // Mb3ChSe
+    text(874, "RMS (improved)"),        // Mb3Dete
+    number(884, 1.0f),                  // Mb3FB
+    number(1868, 0.0f),                 // Mb3Look
+    number(2508, 0.002f),               // Mb3LimD
+    number(855, 0.0f),                  // Mb3ChSe
+    text(875, "RMS (improved)"),        // Mb3Dete
+    number(885, 1.0f),                  // Mb3FB
+    number(1869, 0.0f),                 // Mb3Look
+    number(2509, 0.002f),               // Mb3LimD
+    number(856, 0.0f),                  // Mb3ChSe
+    text(876, "RMS (improved)"),        // Mb3Dete
+    number(886, 1.0f),                  // Mb3FB
+    number(1870, 0.0f),                 // Mb3Look
+    number(2510, 0.002f),               // Mb3LimD
+    number(857, 0.0f),                  // Mb3ChSe
+    text(877, "RMS (improved)"),        // Mb3Dete
+    number(887, 1.0f),                  // Mb3FB
+    number(1871, 0.0f),                 // Mb3Look
+    number(2511, 0.002f),               // Mb3LimD
+    number(858, 0.0f),                  // Mb3ChSe
+    text(878, "RMS (improved)"),        // Mb3Dete
+    number(888, 1.0f),                  // Mb3FB
+    number(1872, 0.0f),                 // Mb3Look
+    number(2512, 0.04f),                // Mb3LimD
+    number(859, 0.0f),                  // Mb3ChSe
+    text(879, "RMS (improved)"),        // Mb3Dete
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.04f),                // Mb3LimD
+    number(860, 0.0f),                  // Mb3ChSe
+    text(880, "RMS (improved)"),        // Mb3Dete
+    number(890, 1.0f),                  // Mb3FB
+    number(1874, 0.0f),                 // Mb3Look
+    number(2514, 0.04f),                // Mb3LimD
+    number(861, 0.0f),                  // Mb3ChSe
+    text(881, "RMS (improved)"),        // Mb3Dete
+    number(891, 1.0f),                  // Mb3FB
+    number(1875, 0.0f),                 // Mb3Look
+    number(2515, 0.04f),                // Mb3LimD
+    number(2661, 22.0f),                // MB3RmsBS
+    number(2671, 1.5678f),              // MB3PkBV
+    number(2681, 200.0f),               // MB3PkBS
+    number(2691, 3.0f),                 // MB3PkBP
+    number(2662, 22.0f),                // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 200.0f),               // MB3PkBS
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 10.0f),                // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 200.0f),               // MB3PkBS
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 10.0f),                // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 200.0f),               // MB3PkBS
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 10.0f),                // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 200.0f),               // MB3PkBS
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 10.0f),                // MB3RmsBS
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 10.0f),                // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 14.0f),                // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 6.0f),                 // MB3RmsBS
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 160.0f),               // MB3PkBS
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor_21001[] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 0),                        // MbEnEq
+    flag(92, 1),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 0),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6270.0f),                // MbMaxB%02d
+    number(45, 5e-05f),                 // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),                   // MbEquB%02d
+    number(36, 7290.0f),                // MbMaxB%02d
+    number(46, 5e-05f),                 // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),                   // MbEquB%02d
+    number(37, 7290.0f),                // MbMaxB%02d
+    number(47, 5e-05f),                 // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),                   // MbEquB%02d
+    number(38, 7120.0f),                // MbMaxB%02d
+    number(48, 5e-05f),                 // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),                   // MbEquB%02d
+    number(39, 7120.0f),                // MbMaxB%02d
+    number(49, 5e-05f),                 // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),                   // MbEquB%02d
+    number(40, 6780.0f),                // MbMaxB%02d
+    number(50, 5e-05f),                 // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),                   // MbEquB%02d
+    number(41, 5420.0f),                // MbMaxB%02d
+    number(51, 5e-05f),                 // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),                   // MbEquB%02d
+    number(42, 3560.0f),                // MbMaxB%02d
+    number(52, 5e-05f),                 // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 10000.0f),              // MbFrqB%02d
+    number(83, 1.0f),                   // MbEquB%02d
+    number(43, 2200.0f),                // MbMaxB%02d
+    number(53, 5e-05f),                 // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 15000.0f),              // MbFrqB%02d
+    number(84, 1.0f),                   // MbEquB%02d
+    number(44, 1190.0f),                // MbMaxB%02d
+    number(54, 5e-05f),                 // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressor5_21001[] = {
+    flag(3182, 1),                      // Mb5Enab
+    number(3183, 1.0f),                 // Mb5Dens
+    number(3184, 1.0f),                 // Mb5Aggr
+    number(3185, 1.0f),                 // Mb5Drive
+    number(3186, 1.0f),                 // Mb5Amp
+    number(3187, 1.0f),                 // Mb5AttM
+    number(3188, 1.0f),                 // Mb5RelM
+    flag(3191, 1),                      // Mb5HiMed
+    number(3193, 9.0f),                 // Mb5Bands
+    number(3194, 0.5048477f),           // Mb5Flat
+    flag(3195, 0),                      // Mb5FlatTp
+    number(3196, 0.54f),                // Mb5Flat
+    flag(3812, 0),                      // Mb5FlatBF
+    number(3793, 4.0f),                 // M5GSpdW
+    number(3794, 0.0f),                 // M5GStpW
+    number(3795, 206.75f),              // Mb5GatW
+    number(3198, 0.35f),                // Mb5Coup
+    flag(3199, 0),                      // Mb5CoDo
+    number(3200, 0.5f),                 // Mb5LoLo
+    number(3201, 0.5f),                 // Mb5LoHi
+    flag(3202, 0),                      // Mb5NonLi
+    number(3203, 0.0f),                 // Mb5L1_0
+    number(3204, 0.0f),                 // Mb5L2_1
+    number(3205, 0.0f),                 // Mb5LN2N1
+    number(3206, 0.0f),                 // Mb5LN1N
+    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3217, 200.0f),               // Si2Dwn
+    number(3227, 12.0f),                // M4AThres
+    flag(3766, 1),                      // M5NSlAuA
+    number(3237, 1.0f),                 // M4NSlowA
+    number(3247, 0.1f),                 // M4ASlow
+    number(3257, 0.05f),                // M4ATSpd
+    number(3208, 120.0f),               // Mb5Frq%02d
+    number(3218, 140.0f),               // Si2Dwn
+    number(3228, 12.0f),                // M4AThres
+    flag(3767, 1),                      // M5NSlAuA
+    number(3238, 1.0f),                 // M4NSlowA
+    number(3248, 0.1f),                 // M4ASlow
+    number(3258, 0.05f),                // M4ATSpd
+    number(3209, 240.0f),               // Mb5Frq%02d
+    number(3219, 40.0f),                // Si2Dwn
+    number(3229, 12.0f),                // M4AThres
+    flag(3768, 1),                      // M5NSlAuA
+    number(3239, 1.0f),                 // M4NSlowA
+    number(3249, 0.1f),                 // M4ASlow
+    number(3259, 0.05f),                // M4ATSpd
+    number(3210, 500.0f),               // Mb5Frq%02d
+    number(3220, 20.0f),                // Si2Dwn
+    number(3230, 12.0f),                // M4AThres
+    flag(3769, 1),                      // M5NSlAuA
+    number(3240, 1.0f),                 // M4NSlowA
+    number(3250, 0.1f),                 // M4ASlow
+    number(3260, 0.05f),                // M4ATSpd
+    number(3211, 1000.0f),              // Mb5Frq%02d
+    number(3221, 14.0f),                // Si2Dwn
+    number(3231, 12.0f),                // M4AThres
+    flag(3770, 1),                      // M5NSlAuA
+    number(3241, 1.0f),                 // M4NSlowA
+    number(3251, 0.1f),                 // M4ASlow
+    number(3261, 0.05f),                // M4ATSpd
+    number(3212, 2000.0f),              // Mb5Frq%02d
+    number(3222, 14.0f),                // Si2Dwn
+    number(3232, 12.0f),                // M4AThres
+    flag(3771, 1),                      // M5NSlAuA
+    number(3242, 1.0f),                 // M4NSlowA
+    number(3252, 0.1f),                 // M4ASlow
+    number(3262, 0.05f),                // M4ATSpd
+    number(3213, 4000.0f),              // Mb5Frq%02d
+    number(3223, 24.0f),                // Si2Dwn
+    number(3233, 12.0f),                // M4AThres
+    flag(3772, 1),                      // M5NSlAuA
+    number(3243, 1.0f),                 // M4NSlowA
+    number(3253, 0.1f),                 // M4ASlow
+    number(3263, 0.050101906f),         // M4ATSpd
+    number(3214, 8000.0f),              // Mb5Frq%02d
+    number(3224, 6.0f),                 // Si2Dwn
+    number(3234, 12.0f),                // M4AThres
+    flag(3773, 1),                      // M5NSlAuA
+    number(3244, 1.0f),                 // M4NSlowA
+    number(3254, 0.1f),                 // M4ASlow
+    number(3264, 0.05f),                // M4ATSpd
+    number(3215, 16000.0f),             // Mb5Frq%02d
+    number(3225, 5.1f),                 // Si2Dwn
+    number(3235, 12.0f),                // M4AThres
+    flag(3774, 1),                      // M5NSlAuA
+    number(3245, 1.0f),                 // M4NSlowA
+    number(3255, 0.1f),                 // M4ASlow
+    number(3265, 0.05f),                // M4ATSpd
+    number(3267, 80.625f),              // M5Ups
+    number(3277, 12.0f),                // M5RThres
+    flag(3776, 1),                      // M5NSlAuR
+    number(3287, 1.0f),                 // M5NSlowR
+    number(3297, 0.27f),                // M5RSlow
+    number(3307, 0.025f),               // M5RTSpd
+    number(3317, 0.0f),                 // M5RNonL
+    number(3268, 75.0f),                // M5Ups
+    number(3278, 12.0f),                // M5RThres
+    flag(3777, 1),                      // M5NSlAuR
+    number(3288, 1.0f),                 // M5NSlowR
+    number(3298, 0.27f),                // M5RSlow
+    number(3308, 0.025f),               // M5RTSpd
+    number(3318, 0.0f),                 // M5RNonL
+    number(3269, 250.0f),               // M5Ups
+    number(3279, 12.0f),                // M5RThres
+    flag(3778, 1),                      // M5NSlAuR
+    number(3289, 1.0f),                 // M5NSlowR
+    number(3299, 0.27f),                // M5RSlow
+    number(3309, 0.025f),               // M5RTSpd
+    number(3319, 0.0f),                 // M5RNonL
+    number(3270, 125.0f),               // M5Ups
+    number(3280, 12.0f),                // M5RThres
+    flag(3779, 1),                      // M5NSlAuR
+    number(3290, 1.0f),                 // M5NSlowR
+    number(3300, 0.27f),                // M5RSlow
+    number(3310, 0.025f),               // M5RTSpd
+    number(3320, 0.0f),                 // M5RNonL
+    number(3271, 125.0f),               // M5Ups
+    number(3281, 12.0f),                // M5RThres
+    flag(3780, 1),                      // M5NSlAuR
+    number(3291, 1.0f),                 // M5NSlowR
+    number(3301, 0.27f),                // M5RSlow
+    number(3311, 0.025f),               // M5RTSpd
+    number(3321, 0.0f),                 // M5RNonL
+    number(3272, 75.0f),                // M5Ups
+    number(3282, 12.0f),                // M5RThres
+    flag(3781, 1),                      // M5NSlAuR
+    number(3292, 1.0f),                 // M5NSlowR
+    number(3302, 0.27f),                // M5RSlow
+    number(3312, 0.025f),               // M5RTSpd
+    number(3322, 0.0f),                 // M5RNonL
+    number(3273, 75.0f),                // M5Ups
+    number(3283, 12.0f),                // M5RThres
+    flag(3782, 1),                      // M5NSlAuR
+    number(3293, 1.0f),                 // M5NSlowR
+    number(3303, 0.27f),                // M5RSlow
+    number(3313, 0.025f),               // M5RTSpd
+    number(3323, 0.0f),                 // M5RNonL
+    number(3274, 62.5f),                // M5Ups
+    number(3284, 12.0f),                // M5RThres
+    flag(3783, 1),                      // M5NSlAuR
+    number(3294, 1.0f),                 // M5NSlowR
+    number(3304, 0.27f),                // M5RSlow
+    number(3314, 0.025f),               // M5RTSpd
+    number(3324, 0.0f),                 // M5RNonL
+    number(3275, 25.0f),                // M5Ups
+    number(3285, 12.0f),                // M5RThres
+    flag(3784, 1),                      // M5NSlAuR
+    number(3295, 1.0f),                 // M5NSlowR
+    number(3305, 0.27f),                // M5RSlow
+    number(3315, 0.025f),               // M5RTSpd
+    number(3325, 0.0f),                 // M5RNonL
+    number(3657, 4.0f),                 // M4GSpd
+    number(3667, 0.0f),                 // M4GStp
+    number(3677, 206.75f),              // M4GSlw
+    number(3658, 4.0f),                 // M4GSpd
+    number(3668, 0.0f),                 // M4GStp
+    number(3678, 206.75f),              // M4GSlw
+    number(3659, 4.0f),                 // M4GSpd
+    number(3669, 0.0f),                 // M4GStp
+    number(3679, 206.75f),              // M4GSlw
+    number(3660, 4.0f),                 // M4GSpd
+    number(3670, 0.0f),                 // M4GStp
+    number(3680, 206.75f),              // M4GSlw
+    number(3661, 4.0f),                 // M4GSpd
+    number(3671, 0.0f),                 // M4GStp
+    number(3681, 206.75f),              // M4GSlw
+    number(3662, 4.0f),                 // M4GSpd
+    number(3672, 0.0f),                 // M4GStp
+    number(3682, 206.75f),              // M4GSlw
+    number(3663, 4.0f),                 // M4GSpd
+    number(3673, 0.0f),                 // M4GStp
+    number(3683, 206.75f),              // M4GSlw
+    number(3664, 4.0f),                 // M4GSpd
+    number(3674, 0.0f),                 // M4GStp
+    number(3684, 206.75f),              // M4GSlw
+    number(3665, 4.0f),                 // M4GSpd
+    number(3675, 0.0f),                 // M4GStp
+    number(3685, 206.75f),              // M4GSlw
+    number(3736, 1.0f),                 // Mb5Dens
+    number(3327, 3531.4246f),           // Mb5Thre
+    number(3337, 2.0f),                 // Si2Knee
+    number(3387, 1.4125376f),           // Mb5AmpO
+    number(3737, 1.0f),                 // Mb5Dens
+    number(3328, 3531.4246f),           // Mb5Thre
+    number(3338, 2.0f),                 // Si2Knee
+    number(3388, 1.3335215f),           // Mb5AmpO
+    number(3738, 1.0f),                 // Mb5Dens
+    number(3329, 3531.4246f),           // Mb5Thre
+    number(3339, 2.0f),                 // Si2Knee
+    number(3389, 1.2589254f),           // Mb5AmpO
+    number(3739, 1.0f),                 // Mb5Dens
+    number(3330, 3531.4246f),           // Mb5Thre
+    number(3340, 1.0f),                 // Si2Knee
+    number(3390, 1.1885022f),           // Mb5AmpO
+    number(3740, 1.0f),                 // Mb5Dens
+    number(3331, 3531.4246f),           // Mb5Thre
+    number(3341, 1.0f),                 // Si2Knee
+    number(3391, 1.1885022f),           // Mb5AmpO
+    number(3741, 1.0f),                 // Mb5Dens
+    number(3332, 3531.4246f),           // Mb5Thre
+    number(3342, 2.0f),                 // Si2Knee
+    number(3392, 1.1885022f),           // Mb5AmpO
+    number(3742, 1.0f),                 // Mb5Dens
+    number(3333, 3531.4246f),           // Mb5Thre
+    number(3343, 1.0f),                 // Si2Knee
+    number(3393, 1.1885022f),           // Mb5AmpO
+    number(3743, 1.0f),                 // Mb5Dens
+    number(3334, 3531.4246f),           // Mb5Thre
+    number(3344, 1.0f),                 // Si2Knee
+    number(3394, 1.1220185f),           // Mb5AmpO
+    number(3744, 1.0f),                 // Mb5Dens
+    number(3335, 3531.4246f),           // Mb5Thre
+    number(3345, 1.0f),                 // Si2Knee
+    number(3395, 1.1220185f),           // Mb5AmpO
+    number(3617, 2067323.0f),           // Mb5Lim
+    number(3607, 4.0f),                 // M5LTIME
+    flag(3687, 1),                      // M5LBC
+    number(3618, 2067323.0f),           // Mb5Lim
+    number(3608, 4.0f),                 // M5LTIME
+    flag(3688, 1),                      // M5LBC
+    number(3619, 2067323.0f),           // Mb5Lim
+    number(3609, 4.0f),                 // M5LTIME
+    flag(3689, 1),                      // M5LBC
+    number(3620, 2067323.0f),           // Mb5Lim
+    number(3610, 4.0f),                 // M5LTIME
+    flag(3690, 1),                      // M5LBC
+    number(3621, 2067323.0f),           // Mb5Lim
+    number(3611, 4.0f),                 // M5LTIME
+    flag(3691, 1),                      // M5LBC
+    number(3622, 2067323.0f),           // Mb5Lim
+    number(3612, 4.0f),                 // M5LTIME
+    flag(3692, 1),                      // M5LBC
+    number(3623, 2067323.0f),           // Mb5Lim
+    number(3613, 4.0f),                 // M5LTIME
+    flag(3693, 1),                      // M5LBC
+    number(3624, 2067323.0f),           // Mb5Lim
+    number(3614, 4.0f),                 // M5LTIME
+    flag(3694, 1),                      // M5LBC
+    number(3625, 2067323.0f),           // Mb5Lim
+    number(3615, 4.0f),                 // M5LTIME
+    flag(3695, 1),                      // M5LBC
+    number(3397, 1.0f),                 // Mb5FB
+    number(3407, 2.0f),                 // Mb5Rat
+    number(3347, 0.0f),                 // Mb5ChSe
+    text(3357, "RMS (improved)"),       // Mb5Dete
+    number(3367, 1.0f),                 // M4Peak
+    flag(3377, 0),                      // M4B1770
+    number(3427, 0.0f),                 // M4Ahead
+    number(3417, 200.0f),               // M4LPFS
+    number(3398, 1.0f),                 // Mb5FB
+    number(3408, 2.0f),                 // Mb5Rat
+    number(3348, 0.0f),                 // Mb5ChSe
+    text(3358, "RMS (improved)"),       // Mb5Dete
+    number(3368, 1.0f),                 // M4Peak
+    flag(3378, 0),                      // M4B1770
+    number(3428, 0.0f),                 // M4Ahead
+    number(3418, 200.0f),               // M4LPFS
+    number(3399, 1.0f),                 // Mb5FB
+    number(3409, 2.0f),                 // Mb5Rat
+    number(3349, 0.0f),                 // Mb5ChSe
+    text(3359, "RMS (improved)"),       // Mb5Dete
+    number(3369, 1.0f),                 // M4Peak
+    flag(3379, 0),                      // M4B1770
+    number(3429, 0.0f),                 // M4Ahead
+    number(3419, 200.0f),               // M4LPFS
+    number(3400, 1.0f),                 // Mb5FB
+    number(3410, 2.5f),                 // Mb5Rat
+    number(3350, 0.0f),                 // Mb5ChSe
+    text(3360, "RMS (improved)"),       // Mb5Dete
+    number(3370, 1.0f),                 // M4Peak
+    flag(3380, 0),                      // M4B1770
+    number(3430, 0.0f),                 // M4Ahead
+    number(3420, 200.0f),               // M4LPFS
+    number(3401, 1.0f),                 // Mb5FB
+    number(3411, 3.0f),                 // Mb5Rat
+    number(3351, 0.0f),                 // Mb5ChSe
+    text(3361, "RMS (improved)"),       // Mb5Dete
+    number(3371, 1.0f),                 // M4Peak
+    flag(3381, 0),                      // M4B1770
+    number(3431, 0.0f),                 // M4Ahead
+    number(3421, 200.0f),               // M4LPFS
+    number(3402, 1.0f),                 // Mb5FB
+    number(3412, 3.0f),                 // Mb5Rat
+    number(3352, 0.0f),                 // Mb5ChSe
+    text(3362, "RMS (improved)"),       // Mb5Dete
+    number(3372, 1.0f),                 // M4Peak
+    flag(3382, 0),                      // M4B1770
+    number(3432, 0.0f),                 // M4Ahead
+    number(3422, 200.0f),               // M4LPFS
+    number(3403, 1.0f),                 // Mb5FB
+    number(3413, 3.0f),                 // Mb5Rat
+    number(3353, 0.0f),                 // Mb5ChSe
+    text(3363, "RMS (improved)"),       // Mb5Dete
+    number(3373, 1.0f),                 // M4Peak
+    flag(3383, 0),                      // M4B1770
+    number(3433, 0.0f),                 // M4Ahead
+    number(3423, 200.0f),               // M4LPFS
+    number(3404, 1.0f),                 // Mb5FB
+    number(3414, 4.0f),                 // Mb5Rat
+    number(3354, 0.0f),                 // Mb5ChSe
+    text(3364, "RMS (improved)"),       // Mb5Dete
+    number(3374, 1.0f),                 // M4Peak
+    flag(3384, 0),                      // M4B1770
+    number(3434, 0.0f),                 // M4Ahead
+    number(3424, 200.0f),               // M4LPFS
+    number(3405, 1.0f),                 // Mb5FB
+    number(3415, 4.0f),                 // Mb5Rat
+    number(3355, 0.0f),                 // Mb5ChSe
+    text(3365, "RMS (improved)"),       // Mb5Dete
+    number(3375, 1.0f),                 // M4Peak
+    flag(3385, 0),                      // M4B1770
+    number(3435, 0.0f),                 // M4Ahead
+    number(3425, 200.0f),               // M4LPFS
+    number(3447, 34.0f),                // Mb5Steep
+    number(3457, 0.75f),                // Mb5FlatV
+    number(3438, 31.0f),                // Mb5Steep
+    number(3448, 25.0f),                // Mb5Steep
+    number(3458, 0.75f),                // Mb5FlatV
+    number(3439, 22.0f),                // Mb5Steep
+    number(3449, 27.0f),                // Mb5Steep
+    number(3459, 0.75f),                // Mb5FlatV
+    number(3440, 29.0f),                // Mb5Steep
+    number(3450, 26.0f),                // Mb5Steep
+    number(3460, 0.75f),                // Mb5FlatV
+    number(3441, 29.0f),                // Mb5Steep
+    number(3451, 26.0f),                // Mb5Steep
+    number(3461, 0.75f),                // Mb5FlatV
+    number(3442, 28.0f),                // Mb5Steep
+    number(3452, 27.0f),                // Mb5Steep
+    number(3462, 0.75f),                // Mb5FlatV
+    number(3443, 28.0f),                // Mb5Steep
+    number(3453, 27.0f),                // Mb5Steep
+    number(3463, 0.75f),                // Mb5FlatV
+    number(3444, 28.0f),                // Mb5Steep
+    number(3454, 27.0f),                // Mb5Steep
+    number(3464, 0.75f),                // Mb5FlatV
+    number(3445, 28.0f),                // Mb5Steep
+    number(3465, 0.75f),                // Mb5FlatV
+    number(3467, 1.0f),                 // Mb5Coup
+    number(3468, 0.046400007f),         // Mb5Coup
+    number(3469, 0.018560002f),         // Mb5Coup
+    number(3470, 0.007033992f),         // Mb5Coup
+    number(3471, 0.002813597f),         // Mb5Coup
+    number(3472, 0.001125439f),         // Mb5Coup
+    number(3473, 0.000450175f),         // Mb5Coup
+    number(3474, 0.00018007f),          // Mb5Coup
+    number(3475, 0.000123155f),         // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.25542402f),          // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.4f),                 // Mb5Coup
+    number(3480, 0.15159464f),          // Mb5Coup
+    number(3481, 0.060637858f),         // Mb5Coup
+    number(3482, 0.024255143f),         // Mb5Coup
+    number(3483, 0.009702058f),         // Mb5Coup
+    number(3484, 0.003880823f),         // Mb5Coup
+    number(3485, 0.002652772f),         // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.10653184f),          // Mb5Coup
+    number(3488, 0.4f),                 // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.37898654f),          // Mb5Coup
+    number(3491, 0.15159464f),          // Mb5Coup
+    number(3492, 0.060637858f),         // Mb5Coup
+    number(3493, 0.024255143f),         // Mb5Coup
+    number(3494, 0.009702058f),         // Mb5Coup
+    number(3495, 0.006625514f),         // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.041058592f),         // Mb5Coup
+    number(3498, 0.15159467f),          // Mb5Coup
+    number(3499, 0.3789866f),           // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.4f),                 // Mb5Coup
+    number(3502, 0.16000001f),          // Mb5Coup
+    number(3503, 0.064f),               // Mb5Coup
+    number(3504, 0.025600001f),         // Mb5Coup
+    number(3505, 0.017435951f),         // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.016523685f),         // Mb5Coup
+    number(3508, 0.060637858f),         // Mb5Coup
+    number(3509, 0.15159467f),          // Mb5Coup
+    number(3510, 0.4f),                 // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.4f),                 // Mb5Coup
+    number(3513, 0.16000001f),          // Mb5Coup
+    number(3514, 0.064f),               // Mb5Coup
+    number(3515, 0.043310694f),         // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.006625514f),         // Mb5Coup
+    number(3518, 0.024255143f),         // Mb5Coup
+    number(3519, 0.060637858f),         // Mb5Coup
+    number(3520, 0.16000001f),          // Mb5Coup
+    number(3521, 0.4f),                 // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.4f),                 // Mb5Coup
+    number(3524, 0.16000001f),          // Mb5Coup
+    number(3525, 0.10653184f),          // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.002652772f),         // Mb5Coup
+    number(3528, 0.009702058f),         // Mb5Coup
+    number(3529, 0.024255143f),         // Mb5Coup
+    number(3530, 0.064f),               // Mb5Coup
+    number(3531, 0.16000001f),          // Mb5Coup
+    number(3532, 0.4f),                 // Mb5Coup
+    number(3533, 1.0f),                 // Mb5Coup
+    number(3534, 0.4f),                 // Mb5Coup
+    number(3535, 0.25542402f),          // Mb5Coup
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.00106152f),          // Mb5Coup
+    number(3538, 0.003880823f),         // Mb5Coup
+    number(3539, 0.009702058f),         // Mb5Coup
+    number(3540, 0.025600001f),         // Mb5Coup
+    number(3541, 0.064f),               // Mb5Coup
+    number(3542, 0.16000001f),          // Mb5Coup
+    number(3543, 0.4f),                 // Mb5Coup
+    number(3544, 1.0f),                 // Mb5Coup
+    number(3545, 0.5704f),              // Mb5Coup
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 0.000123164f),         // Mb5Coup
+    number(3548, 0.000450175f),         // Mb5Coup
+    number(3549, 0.001125439f),         // Mb5Coup
+    number(3550, 0.0029696f),           // Mb5Coup
+    number(3551, 0.007424001f),         // Mb5Coup
+    number(3552, 0.018560002f),         // Mb5Coup
+    number(3553, 0.046400007f),         // Mb5Coup
+    number(3554, 0.11600001f),          // Mb5Coup
+    number(3555, 1.0f),                 // Mb5Coup
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kOutputFilter_21001[] = {
+    flag(98, 0),                        // BpEnable
+    number(100, 20.0f),                 // BpHigFrq
+    text(243, "Yes"),                   // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 20000.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoost_21001[] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 0.5f),                 // BbDrive
+    number(529, 1.0f),                  // BbStren
+    number(247, 0.0f),                  // BbFrq1
+    number(248, 120.0f),                // BbFrq2
+    number(249, 120.0f),                // BbHFrq1
+    number(250, 250.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.5f),                  // BbClp
+    flag(253, 1),                       // BbPreLou
+};
+
+constexpr PresetStep kSinglebandCompressor2_21001[] = {
+    flag(549, 1),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    text(3699, "New"),                  // Sb12
+    number(1887, 1.0619788f),           // Si2Dens
+    number(1888, 10.0f),                // Si2Aggr
+    number(551, 0.5011872f),            // Si2Amp
+    number(823, 0.8912509f),            // Si2AmpO
+    number(552, 8230.949f),             // Si2Thre
+    number(557, 1.0f),                  // Si2Knee
+    number(555, 4.0f),                  // Si2Dwn
+    number(3022, 12.0f),                // S3AThres
+    flag(3788, 1),                      // S3NSlAuA
+    number(3020, 1.0f),                 // S3NSlowA
+    number(3021, 0.1f),                 // S3ASlow
+    number(3037, 0.05f),                // S3ATSpd
+    number(2458, 1.0f),                 // Si2AtGa
+    number(558, 2067521.0f),            // Si2Lim
+    number(3698, 8.0013275f),           // S3LTIME
+    number(2506, 0.002f),               // Si2LimD
+    number(2702, 100.0f),               // Si2LimRl
+    flag(3706, 0),                      // S3LBC
+    number(554, 250.0f),                // Si2Ups
+    number(3025, 12.0f),                // S3RThres
+    flag(3789, 1),                      // S3NSlAuR
+    number(3023, 1.0f),                 // S3NSlowR
+    number(3024, 0.0f),                 // S3RSlow
+    number(3038, 0.025f),               // S3RTSpd
+    number(3026, 0.0f),                 // S3RNonL
+    number(824, 25.0f),                 // Si2Brak
+    number(2459, 1.0f),                 // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.0f),                 // Si2Spri
+    number(3703, 4.0f),                 // Si2GSpd
+    number(3704, 0.0f),                 // Si2GStp
+    number(556, 206.75f),               // Si2Gat
+    text(822, "RMS (improved)"),        // Si2Dete
+    number(3028, 1.0f),                 // S3Peak
+    flag(560, 0),                       // Si2B1770
+    flag(561, 0),                       // Si2B1770
+    number(821, 1.0f),                  // Si2FB
+    number(553, 2.0f),                  // Si2Rat
+    number(559, 0.4f),                  // Si2ChSe
+    number(3039, 10.0f),                // S3LPFS
+    number(3040, 0.5f),                 // S3Ahead
+    number(1878, 0.5f),                 // Si2Look
+    flag(1806, 0),                      // Si2FAOn
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 1.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 10.0f),                // Si2RmsBS
+    number(2618, 1.5678f),              // Si2PkBV
+    number(2619, 160.0f),               // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(564, 1),                       // Si2PeqOn
+    curve(565, kSi2PEQ_565_21001),      // Si2PEQ
+};
+
+constexpr PresetStep kHardLimitOutput_21001[] = {
+    flag(10, 0),                        // HaEnab
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_21001[] = {
+    flag(278, 0),                       // LoEnab
+    number(279, 15.0f),                 // LoTime
+};
+
+constexpr PresetStep kFinalLimiter_21001[] = {
+    flag(105, 0),                       // FiLiEnab
+    flag(106, 0),                       // FiLiDiff
+    number(107, 1.0f),                  // FiLiAmp
+    flag(206, 0),                       // FiLiLoCp
+    flag(204, 0),                       // FiLiPrOn
+    number(205, 1.75f),                 // FiLiPrAm
+};
+
+constexpr PresetStep kExtraLoudness_21001[] = {
+    flag(539, 1),                       // LdEnab
+    number(8, 1.0f),                    // LdVal
+    flag(349, 0),                       // OvEnab
+    flag(2833, 1),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    text(2835, "2048"),                 // LdPreBnd
+    number(2836, 1.0f),                 // LdPreLvC
+    number(2856, 0.94406086f),          // LdPreLvT
+    number(2838, 0.5f),                 // LdPreSmo
+    number(2842, 0.0f),                 // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    flag(2839, 0),                      // LdPreAB
+    number(441, 0.3f),                  // LdBsShSt
+    number(442, 240.0f),                // LdBsShFr
+    number(2845, 1.0f),                 // LdBsShBa
+    flag(262, 0),                       // LdBsDc
+    flag(212, 0),                       // LdBsPrEn
+    flag(213, 0),                       // LdBsPr2S
+    number(214, 140.0f),                // LdBsFilt
+    number(215, 55.0f),                 // LdBsShap
+    number(419, 2000000.0f),            // LdHiDees
+    number(468, 1.0f),                  // LdHiDeSl
+    flag(3036, 1),                      // LdSmallF
+    number(3814, 3.0f),                 // LdGapNw
+    number(3818, 1.0f),                 // LdGapBP
+    number(3824, 4.0f),                 // LdGapBP
+    flag(436, 0),                       // LdGapAlw
+    flag(437, 0),                       // LdGapAHq
+    flag(438, 0),                       // LdGapPre
+    flag(439, 0),                       // LdGapPHq
+    flag(3815, 0),                      // LdGapSE
+    number(397, 10.0f),                 // LdQual
+    flag(389, 1),                       // LdOverLq
+    flag(404, 1),                       // LdOverLq
+    number(280, 0.1f),                  // LdRefl
+    number(3820, 2.0f),                 // LdMQual
+    flag(420, 1),                       // LdBsEnab
+    flag(2858, 0),                      // LdProDIF
+    number(3001, 1.07f),                // LdBsSlop
+    flag(3002, 1),                      // LdVoice
+    number(545, 0.033f),                // LdBsDely
+    number(546, 1.0f),                  // LdBsDeMx
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 20.0f),                 // LdBsDeRs
+    flag(440, 1),                       // LdAsymBs
+    flag(2880, 1),                      // LdBsSlop
+    number(409, 3.0f),                  // LdBsClSt
+    number(395, 60.0f),                 // LdBsClF1
+    number(396, 240.0f),                // LdBsClF2
+    number(311, 0.94406086f),           // LdBsClSt
+    number(294, 0.94406086f),           // LdBsClDy
+    number(3828, 1.19f),                // LdMdClip
+    number(394, 1.5f),                  // LdSensMi
+    number(398, 4.0f),                  // LdSmooW
+    number(399, 0.27863947f),           // LdSmooSt
+    number(2844, 1.9952623f),           // LdHiClip
+    number(449, 1.0f),                  // LdSensHi
+    number(400, 0.01f),                 // LdHiDiAl
+    number(410, 3.0f),                  // LdBsClSt
+    number(443, 0.05f),                 // LdHiPrio
+    flag(3819, 0),                      // LdBsHClp
+    number(465, 5.0f),                  // LdAirSho
+    number(466, 5.0f),                  // LdAirLon
+    number(467, 0.5f),                  // LdAirSen
+    number(445, 0.2f),                  // LdTimeSh
+    number(446, 0.2f),                  // LdTimeMi
+    number(312, 0.0f),                  // LdDisBs
+    number(292, 0.0f),                  // LdDisMi
+    number(411, 0.0f),                  // LdDisHi
+    flag(548, 1),                       // LdDisPr
+    flag(2518, 0),                      // LdDisHi
+    flag(3832, 1),                      // LdDisSpr
+    number(3833, 1.0f),                 // LdDisSpM
+    number(3831, 0.3f),                 // LdDisSmS
+    number(3829, 0.25f),                // LdDisPur
+    number(3830, 50.0f),                // LdDisBig
+    flag(2584, 0),                      // LdDisCo
+    number(2585, 0.1f),                 // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kClPEQ_2520_21001),     // ClPEQ
+};
+
 }  // namespace
 
 const PresetSegment body_20002[] = {
@@ -2064,6 +4046,36 @@ const PresetSegment body_20002[] = {
     kLossyCompressionOutputOptimization_20002,
     kFinalLimiter_20002,
     kExtraLoudness_20002,
+};
+
+const PresetSegment body_21001[] = {
+    kDeclipper_21001,
+    kDequantizer_21001,
+    kDelossifier_20002,
+    kNoiseGate_21001,
+    kFmHiss_20002,
+    kMainGains_21001,
+    kZadozerEdovovuz2_21001,
+    kPhaseRotator_21001,
+    kPhaseEqualizer_21001,
+    kPreCompressor_21001,
+    kPreCompressorBass_20002,
+    kPostAgcCompressor_21001,
+    kStereo_21001,
+    kStereoDelay_21001,
+    kChannelDelay_21001,
+    kEqualizer_21001,
+    kMultibandCompressor3_21001,
+    kMultibandCompressor_21001,
+    kMultibandCompressor5_21001,
+    kOutputFilter_21001,
+    kBassBoost_21001,
+    kSinglebandCompressor2_21001,
+    kSinglebandCompressor_20002,
+    kHardLimitOutput_21001,
+    kLossyCompressionOutputOptimization_21001,
+    kFinalLimiter_21001,
+    kExtraLoudness_21001,
 };
 
 }  // namespace vantrel::body_tables

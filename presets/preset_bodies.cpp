@@ -92,7 +92,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_29001", body_29001, 0},
     {"preset_body_20001_web", body_20001_web, 0},
     {"preset_body_20002", body_20002, 0},
-    {"preset_body_21001", {}, 0},
+    {"preset_body_21001", body_21001, 0},
     {"preset_body_22005", {}, 0},
     {"preset_body_22004", {}, 0},
     {"preset_body_22002", {}, 0},

@@ -416,5 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
+// The web and generic bodies of 0x20002, 0x21001 and 0x22005, one row each.
+INSTANTIATE_TEST_SUITE_P(Group17MoreBodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x20002", "GEN/0x21001"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
