@@ -145,4 +145,5 @@ extern const PresetSegment body_7001[25];
 // Generic and Web 0x20002, 0x21001 and 0x22005.
 extern const PresetSegment body_20002[27];
 extern const PresetSegment body_21001[27];
+extern const PresetSegment body_22005[30];
 }  // namespace vantrel::body_tables

@@ -93,7 +93,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_20001_web", body_20001_web, 0},
     {"preset_body_20002", body_20002, 0},
     {"preset_body_21001", body_21001, 0},
-    {"preset_body_22005", {}, 0},
+    {"preset_body_22005", body_22005, 0},
     {"preset_body_22004", {}, 0},
     {"preset_body_22002", {}, 0},
     {"preset_body_22003", {}, 0},

@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
 
 // The web and generic bodies of 0x20002, 0x21001 and 0x22005, one row each.
 INSTANTIATE_TEST_SUITE_P(Group17MoreBodies, FmPresetRoundTrip,
-                         ::testing::Values("WEB/0x20002", "GEN/0x21001"),
+                         ::testing::Values("WEB/0x20002", "GEN/0x21001", "WEB/0x22005"),
                          row_test_name);
 
 }  // namespace
