@@ -3147,7 +3147,7 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     flag(3752, 1),                      // M4NSlAuA
     number(3057, 1.0f),                 // M4NSlowA
     number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
+    number(3077, 0.050101906f),         // M4ATSpd
     number(3048, 12.0f),                // M4AThres
     flag(3753, 1),                      // M4NSlAuA
     number(3058, 1.0f),                 // M4NSlowA
@@ -3161,55 +3161,55 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     number(3081, 12.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
+    number(3101, 0.27f),                // M4RSlow
     number(3111, 0.025f),               // M4RTSpd
     number(3121, 0.0f),                 // M4RNonL
     number(3082, 12.0f),                // M4RThres
     flag(3757, 1),                      // M4NSlAuR
     number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
+    number(3102, 0.27f),                // M4RSlow
     number(3112, 0.025f),               // M4RTSpd
     number(3122, 0.0f),                 // M4RNonL
     number(3083, 12.0f),                // M4RThres
     flag(3758, 1),                      // M4NSlAuR
     number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
+    number(3103, 0.27f),                // M4RSlow
     number(3113, 0.025f),               // M4RTSpd
     number(3123, 0.0f),                 // M4RNonL
     number(3084, 12.0f),                // M4RThres
     flag(3759, 1),                      // M4NSlAuR
     number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
+    number(3104, 0.27f),                // M4RSlow
     number(3114, 0.025f),               // M4RTSpd
     number(3124, 0.0f),                 // M4RNonL
     number(3085, 12.0f),                // M4RThres
     flag(3760, 1),                      // M4NSlAuR
     number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
+    number(3105, 0.27f),                // M4RSlow
     number(3115, 0.025f),               // M4RTSpd
     number(3125, 0.0f),                 // M4RNonL
     number(3086, 12.0f),                // M4RThres
     flag(3761, 1),                      // M4NSlAuR
     number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
+    number(3106, 0.27f),                // M4RSlow
     number(3116, 0.025f),               // M4RTSpd
     number(3126, 0.0f),                 // M4RNonL
     number(3087, 12.0f),                // M4RThres
     flag(3762, 1),                      // M4NSlAuR
     number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
+    number(3107, 0.27f),                // M4RSlow
     number(3117, 0.025f),               // M4RTSpd
     number(3127, 0.0f),                 // M4RNonL
     number(3088, 12.0f),                // M4RThres
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
+    number(3108, 0.27f),                // M4RSlow
     number(3118, 0.025f),               // M4RTSpd
     number(3128, 0.0f),                 // M4RNonL
     number(3089, 12.0f),                // M4RThres
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
+    number(3109, 0.27f),                // M4RSlow
     number(3119, 0.025f),               // M4RTSpd
     number(3129, 0.0f),                 // M4RNonL
     number(3627, 4.0f),                 // M4GSpd
