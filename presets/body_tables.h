@@ -150,4 +150,9 @@ extern const PresetSegment body_a006[47];
 extern const PresetSegment body_c004_generic[64];
 // Generic and Web 0x9001: fewer settings in an order of its own.
 extern const PresetSegment body_9001[22];
+
+// Generic and Web 0x20002, 0x21001 and 0x22005.
+extern const PresetSegment body_20002[27];
+extern const PresetSegment body_21001[27];
+extern const PresetSegment body_22005[30];
 }  // namespace vantrel::body_tables

@@ -423,5 +423,10 @@ INSTANTIATE_TEST_SUITE_P(Group18And19Bodies, FmPresetRoundTrip,
                                            "WEB/0xa006", "GENERIC/0xc004"),
                          row_test_name);
 
+// The web and generic bodies of 0x20002, 0x21001 and 0x22005, one row each.
+INSTANTIATE_TEST_SUITE_P(Group17MoreBodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x20002", "GEN/0x21001", "WEB/0x22005"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
