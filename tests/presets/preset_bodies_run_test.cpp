@@ -416,5 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
+// 0xf001 (Generic and Web), one row.
+INSTANTIATE_TEST_SUITE_P(WebF001Body, FmPresetRoundTrip, ::testing::Values("WEB/0xf001"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
