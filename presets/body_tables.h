@@ -144,4 +144,7 @@ extern const PresetSegment body_7001[25];
 
 // Generic and Web 0xf001.
 extern const PresetSegment body_f001[24];
+
+// Generic and Web 0x2013 (the FM rows run body_2013_fm).
+extern const PresetSegment body_2013_web[28];
 }  // namespace vantrel::body_tables

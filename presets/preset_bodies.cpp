@@ -108,7 +108,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_d001", {}, kTableCrossovers},
     {"preset_body_23001_web", {}, 0},
     {"preset_body_f001", body_f001, 0},
-    {"preset_body_2013_web", {}, 0},
+    {"preset_body_2013_web", body_2013_web, 0},
     {"preset_body_200b_web", {}, kUpgradeDetectorModes | kTableCrossovers},
     {"preset_body_2007_web", {}, kTableCrossovers},
     {"preset_body_2006", {}, 0},
