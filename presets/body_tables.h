@@ -147,4 +147,7 @@ extern const PresetSegment body_f001[24];
 
 // Generic and Web 0x2013 (the FM rows run body_2013_fm).
 extern const PresetSegment body_2013_web[28];
+
+// Generic and Web 0x200b (the FM rows run body_200b_fm).
+extern const PresetSegment body_200b_web[22];
 }  // namespace vantrel::body_tables
