@@ -236,7 +236,7 @@ constexpr PresetStep kPreCompressor_200b_web[] = {
     flag(26, 0),                        // AgDiff
     number(27, 61688.754f),             // AgTarget
     flag(2608, 0),                      // AgMatrix
-    number(2609, 0.5f),                 // AgMatSte
+    number(2609, 0.0f),                 // AgMatSte
     number(2610, 0.0f),                 // AgMatStM
     flag(2611, 0),                      // AgMatSMx
     flag(330, 0),                       // AgGateBf
@@ -373,32 +373,32 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(903, 8.876785f),             // Si2Rat
     number(913, 434.1008f),             // Si2Dwn
     number(923, 1058.0946f),            // Si2Ups
-    number(933, 0.0f),                  // Si2Brak
+    number(933, 6.129144f),             // Si2Brak
     number(834, 95.965965f),            // Mb3Frq%02d
     number(904, 13.552765f),            // Si2Rat
     number(914, 132.4981f),             // Si2Dwn
     number(924, 670.8047f),             // Si2Ups
-    number(934, 0.0f),
+    number(934, 1.1436304f),
     number(835, 272.66922f),            // Mb3Frq%02d
     number(905, 16.365131f),            // Si2Rat
     number(915, 63.3746f),              // Si2Dwn
     number(925, 504.01868f),            // Si2Ups
-    number(935, 0.0f),
+    number(935, 9.149043f),
     number(836, 942.81f),               // Mb3Frq%02d
     number(906, 16.893528f),            // Si2Rat
     number(916, 87.7915f),              // Si2Dwn
     number(926, 314.65662f),            // Si2Ups
-    number(936, 0.0f),
+    number(936, 34.90083f),
     number(837, 3366.3362f),            // Mb3Frq%02d
     number(907, 160.45485f),            // Si2Rat
     number(917, 83.97502f),             // Si2Dwn
     number(927, 57.81715f),             // Si2Ups
-    number(937, 0.0f),
+    number(937, 43.964993f),
     number(838, 12001.019f),            // Mb3Frq%02d
     number(908, 1000.0f),               // Si2Rat
     number(918, 132.4981f),             // Si2Dwn
     number(928, 367.59464f),            // Si2Ups
-    number(938, 0.0f),
+    number(938, 3.9987476f),
     number(839, 17250.0f),              // Mb3Frq%02d
     number(909, 3.0f),                  // Si2Rat
     number(919, 4.0f),                  // Si2Dwn
@@ -408,62 +408,62 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.0f),                // Si2Ups
-    number(940, 0.0f),
+    number(940, 25.0f),
     number(841, 21750.0f),              // Mb3Frq%02d
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
-    number(941, 0.0f),
+    number(941, 25.0f),
     number(893, 25388.293f),            // Mb3Thre
-    number(943, 0.0f),                  // Si2Knee
-    number(953, 512.0f),                // Mb3Gat
-    number(963, 2097152.0f),            // Mb3Lim
+    number(943, 6.0f),                  // Si2Knee
+    number(953, 0.1f),                  // Mb3Gat
+    number(963, 169938.33f),            // Mb3Lim
     number(2703, 70.0f),                // Mb3LimRl
-    number(863, 1.0f),                  // Mb3AmpO
+    number(863, 1.4f),                  // Mb3AmpO
     number(894, 30656.592f),            // Mb3Thre
-    number(944, 0.0f),
-    number(954, 512.0f),
-    number(964, 2097152.0f),
+    number(944, 6.0f),
+    number(954, 0.1f),
+    number(964, 127952.02f),
     number(2704, 70.0f),
-    number(864, 1.0f),
+    number(864, 1.26f),
     number(895, 12557.039f),            // Mb3Thre
-    number(945, 0.0f),
-    number(955, 512.0f),
-    number(965, 2097152.0f),
+    number(945, 6.0f),
+    number(955, 0.1f),
+    number(965, 114013.22f),
     number(2705, 70.0f),
-    number(865, 1.0f),
+    number(865, 1.22f),
     number(896, 13748.746f),            // Mb3Thre
-    number(946, 0.0f),
-    number(956, 512.0f),
-    number(966, 2097152.0f),
+    number(946, 6.0f),
+    number(956, 0.1f),
+    number(966, 132900.12f),
     number(2706, 70.0f),
-    number(866, 1.0f),
+    number(866, 1.06f),
     number(897, 13413.788f),            // Mb3Thre
-    number(947, 0.0f),
-    number(957, 512.0f),
-    number(967, 2097152.0f),
+    number(947, 6.0f),
+    number(957, 0.1f),
+    number(967, 132900.12f),
     number(2707, 70.0f),
-    number(867, 1.0f),
+    number(867, 1.1f),
     number(898, 9330.804f),             // Mb3Thre
-    number(948, 0.0f),
-    number(958, 512.0f),
-    number(968, 2097152.0f),
+    number(948, 6.0f),
+    number(958, 0.1f),
+    number(968, 52837.62f),
     number(2708, 70.0f),
-    number(868, 1.0f),
+    number(868, 1.12f),
     number(899, 8192.0f),               // Mb3Thre
-    number(949, 0.0f),
+    number(949, 10.0f),
     number(959, 512.0f),
     number(969, 2097152.0f),
     number(2709, 70.0f),
     number(869, 1.0f),
     number(900, 8192.0f),               // Mb3Thre
-    number(950, 0.0f),
+    number(950, 10.0f),
     number(960, 512.0f),
     number(970, 2097152.0f),
     number(2710, 70.0f),
     number(870, 1.0f),
     number(901, 8192.0f),               // Mb3Thre
-    number(951, 0.0f),
+    number(951, 10.0f),
     number(961, 512.0f),
     number(971, 2097152.0f),
     number(2711, 70.0f),
@@ -558,57 +558,57 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(1838, 1.5f),
     number(1848, 1.0f),
     number(1864, 4.0f),
-    number(993, 32.0f),                 // Mb3Steep
-    number(984, 32.0f),
-    number(994, 32.0f),
-    number(985, 32.0f),
-    number(995, 32.0f),
-    number(986, 32.0f),
-    number(996, 32.0f),
-    number(987, 32.0f),
-    number(997, 32.0f),
-    number(988, 32.0f),
+    number(993, 64.0f),                 // Mb3Steep
+    number(984, 25.0f),
+    number(994, 64.0f),
+    number(985, 38.0f),
+    number(995, 64.0f),
+    number(986, 50.0f),
+    number(996, 64.0f),
+    number(987, 48.0f),
+    number(997, 64.0f),
+    number(988, 64.0f),
     number(998, 32.0f),
     number(989, 32.0f),
     number(999, 32.0f),
-    number(990, 27.0f),
+    number(990, 32.0f),
     number(1000, 32.0f),
     number(991, 32.0f),
     number(853, 0.0f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
-    number(883, 1.0f),                  // Mb3FB
-    number(1867, 4.0f),                 // Mb3Look
+    number(883, 0.15f),                 // Mb3FB
+    number(1867, 2.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
     number(854, 0.0f),
     text(874, "Peak"),                  // Mb3Dete
-    number(884, 1.0f),
-    number(1868, 4.0f),
-    number(2508, 0.01f),
+    number(884, 0.2f),
+    number(1868, 2.0f),
+    number(2508, 0.010000001f),
     number(855, 0.0f),
     text(875, "Peak"),                  // Mb3Dete
-    number(885, 1.0f),
-    number(1869, 0.9f),
-    number(2509, 0.01f),
+    number(885, 0.84f),
+    number(1869, 2.0f),
+    number(2509, 0.030625f),
     number(856, 0.0f),
     text(876, "Peak"),                  // Mb3Dete
-    number(886, 1.0f),
-    number(1870, 0.0f),
-    number(2510, 0.01f),
+    number(886, 0.87f),
+    number(1870, 1.6f),
+    number(2510, 0.04f),
     number(857, 0.0f),
     text(877, "Peak"),                  // Mb3Dete
-    number(887, 1.0f),
-    number(1871, 1.5f),
-    number(2511, 0.01f),
+    number(887, 0.82f),
+    number(1871, 1.0f),
+    number(2511, 0.04f),
     number(858, 0.0f),
     text(878, "RMS"),                   // Mb3Dete
-    number(888, 1.0f),
-    number(1872, 0.0f),
-    number(2512, 0.01f),
+    number(888, 0.72f),
+    number(1872, 0.5f),
+    number(2512, 0.04f),
     number(859, 0.0f),
     text(879, "Peak"),                  // Mb3Dete
     number(889, 1.0f),
     number(1873, 0.0f),
-    number(2513, 0.01f),
+    number(2513, 0.03f),
     number(860, 0.0f),
     text(880, "Peak"),                  // Mb3Dete
     number(890, 1.0f),
@@ -627,7 +627,7 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(2672, 1.5678f),
     number(2682, 160.0f),
     number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),
+    number(2663, 8.38599f),
     number(2673, 1.5678f),
     number(2683, 160.0f),
     number(2693, 3.0f),                 // MB3PkBP
@@ -883,12 +883,12 @@ constexpr PresetStep kCommon_200b_web_3[] = {
     number(294, 0.55f),                 // LdBsClDy
     number(545, 0.05f),                 // LdBsDely
     number(546, 0.86f),                 // LdBsDeMx
-    number(826, 0.5f),                  // LdBsDeSt
-    number(547, 20.0f),                 // LdBsDeRs
-    number(394, 1.5f),                  // LdSensMi
-    number(449, 1.0f),                  // LdSensHi
+    number(826, 0.2f),                  // LdBsDeSt
+    number(547, 15.0f),                 // LdBsDeRs
+    number(394, 0.98f),                 // LdSensMi
+    number(449, 0.3f),                  // LdSensHi
     number(398, 5.0f),                  // LdSmooW
-    number(399, 0.27863947f),           // LdSmooSt
+    number(399, 0.3f),                  // LdSmooSt
     number(400, 0.01f),                 // LdHiDiAl
     number(410, 6.0f),                  // LdBsClSt
     number(443, 0.04f),                 // LdHiPrio
@@ -896,8 +896,8 @@ constexpr PresetStep kCommon_200b_web_3[] = {
     number(465, 2.0f),                  // LdAirSho
     number(466, 0.0f),                  // LdAirLon
     number(467, 0.5f),                  // LdAirSen
-    number(445, 0.2f),                  // LdTimeSh
-    number(446, 0.2f),                  // LdTimeMi
+    number(445, 0.05f),                 // LdTimeSh
+    number(446, 0.1f),                  // LdTimeMi
     number(312, 0.0f),                  // LdDisBs
     number(292, 0.1f),                  // LdDisMi
     number(411, 0.3f),                  // LdDisHi

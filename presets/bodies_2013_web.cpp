@@ -219,8 +219,8 @@ constexpr PresetStep kDeclipper_2013_web[] = {
     number(358, 0.165f),                // DcMaxDis
     flag(365, 0),                       // DcForHi
     number(357, 2.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
+    number(386, 0.97f),                 // DcIncStr
+    number(387, 0.97f),                 // DcIncTxt
     number(359, 0.97f),                 // DcMarDef
     number(360, 0.8f),                  // DcMarLik
     flag(376, 1),                       // DcDynLik
@@ -298,113 +298,113 @@ constexpr PresetStep kZadozerEdovovuz2_2013_web[] = {
     flag(2758, 1),                      // NDFlatTp
     number(2182, 0.07f),                // Mb3Flat
     number(2264, 0.88203573f),          // XpMult
-    number(2274, 0.2f),                 // XpDetct
+    number(2274, 0.0f),                 // XpDetct
     number(2265, 0.94737357f),          // XpMult
-    number(2275, 0.2f),
+    number(2275, 0.0f),
     number(2266, 0.9822106f),           // XpMult
-    number(2276, 0.2f),
+    number(2276, 0.0f),
     number(2267, 0.9822106f),           // XpMult
-    number(2277, 0.2f),
+    number(2277, 0.0f),
     number(2268, 0.9808292f),           // XpMult
-    number(2278, 0.2f),
+    number(2278, 0.0f),
     number(2269, 0.96332407f),          // XpMult
-    number(2279, 0.2f),
+    number(2279, 0.0f),
     number(2270, 0.9373497f),           // XpMult
-    number(2280, 0.2f),
+    number(2280, 0.0f),
     number(2271, 0.87055635f),          // XpMult
-    number(2281, 0.2f),
+    number(2281, 0.0f),
     number(2272, 0.8705997f),           // XpMult
-    number(2282, 0.2f),
+    number(2282, 0.0f),
     number(2434, 6.0473e-05f),          // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
+    number(2404, 0.8070768f),           // XpSmR
+    number(2414, 0.26981166f),          // XpSmR
+    number(2424, 2.5f),                 // XpSmR
     number(2435, 9.87e-06f),            // XpFoll
-    number(2405, 0.4f),
-    number(2415, 0.15f),
-    number(2425, 1.0f),
+    number(2405, 0.8070768f),
+    number(2415, 0.26981166f),
+    number(2425, 3.0f),
     number(2436, 5e-06f),               // XpFoll
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.0f),
+    number(2406, 0.8070768f),
+    number(2416, 0.26580834f),
+    number(2426, 3.5f),
     number(2437, 2.636e-06f),           // XpFoll
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.0f),
+    number(2407, 0.8082962f),
+    number(2417, 0.26580834f),
+    number(2427, 4.0f),
     number(2438, 1.485e-06f),           // XpFoll
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.0f),
+    number(2408, 0.8070768f),
+    number(2418, 0.26981166f),
+    number(2428, 4.0f),
     number(2439, 1.144e-06f),           // XpFoll
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.0f),
+    number(2409, 0.8058568f),
+    number(2419, 0.26580834f),
+    number(2429, 3.5f),
     number(2440, 1.043e-06f),           // XpFoll
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.0f),
+    number(2410, 0.8070768f),
+    number(2420, 0.26981166f),
+    number(2430, 3.0f),
     number(2441, 1.013e-06f),           // XpFoll
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.0f),
+    number(2411, 0.8107376f),
+    number(2421, 0.26580834f),
+    number(2431, 2.66f),
     number(2442, 1.001e-06f),           // XpFoll
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.0f),
+    number(2412, 0.811959f),
+    number(2422, 0.2669769f),
+    number(2432, 2.33f),
     flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
+    number(2324, 0.81f),                // XpRsLMul
+    number(2334, 0.26644975f),          // XpRsLMul
     text(2344, "0.029999999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
+    number(2354, 1.0f),                 // XpRsLMul
+    number(2444, 5.0f),                 // XpRsLMul
     flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),
-    number(2335, 0.0f),
+    number(2325, 0.81f),
+    number(2335, 0.26644972f),
     text(2345, "0.017200001"),          // XpRsLMul
-    number(2355, 2.6f),
-    number(2445, 3.5f),
+    number(2355, 1.9f),
+    number(2445, 5.0f),
     flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),
-    number(2336, 0.0f),
+    number(2326, 0.81f),
+    number(2336, 0.26644966f),
     text(2346, "0.0096"),               // XpRsLMul
-    number(2356, 2.7f),
-    number(2446, 3.5f),
+    number(2356, 1.3f),
+    number(2446, 5.0f),
     flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),
-    number(2337, 0.0f),
+    number(2327, 0.81f),
+    number(2337, 0.26644966f),
     text(2347, "0.0056"),               // XpRsLMul
-    number(2357, 2.5f),
-    number(2447, 3.5f),
+    number(2357, 1.0f),
+    number(2447, 5.0f),
     flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),
-    number(2338, 0.0f),
+    number(2328, 0.81f),
+    number(2338, 0.26644975f),
     text(2348, "0.0032"),               // XpRsLMul
-    number(2358, 2.4f),
-    number(2448, 3.5f),
+    number(2358, 1.0f),
+    number(2448, 5.0f),
     flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),
-    number(2339, 0.0f),
+    number(2329, 0.81f),
+    number(2339, 0.26644975f),
     text(2349, "0.0028"),               // XpRsLMul
-    number(2359, 2.3f),
-    number(2449, 3.5f),
+    number(2359, 1.0f),
+    number(2449, 5.0f),
     flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),
-    number(2340, 0.0f),
+    number(2330, 0.81f),
+    number(2340, 0.26644972f),
     text(2350, "0.0012"),               // XpRsLMul
-    number(2360, 2.1f),
-    number(2450, 3.5f),
+    number(2360, 1.0f),
+    number(2450, 5.0f),
     flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),
-    number(2341, 0.0f),
+    number(2331, 0.81f),
+    number(2341, 0.26644972f),
     text(2351, "0.0004"),               // XpRsLMul
-    number(2361, 1.9f),
-    number(2451, 3.3f),
+    number(2361, 1.5f),
+    number(2451, 4.0f),
     flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),
-    number(2342, 0.0f),
+    number(2332, 0.81f),
+    number(2342, 0.26644975f),
     text(2352, "0.0001"),               // XpRsLMul
-    number(2362, 1.7f),
-    number(2452, 2.9f),
+    number(2362, 2.0f),
+    number(2452, 3.2f),
     number(2364, 10.0f),                // XpSmL
     number(2374, 0.17396016f),          // XpSmR
     number(2365, 10.0f),                // XpSmL
@@ -425,100 +425,100 @@ constexpr PresetStep kZadozerEdovovuz2_2013_web[] = {
     number(2382, 0.16197401f),          // XpSmR
     number(2204, 25.64921f),            // Mb3Frq%02d
     number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
+    number(2759, 0.83f),                // NDFlatV
     number(2205, 59.287186f),           // Mb3Frq%02d
     number(2215, 32.0f),
     number(2225, 32.0f),
-    number(2760, 0.75f),
+    number(2760, 0.79f),
     number(2206, 131.17726f),           // Mb3Frq%02d
     number(2216, 32.0f),
     number(2226, 32.0f),
-    number(2761, 0.75f),
+    number(2761, 0.79f),
     number(2207, 295.83823f),           // Mb3Frq%02d
     number(2217, 32.0f),
     number(2227, 32.0f),
-    number(2762, 0.75f),
+    number(2762, 0.79f),
     number(2208, 676.567f),             // Mb3Frq%02d
     number(2218, 32.0f),
     number(2228, 32.0f),
-    number(2763, 0.75f),
+    number(2763, 0.79f),
     number(2209, 1575.2921f),           // Mb3Frq%02d
     number(2219, 32.0f),
     number(2229, 32.0f),
-    number(2764, 0.75f),
+    number(2764, 0.79f),
     number(2210, 3471.4065f),           // Mb3Frq%02d
     number(2220, 32.0f),
     number(2230, 32.0f),
-    number(2765, 0.75f),
+    number(2765, 0.79f),
     number(2211, 7388.104f),            // Mb3Frq%02d
     number(2221, 32.0f),
     number(2231, 32.0f),
-    number(2766, 0.75f),
+    number(2766, 0.79f),
     number(2212, 14765.096f),           // Mb3Frq%02d
     number(2222, 32.0f),
-    number(2767, 0.75f),
-    number(2234, 0.0f),                 // NDChSe
+    number(2767, 0.83f),
+    number(2234, 1.0f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
     number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),
+    number(2235, 1.0f),
     text(2245, "Peak"),                 // NDDete
-    number(2255, 3.0f),
-    number(2236, 0.0f),
+    number(2255, 3.1f),
+    number(2236, 1.0f),
     text(2246, "Peak"),                 // NDDete
-    number(2256, 2.5f),
-    number(2237, 0.0f),
+    number(2256, 2.6f),
+    number(2237, 1.0f),
     text(2247, "Peak"),                 // NDDete
-    number(2257, 2.0f),
-    number(2238, 0.0f),
+    number(2257, 2.1f),
+    number(2238, 1.0f),
     text(2248, "Peak"),                 // NDDete
     number(2258, 1.5f),
-    number(2239, 0.0f),
+    number(2239, 1.0f),
     text(2249, "Peak"),                 // NDDete
-    number(2259, 1.2f),
-    number(2240, 0.0f),
+    number(2259, 1.1f),
+    number(2240, 1.0f),
     text(2250, "Peak"),                 // NDDete
     number(2260, 0.9f),
-    number(2241, 0.0f),
+    number(2241, 1.0f),
     text(2251, "Peak"),                 // NDDete
     number(2261, 0.7f),
-    number(2242, 0.0f),
+    number(2242, 1.0f),
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.5f),
     number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
+    number(2631, 4.0f),                 // NDPkBV
+    number(2641, 40.0f),                // NDPkBS
     number(2651, 1.0f),                 // NDPkBP
     number(2622, 36.577065f),
-    number(2632, 1.5678f),
-    number(2642, 160.0f),
+    number(2632, 3.1f),
+    number(2642, 52.0f),
     number(2652, 1.0f),                 // NDPkBP
     number(2623, 17.572876f),
-    number(2633, 1.5678f),
-    number(2643, 160.0f),
+    number(2633, 2.6f),
+    number(2643, 68.0f),
     number(2653, 0.0f),                 // NDPkBP
     number(2624, 8.89205f),
-    number(2634, 1.5678f),
-    number(2644, 160.0f),
+    number(2634, 2.1f),
+    number(2644, 152.0f),
     number(2654, 0.0f),                 // NDPkBP
     number(2625, 5.013363f),
-    number(2635, 1.5678f),
-    number(2645, 160.0f),
+    number(2635, 1.5f),
+    number(2645, 245.0f),
     number(2655, 0.0f),                 // NDPkBP
     number(2626, 3.2952678f),
-    number(2636, 1.5678f),
-    number(2646, 160.0f),
+    number(2636, 1.1f),
+    number(2646, 400.0f),
     number(2656, 0.0f),                 // NDPkBP
     number(2627, 2.5877404f),
-    number(2637, 1.5678f),
-    number(2647, 160.0f),
+    number(2637, 0.9f),
+    number(2647, 400.0f),
     number(2657, 0.0f),                 // NDPkBP
     number(2628, 2.2761297f),
-    number(2638, 1.5678f),
-    number(2648, 160.0f),
+    number(2638, 0.7f),
+    number(2648, 400.0f),
     number(2658, 0.0f),                 // NDPkBP
     number(2629, 2.1381679f),
-    number(2639, 1.5678f),
-    number(2649, 160.0f),
+    number(2639, 0.5f),
+    number(2649, 400.0f),
     number(2659, 0.0f),                 // NDPkBP
 };
 
@@ -544,7 +544,7 @@ constexpr PresetStep kPreCompressor_2013_web[] = {
     flag(25, 1),                        // AgEnable
     number(27, 43664.0f),               // AgTarget
     flag(2608, 0),                      // AgMatrix
-    number(2609, 0.5f),                 // AgMatSte
+    number(2609, 0.65f),                // AgMatSte
     number(2610, 0.0f),                 // AgMatStM
     flag(2611, 1),                      // AgMatSMx
     flag(330, 0),                       // AgGateBf
@@ -576,17 +576,17 @@ constexpr PresetStep kPreCompressor_2013_web[] = {
     curve(1548, kAgPEQ_2013_web),       // AgPEQ
     flag(2728, 0),                      // AgSepBOn
     flag(2745, 0),                      // AgSepBDf
-    number(2747, 0.32f),                // AgSepOff
-    number(2731, 2.0f),                 // AgSepBXL
-    number(2729, 50.0f),                // AgSepBFr
-    number(2730, 12.0f),                // AgSepBFS
+    number(2747, 0.33f),                // AgSepOff
+    number(2731, 1.4f),                 // AgSepBXL
+    number(2729, 120.0f),               // AgSepBFr
+    number(2730, 24.0f),                // AgSepBFS
     number(2754, 10.0f),                // AgSepBIR
     flag(2748, 0),                      // AHSepHOn
-    number(2749, 1.5f),                 // AHSepOff
-    number(2750, 4.0f),                 // AHSepHXL
-    number(2751, 4000.0f),              // AHSepHFr
-    number(2752, 6.0f),                 // AHSepHFS
-    number(2753, 10.0f),                // AgSepHIR
+    number(2749, 2.21f),                // AHSepOff
+    number(2750, 1.5f),                 // AHSepHXL
+    number(2751, 300.0f),               // AHSepHFr
+    number(2752, 24.0f),                // AHSepHFS
+    number(2753, 8.03965f),             // AgSepHIR
 };
 
 constexpr PresetStep kPreCompressorBass_2013_web[] = {
@@ -607,29 +607,29 @@ constexpr PresetStep kPostAgcCompressor_2013_web[] = {
     number(1265, 63.622818f),           // PACDwn
     number(3710, 50.0f),                // S3AThres
     flag(3786, 1),                      // PACSlAuA
-    number(3711, 1.0f),                 // S3NSlowA
+    number(3711, 130.4423f),            // S3NSlowA
     number(3712, 0.1f),                 // S3ASlow
     number(3713, 0.05f),                // S3ATSpd
     number(2456, 4.3f),                 // PACAtGa
     number(1268, 47739.957f),           // PACLim
     number(3714, 15.631656f),           // S3LTIME
-    number(2505, 0.03f),                // Si1LimD
+    number(2505, 0.01f),                // Si1LimD
     number(2701, 500.0f),               // PACLimRl
     flag(3715, 0),                      // S3LBC
     number(1264, 362.3034f),            // PACUps
     number(3716, 50.0f),                // S3RThres
     flag(3787, 1),                      // PACSlAuR
-    number(3717, 1.0f),                 // S3NSlowR
+    number(3717, 425.41888f),           // S3NSlowR
     number(3718, 0.0f),                 // S3RSlow
     number(3719, 0.025f),               // S3RTSpd
     number(3720, 0.0f),                 // S3RNonL
-    number(1533, 25.0f),                // PACBrak
+    number(1533, 0.0f),                 // PACBrak
     number(2457, 0.9f),                 // PACRlGa
     number(2493, 0.0f),                 // PACUpTr
-    number(2716, 0.0f),                 // PACSpri
+    number(2716, 1.0f),                 // PACSpri
     number(3721, 4.0f),                 // Si2GSpd
-    number(3722, 0.0f),                 // Si2GStp
-    number(1266, 0.1f),                 // PACGat
+    number(3722, 1.1214302f),           // Si2GStp
+    number(1266, 0.0f),                 // PACGat
     text(1532, "Peak"),                 // PACDete
     number(3723, 1.0f),                 // S3Peak
     flag(1270, 0),                      // PACB1770
@@ -643,7 +643,7 @@ constexpr PresetStep kPostAgcCompressor_2013_web[] = {
     flag(1808, 0),                      // PACFAOn
     number(1809, 2.0f),                 // PACFARat
     number(1854, 4.0f),                 // PACFMin
-    number(1850, 1.5f),                 // PACFAttF
+    number(1850, 70.36522f),            // PACFAttF
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
     number(1273, 0.0f),                 // PACDyRi
@@ -690,7 +690,7 @@ constexpr PresetStep kStereoDelay_2013_web[] = {
     number(2815, 2500.0f),              // StDlLopS
     number(2816, 15000.0f),             // StDlLopE
     number(2817, 0.43f),                // StDlLopL
-    number(2826, 0.75f),                // StDlPVES
+    number(2826, 0.66f),                // StDlPVES
     number(2828, 4e-05f),               // StDlMETH
     number(2831, 1.3f),                 // StDlPDCM
     number(2832, 2.5f),                 // StDlPDCS
@@ -785,99 +785,99 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.07825f),            // Si2Ups
-    number(940, 0.0f),
+    number(940, 25.516499f),
     number(841, 21750.0f),              // Mb3Frq%02d
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
-    number(941, 0.0f),
+    number(941, 25.257368f),
     number(893, 9113.839f),             // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
-    number(953, 512.0f),                // Mb3Gat
-    number(963, 2097152.0f),            // Mb3Lim
+    number(953, 14251.628f),            // Mb3Gat
+    number(963, 54641.3f),              // Mb3Lim
     flag(3647, 0),                      // M4LBC
-    number(2703, 70.0f),                // Mb3LimRl
-    number(863, 1.0f),                  // Mb3AmpO
+    number(2703, 500.0f),               // Mb3LimRl
+    number(863, 0.79f),                 // Mb3AmpO
     number(894, 11496.291f),            // Mb3Thre
     number(944, 0.0f),
-    number(954, 512.0f),
-    number(964, 2097152.0f),
+    number(954, 14375.268f),
+    number(964, 76240.39f),
     flag(3648, 0),                      // M4LBC
-    number(2704, 70.0f),
-    number(864, 1.0f),
+    number(2704, 500.0f),
+    number(864, 1.09f),
     number(895, 9176.406f),             // Mb3Thre
     number(945, 0.0f),
-    number(955, 512.0f),
-    number(965, 2097152.0f),
+    number(955, 14181.269f),
+    number(965, 61683.676f),
     flag(3649, 0),                      // M4LBC
-    number(2705, 70.0f),
-    number(865, 1.0f),
+    number(2705, 500.0f),
+    number(865, 1.14f),
     number(896, 10240.572f),            // Mb3Thre
     number(946, 0.0f),
-    number(956, 512.0f),
-    number(966, 2097152.0f),
+    number(956, 13310.26f),
+    number(966, 64065.734f),
     flag(3650, 0),                      // M4LBC
-    number(2706, 70.0f),
-    number(866, 1.0f),
+    number(2706, 18.464346f),
+    number(866, 1.14f),
     number(897, 10589.72f),             // Mb3Thre
     number(947, 0.0f),
-    number(957, 512.0f),
-    number(967, 2097152.0f),
+    number(957, 1.6268517f),
+    number(967, 57566.285f),
     flag(3651, 0),                      // M4LBC
-    number(2707, 70.0f),
-    number(867, 1.0f),
+    number(2707, 5.319415f),
+    number(867, 1.34f),
     number(898, 11496.274f),            // Mb3Thre
     number(948, 0.0f),
-    number(958, 512.0f),
-    number(968, 2097152.0f),
+    number(958, 10454.182f),
+    number(968, 47207.227f),
     flag(3652, 0),                      // M4LBC
-    number(2708, 70.0f),
-    number(868, 1.0f),
+    number(2708, 2.1789956f),
+    number(868, 1.25f),
     number(899, 8192.0f),               // Mb3Thre
-    number(949, 0.0f),
-    number(959, 512.0f),
+    number(949, 10.0f),
+    number(959, 512.19507f),
     number(969, 2097152.0f),
     flag(3653, 0),                      // M4LBC
     number(2709, 70.0f),
     number(869, 1.0f),
     number(900, 8192.0f),               // Mb3Thre
-    number(950, 0.0f),
+    number(950, 10.0f),
     number(960, 512.0f),
     number(970, 2097152.0f),
     flag(3654, 0),                      // M4LBC
     number(2710, 70.0f),
     number(870, 1.0f),
     number(901, 8197.182f),             // Mb3Thre
-    number(951, 0.0f),
+    number(951, 10.0f),
     number(961, 512.0f),
     number(971, 2097152.0f),
     flag(3655, 0),                      // M4LBC
     number(2711, 70.0f),
     number(871, 1.0f),
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.0f),                 // Si2UpTr
-    number(2718, 0.0f),                 // MB3Spri
-    number(2461, 1.0f),
-    number(2471, 1.0f),
-    number(2496, 0.0f),
-    number(2719, 0.0f),
-    number(2462, 1.0f),
-    number(2472, 1.0f),
-    number(2497, 0.0f),
-    number(2720, 0.0f),
-    number(2463, 1.0f),
-    number(2473, 1.0f),
-    number(2498, 0.0f),
-    number(2721, 0.0f),
-    number(2464, 1.0f),
-    number(2474, 1.0f),
-    number(2499, 0.0f),
-    number(2722, 0.0f),
-    number(2465, 1.0f),
-    number(2475, 1.0f),
-    number(2500, 0.0f),
-    number(2723, 0.0f),
+    number(2460, 3.5f),                 // MbAtGa
+    number(2470, 7.04f),                // MbRlGa
+    number(2495, 1.6f),                 // Si2UpTr
+    number(2718, 0.65f),                // MB3Spri
+    number(2461, 3.2f),
+    number(2471, 7.1f),
+    number(2496, 0.3f),
+    number(2719, 0.61f),
+    number(2462, 3.65f),
+    number(2472, 10.0f),
+    number(2497, 0.2f),
+    number(2720, 0.2f),
+    number(2463, 3.9f),
+    number(2473, 10.0f),
+    number(2498, 0.2f),
+    number(2721, 0.2f),
+    number(2464, 4.6f),
+    number(2474, 10.0f),
+    number(2499, 0.2f),
+    number(2722, 0.05f),
+    number(2465, 4.8f),
+    number(2475, 10.0f),
+    number(2500, 2.0f),
+    number(2723, 0.1f),
     number(2466, 1.0f),
     number(2476, 1.0f),
     number(2501, 0.0f),
@@ -935,104 +935,104 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(1838, 1.5f),
     number(1848, 1.0f),
     number(1864, 4.0f),
-    number(3041, 50.0f),                // M4AThres
+    number(3041, 1.0f),                 // M4AThres
     flag(3746, 1),                      // M4NSlAuA
     number(3051, 1.0f),                 // M4NSlowA
     number(3061, 0.1f),                 // M4ASlow
     number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),
+    number(3042, 1.0f),
     flag(3747, 1),                      // M4NSlAuA
     number(3052, 1.0f),
     number(3062, 0.1f),
     number(3072, 0.05f),
-    number(3043, 50.0f),
+    number(3043, 1.0f),
     flag(3748, 1),                      // M4NSlAuA
     number(3053, 1.0f),
     number(3063, 0.1f),
     number(3073, 0.05f),
-    number(3044, 50.0f),
+    number(3044, 1.0f),
     flag(3749, 1),                      // M4NSlAuA
     number(3054, 1.0f),
     number(3064, 0.1f),
     number(3074, 0.05f),
-    number(3045, 50.0f),
+    number(3045, 1.0f),
     flag(3750, 1),                      // M4NSlAuA
     number(3055, 1.0f),
     number(3065, 0.1f),
     number(3075, 0.05f),
-    number(3046, 50.0f),
+    number(3046, 1.0f),
     flag(3751, 1),                      // M4NSlAuA
     number(3056, 1.0f),
     number(3066, 0.1f),
     number(3076, 0.05f),
-    number(3047, 50.0f),
+    number(3047, 1.0f),
     flag(3752, 1),                      // M4NSlAuA
     number(3057, 1.0f),
     number(3067, 0.1f),
     number(3077, 0.05f),
-    number(3048, 50.0f),
+    number(3048, 1.0f),
     flag(3753, 1),                      // M4NSlAuA
     number(3058, 1.0f),
     number(3068, 0.1f),
     number(3078, 0.05f),
-    number(3049, 50.0f),
+    number(3049, 1.0f),
     flag(3754, 1),                      // M4NSlAuA
     number(3059, 1.0f),
     number(3069, 0.1f),
     number(3079, 0.05f),
-    number(3081, 50.0f),                // M4RThres
+    number(3081, 1.0f),                 // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
     number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
+    number(3111, 0.00025f),             // M4RTSpd
     number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),
+    number(3082, 1.0f),
     flag(3757, 1),                      // M4NSlAuR
     number(3092, 1.0f),
     number(3102, 0.0f),
-    number(3112, 0.025f),
+    number(3112, 0.00025f),
     number(3122, 0.0f),
-    number(3083, 50.0f),
+    number(3083, 1.0f),
     flag(3758, 1),                      // M4NSlAuR
     number(3093, 1.0f),
     number(3103, 0.0f),
-    number(3113, 0.025f),
+    number(3113, 0.00025f),
     number(3123, 0.0f),
-    number(3084, 50.0f),
+    number(3084, 1.0f),
     flag(3759, 1),                      // M4NSlAuR
     number(3094, 1.0f),
     number(3104, 0.0f),
-    number(3114, 0.025f),
+    number(3114, 0.00025f),
     number(3124, 0.0f),
-    number(3085, 50.0f),
+    number(3085, 1.0f),
     flag(3760, 1),                      // M4NSlAuR
     number(3095, 1.0f),
     number(3105, 0.0f),
-    number(3115, 0.025f),
+    number(3115, 0.00025f),
     number(3125, 0.0f),
-    number(3086, 50.0f),
+    number(3086, 1.0f),
     flag(3761, 1),                      // M4NSlAuR
     number(3096, 1.0f),
     number(3106, 0.0f),
-    number(3116, 0.025f),
+    number(3116, 0.00025f),
     number(3126, 0.0f),
-    number(3087, 50.0f),
+    number(3087, 1.0f),
     flag(3762, 1),                      // M4NSlAuR
     number(3097, 1.0f),
     number(3107, 0.0f),
-    number(3117, 0.025f),
+    number(3117, 0.00025f),
     number(3127, 0.0f),
-    number(3088, 50.0f),
+    number(3088, 1.0f),
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),
     number(3108, 0.0f),
-    number(3118, 0.025f),
+    number(3118, 0.00025f),
     number(3128, 0.0f),
-    number(3089, 50.0f),
+    number(3089, 1.0f),
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),
     number(3109, 0.0f),
-    number(3119, 0.025f),
+    number(3119, 0.00025f),
     number(3129, 0.0f),
     number(3627, 4.0f),                 // M4GSpd
     number(3637, 0.0f),                 // M4GStp
@@ -1106,91 +1106,91 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     flag(3139, 0),                      // M4B1770
     number(3179, 0.0f),
     number(3169, 200.0f),               // M4LPFS
-    number(993, 32.0f),                 // Mb3Steep
-    number(2771, 0.75f),                // Mb3FlatV
-    number(984, 32.0f),
-    number(994, 32.0f),
-    number(2772, 0.75f),
-    number(985, 32.0f),
-    number(995, 32.0f),
-    number(2773, 0.75f),
-    number(986, 32.0f),
-    number(996, 32.0f),
-    number(2774, 0.75f),
-    number(987, 32.0f),
-    number(997, 32.0f),
-    number(2775, 0.75f),
-    number(988, 32.0f),
+    number(993, 10.0f),                 // Mb3Steep
+    number(2771, 0.74f),                // Mb3FlatV
+    number(984, 6.0f),
+    number(994, 24.0f),
+    number(2772, 0.65f),
+    number(985, 24.0f),
+    number(995, 24.0f),
+    number(2773, 0.63f),
+    number(986, 20.0f),
+    number(996, 36.0f),
+    number(2774, 0.64f),
+    number(987, 29.0f),
+    number(997, 35.0f),
+    number(2775, 0.76f),
+    number(988, 24.0f),
     number(998, 32.0f),
-    number(2776, 0.75f),
+    number(2776, 0.92f),
     number(989, 32.0f),
     number(999, 32.0f),
     number(2777, 0.75f),
-    number(990, 27.0f),
+    number(990, 32.0f),
     number(1000, 32.0f),
     number(2778, 0.75f),
     number(991, 32.0f),
     number(2779, 0.75f),
     number(2881, 1.0f),
-    number(2882, 0.0f),
-    number(2883, 0.0f),
-    number(2884, 0.0f),
-    number(2885, 0.0f),
-    number(2886, 0.0f),
+    number(2882, 0.39264137f),
+    number(2883, 0.045991354f),
+    number(2884, 0.007634401f),
+    number(2885, 0.00083025f),
+    number(2886, 0.000107673f),
     number(2887, 0.0f),
     number(2888, 0.0f),
     number(2889, 0.0f),
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
-    number(2891, 0.0f),
+    number(2891, 0.39264137f),
     number(2892, 1.0f),
-    number(2893, 0.0f),
-    number(2894, 0.0f),
-    number(2895, 0.0f),
-    number(2896, 0.0f),
+    number(2893, 0.11713322f),
+    number(2894, 0.019443706f),
+    number(2895, 0.002114525f),
+    number(2896, 0.00027422f),
     number(2897, 0.0f),
     number(2898, 0.0f),
     number(2899, 0.0f),
     flag(2982, 1),                      // Mb3CoupA
     flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),
-    number(2902, 0.0f),
+    number(2901, 0.045991354f),
+    number(2902, 0.11713326f),
     number(2903, 1.0f),
-    number(2904, 0.0f),
-    number(2905, 0.0f),
-    number(2906, 0.0f),
+    number(2904, 0.16599652f),
+    number(2905, 0.018052312f),
+    number(2906, 0.00234019f),
     number(2907, 0.0f),
     number(2908, 0.0f),
     number(2909, 0.0f),
     flag(2983, 1),                      // Mb3CoupA
     flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),
-    number(2912, 0.0f),
-    number(2913, 0.0f),
+    number(2911, 0.007634406f),
+    number(2912, 0.019443706f),
+    number(2913, 0.1659965f),
     number(2914, 1.0f),
-    number(2915, 0.0f),
-    number(2916, 0.0f),
+    number(2915, 0.10875117f),
+    number(2916, 0.014066882f),
     number(2917, 0.0f),
     number(2918, 0.0f),
     number(2919, 0.0f),
     flag(2984, 1),                      // Mb3CoupA
     flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),
-    number(2922, 0.0f),
-    number(2923, 0.0f),
-    number(2924, 0.0f),
+    number(2921, 0.00083025f),
+    number(2922, 0.002114525f),
+    number(2923, 0.018052312f),
+    number(2924, 0.10875117f),
     number(2925, 1.0f),
-    number(2926, 0.0f),
+    number(2926, 0.12655267f),
     number(2927, 0.0f),
     number(2928, 0.0f),
     number(2929, 0.0f),
     flag(2985, 1),                      // Mb3CoupA
     flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),
-    number(2932, 0.0f),
-    number(2933, 0.0f),
-    number(2934, 0.0f),
-    number(2935, 0.0f),
+    number(2931, 5.4243e-05f),
+    number(2932, 0.000138148f),
+    number(2933, 0.001179408f),
+    number(2934, 0.007105018f),
+    number(2935, 0.06533279f),
     number(2936, 1.0f),
     number(2937, 0.0f),
     number(2938, 0.0f),
@@ -1230,41 +1230,41 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(2969, 1.0f),
     flag(2989, 1),                      // Mb3CoupA
     flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.0f),                  // Mb3ChSe
+    number(853, 0.4f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
-    number(883, 1.0f),                  // Mb3FB
-    number(1867, 4.0f),                 // Mb3Look
+    number(883, 0.3f),                  // Mb3FB
+    number(1867, 2.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
-    number(854, 0.0f),
+    number(854, 0.4f),
     text(874, "Peak"),                  // Mb3Dete
-    number(884, 1.0f),
-    number(1868, 4.0f),
+    number(884, 0.3f),
+    number(1868, 2.0f),
     number(2508, 0.01f),
-    number(855, 0.0f),
+    number(855, 0.35f),
     text(875, "Peak"),                  // Mb3Dete
-    number(885, 1.0f),
-    number(1869, 0.9f),
-    number(2509, 0.01f),
-    number(856, 0.0f),
+    number(885, 0.3f),
+    number(1869, 2.0f),
+    number(2509, 0.007f),
+    number(856, 0.3f),
     text(876, "Peak"),                  // Mb3Dete
-    number(886, 1.0f),
-    number(1870, 0.0f),
-    number(2510, 0.01f),
-    number(857, 0.0f),
+    number(886, 0.3f),
+    number(1870, 1.4f),
+    number(2510, 0.03f),
+    number(857, 0.3f),
     text(877, "Peak"),                  // Mb3Dete
-    number(887, 1.0f),
-    number(1871, 1.5f),
-    number(2511, 0.01f),
-    number(858, 0.0f),
+    number(887, 0.3f),
+    number(1871, 0.7f),
+    number(2511, 0.06f),
+    number(858, 0.3f),
     text(878, "Peak"),                  // Mb3Dete
-    number(888, 1.0f),
-    number(1872, 0.0f),
-    number(2512, 0.01f),
+    number(888, 0.3f),
+    number(1872, 0.1f),
+    number(2512, 0.08f),
     number(859, 0.0f),
     text(879, "Peak"),                  // Mb3Dete
     number(889, 1.0f),
     number(1873, 0.0f),
-    number(2513, 0.01f),
+    number(2513, 0.04f),
     number(860, 0.0f),
     text(880, "Peak"),                  // Mb3Dete
     number(890, 1.0f),
@@ -1283,7 +1283,7 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(2672, 1.5678f),
     number(2682, 160.0f),
     number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),
+    number(2663, 8.38599f),
     number(2673, 1.5678f),
     number(2683, 160.0f),
     number(2693, 3.0f),                 // MB3PkBP
@@ -1422,137 +1422,137 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
     number(3207, 60.211273f),           // Mb5Frq%02d
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 50.0f),                // M4AThres
+    number(3217, 4000.0f),              // Si2Dwn
+    number(3227, 1.0004251f),           // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
     number(3208, 568.4082f),            // Mb5Frq%02d
-    number(3218, 1.2f),
-    number(3228, 50.0f),
+    number(3218, 4000.0f),
+    number(3228, 0.9995948f),
     flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),
+    number(3238, 351.54556f),
     number(3248, 0.1f),
     number(3258, 0.05f),
     number(3209, 16125.0f),             // Mb5Frq%02d
-    number(3219, 0.6f),
+    number(3219, 4.0f),
     number(3229, 50.0f),
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),
     number(3249, 0.1f),
     number(3259, 0.05f),
     number(3210, 17250.0f),             // Mb5Frq%02d
-    number(3220, 0.6f),
+    number(3220, 4.0f),
     number(3230, 50.0f),
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),
     number(3250, 0.1f),
     number(3260, 0.05f),
     number(3211, 18375.0f),             // Mb5Frq%02d
-    number(3221, 0.6f),
+    number(3221, 4.0f),
     number(3231, 50.0f),
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),
     number(3251, 0.1f),
     number(3261, 0.05f),
     number(3212, 19500.0f),             // Mb5Frq%02d
-    number(3222, 0.6f),
+    number(3222, 4.0f),
     number(3232, 50.0f),
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),
     number(3252, 0.1f),
     number(3262, 0.05f),
     number(3213, 20625.0f),             // Mb5Frq%02d
-    number(3223, 0.6f),
+    number(3223, 4.0f),
     number(3233, 50.0f),
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),
     number(3253, 0.1f),
     number(3263, 0.05f),
     number(3214, 21750.0f),             // Mb5Frq%02d
-    number(3224, 0.6f),
+    number(3224, 4.0f),
     number(3234, 50.0f),
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),
     number(3254, 0.1f),
     number(3264, 0.05f),
     number(3215, 22875.0f),             // Mb5Frq%02d
-    number(3225, 0.6f),
+    number(3225, 4.0f),
     number(3235, 50.0f),
     flag(3774, 1),                      // M5NSlAuA
     number(3245, 1.0f),
     number(3255, 0.1f),
     number(3265, 0.05f),
-    number(3267, 5.625f),               // M5Ups
+    number(3267, 0.001f),               // M5Ups
     number(3277, 50.0f),                // M5RThres
     flag(3776, 1),                      // M5NSlAuR
     number(3287, 1.0f),                 // M5NSlowR
     number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
+    number(3307, 0.00025f),             // M5RTSpd
     number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),
+    number(3268, 0.001f),
     number(3278, 50.0f),
     flag(3777, 1),                      // M5NSlAuR
     number(3288, 1.0f),
     number(3298, 0.0f),
-    number(3308, 0.025f),
+    number(3308, 0.00025f),
     number(3318, 0.0f),
-    number(3269, 1.875f),
+    number(3269, 250.0f),
     number(3279, 50.0f),
     flag(3778, 1),                      // M5NSlAuR
     number(3289, 1.0f),
     number(3299, 0.0f),
-    number(3309, 0.025f),
+    number(3309, 0.00025f),
     number(3319, 0.0f),
-    number(3270, 1.875f),
+    number(3270, 250.0f),
     number(3280, 50.0f),
     flag(3779, 1),                      // M5NSlAuR
     number(3290, 1.0f),
     number(3300, 0.0f),
-    number(3310, 0.025f),
+    number(3310, 0.00025f),
     number(3320, 0.0f),
-    number(3271, 1.875f),
+    number(3271, 250.0f),
     number(3281, 50.0f),
     flag(3780, 1),                      // M5NSlAuR
     number(3291, 1.0f),
     number(3301, 0.0f),
-    number(3311, 0.025f),
+    number(3311, 0.00025f),
     number(3321, 0.0f),
-    number(3272, 1.875f),
+    number(3272, 250.0f),
     number(3282, 50.0f),
     flag(3781, 1),                      // M5NSlAuR
     number(3292, 1.0f),
     number(3302, 0.0f),
-    number(3312, 0.025f),
+    number(3312, 0.00025f),
     number(3322, 0.0f),
-    number(3273, 1.875f),
+    number(3273, 250.0f),
     number(3283, 50.0f),
     flag(3782, 1),                      // M5NSlAuR
     number(3293, 1.0f),
     number(3303, 0.0f),
-    number(3313, 0.025f),
+    number(3313, 0.00025f),
     number(3323, 0.0f),
-    number(3274, 1.875f),
+    number(3274, 250.0f),
     number(3284, 50.0f),
     flag(3783, 1),                      // M5NSlAuR
     number(3294, 1.0f),
     number(3304, 0.0f),
-    number(3314, 0.025f),
+    number(3314, 0.00025f),
     number(3324, 0.0f),
-    number(3275, 1.875f),
+    number(3275, 250.0f),
     number(3285, 50.0f),
     flag(3784, 1),                      // M5NSlAuR
     number(3295, 1.0f),
     number(3305, 0.0f),
-    number(3315, 0.025f),
+    number(3315, 0.00025f),
     number(3325, 0.0f),
-    number(3657, 4.0f),                 // M4GSpd
+    number(3657, 1.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
-    number(3677, 512.0f),               // M4GSlw
-    number(3658, 4.0f),
+    number(3677, 0.1f),                 // M4GSlw
+    number(3658, 1.0f),
     number(3668, 0.0f),
-    number(3678, 512.0f),
+    number(3678, 0.1f),
     number(3659, 4.0f),
     number(3669, 0.0f),
     number(3679, 512.0f),
@@ -1576,39 +1576,39 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3685, 512.0f),
     number(3736, 1.0f),                 // Mb5Dens
     number(3327, 131072.0f),            // Mb5Thre
-    number(3337, 1.0f),                 // Si2Knee
-    number(3387, 1.0f),                 // Mb5AmpO
+    number(3337, 0.0f),                 // Si2Knee
+    number(3387, 1.23f),                // Mb5AmpO
     number(3737, 1.0f),
     number(3328, 131072.0f),            // Mb5Thre
-    number(3338, 1.0f),
+    number(3338, 0.0f),
     number(3388, 1.0f),
     number(3738, 1.0f),
     number(3329, 8192.0f),              // Mb5Thre
-    number(3339, 1.0f),
+    number(3339, 10.0f),
     number(3389, 1.0f),
     number(3739, 1.0f),
     number(3330, 8192.0f),              // Mb5Thre
-    number(3340, 1.0f),
+    number(3340, 10.0f),
     number(3390, 1.0f),
     number(3740, 1.0f),
     number(3331, 8192.0f),              // Mb5Thre
-    number(3341, 1.0f),
+    number(3341, 10.0f),
     number(3391, 1.0f),
     number(3741, 1.0f),
     number(3332, 8192.0f),              // Mb5Thre
-    number(3342, 1.0f),
+    number(3342, 10.0f),
     number(3392, 1.0f),
     number(3742, 1.0f),
     number(3333, 8192.0f),              // Mb5Thre
-    number(3343, 1.0f),
+    number(3343, 10.0f),
     number(3393, 1.0f),
     number(3743, 1.0f),
     number(3334, 8192.0f),              // Mb5Thre
-    number(3344, 1.0f),
+    number(3344, 10.0f),
     number(3394, 1.0f),
     number(3744, 1.0f),
     number(3335, 8192.0f),              // Mb5Thre
-    number(3345, 1.0f),
+    number(3345, 10.0f),
     number(3395, 1.0f),
     number(3617, 20425.85f),            // Mb5Lim
     number(3607, 7.8036942f),           // M5LTIME
@@ -1637,25 +1637,25 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3625, 2097152.0f),           // Mb5Lim
     number(3615, 4.0f),                 // M5LTIME
     flag(3695, 0),                      // M5LBC
-    number(3397, 1.0f),                 // Mb5FB
+    number(3397, 0.0f),                 // Mb5FB
     number(3407, 1.0f),                 // Mb5Rat
-    number(3347, 1.0f),                 // Mb5ChSe
+    number(3347, 0.0f),                 // Mb5ChSe
     text(3357, "Peak"),                 // Mb5Dete
     number(3367, 1.0f),                 // M4Peak
     flag(3377, 0),                      // M4B1770
-    number(3427, 0.0f),                 // M4Ahead
+    number(3427, 1.0f),                 // M4Ahead
     number(3417, 200.0f),               // M4LPFS
-    number(3398, 1.0f),
+    number(3398, 0.0f),
     number(3408, 1.0f),                 // Mb5Rat
-    number(3348, 1.0f),
+    number(3348, 0.0f),
     text(3358, "Peak"),                 // Mb5Dete
     number(3368, 1.0f),
     flag(3378, 0),                      // M4B1770
-    number(3428, 0.0f),
+    number(3428, 0.97f),
     number(3418, 200.0f),               // M4LPFS
     number(3399, 1.0f),
     number(3409, 3.0f),                 // Mb5Rat
-    number(3349, 1.0f),
+    number(3349, 0.0f),
     text(3359, "Peak"),                 // Mb5Dete
     number(3369, 1.0f),
     flag(3379, 0),                      // M4B1770
@@ -1663,7 +1663,7 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3419, 200.0f),               // M4LPFS
     number(3400, 1.0f),
     number(3410, 3.0f),                 // Mb5Rat
-    number(3350, 1.0f),
+    number(3350, 0.0f),
     text(3360, "Peak"),                 // Mb5Dete
     number(3370, 1.0f),
     flag(3380, 0),                      // M4B1770
@@ -1671,7 +1671,7 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3420, 200.0f),               // M4LPFS
     number(3401, 1.0f),
     number(3411, 3.0f),                 // Mb5Rat
-    number(3351, 1.0f),
+    number(3351, 0.0f),
     text(3361, "Peak"),                 // Mb5Dete
     number(3371, 1.0f),
     flag(3381, 0),                      // M4B1770
@@ -1679,7 +1679,7 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3421, 200.0f),               // M4LPFS
     number(3402, 1.0f),
     number(3412, 3.0f),                 // Mb5Rat
-    number(3352, 1.0f),
+    number(3352, 0.0f),
     text(3362, "Peak"),                 // Mb5Dete
     number(3372, 1.0f),
     flag(3382, 0),                      // M4B1770
@@ -1687,7 +1687,7 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3422, 200.0f),               // M4LPFS
     number(3403, 1.0f),
     number(3413, 3.0f),                 // Mb5Rat
-    number(3353, 1.0f),
+    number(3353, 0.0f),
     text(3363, "Peak"),                 // Mb5Dete
     number(3373, 1.0f),
     flag(3383, 0),                      // M4B1770
@@ -1695,7 +1695,7 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3423, 200.0f),               // M4LPFS
     number(3404, 1.0f),
     number(3414, 3.0f),                 // Mb5Rat
-    number(3354, 1.0f),
+    number(3354, 0.0f),
     text(3364, "Peak"),                 // Mb5Dete
     number(3374, 1.0f),
     flag(3384, 0),                      // M4B1770
@@ -1703,23 +1703,23 @@ constexpr PresetStep kMultibandCompressor5_2013_web[] = {
     number(3424, 200.0f),               // M4LPFS
     number(3405, 1.0f),
     number(3415, 3.0f),                 // Mb5Rat
-    number(3355, 1.0f),
+    number(3355, 0.0f),
     text(3365, "Peak"),                 // Mb5Dete
     number(3375, 1.0f),
     flag(3385, 0),                      // M4B1770
     number(3435, 0.0f),
     number(3425, 200.0f),               // M4LPFS
-    number(3447, 32.0f),                // Mb5Steep
-    number(3457, 0.75f),                // Mb5FlatV
-    number(3438, 32.0f),
-    number(3448, 32.0f),
-    number(3458, 0.75f),
+    number(3447, 38.0f),                // Mb5Steep
+    number(3457, 0.99f),                // Mb5FlatV
+    number(3438, 35.0f),
+    number(3448, 43.0f),
+    number(3458, 0.83f),
     number(3439, 32.0f),
-    number(3449, 32.0f),
+    number(3449, 42.0f),
     number(3459, 0.75f),
     number(3440, 32.0f),
     number(3450, 32.0f),
-    number(3460, 0.75f),
+    number(3460, 0.85f),
     number(3441, 32.0f),
     number(3451, 32.0f),
     number(3461, 0.75f),
@@ -1876,10 +1876,10 @@ constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
     number(3020, 1.0f),                 // S3NSlowA
     number(3021, 0.1f),                 // S3ASlow
     number(3037, 0.05f),                // S3ATSpd
-    number(2458, 1.0f),                 // Si2AtGa
+    number(2458, 4.1f),                 // Si2AtGa
     number(558, 26076.65f),             // Si2Lim
     number(3698, 7.7541423f),           // S3LTIME
-    number(2506, 0.03f),                // Si2LimD
+    number(2506, 0.007f),               // Si2LimD
     number(2702, 222.80432f),           // Si2LimRl
     flag(3706, 0),                      // S3LBC
     number(554, 44.853706f),            // Si2Ups
@@ -1887,13 +1887,13 @@ constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
     flag(3789, 1),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
     number(3024, 0.0f),                 // S3RSlow
-    number(3038, 0.025f),               // S3RTSpd
-    number(3026, 0.0f),                 // S3RNonL
+    number(3038, 0.00025f),             // S3RTSpd
+    number(3026, 0.1f),                 // S3RNonL
     number(824, 0.0f),                  // Si2Brak
-    number(2459, 1.0f),                 // Si2RlGa
+    number(2459, 10.0f),                // Si2RlGa
     number(2494, 0.0f),                 // Si2UpTr
-    number(2717, 0.0f),                 // Si2Spri
-    number(3703, 4.0f),                 // Si2GSpd
+    number(2717, 0.1f),                 // Si2Spri
+    number(3703, 5.0f),                 // Si2GSpd
     number(3704, 0.0f),                 // Si2GStp
     number(556, 0.1f),                  // Si2Gat
     text(822, "Peak"),                  // Si2Dete
@@ -1911,11 +1911,11 @@ constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
     number(1855, 4.0f),                 // Si2FMin
     number(1852, 1.5f),                 // Si2FAttF
     number(1853, 1.0f),                 // Si2FRelF
-    number(562, 1.0f),                  // Si2DyRi
+    number(562, 0.0f),                  // Si2DyRi
     number(563, 0.0f),                  // Si2DyRi
     number(2617, 10.0f),                // Si2RmsBS
-    number(2618, 1.5678f),              // Si2PkBV
-    number(2619, 160.0f),               // Si2PkBS
+    number(2618, 1.48f),                // Si2PkBV
+    number(2619, 125.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSi2PEQ_2013_web),       // Si2PEQ
@@ -2009,17 +2009,17 @@ constexpr PresetStep kCommon_2013_web_3[] = {
     number(2842, 0.0f),                 // LdPreTon
     number(2843, 0.5f),                 // LdPreToT
     number(2845, 1.0f),                 // LdBsShBa
-    number(545, 0.033f),                // LdBsDely
+    number(545, 0.006f),                // LdBsDely
     number(826, 0.5f),                  // LdBsDeSt
     number(547, 20.0f),                 // LdBsDeRs
-    number(465, 2.0f),                  // LdAirSho
+    number(465, 1.0f),                  // LdAirSho
     number(466, 0.0f),                  // LdAirLon
     number(467, 0.5f),                  // LdAirSen
     number(445, 0.2f),                  // LdTimeSh
     number(446, 0.2f),                  // LdTimeMi
     number(312, 0.0f),                  // LdDisBs
-    number(292, 0.0f),                  // LdDisMi
-    number(411, 0.0f),                  // LdDisHi
+    number(292, 0.2f),                  // LdDisMi
+    number(411, 0.1f),                  // LdDisHi
     number(2585, 0.1f),                 // LdDisCB
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
