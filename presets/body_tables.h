@@ -150,4 +150,7 @@ extern const PresetSegment body_2013_web[28];
 
 // Generic and Web 0x200b (the FM rows run body_200b_fm).
 extern const PresetSegment body_200b_web[22];
+
+// Generic and Web 0x2007 (the FM rows run body_2007_fm).
+extern const PresetSegment body_2007_web[23];
 }  // namespace vantrel::body_tables

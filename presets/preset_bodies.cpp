@@ -110,7 +110,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_f001", body_f001, 0},
     {"preset_body_2013_web", body_2013_web, 0},
     {"preset_body_200b_web", body_200b_web, kUpgradeDetectorModes | kTableCrossovers},
-    {"preset_body_2007_web", {}, kTableCrossovers},
+    {"preset_body_2007_web", body_2007_web, kTableCrossovers},
     {"preset_body_2006", {}, 0},
     {"preset_body_2005_web", {}, 0},
     {"preset_body_2004_web", {}, 0},

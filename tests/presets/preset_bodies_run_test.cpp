@@ -416,9 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
-// 0xf001, 0x2013 and 0x200b (Generic and Web), one row each.
+// 0xf001, 0x2013, 0x200b and 0x2007 (Generic and Web), one row each.
 INSTANTIATE_TEST_SUITE_P(WebF001Body, FmPresetRoundTrip,
-                         ::testing::Values("WEB/0xf001", "GEN/0x2013", "WEB/0x200b"), row_test_name);
+                         ::testing::Values("WEB/0xf001", "GEN/0x2013", "WEB/0x200b", "GEN/0x2007"),
+                         row_test_name);
 
 }  // namespace
 }  // namespace vantrel::testing
