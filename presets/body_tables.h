@@ -155,4 +155,16 @@ extern const PresetSegment body_9001[22];
 extern const PresetSegment body_20002[27];
 extern const PresetSegment body_21001[27];
 extern const PresetSegment body_22005[30];
+
+// Generic and Web 0xf001.
+extern const PresetSegment body_f001[24];
+
+// Generic and Web 0x2013 (the FM rows run body_2013_fm).
+extern const PresetSegment body_2013_web[28];
+
+// Generic and Web 0x200b (the FM rows run body_200b_fm).
+extern const PresetSegment body_200b_web[22];
+
+// Generic and Web 0x2007 (the FM rows run body_2007_fm).
+extern const PresetSegment body_2007_web[23];
 }  // namespace vantrel::body_tables

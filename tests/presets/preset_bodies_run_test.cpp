@@ -428,5 +428,10 @@ INSTANTIATE_TEST_SUITE_P(Group17MoreBodies, FmPresetRoundTrip,
                          ::testing::Values("WEB/0x20002", "GEN/0x21001", "WEB/0x22005"),
                          row_test_name);
 
+// 0xf001, 0x2013, 0x200b and 0x2007 (Generic and Web), one row each.
+INSTANTIATE_TEST_SUITE_P(WebF001Body, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0xf001", "GEN/0x2013", "WEB/0x200b", "GEN/0x2007"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
