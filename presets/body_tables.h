@@ -128,6 +128,9 @@ extern const PresetSegment body_3009[35];
 // 0x19004 in all four categories.
 extern const PresetSegment body_19004[39];
 
+// Web 0x19002.
+extern const PresetSegment body_19002[28];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
