@@ -84,7 +84,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_19004", body_19004, 0},
     {"preset_body_19002", body_19002, 0},
     {"preset_body_3009", body_3009, 0},
-    {"preset_body_1d001", {}, 0},
+    {"preset_body_1d001", body_1d001, 0},
     {"preset_body_1d003", body_1d003, 0},
     {"preset_body_1d004", body_1d004, 0},
     {"preset_body_7001", body_7001, kTableCrossovers},
