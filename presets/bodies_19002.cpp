@@ -584,9 +584,9 @@ constexpr PresetStep kPreCompressorA_19002[] = {
     number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
     number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
     number(271, 0.25f),                 // AgReVHi Relative maximum volume of very highs
-    flag(1547, 1),                      // AgPeqOn Peq On
     number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
     number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kPreCompressorCurveAgPEQ_19002),// AgPEQ PEQ
     flag(2728, 0),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -637,7 +637,6 @@ constexpr PresetStep kPostAgcCompressorA_19002[] = {
     number(1809, 1.25f),                // PACFARat Fast Attack Ratio
     number(1850, 4.0024242f),           // PACFAttF Fast Attack
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    flag(1274, 1),                      // PACPeqOn Peq On
     number(3710, 50.0f),                // S3AThres Max Attack Speed
     number(3711, 1.0f),                 // S3NSlowA Attack Shape
     number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
@@ -666,6 +665,7 @@ constexpr PresetStep kPostAgcCompressorA_19002[] = {
     number(2614, 1.5678f),              // PACPkBV Peak smoothing
     number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcCompressorCurvePACPEQ_19002),// PACPEQ PEQ
 };
 
@@ -1899,7 +1899,6 @@ constexpr PresetStep kSinglebandCompressor2A_19002[] = {
     number(559, 1.0f),                  // Si2ChSe Channel separation
     number(1878, 0.0f),                 // Si2Look Look-ahead time
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    flag(564, 1),                       // Si2PeqOn Peq On
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
     number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
@@ -1931,6 +1930,7 @@ constexpr PresetStep kSinglebandCompressor2A_19002[] = {
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandCompressor2CurveSi2PEQ_19002),// Si2PEQ PEQ
 };
 

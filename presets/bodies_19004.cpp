@@ -668,7 +668,6 @@ constexpr PresetStep kPreCompressorA_19004[] = {
     flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
     number(255, 0.85f),                 // AgRelHi Relative expected volume of highs
     number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
-    flag(1547, 1),                      // AgPeqOn Peq On
     number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
     number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
@@ -678,6 +677,7 @@ constexpr PresetStep kPreCompressorA_19004[] = {
     number(277, 0.3f),                  // AgChSep Channel separation
     number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kPreCompressorCurveAgPEQ_19004),// AgPEQ PEQ
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -729,7 +729,6 @@ constexpr PresetStep kPostAgcCompressorA_19004[] = {
     number(1877, 0.9f),                 // PACLook Look-ahead time
     flag(1808, 0),                      // PACFAOn Fast Attack enabled
     number(1850, 4.0024242f),           // PACFAttF Fast Attack
-    flag(1274, 1),                      // PACPeqOn Peq On
     number(3710, 50.0f),                // S3AThres Max Attack Speed
     number(3711, 1.0f),                 // S3NSlowA Attack Shape
     number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
@@ -759,6 +758,7 @@ constexpr PresetStep kPostAgcCompressorA_19004[] = {
     number(2614, 1.5678f),              // PACPkBV Peak smoothing
     number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kPostAgcCompressorCurvePACPEQ_19004),// PACPEQ PEQ
 };
 
@@ -2121,7 +2121,6 @@ constexpr PresetStep kSinglebandCompressor2A_19004[] = {
     number(559, 1.0f),                  // Si2ChSe Channel separation
     number(1878, 0.0f),                 // Si2Look Look-ahead time
     flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    flag(564, 1),                       // Si2PeqOn Peq On
     number(3022, 50.0f),                // S3AThres Max Attack Speed
     number(3020, 1.0f),                 // S3NSlowA Attack Shape
     number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
@@ -2154,6 +2153,7 @@ constexpr PresetStep kSinglebandCompressor2A_19004[] = {
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandCompressor2CurveSi2PEQ_19004),// Si2PEQ PEQ
 };
 

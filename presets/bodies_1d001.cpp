@@ -582,6 +582,12 @@ constexpr PresetStep kPreCompressorA_1d001[] = {
     number(277, 0.3f),                  // AgChSep Channel separation
     flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
     number(270, 9.5f),                  // AgRelMHi Relative maximum volume of highs
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kPreCompressorCurveAgPEQ_1d001),// AgPEQ PEQ
     flag(2728, 1),                      // AgSepBOn New style bass AGC
@@ -591,12 +597,6 @@ constexpr PresetStep kPreCompressorA_1d001[] = {
     flag(2748, 1),                      // AHSepHOn New style highs AGC
     number(2750, 2.6f),                 // AHSepHXL New style highs AGC - maximum extra highs
     number(2751, 1945.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
-    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
-    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
     number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
