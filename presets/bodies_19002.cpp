@@ -220,15 +220,21 @@ constexpr PresetStep kDeclipperA_19002[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 0),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
     number(352, 0.925f),                // DcMp3Mar MP3 margin
     flag(367, 1),                       // DcTiltOn Tilt level detection enabled
     flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 40.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
     number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
     number(357, 5.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
     number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
     number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
@@ -243,16 +249,10 @@ constexpr PresetStep kDeclipperA_19002[] = {
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
     flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
     number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDequantizerA_19002[] = {
@@ -558,6 +558,8 @@ constexpr PresetStep kPreCompressorA_19002[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 51392.645f),             // AgTarget Maximum volume - Band 1
     flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
     flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 17385.623f),            // AgGate Gating level
@@ -584,18 +586,16 @@ constexpr PresetStep kPreCompressorA_19002[] = {
     number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
     number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
     number(271, 0.25f),                 // AgReVHi Relative maximum volume of very highs
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kPreCompressorCurveAgPEQ_19002),// AgPEQ PEQ
     flag(2728, 0),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
-    flag(2748, 0),                      // AHSepHOn New style highs AGC
     number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
     number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
     number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
     number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
@@ -703,22 +703,22 @@ constexpr PresetStep kStereoDelayA_19002[] = {
     number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
     number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
     number(2817, 0.5f),                 // StDlLopL Lowpass end level
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
     number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
     number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
     number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
     number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
     number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
     number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
     number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
     number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
     number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
     number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kChannelDelayA_19002[] = {
@@ -1976,12 +1976,20 @@ constexpr PresetStep kCommonC_19002[] = {
     text(2835, "64"),                   // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
     number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
     number(442, 155.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
     flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
     number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
     flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
@@ -1992,10 +2000,18 @@ constexpr PresetStep kCommonC_19002[] = {
     number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
     flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
     number(546, 0.79f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     flag(2880, 0),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
     number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
@@ -2004,36 +2020,15 @@ constexpr PresetStep kCommonC_19002[] = {
     number(311, 0.78f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
     number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
     number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(410, 2.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.06f),                 // LdHiPrio Extra loudness - Highs priority
-    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
-    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
-    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
-    flag(2584, 1),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2585, 0.03f),                // LdDisCB Extra loudness - Controlled Distortion - Base
-    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
     number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
     number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
     number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 2.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.06f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
     number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
@@ -2042,10 +2037,15 @@ constexpr PresetStep kCommonC_19002[] = {
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    flag(2584, 1),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
     number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
     number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
     number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
     number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    number(2585, 0.03f),                // LdDisCB Extra loudness - Controlled Distortion - Base
     number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
     number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
     curve(2520, kCommonCurveClPEQ_19002),// ClPEQ PER

@@ -266,10 +266,14 @@ constexpr PresetStep kDeclipperA_19004[] = {
     flag(4044, 0),                      // DcHear Hear
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 0),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
     flag(367, 1),                       // DcTiltOn Tilt level detection enabled
     flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 40.0f),                 // DcQual Quality
     number(355, 0.87f),                 // DcStepRd Reduction precision
     number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
@@ -283,22 +287,18 @@ constexpr PresetStep kDeclipperA_19004[] = {
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
     number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
     flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
     number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDequantizerA_19004[] = {
@@ -649,32 +649,32 @@ constexpr PresetStep kPreCompressorA_19004[] = {
     flag(4006, 1),                      // AgRatDb Ratio DB style
     number(4116, 3.5f),                 // AgWin Window
     flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
     flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 6167.5938f),            // AgGate Gating level
     number(432, 5.0f),                  // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
     flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
     flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
     flag(431, 1),                       // AgBS412 Prepare for BS412
     number(350, 0.12f),                 // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
     number(254, 1.0f),                  // AgBands Number of AGC bands
     number(29, 9.693e-06f),             // AgUp_B01 Attack speed - Band 1
     number(31, 0.000388956f),           // AgDn_B01 Decay speed - Band 1
     number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
     number(30, 7.86e-06f),              // AgUp_B03 Attack speed - Band 3
     number(32, 2.6825e-05f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
     flag(2593, 1),                      // AgImpRel Improved Release
     text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
     flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
     number(255, 0.85f),                 // AgRelHi Relative expected volume of highs
     number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
-    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
-    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
-    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
-    number(277, 0.3f),                  // AgChSep Channel separation
     number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
@@ -684,14 +684,14 @@ constexpr PresetStep kPreCompressorA_19004[] = {
     number(2747, 0.59f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 1.4f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 55.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2754, 4.980157f),            // AgSepBIR New style bass AGC - increase release speed
     flag(2748, 1),                      // AHSepHOn New style highs AGC
     number(2749, 0.88f),                // AHSepOff New style highs AGC - extra highs offset
     number(2750, 1.6f),                 // AHSepHXL New style highs AGC - maximum extra highs
     number(2751, 7500.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2753, 5.0154634f),           // AgSepHIR New style highs AGC - increase release speed
-    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 5.0154634f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBassA_19004[] = {
@@ -2197,10 +2197,20 @@ constexpr PresetStep kCommonE_19004[] = {
     flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
     flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
     text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
     flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 200000.0f),             // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
@@ -2213,12 +2223,18 @@ constexpr PresetStep kCommonE_19004[] = {
     number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
     flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
     number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
     flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
     number(545, 0.05f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
     number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
     number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
@@ -2228,11 +2244,19 @@ constexpr PresetStep kCommonE_19004[] = {
     number(294, 0.8f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
     number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
     number(394, 1.55f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
     number(2844, 1.39f),                // LdHiClip Extra loudness - Highs clipping level
     number(449, 0.33f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
     number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
     flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -2240,30 +2264,6 @@ constexpr PresetStep kCommonE_19004[] = {
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
     flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
     flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
-    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
-    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
-    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
-    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
     number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
     number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
     number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity

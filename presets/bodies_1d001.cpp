@@ -207,37 +207,37 @@ constexpr PresetStep kDeclipperA_1d001[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 1),                       // DcAnalog Analog input
     flag(1546, 0),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
     number(352, 0.925f),                // DcMp3Mar MP3 margin
     flag(367, 1),                       // DcTiltOn Tilt level detection enabled
     flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
     number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
     number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
     number(357, 3.0f),                  // DcMaxPk Maximum restored peak
     number(386, 0.9f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
     number(359, 0.95f),                 // DcMarDef Definitely clipped if below (relative)
     number(360, 0.79f),                 // DcMarLik Probably clipped if below (relative)
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.66f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
     number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
     flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
     number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
     number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
@@ -560,10 +560,13 @@ constexpr PresetStep kPreCompressorA_1d001[] = {
     number(4005, 1000.0f),              // AgRat Ratio
     flag(4006, 0),                      // AgRatDb Ratio DB style
     flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
     flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
     flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
     number(274, 2220.3337f),            // AgGate Gating level
     number(432, 3.08f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
     number(444, 0.3f),                  // AgLoudVo Allow louder female voices
     flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
     flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
@@ -581,26 +584,23 @@ constexpr PresetStep kPreCompressorA_1d001[] = {
     text(2594, "Follow latency"),       // AgBLat AGC block size
     number(277, 0.3f),                  // AgChSep Channel separation
     flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
-    number(270, 9.5f),                  // AgRelMHi Relative maximum volume of highs
-    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
-    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
-    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
     number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 9.5f),                  // AgRelMHi Relative maximum volume of highs
     number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
     number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kPreCompressorCurveAgPEQ_1d001),// AgPEQ PEQ
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 5.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
     number(2729, 55.0f),                // AgSepBFr New style bass AGC - bass frequency
-    flag(2748, 1),                      // AHSepHOn New style highs AGC
-    number(2750, 2.6f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 1945.0f),              // AHSepHFr New style highs AGC - highs frequency
-    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
     number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 2.6f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 1945.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
@@ -705,22 +705,22 @@ constexpr PresetStep kStereoDelayA_1d001[] = {
     number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
     number(2816, 5432.0f),              // StDlLopE Lowpass stop frequency
     number(2817, 0.27f),                // StDlLopL Lowpass end level
-    number(2828, 3.15e-07f),            // StDlMETH Peak detection method 1 release speed
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
     number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 3.15e-07f),            // StDlMETH Peak detection method 1 release speed
     number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
     number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
     number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
     number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
     number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
     number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
     number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
     number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kChannelDelayA_1d001[] = {
@@ -2083,13 +2083,21 @@ constexpr PresetStep kCommonC_1d001[] = {
     text(2835, "32"),                   // LdPreBnd Extra loudness - Pre-limiter bands
     number(2836, 0.63f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
     number(2856, 0.92f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
     flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
     number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 45.0f),                 // LdBsShap Bass protection - Deep bass boost
     number(419, 123561.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
     flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
     flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
     flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
@@ -2098,9 +2106,18 @@ constexpr PresetStep kCommonC_1d001[] = {
     number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
     flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
     flag(3002, 0),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
     flag(2880, 0),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
     number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
@@ -2109,44 +2126,27 @@ constexpr PresetStep kCommonC_1d001[] = {
     number(311, 0.88f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
     number(294, 0.85f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
     number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
-    number(312, 3.0f),                  // LdDisBs Extra loudness - Dirty Bass
-    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
-    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
-    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
-    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
-    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
-    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
-    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
-    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
-    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
-    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
-    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
-    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
     number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
     number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
     number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
     number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
     number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
     number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
     number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
     number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
     number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
     number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
     number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 3.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
     number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
     number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
     number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
