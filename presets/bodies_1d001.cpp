@@ -2103,11 +2103,11 @@ constexpr PresetStep kCommonC_1d001[] = {
     flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
     flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
     flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
     number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
     flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
     flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
-    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
     number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference

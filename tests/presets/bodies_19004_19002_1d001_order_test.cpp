@@ -49,7 +49,7 @@ TEST(Bodies19004And19002And1d001, FurtherValuesStandAmongTheStatedSettings) {
         {433, 432, "AgJmpSt after AgJmpTr"},
         {1548, 1547, "the AgPEQ curve after its Peq On switch"},
         {2838, 2856, "LdPreSmo after LdPreLvT"},
-        {3818, 404, "LdGapBP after LdOverLq"},
+        {3818, 3815, "LdGapBP after LdGapSE, with the other highs gap settings"},
         {3833, 2584, "LdDisSpM after LdDisCo"},
     };
     for (const char* name : kBodies) {
