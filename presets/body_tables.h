@@ -125,6 +125,15 @@ extern const PresetSegment body_26001[181];
 extern const PresetSegment body_5001[36];
 extern const PresetSegment body_3009[35];
 
+// 0x19004 in all four categories.
+extern const PresetSegment body_19004[39];
+
+// Web 0x19002.
+extern const PresetSegment body_19002[28];
+
+// Generic and Web 0x1d001.
+extern const PresetSegment body_1d001[30];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];

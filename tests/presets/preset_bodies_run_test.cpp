@@ -410,6 +410,15 @@ INSTANTIATE_TEST_SUITE_P(Group11Bodies, FmPresetRoundTrip,
                                            "WEB/0x25003"),
                          row_test_name);
 
+// 0x19004 (every category), its generic row.
+INSTANTIATE_TEST_SUITE_P(Body19004, FmPresetRoundTrip, ::testing::Values("GEN/0x19004"), row_test_name);
+
+// 0x19002 (Web).
+INSTANTIATE_TEST_SUITE_P(Body19002, FmPresetRoundTrip, ::testing::Values("WEB/0x19002"), row_test_name);
+
+// 0x1d001 (Generic and Web), its web row.
+INSTANTIATE_TEST_SUITE_P(Body1d001, FmPresetRoundTrip, ::testing::Values("WEB/0x1d001"), row_test_name);
+
 // The web and generic bodies of 0x3001 to 0x300a, one row each.
 INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                          ::testing::Values("GEN/0x3001", "WEB/0x3002", "WEB/0x3003", "GEN/0x3004",
