@@ -81,8 +81,8 @@ ProcessingEngine::ProcessingEngine() {
         settings.progress_accumulator = 0.0f;
         for (int i = 0; i < CompositeAnalysis::kBlocks; ++i) {
             composite.blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
-            composite.blocks[i]->upper_frequency = CompositeAnalysis::kBands[i].upper;
-            composite.blocks[i]->lower_frequency = CompositeAnalysis::kBands[i].lower;
+            composite.blocks[i]->upper_edge = CompositeAnalysis::kBands[i].upper;
+            composite.blocks[i]->lower_edge = CompositeAnalysis::kBands[i].lower;
         }
         composite.flag = 0;
         // Refined by the processor count in apply_startup_defaults.
@@ -441,56 +441,6 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     }
 }
 
-namespace {
-
-// The block filter of a side channel's audio: the frame of the two latest
-// halves, windowed, cut to the band between the block's two frequencies and
-// overlap-added with the previous frame (the signal comes out one half
-// later).
-void filter_halves(WindowedFftBlock& w) {
-    const int newer = w.current_half;
-    const int older = 1 - newer;
-    w.current_half = older;
-    w.position = 0;
-    const int32_t N = WindowedFftBlock::kSize;
-    const int32_t half = WindowedFftBlock::kHalf;
-    float* fresh = w.work[w.current_half];
-    const float* previous = w.work[1 - w.current_half];
-    for (int32_t k = 0; k < half; ++k) {
-        fresh[k] = w.input_halves[older][k] * w.block_window[k];
-        fresh[k + half] = w.input_halves[newer][k] * w.block_window[k + half];
-    }
-    const RealFft* fft = fft_spec(WindowedFftBlock::kOrder);
-    if (fft == nullptr || !(w.rate > 0.0f)) {
-        std::fill(w.output, w.output + half, 0.0f);
-        return;
-    }
-    fft->forward(fresh, fresh);
-    auto bin = [&](float f) {
-        const float b = std::trunc(static_cast<float>(N) * f / w.rate + 0.5f);
-        return static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(N / 2)));
-    };
-    for (int32_t i = std::min(2 * bin(w.upper_frequency) + 2, N + 2); i < N + 2; ++i)
-        fresh[i] = 0.0f;
-    for (int32_t i = 0; i < std::min(2 * bin(w.lower_frequency), N + 2); ++i) fresh[i] = 0.0f;
-    fft->inverse(fresh, fresh);
-    for (int32_t k = 0; k < half; ++k)
-        w.output[k] = w.block_window[k] * fresh[k] + w.block_window[k + half] * previous[k + half];
-}
-
-// One value through a side channel's audio filter: the value of one half
-// ago comes back.
-float filter_side_audio(WindowedFftBlock& w, float x) {
-    const int32_t at = std::clamp(w.position, 0, WindowedFftBlock::kHalf - 1);
-    const float y = w.output[at];
-    w.input_halves[std::clamp(w.current_half, 0, 1)][at] = x;
-    w.position = at + 1;
-    if (w.position >= WindowedFftBlock::kHalf) filter_halves(w);
-    return y;
-}
-
-}  // namespace
-
 void ProcessingEngine::side_channel_step(Framework& fw) {
     float* const buffer = fw.side_a.get();
     if (buffer == nullptr) return;
@@ -516,7 +466,7 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
             WindowedFftBlock* audio = side_fft_blocks[static_cast<std::size_t>(n)].get();
             SpectralFilterModule* band = side_band_filters[static_cast<std::size_t>(n)].get();
             if (audio == nullptr || band == nullptr) continue;
-            const float y = filter_side_audio(*audio, side_frame[static_cast<std::size_t>(n)]);
+            const float y = audio->process_sample(side_frame[static_cast<std::size_t>(n)]);
             float& phase = side_phase[static_cast<std::size_t>(n)];
             float out = std::sin(phase) * 327.68f * volume[n];
             phase += (y * low * 3.0517578e-05f + frequency[n]) * kTwoPi * inv_tap_rate;
