@@ -281,6 +281,10 @@ void RdsEncoder::set_alt_frequency(int index, int32_t value, int32_t transient) 
     });
 }
 
+bool RdsEncoder::spec_is(const std::array<char, kSpecLimit + 1>& spec, const char* text) {
+    return text != nullptr && std::strncmp(spec.data(), text, kSpecLimit) == 0;
+}
+
 void RdsEncoder::copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
                            std::size_t size) {
     if (out == nullptr || size == 0) return;

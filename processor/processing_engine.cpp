@@ -124,6 +124,9 @@ ProcessingEngine::ProcessingEngine() {
         }
         framework1->mpx = mpx_encoder.get();
         framework1->rds = rds_encoder.get();
+        chain->shared_mpx = mpx_encoder.get();
+        chain->rds = rds_encoder.get();
+        chain->rds_station = &rds_station;
         apply_startup_defaults();
     } catch (...) {
         // Whatever was built is taken down the same way as at the end.
@@ -374,6 +377,8 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
     publish(fw.mpx_on, chain_settings.fm_encoder.FmEnab);
+    publish(fw.side_channels_on,
+            static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0));
     publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder,
                                                  k.rds_generation, k.overdrive_on});
     publish(fw.composite_4x_flag, k.composite_loudness);
