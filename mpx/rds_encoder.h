@@ -62,6 +62,10 @@ public:
     RdsEncoder(const RdsEncoder&) = delete;
     RdsEncoder& operator=(const RdsEncoder&) = delete;
 
+    // The clock of the clock-time groups and the texts' time fields (before
+    // the first sample).
+    void set_time_source(RdsTimeSource clock) { scheduler_.set_time_source(clock); }
+
     // ---- signal (the multiplex thread)
     RdsOscillators generate_bits();
 

@@ -337,7 +337,10 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     side_frame[c] = 0.0f;
     publish(fw.chain, static_cast<BlockChain*>(chain.get()));
     sample = out_frame[c];
-    if (c == 1) pair_hand_off(fw);
+    if (c == 1) {
+        if (transmitter_tap_on != 0) transmitter_returned = transmitter_pending;
+        pair_hand_off(fw);
+    }
 }
 
 inline void ProcessingEngine::stage_input_taps(int c, float raw, float conditioned) {
@@ -562,11 +565,31 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
             for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
         }
     }
+    if (transmitter_tap_on != 0) take_transmitter_frames(fw, deliver && !silent_hop);
     // One frame behind the input.
     out_frame[0] = in_frame[0];
     out_frame[1] = in_frame[1];
     frames_since_stats += 1;
     run_statistics(fw);
+}
+
+void ProcessingEngine::take_transmitter_frames(Framework& fw, bool deliver) {
+    const int32_t per_frame =
+        std::clamp(config.internal_factor / std::max(config.decimation_factor, 1), 1,
+                   kMaxTransmitterFrames);
+    transmitter_frames = per_frame;
+    const int32_t length = fw.ring_length;
+    for (int32_t i = 0; i < per_frame; ++i) {
+        if (!deliver || length <= 0) {
+            transmitter_pending[static_cast<std::size_t>(i)] = 0.0f;
+            continue;
+        }
+        if (static_cast<uint32_t>(fw.out_read[0]) >= static_cast<uint32_t>(length))
+            fw.out_read[0] = floor_mod(fw.out_read[0], length);
+        transmitter_pending[static_cast<std::size_t>(i)] =
+            fw.ring_frame(fw.output_rings[0].get(), fw.out_read[0])[0];
+        fw.out_read[0] = fw.out_read[0] + 1 >= length ? 0 : fw.out_read[0] + 1;
+    }
 }
 
 void ProcessingEngine::run_statistics(Framework& fw) {

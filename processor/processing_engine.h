@@ -184,6 +184,15 @@ public:
     // frames the collect thread may still be writing.
     std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
     bool silent_hop = false;  // this hop's output is silence (see chain_fed)
+    // The transmitter tap of the measuring tool: when on, each frame also
+    // takes its frames of the FM output (ring 0, channel 0: the composite)
+    // at the transmitter rate; `transmitter_returned` holds those of the
+    // frame the last call returned. Off in the program.
+    static constexpr int32_t kMaxTransmitterFrames = 4;
+    uint8_t transmitter_tap_on = 0;
+    int32_t transmitter_frames = 1;  // per input frame
+    std::array<float, kMaxTransmitterFrames> transmitter_pending{};
+    std::array<float, kMaxTransmitterFrames> transmitter_returned{};
 
     // Held in place; optional only so that the destructor can stop their
     // threads before anything else goes. Declared last: they run on
@@ -208,6 +217,8 @@ private:
     // side-channel buffer, once per sub-step of a stereo pair.
     void side_channel_step(Framework& fw);
     void run_statistics(Framework& fw);
+    // The frames of the FM output that belong to this frame (the tap).
+    void take_transmitter_frames(Framework& fw, bool deliver);
     void write_tap(int slot, float value);
     void stage_input_taps(int c, float raw, float conditioned);
 };
