@@ -440,9 +440,16 @@ void Pass::emit(float y, int64_t n) {
     if (n % 2 == 0) return;
     const int32_t frames = std::clamp(s_.tap->frames_per_frame(), 1, 4);
     const float* v = s_.tap->frames();
+    // One dithered word of each value on both channels.
     for (int32_t i = 0; i < frames && !writer_.failed(); ++i) {
-        write_value(v[i] * s_.output_factor, 2 * i);
-        write_value(v[i] * s_.output_factor, 2 * i + 1);
+        float clamped;
+        const int16_t word = dithered_word(v[i] * s_.output_factor, next_dither(), clamped);
+        for (int channel = 0; channel < 2; ++channel) {
+            ++samples_out_;
+            writer_.write_sample_word(static_cast<uint16_t>(word), out_);
+            if (s_.meter != nullptr)
+                s_.meter->push_sample(static_cast<int>(s_.sample_rate), clamped, channel, 2);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "app/options.h"
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
+#include "mpx/rds_group_builder.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"
@@ -139,11 +140,18 @@ bool quiet_anywhere(int argc, char** argv) {
     return false;
 }
 
-// The measuring tool's RDS clock: VANTREL_RDS_TIME (seconds since 1970,
-// UTC) when it is set to a number, so that a measured composite and its
-// clock-time groups repeat run after run; else the system clock.
+// The measuring tool's RDS clock: with VANTREL_RDS_TIME (seconds since
+// 1970, UTC) set to a number it starts there and runs with the RDS groups
+// sent (each 104 bits at 1,187.5 bit/s), so that a measured composite and its
+// clock-time groups repeat run after run; else the system clock. It is read
+// on the thread that sends the groups, which also counts them.
 std::time_t g_rds_time = 0;
-std::time_t fixed_rds_time() { return g_rds_time; }
+const GroupCounter* g_rds_groups = nullptr;
+std::time_t fixed_rds_time() {
+    const int groups = g_rds_groups != nullptr ? g_rds_groups->count : 0;
+    return g_rds_time +
+           static_cast<std::time_t>(static_cast<double>(groups) * GroupCounter::kSecondsPerGroup);
+}
 
 void fix_rds_clock(ProcessingEngine& engine) {
     const std::optional<std::string> text = env_get("VANTREL_RDS_TIME");
@@ -152,6 +160,7 @@ void fix_rds_clock(ProcessingEngine& engine) {
     const long long v = std::strtoll(text->c_str(), &end, 10);
     if (end == text->c_str() || *end != '\0' || v < 0) return;
     g_rds_time = static_cast<std::time_t>(v);
+    g_rds_groups = &engine.rds_encoder->scheduler().counter();
     engine.rds_encoder->set_time_source(&fixed_rds_time);
 }
 
