@@ -359,5 +359,46 @@ TEST_F(CompositeTest, TheSidebandFilterStaysInsideTheSpectrumAtLowRates) {
     for (float v : x) ASSERT_TRUE(std::isfinite(v));
 }
 
+// The clipper's halves: mode 1 the first half, mode 2 the second, on the
+// edge-blended working copies; mode 2 filters with the mask mode 1 built.
+TEST_F(CompositeTest, TheHalvesUseTheWorkingCopiesAndShareTheSecondMask) {
+    build(0, 3);
+    const auto x = tone(300.0, 1000.0f);
+    std::vector<float> right(kN + 8, 0.0f);
+    auto left = x;
+    enc->encode_composite(1, left.data(), right.data(), kN / 4, 4, 0);
+    enc->encode_composite(2, left.data(), right.data(), kN / 4, 4, 0);
+    const float* S1 = enc->subcarrier_sine_working();
+    const float* T1 = enc->weighted_additive_working();
+    for (int i = 0; i < kN; i += 7) {
+        const float l = x[std::size_t(i)];
+        ASSERT_NEAR(left[std::size_t(i)], l + l * S1[i] + T1[i], 1e-2f) << i;
+    }
+    // Single sideband by the filter on halves of 8,192: a 25 kHz tone lies
+    // in the lower sideband, which the mask doubles. Mode 2 before any mode
+    // 1 finds the second mask unbuilt (all zero) and clears the band; after
+    // mode 1 it doubles the tone in its own half as mode 1 does in its.
+    build(1, 1);
+    constexpr int kHalf = kN / 2;
+    const double bin = 1067.0;  // 25,007.8 Hz
+    const double f = bin * 192000.0 / kHalf;
+    auto half_tone = [&](int from) {
+        std::vector<float> y(kN + 8, 0.0f);
+        for (int i = 0; i < kHalf; ++i)
+            y[std::size_t(from + i)] =
+                1000.0f * static_cast<float>(std::cos(kTwoPi * bin * i / kHalf));
+        return y;
+    };
+    std::vector<float> second = half_tone(kHalf);
+    enc->filter_sideband(2, second.data(), kN);
+    EXPECT_LT(amplitude_at(second.data() + kHalf, kHalf, f, 192000.0), 1.0);
+    std::vector<float> first = half_tone(0);
+    enc->filter_sideband(1, first.data(), kN);
+    second = half_tone(kHalf);
+    enc->filter_sideband(2, second.data(), kN);
+    EXPECT_NEAR(amplitude_at(first.data(), kHalf, f, 192000.0), 2000.0, 10.0);
+    EXPECT_NEAR(amplitude_at(second.data() + kHalf, kHalf, f, 192000.0), 2000.0, 10.0);
+}
+
 }  // namespace
 }  // namespace vantrel
