@@ -19,19 +19,19 @@ void ProcessingChain::run_multiplex_step(int c, const MultiplexStep& step) {
     s.rds_switch = step.rds_generation;
     s.multiplex_needed = static_cast<uint8_t>(step.composite_clip_on != 0 ||
                                               step.overdrive_on != 0 || step.stereo_encoder != 0);
-    if (step.fm_on == 0 || step.format == nullptr) {
-        // No transmitter: the generators stand still.
-        s.multiplex_needed = 0;
-        MultiplexSettings off = shared_mpx->settings();
-        off.multiplex_needed = 0;
-        shared_mpx->set_settings(off);
-        MultiplexSettings own_off = own->settings();
-        own_off.multiplex_needed = 0;
-        own->set_settings(own_off);
-        return;
-    }
+    // The shared encoder is touched only inside the section, one block at
+    // a time.
     if (!enter_section(c, pipeline_section::kMultiplex)) {
         block_abandoned[static_cast<std::size_t>(c)] = 1;
+        return;
+    }
+    if (step.fm_on == 0 || step.format == nullptr) {
+        // No transmitter: nothing is built and the generators stand still.
+        for (MpxEncoder* e : {shared_mpx, own}) {
+            MultiplexSettings off = e->settings();
+            off.multiplex_needed = 0;
+            e->set_settings(off);
+        }
         return;
     }
     shared_mpx->set_settings(s);

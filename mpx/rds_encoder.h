@@ -74,7 +74,8 @@ public:
     void set_option_word(int32_t value) override;
     void set_polar_stereo(uint8_t on) override;
     void set_sample_rate(float rate) override;
-    uint8_t get_polar_stereo() const { return polar_stereo_; }
+    // Read by the multiplex thread after each block.
+    uint8_t get_polar_stereo() const { return polar_stereo_.load(std::memory_order_relaxed); }
     float get_carrier_phase() const { return cache_phase_; }
     // sin(2 pi j / P) in single precision, P the samples of one bit.
     float period_sine(int j) const;
@@ -165,7 +166,7 @@ private:
     std::atomic<uint8_t> rds_on_{0};
     // Main thread: the requested rate and base frequency.
     float rate_ = 192000.0f;
-    uint8_t polar_stereo_ = 0;
+    std::atomic<uint8_t> polar_stereo_{0};
     int base_frequency_int_ = 19000;
     float base_frequency_float_ = 19000.0f;
     double base_frequency_double_ = 19000.0;
