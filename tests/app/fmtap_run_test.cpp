@@ -286,6 +286,35 @@ TEST_F(FmTapRun, RdsOnThreeTimesThePilotDecodesWithItsStationData) {
     }
 }
 
+// Templates of the full 8,192 characters made of unknown escapes, empty
+// parts, cut marks, timing prefixes and control bytes: the run ends
+// normally and the RDS stream stays whole.
+TEST_F(FmTapRun, MalformedTemplatesKeepTheRdsStreamWhole) {
+    const std::string piece = std::string("\\Z/<:|\\T\x01\x7f>/:") + "\x1b" + "\\";
+    std::string text;
+    while (text.size() + piece.size() <= 8192) text += piece;
+    text.resize(8192, 'x');
+    spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
+              const double v = 2000.0 * std::sin(kTwoPi * 800.0 * t);
+              return std::make_pair(v, -v);
+          }));
+    const std::string settings =
+        kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1", "RDS encoder enabled=1",
+             "RDS PI=4660", "RDS RadioText Enabled=1", "RDS PS text=" + text,
+             "RDS RadioText text=" + text});
+    const Composite x = run_fmtap(dir, settings);
+    ASSERT_EQ(x.rate, 192000u);
+    ASSERT_GE(x.c.size(), static_cast<std::size_t>(2.9 * x.rate));
+    const Span s = span_of(x);
+    const Pilot p = measure_pilot(x, s.a, s.b);
+    const std::vector<double> in_phase = demodulate(x, p, 3);
+    const rds_receiver::Received r = rds_receiver::receive(
+        std::vector<float>(in_phase.begin(), in_phase.end()), 16.0 * x.rate / kPilot);
+    EXPECT_GE(r.groups, 25);
+    EXPECT_EQ(r.bad_groups, 0);
+    EXPECT_EQ(r.pi, 0x1234u);
+}
+
 TEST_F(FmTapRun, OneTwoAndFourChainsWriteTheSameComposite) {
     spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
               return std::make_pair(5000.0 * std::sin(kTwoPi * 440.0 * t),
