@@ -414,6 +414,7 @@ void Pass::make_tap_header() {
     // The data size the input's samples give; a seekable output is put
     // right at the end when fewer (or more) come.
     const int64_t data = std::clamp<int64_t>(2 * expected_ * ratio, 0, kMaxChunkSize - 36);
+    // clang-format off
     const uint32_t fields[] = {
         0x46464952u, static_cast<uint32_t>(36 + data), 0x45564157u,  // "RIFF" size "WAVE"
         0x20746d66u, 16u,                                             // "fmt " 16
@@ -422,6 +423,7 @@ void Pass::make_tap_header() {
         0x00100004u,                                                  // 4 bytes a frame, 16 bits
         0x61746164u, static_cast<uint32_t>(data),                     // "data" size
     };
+    // clang-format on
     header_.words.clear();
     for (uint32_t f : fields) {
         header_.words.push_back(static_cast<uint16_t>(f & 0xFFFFu));

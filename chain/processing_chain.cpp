@@ -373,7 +373,6 @@ void ProcessingChain::release_faulted_block(int c, int32_t pipeline_slot) {
     signal_stage(c, kPipelineFinished);
 }
 
-
 WorkTimer* ProcessingChain::work_timer() const { return stage_timer; }
 
 bool ProcessingChain::measures_output_power() const { return slots.bs412 != nullptr; }

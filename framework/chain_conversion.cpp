@@ -213,7 +213,8 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     if (multiplex && C.order == B.order + 2 && in_out) {
         const TestPort port{C.size, C.overlap, C.rate, built_table(C, &WindowSet::analysis)};
         const int32_t transform = conv.channel_count;
-        if (generator != nullptr) generator->generate_test_tone(port, out, transform, A.rate / C.rate);
+        if (generator != nullptr)
+            generator->generate_test_tone(port, out, transform, A.rate / C.rate);
         if (encoder != nullptr && K >= 2) {
             encoder->encode_composite(3, in_channel(out, 0), in_channel(out, 1), A.size, 4,
                                       quadrature_insert ? 1 : 0);
@@ -229,7 +230,8 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         const RealFft* forward = order_ok(n) ? fft_spec(n) : nullptr;
         const int32_t N = order_ok(n) ? int32_t{1} << n : 0;
         if (forward != nullptr && N + 2 <= kChainBufferFloats && ensure_dft(conv, C.size)) {
-            const int32_t converted = composite ? std::min(1, transform_channels) : transform_channels;
+            const int32_t converted =
+                composite ? std::min(1, transform_channels) : transform_channels;
             for (int k = 0; k < converted; ++k) {
                 float* y = in_channel(out, k);
                 forward->forward(source(k), y);

@@ -241,8 +241,8 @@ void MpxEncoder::encode_composite(int32_t mode, float* left, float* right, int32
         if (quadrature_insert != 0) {
             quadrature_used_ = 1;
             for (int32_t i = begin; i < end; ++i)
-                left[i] = (left[i] + right[i]) + (left[i] - right[i]) * S[i] + T[i] +
-                          scratch_[i] * Q[i];
+                left[i] =
+                    (left[i] + right[i]) + (left[i] - right[i]) * S[i] + T[i] + scratch_[i] * Q[i];
         } else {
             for (int32_t i = begin; i < end; ++i)
                 left[i] = (left[i] + right[i]) + (left[i] - right[i]) * S[i] + T[i];
@@ -258,8 +258,8 @@ void MpxEncoder::encode_composite(int32_t mode, float* left, float* right, int32
         hilbert_pair(mode, left + begin, hl, right + begin, hr, order, length);
         for (int32_t i = begin; i < end; ++i) {
             const int32_t j = i - begin;
-            left[i] = (left[i] + right[i]) + (left[i] - right[i]) * S[i] -
-                      (hl[j] - hr[j]) * Q[i] + T[i];
+            left[i] =
+                (left[i] + right[i]) + (left[i] - right[i]) * S[i] - (hl[j] - hr[j]) * Q[i] + T[i];
         }
         return;
     }

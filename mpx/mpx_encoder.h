@@ -36,17 +36,17 @@ class RdsEncoder;
 // The multiplex settings the chain thread copies into the shared and the
 // chain's encoder before every block. Plain data.
 struct MultiplexSettings {
-    float pilot_volume = 0.0f;       // percent (`FmPilVol`)
-    float rds_volume = 0.0f;         // percent (`FmRdsVol`)
-    uint8_t stereo_switch = 0;       // `FmEncSte`
-    uint8_t rds_switch = 0;          // RDS on, not with polar stereo, at a rate that carries it
-    uint8_t ssb_on = 0;              // composite single sideband: `COMPOSSB` with a nonzero type
-    int32_t ssb_type = 3;            // `COMPSSBT`
-    uint8_t multipath_clip_on = 0;   // `COMPMpOn` (carried for the clipper)
+    float pilot_volume = 0.0f;          // percent (`FmPilVol`)
+    float rds_volume = 0.0f;            // percent (`FmRdsVol`)
+    uint8_t stereo_switch = 0;          // `FmEncSte`
+    uint8_t rds_switch = 0;             // RDS on, not with polar stereo, at a rate that carries it
+    uint8_t ssb_on = 0;                 // composite single sideband: `COMPOSSB` with a nonzero type
+    int32_t ssb_type = 3;               // `COMPSSBT`
+    uint8_t multipath_clip_on = 0;      // `COMPMpOn` (carried for the clipper)
     float multipath_clip_level = 1.0f;  // `COMPMp` (carried for the clipper)
-    uint8_t ruriravuvo_on = 0;       // carried for the clipper
-    uint8_t composite_clip_on = 0;   // the engine's composite clipping state
-    uint8_t multiplex_needed = 0;    // composite clipping or stereo on, or the engine asks
+    uint8_t ruriravuvo_on = 0;          // carried for the clipper
+    uint8_t composite_clip_on = 0;      // the engine's composite clipping state
+    uint8_t multiplex_needed = 0;       // composite clipping or stereo on, or the engine asks
 };
 
 class MpxEncoder : public ChainModule, public CompositeEncoder {
@@ -96,8 +96,7 @@ public:
     // Whether the composite analyser must lock a quadrature carrier (the
     // single-sideband phasing method under composite clipping).
     bool needs_quadrature_carrier() const {
-        return settings_.ssb_on != 0 && settings_.ssb_type == 4 &&
-               settings_.composite_clip_on != 0;
+        return settings_.ssb_on != 0 && settings_.ssb_type == 4 && settings_.composite_clip_on != 0;
     }
 
     // ---- what the engine, the configuration update and tests read

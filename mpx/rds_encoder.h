@@ -116,8 +116,8 @@ public:
     void copy_ps_spec(char* out, std::size_t size) const { copy_spec(ps_spec_, out, size); }
     void copy_rt_spec(char* out, std::size_t size) const { copy_spec(rt_spec_, out, size); }
     // Whether the stored template is `text` (compared up to the limit).
-    bool ps_spec_is(const char* text) const { return spec_is(ps_spec_, text); }
-    bool rt_spec_is(const char* text) const { return spec_is(rt_spec_, text); }
+    bool ps_template_is(const char* text) const { return template_is(ps_spec_, text); }
+    bool rt_template_is(const char* text) const { return template_is(rt_spec_, text); }
     void set_ps_spec(const char* text, int32_t restart, int32_t transient);
     void set_rt_spec(const char* text, int32_t restart, int32_t transient);
     int32_t state_word() const { return state_; }
@@ -154,7 +154,7 @@ private:
     void start_bit();
     void set_flag(uint8_t& own, std::atomic<uint8_t> RdsGroupStation::*field, uint8_t on,
                   int32_t transient);
-    static bool spec_is(const std::array<char, kSpecLimit + 1>& spec, const char* text);
+    static bool template_is(const std::array<char, kSpecLimit + 1>& stored, const char* text);
     static void copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
                           std::size_t size);
     template <typename F>

@@ -574,9 +574,8 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
 }
 
 void ProcessingEngine::take_transmitter_frames(Framework& fw, bool deliver) {
-    const int32_t per_frame =
-        std::clamp(config.internal_factor / std::max(config.decimation_factor, 1), 1,
-                   kMaxTransmitterFrames);
+    const int32_t per_frame = std::clamp(
+        config.internal_factor / std::max(config.decimation_factor, 1), 1, kMaxTransmitterFrames);
     transmitter_frames = per_frame;
     const int32_t length = fw.ring_length;
     for (int32_t i = 0; i < per_frame; ++i) {

@@ -112,8 +112,8 @@ Pilot measure_pilot(const Composite& x, std::size_t a, std::size_t b) {
 }
 
 // The Hann-windowed complex amplitude of frequency f in y over [a, b).
-std::complex<double> component(const std::vector<double>& y, uint32_t rate, double f,
-                               std::size_t a, std::size_t b) {
+std::complex<double> component(const std::vector<double>& y, uint32_t rate, double f, std::size_t a,
+                               std::size_t b) {
     std::complex<double> s = 0.0;
     double wsum = 0.0;
     for (std::size_t i = a; i < b; ++i) {
@@ -129,8 +129,8 @@ std::complex<double> component(const std::vector<double>& y, uint32_t rate, doub
 std::vector<double> demodulate(const Composite& x, const Pilot& p, int k, double shift = 0.0) {
     std::vector<double> y(x.c.size());
     for (std::size_t i = 0; i < y.size(); ++i)
-        y[i] = x.c[i] * std::sin(k * (kTwoPi * kPilot * static_cast<double>(i) / x.rate + p.phase) +
-                                 shift);
+        y[i] = x.c[i] *
+               std::sin(k * (kTwoPi * kPilot * static_cast<double>(i) / x.rate + p.phase) + shift);
     return y;
 }
 
@@ -290,9 +290,9 @@ TEST_F(FmTapRun, RdsOnThreeTimesThePilotDecodesWithItsStationData) {
 // parts, cut marks, timing prefixes and control bytes: the run ends
 // normally and the RDS stream stays whole.
 TEST_F(FmTapRun, MalformedTemplatesKeepTheRdsStreamWhole) {
-    const std::string piece = std::string("\\Z/<:|\\T\x01\x7f>/:") + "\x1b" + "\\";
+    const std::string part = std::string("\\Z/<:|\\T\x01\x7f>/:") + "\x1b" + "\\";
     std::string text;
-    while (text.size() + piece.size() <= 8192) text += piece;
+    while (text.size() + part.size() <= 8192) text += part;
     text.resize(8192, 'x');
     spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
               const double v = 2000.0 * std::sin(kTwoPi * 800.0 * t);

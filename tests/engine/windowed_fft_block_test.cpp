@@ -101,10 +101,10 @@ TEST_F(WindowedFftBlockTest, EdgesOutsideTheSpectrumAndAMissingRateStayBounded) 
         bool silent;
     };
     const Case cases[] = {
-        {48000.0f, 30000.0f, 40000.0f, true},   // lower edge above half the rate
-        {48000.0f, 0.0f, 1.0e9f, false},        // upper edge far above: nothing cleared at the top
-        {-1.0f, 0.0f, 2430.0f, true},           // as constructed: no rate yet
-        {48000.0f, 0.0f, std::nanf(""), false}, // an upper edge that is not a number
+        {48000.0f, 30000.0f, 40000.0f, true},    // lower edge above half the rate
+        {48000.0f, 0.0f, 1.0e9f, false},         // upper edge far above: nothing cleared at the top
+        {-1.0f, 0.0f, 2430.0f, true},            // as constructed: no rate yet
+        {48000.0f, 0.0f, std::nanf(""), false},  // an upper edge that is not a number
     };
     for (const Case& c : cases) {
         auto b = make(c.rate, c.lower, c.upper);

@@ -342,8 +342,12 @@ TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
         for (std::size_t i = 0; i < calls.size(); ++i) {
             // Chains take the blocks in turn: chain c gets blocks c, c + 2, ...
             const std::size_t block = 2 * (i / 6) + static_cast<std::size_t>(c);
-            const std::string expected[] = {"prepare " + std::to_string(block), "prechain",
-                                            "multiplex", "main", "claims", "release"};
+            const std::string expected[] = {"prepare " + std::to_string(block),
+                                            "prechain",
+                                            "multiplex",
+                                            "main",
+                                            "claims",
+                                            "release"};
             EXPECT_EQ(calls[i], expected[i % 6]) << "chain " << c << " block " << block;
         }
     }

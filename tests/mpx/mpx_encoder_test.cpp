@@ -76,17 +76,17 @@ TEST_F(MpxEncoderTest, EachRateCarriesThePilotSubcarrierAndRdsItCanHold) {
         bool subcarrier, pilot, rds_signal;
     };
     const Case cases[] = {
-        {44100.0f, 1, 1, false, true, false},    // pilot only above 38 kHz
-        {114000.0f, 1, 1, false, true, false},   // the subcarrier needs more than 114 kHz
-        {120000.0f, 1, 1, true, true, false},    // RDS more than 120 kHz
+        {44100.0f, 1, 1, false, true, false},   // pilot only above 38 kHz
+        {114000.0f, 1, 1, false, true, false},  // the subcarrier needs more than 114 kHz
+        {120000.0f, 1, 1, true, true, false},   // RDS more than 120 kHz
         {192000.0f, 1, 1, true, true, true},
-        {192000.0f, 0, 1, false, false, true},   // stereo off: neither pilot nor subcarrier
+        {192000.0f, 0, 1, false, false, true},  // stereo off: neither pilot nor subcarrier
         {192000.0f, 1, 0, true, true, false},
         {192000.0f, 0, 0, false, false, false},  // nothing generated at all
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rate << " stereo " << int(c.stereo) << " rds "
-                                        << int(c.rds));
+        SCOPED_TRACE(testing::Message()
+                     << c.rate << " stereo " << int(c.stereo) << " rds " << int(c.rds));
         Stream s(14, 4096, c.rate);
         auto enc = make();
         auto rds = make_rds(c.rate);
@@ -276,11 +276,11 @@ TEST_F(CompositeTest, SingleSidebandKeepsTheLowerSidebandOnly) {
         double upper_max;
     };
     const Case cases[] = {
-        {0, 3, 1.0, 1.1},    // double sideband: both sides
-        {1, 4, 2.0, 0.03},   // phasing (Hilbert)
-        {1, 1, 2.0, 0.03},   // filter, "Standard"
-        {1, 2, 2.0, 0.03},   // filter, "Optimal"
-        {1, 3, 2.0, 0.03},   // filter, "Steep Optimal"
+        {0, 3, 1.0, 1.1},   // double sideband: both sides
+        {1, 4, 2.0, 0.03},  // phasing (Hilbert)
+        {1, 1, 2.0, 0.03},  // filter, "Standard"
+        {1, 2, 2.0, 0.03},  // filter, "Optimal"
+        {1, 3, 2.0, 0.03},  // filter, "Steep Optimal"
     };
     const double f = 1280.0 * 192000.0 / kN;
     for (const Case& c : cases) {
@@ -314,10 +314,10 @@ TEST_F(CompositeTest, TheStandardSidebandMaskOnItsBins) {
         bool falling;
     };
     const Stretch stretches[] = {
-        {0, 1705, 1.0f, 1.0f, false},    {1706, 3156, 2.0f, 2.0f, false},
-        {3157, 3220, 1.0f, 2.0f, true},  {3221, 3263, 1.0f, 1.0f, false},
+        {0, 1705, 1.0f, 1.0f, false},      {1706, 3156, 2.0f, 2.0f, false},
+        {3157, 3220, 1.0f, 2.0f, true},    {3221, 3263, 1.0f, 1.0f, false},
         {3264, 3264, 0.999f, 1.0f, false}, {3265, 3328, 0.0f, 1.0f, true},
-        {3329, 4778, 0.0f, 0.0f, false}, {4779, 8192, 1.0f, 1.0f, false},
+        {3329, 4778, 0.0f, 0.0f, false},   {4779, 8192, 1.0f, 1.0f, false},
     };
     for (const Stretch& s : stretches) {
         for (int k = s.from; k <= s.to; ++k) {

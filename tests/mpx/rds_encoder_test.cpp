@@ -23,8 +23,8 @@
 namespace vantrel {
 namespace {
 
-using rds_receiver::Received;
 using rds_receiver::receive;
+using rds_receiver::Received;
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 
