@@ -125,6 +125,12 @@ public:
     void set_lock_status(int32_t status) { lock_status_.store(status); }
     // The composite analyser's writer side of the locked-carrier queue.
     void push_locked_carriers(const RdsOscillators& values);
+    // Entries of the locked-carrier queue not yet played out.
+    int queued_locked_carriers() const {
+        const int w = locked_->write_position.load(std::memory_order_acquire);
+        const int r = locked_->read_position.load(std::memory_order_acquire);
+        return (w - r + LockedCarrierQueue::kEntries) % LockedCarrierQueue::kEntries;
+    }
 
     // ---- what the main thread last built (for the configuration list and tests)
     int table_length() const { return sets_[newest_].length; }

@@ -79,11 +79,8 @@ ProcessingEngine::ProcessingEngine() {
         settings.run_mode = 3;
         settings.r128_gain = 1.0f;
         settings.progress_accumulator = 0.0f;
-        for (int i = 0; i < CompositeAnalysis::kBlocks; ++i) {
-            composite.blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
-            composite.blocks[i]->upper_edge = CompositeAnalysis::kBands[i].upper;
-            composite.blocks[i]->lower_edge = CompositeAnalysis::kBands[i].lower;
-        }
+        composite.analyser = std::make_unique<CompositeAnalyser>(context.contexts[0]);
+        composite.input = std::make_unique<float[]>(CompositeAnalyser::kInputCapacity);
         composite.flag = 0;
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
@@ -200,9 +197,10 @@ void ProcessingEngine::start_composite_thread() {
 void ProcessingEngine::composite_loop() {
     for (;;) {
         composite.start_event.wait();
-        if (composite.stop.load() == 0) {
-            // A requested block would be analysed here with the three band
-            // blocks; the command-line road never requests one.
+        if (composite.stop.load() == 0 && composite.analyser != nullptr && rds_encoder != nullptr) {
+            const int32_t n = std::clamp(composite.count, 0, CompositeAnalyser::kInputCapacity);
+            composite.analyser->analyse_block(composite.input.get(), n, composite.rate,
+                                              *rds_encoder, composite.lengths);
         }
         composite.done_event.set();
         if (composite.stop.load() != 0) break;

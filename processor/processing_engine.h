@@ -30,6 +30,7 @@
 #include "engine/stream_format.h"
 #include "framework/framework.h"
 #include "chain/processing_chain.h"
+#include "mpx/composite_analyser.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
 #include "mpx/rds_settings.h"
@@ -55,19 +56,18 @@ inline constexpr const char* kDefaultRtSpec =
     "60s:vantrel broadcast audio processor - www.vantrel.invalid/"
     "30s:Processed by vantrel - www.vantrel.invalid";
 
-// The composite-analysis thread and its three band analysis blocks over
-// the multiplex (Hz). The command-line road never requests an analysis.
+// The composite-analysis thread with its analyser, and the request it
+// serves: a requester waits for `done_event`, fills `input` (at most
+// CompositeAnalyser::kInputCapacity samples), `count`, `rate` and `lengths`,
+// sets `start_event` and leaves them alone until `done_event` is set again.
+// The command-line road never requests an analysis.
 struct CompositeAnalysis {
-    static constexpr int kBlocks = 3;
-    struct Band {
-        float upper;
-        float lower;
-    };
-    static constexpr Band kBands[kBlocks] = {
-        {59500.0f, 54500.0f}, {2475.0f, 2275.0f}, {4750.0f, 0.0f}};
-
     uint8_t flag = 0;  // cleared by a full reset
-    std::array<std::unique_ptr<WindowedFftBlock>, kBlocks> blocks;
+    std::unique_ptr<CompositeAnalyser> analyser;
+    std::unique_ptr<float[]> input;  // CompositeAnalyser::kInputCapacity samples
+    int32_t count = 0;
+    float rate = 0.0f;
+    AnalyserLengths lengths;
     Thread thread;
     AutoResetEvent start_event;
     AutoResetEvent done_event;
