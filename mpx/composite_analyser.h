@@ -50,7 +50,7 @@ public:
     void analyse_block(const float* samples, int32_t count, float rate, RdsEncoder& rds,
                        const AnalyserLengths& lengths);
 
-    // The lock status of the last chunk (see set_status).
+    // The clock loop and the data level as they stand (for tests).
     float clock_phase() const { return clock_phase_; }
     float cos_sum() const { return cos_sum_; }
     float sin_sum() const { return sin_sum_; }
