@@ -76,6 +76,13 @@ private:
     int open_output();
     bool read_sample(float& x);
     void write_value(float v, int64_t n);
+    // The values for processed sample n: the sample, or with a tap the
+    // tapped frames of the frame when n is its right channel.
+    void emit(float y, int64_t n);
+    // Primes the chain with silence and reports its delay.
+    int64_t prime();
+    // The tapped output's own header: 16-bit stereo at the tapped rate.
+    void make_tap_header();
     void show_progress(int64_t bytes);
     // The ways a pass ends before its end: each says why on the console,
     // keeps what was written (end_early) and returns the pass's code.
@@ -378,38 +385,98 @@ bool Pass::close_files() {
     return ok;
 }
 
+int64_t Pass::prime() {
+    const float rate = s_.sample_rate;
+    if (!s_.quiet) std::fputs("Determining delay...", console_);
+    for (int i = 0; i < kPrimingSamples; ++i) {
+        float silence = 0.0f;
+        engine_.process_sample(silence, rate, i == 0 ? 1 : 0, i % 2);
+    }
+    const int64_t delay = std::max<int32_t>(0, engine_.chain_delay());
+    if (stop_signal() != 0) return delay;
+    if (!s_.quiet) {
+        write_repeated(console_, '\b', 20);
+        write_repeated(console_, ' ', 20);
+        write_repeated(console_, '\b', 20);
+        std::fprintf(console_, "DELAY: %d samples (%d stereo samples)", static_cast<int>(delay),
+                     static_cast<int>(delay / 2));
+        std::fputs(hooks_.delay_report_end(), console_);
+        std::fprintf(console_,
+                     "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
+                     static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
+    }
+    return delay;
+}
+
+void Pass::make_tap_header() {
+    const int64_t ratio = std::clamp<int64_t>(s_.tap->frames_per_frame(), 1, 4);
+    const int64_t rate = static_cast<int64_t>(s_.sample_rate) * ratio;
+    // The data size the input's samples give; a seekable output is put
+    // right at the end when fewer (or more) come.
+    const int64_t data = std::clamp<int64_t>(2 * expected_ * ratio, 0, kMaxChunkSize - 36);
+    // clang-format off
+    const uint32_t fields[] = {
+        0x46464952u, static_cast<uint32_t>(36 + data), 0x45564157u,  // "RIFF" size "WAVE"
+        0x20746d66u, 16u,                                             // "fmt " 16
+        0x00020001u,                                                  // PCM, 2 channels
+        static_cast<uint32_t>(rate), static_cast<uint32_t>(rate * 4),
+        0x00100004u,                                                  // 4 bytes a frame, 16 bits
+        0x61746164u, static_cast<uint32_t>(data),                     // "data" size
+    };
+    // clang-format on
+    header_.words.clear();
+    for (uint32_t f : fields) {
+        header_.words.push_back(static_cast<uint16_t>(f & 0xFFFFu));
+        header_.words.push_back(static_cast<uint16_t>(f >> 16));
+    }
+    // Sizes are made right at the end unless the samples match exactly.
+    header_.kind = WavHeader::Kind::Wave;
+    header_.data_size = static_cast<uint32_t>(data);
+}
+
+void Pass::emit(float y, int64_t n) {
+    if (s_.tap == nullptr) {
+        write_value(y * s_.output_factor, n);
+        return;
+    }
+    if (n % 2 == 0) return;
+    const int32_t frames = std::clamp(s_.tap->frames_per_frame(), 1, 4);
+    const float* v = s_.tap->frames();
+    // One dithered word of each value on both channels.
+    for (int32_t i = 0; i < frames && !writer_.failed(); ++i) {
+        float clamped;
+        const int16_t word = dithered_word(v[i] * s_.output_factor, next_dither(), clamped);
+        for (int channel = 0; channel < 2; ++channel) {
+            ++samples_out_;
+            writer_.write_sample_word(static_cast<uint16_t>(word), out_);
+            if (s_.meter != nullptr)
+                s_.meter->push_sample(static_cast<int>(s_.sample_rate), clamped, channel, 2);
+        }
+    }
+}
+
 int Pass::run() {
     reader_.reset();
     writer_.reset();
     if (int code = open_input(); code != kPassOk) return code;
     if (int code = read_header(); code != kPassOk) return code;
+    const bool tapped = s_.tap != nullptr && !s_.scaling_only;
+    int64_t delay = 0;
+    if (tapped) {
+        // The tapped rate is known once the engine has configured itself.
+        delay = prime();
+        if (stop_signal() != 0) return stopped();
+        make_tap_header();
+    }
     if (int code = open_output(); code != kPassOk) return code;
     for (uint16_t w : header_.words) writer_.write_sample_word(w, out_);
     if (writer_.failed()) return output_failure();
     hooks_.after_header(s_);
 
     const float rate = s_.sample_rate;
-    int64_t delay = 0;
-    if (!s_.scaling_only) {
-        if (!s_.quiet) std::fputs("Determining delay...", console_);
-        for (int i = 0; i < kPrimingSamples; ++i) {
-            float silence = 0.0f;
-            engine_.process_sample(silence, rate, i == 0 ? 1 : 0, i % 2);
-        }
+    if (!s_.scaling_only && !tapped) {
+        delay = prime();
         if (stop_signal() != 0) return stopped();
-        delay = std::max<int32_t>(0, engine_.chain_delay());
-        if (!s_.quiet) {
-            write_repeated(console_, '\b', 20);
-            write_repeated(console_, ' ', 20);
-            write_repeated(console_, '\b', 20);
-            std::fprintf(console_, "DELAY: %d samples (%d stereo samples)", static_cast<int>(delay),
-                         static_cast<int>(delay / 2));
-            std::fputs(hooks_.delay_report_end(), console_);
-            std::fprintf(
-                console_,
-                "%10lldK bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n",
-                static_cast<long long>(sized_input_ ? 2 * expected_ / 1024 : 0));
-        }
     }
 
     // The samples: the first `delay` results are the chain's start-up and
@@ -436,7 +503,7 @@ int Pass::run() {
                                    static_cast<int32_t>(n % 2));
         }
         if (n >= delay) {
-            write_value(y * s_.output_factor, n);
+            emit(y, n);
             if (writer_.failed()) return output_failure();
         }
         if (n % kProgressInterval == 0) {
@@ -462,7 +529,7 @@ int Pass::run() {
         if (n % 2 == 0 && stop_signal() != 0) return stopped();
         float y = 0.0f;
         if (!s_.scaling_only) engine_.process_sample(y, rate, 0, static_cast<int32_t>(n % 2));
-        write_value(y * s_.output_factor, n);
+        emit(y, n);
         if (writer_.failed()) return output_failure();
     }
     // Never leave the engine holding half a pair.

@@ -118,6 +118,21 @@ public:
     virtual void push_sample(int rate, float value, int channel, int channel_count) = 0;
 };
 
+// A measuring tap: another output of the engine, written in place of the
+// programme as a 16-bit stereo RIFF/WAVE file at its own rate. It gives a
+// whole number of its frames per input frame.
+class OutputTap {
+public:
+    virtual ~OutputTap() = default;
+    // Frames of the tapped output per input frame (1 to 4), known once the
+    // engine has taken its first samples.
+    virtual int32_t frames_per_frame() const = 0;
+    // The tapped frames that belong to the frame the engine returned last
+    // (its right channel processed): frames_per_frame() values of the tapped
+    // output's channel 0.
+    virtual const float* frames() const = 0;
+};
+
 struct PassSettings {
     // Input: `input_stream` when set (the loudness passes' temporary file,
     // neither opened nor closed here), else the file `input_name` ("-" for
@@ -133,6 +148,10 @@ struct PassSettings {
     float scaling_gain = 1.0f;
     float output_factor = 1.0f;  // multiplies every value before it is written
     PassMeter* meter = nullptr;  // given every written value when set
+    // When set, the output is the tap's signal (its channel 0 on both
+    // channels) at the tapped rate, behind a header of its own; the engine
+    // is primed before the output opens so that the rate is known.
+    OutputTap* tap = nullptr;
     // Hz. Unless `sample_rate_given`, a RIFF/WAVE input's own rate replaces
     // it; when given and different, the console says so (when
     // `report_rate_difference`, and not in quiet passes).

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "app/options.h"
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
+#include "mpx/rds_group_builder.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"
@@ -136,7 +140,44 @@ bool quiet_anywhere(int argc, char** argv) {
     return false;
 }
 
-int run(int argc, char** argv, Run& run, int closed_streams) {
+// The measuring tool's RDS clock: with VANTREL_RDS_TIME (seconds since
+// 1970, UTC) set to a number it starts there and runs with the RDS groups
+// sent (each 104 bits at 1,187.5 bit/s), so that a measured composite and its
+// clock-time groups repeat run after run; else the system clock. It is read
+// on the thread that sends the groups, which also counts them.
+std::time_t g_rds_time = 0;
+const GroupCounter* g_rds_groups = nullptr;
+std::time_t fixed_rds_time() {
+    const int groups = g_rds_groups != nullptr ? g_rds_groups->count : 0;
+    return g_rds_time +
+           static_cast<std::time_t>(static_cast<double>(groups) * GroupCounter::kSecondsPerGroup);
+}
+
+void fix_rds_clock(ProcessingEngine& engine) {
+    const std::optional<std::string> text = env_get("VANTREL_RDS_TIME");
+    if (!text.has_value() || engine.rds_encoder == nullptr) return;
+    char* end = nullptr;
+    const long long v = std::strtoll(text->c_str(), &end, 10);
+    if (end == text->c_str() || *end != '\0' || v < 0) return;
+    g_rds_time = static_cast<std::time_t>(v);
+    g_rds_groups = &engine.rds_encoder->scheduler().counter();
+    engine.rds_encoder->set_time_source(&fixed_rds_time);
+}
+
+// The FM output as the measuring tool writes it.
+class TransmitterTap final : public OutputTap {
+public:
+    explicit TransmitterTap(ProcessingEngine& engine) : engine_(engine) {
+        engine_.transmitter_tap_on = 1;
+    }
+    int32_t frames_per_frame() const override { return engine_.transmitter_frames; }
+    const float* frames() const override { return engine_.transmitter_returned.data(); }
+
+private:
+    ProcessingEngine& engine_;
+};
+
+int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
     const bool quiet_start = quiet_anywhere(argc, argv);
@@ -231,6 +272,12 @@ int run(int argc, char** argv, Run& run, int closed_streams) {
     if (stop_signal() != 0) return kPassStopped;
 
     ConsoleProgress progress(run.engine->engine(), con);
+    const bool tapped = output == ProgramOutput::Transmitter;
+    if (tapped && options.r128) {
+        std::fputs("The loudness passes write the programme only; run the tap without them.\n",
+                   con);
+        return 1;
+    }
     if (options.r128) {
         R128Options r128;
         r128.input_name = options.input_name;
@@ -255,6 +302,12 @@ int run(int argc, char** argv, Run& run, int closed_streams) {
     pass.sample_rate = options.sample_rate;
     pass.sample_rate_given = options.sample_rate_given;
     pass.quiet = options.quiet;
+    std::unique_ptr<TransmitterTap> tap;
+    if (tapped) {
+        tap = std::make_unique<TransmitterTap>(engine);
+        pass.tap = tap.get();
+        fix_rds_clock(engine);
+    }
     PassHooks hooks;
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con);
         code != kPassOk) {
@@ -266,7 +319,7 @@ int run(int argc, char** argv, Run& run, int closed_streams) {
 
 }  // namespace
 
-int run_program(int argc, char** argv) {
+int run_program(int argc, char** argv, ProgramOutput output) {
     // Before anything opens a file: a closed standard descriptor would
     // otherwise be taken by the program's own pipes and files.
     const int closed_streams = reopen_closed_standard_descriptors();
@@ -294,7 +347,7 @@ int run_program(int argc, char** argv) {
         };
         try {
             owned = std::make_unique<Run>();
-            code = run(argc, argv, *owned, closed_streams);
+            code = run(argc, argv, *owned, closed_streams, output);
         } catch (const std::exception& e) {
             code = failed(e.what());
         } catch (...) {

@@ -7,6 +7,11 @@
 
 namespace vantrel {
 
-int run_program(int argc, char** argv);
+// What the output file receives: the programme (the program), or the FM
+// output's composite at the transmitter rate (the measuring tool
+// vantrel_fmtap; its channel 0 on both channels).
+enum class ProgramOutput { Programme, Transmitter };
+
+int run_program(int argc, char** argv, ProgramOutput output = ProgramOutput::Programme);
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 // changes; the stages then only process.
 
 #include "chain/processing_chain.h"
+#include "mpx/rds_station.h"
 
 namespace vantrel {
 
@@ -21,6 +22,19 @@ FinalStageSetting final_stage_switches(const ChainConfig& k) {
     return fs;
 }
 
+// The multiplex settings that do not change per block.
+MultiplexSettings multiplex_settings_from(const ChainSettings& cs) {
+    MultiplexSettings m;
+    m.pilot_volume = cs.fm_encoder.FmPilVol;
+    m.rds_volume = cs.fm_encoder.FmRdsVol;
+    m.ssb_on = static_cast<uint8_t>(cs.bs412.COMPOSSB != 0 && cs.bs412.COMPSSBT != 0);
+    m.ssb_type = cs.bs412.COMPSSBT;
+    m.multipath_clip_on = cs.bs412.COMPMpOn;
+    m.multipath_clip_level = cs.bs412.COMPMp;
+    m.ruriravuvo_on = static_cast<uint8_t>(cs.fm_encoder.FmEnab != 0 && cs.common.LdDivezo != 0);
+    return m;
+}
+
 }  // namespace
 
 static_assert(ChainSetup::kChains == kChainCount);
@@ -34,6 +48,8 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     for (const StreamFormat* f : setup.formats)
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
+    if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
+    if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
         const StreamFormat* f = setup.formats[static_cast<std::size_t>(c)];
         if (built[c] && f != nullptr) configure_chain_modules(c, *f);

@@ -373,10 +373,6 @@ void ProcessingChain::release_faulted_block(int c, int32_t pipeline_slot) {
     signal_stage(c, kPipelineFinished);
 }
 
-MpxEncoder* ProcessingChain::multiplex_encoder(int c) {
-    return mpx[static_cast<std::size_t>(c)].get();
-}
-
 WorkTimer* ProcessingChain::work_timer() const { return stage_timer; }
 
 bool ProcessingChain::measures_output_power() const { return slots.bs412 != nullptr; }

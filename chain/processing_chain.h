@@ -62,6 +62,7 @@
 #include "modules/stereo/stereo_delay.h"
 #include "modules/stereo/stereo_phase.h"
 #include "mpx/mpx_encoder.h"
+#include "mpx/rds_settings.h"
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/random.h"
@@ -325,7 +326,8 @@ public:
     bool take_claim_failure(int c) override;
     void release_block(int c) override;
     void release_faulted_block(int c, int32_t pipeline_slot) override;
-    MpxEncoder* multiplex_encoder(int c) override;
+    void run_multiplex_step(int c, const MultiplexStep& step) override;
+    CompositeEncoder* multiplex_encoder(int c) override;
     WorkTimer* work_timer() const override;
     // BS.412 measures the multiplex power of the finished output.
     bool measures_output_power() const override;
@@ -423,6 +425,12 @@ public:
     const AffinityTable* affinity = nullptr;
     std::array<uint8_t, kChainCount> built{};
     const ChainSettings* settings = nullptr;
+    // The engine's shared multiplex encoder, which builds every block's
+    // carriers, its RDS encoder and the station data the configuration step
+    // gives that (each null: no multiplex, no RDS station data).
+    MpxEncoder* shared_mpx = nullptr;
+    RdsEncoder* rds = nullptr;
+    const RdsStationSettings* rds_station = nullptr;
     // Bit 0 of the mode word lets the pre-chain restore the input; the trace
     // (null on the processing road) sees every step of the drivers.
     int32_t mode_word = 1;
@@ -470,6 +478,9 @@ private:
     // been one.
     ChainConfig configured_switches_{};
     bool configured_ = false;
+    // The multiplex settings of the latest configuration (the step adds the
+    // block's own switches).
+    MultiplexSettings multiplex_settings_{};
     void start_worker(int c, int worker);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is

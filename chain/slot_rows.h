@@ -33,6 +33,9 @@ inline constexpr int32_t kHoleFiller = 9;
 inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler itself when it runs
 inline constexpr int32_t kHissAndGate = 11;
 inline constexpr int32_t kPrechainEnd = 12;
+// The multiplex step between the pre-chain and the main chain: the shared
+// multiplex encoder builds the blocks one at a time, in block order.
+inline constexpr int32_t kMultiplex = 13;
 inline constexpr int32_t kRotatorAndStereo = 15;
 inline constexpr int32_t kZadozer = 16;
 inline constexpr int32_t kAgc = 17;

@@ -49,6 +49,7 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kHoleFillerWait: return "hole filler wait";
         case ps::kHissAndGate: return "hiss removal and noise gate";
         case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
+        case ps::kMultiplex: return "multiplex carriers and RDS";
         case ps::kRotatorAndStereo: return "phase rotator and stereo image";
         case ps::kZadozer: return "ND";
         case ps::kAgc: return "phase equaliser, AGC, post-AGC compressor";

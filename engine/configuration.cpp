@@ -327,7 +327,7 @@ void configure_side_channel_edges(const EngineSettings& settings, const ConfigTa
     const float side_freq[2] = {settings.FmSca1Fr, settings.FmSca2Fr};
     for (int i = 0; i < 2; ++i) {
         if (targets.side_fft_blocks[i] != nullptr) {
-            targets.side_fft_blocks[i]->upper_frequency = settings.FmScaLow;
+            targets.side_fft_blocks[i]->upper_edge = settings.FmScaLow;
         }
         SpectralFilterModule* filter = targets.side_band_filters[i];
         if (filter != nullptr && filter->band_window != nullptr) {
@@ -379,7 +379,7 @@ void derive_processing_rate(EngineConfig& config, const EngineSettings& settings
     config.rate_ratio = base > 0.0f ? static_cast<float>(config.processing_rate) / base : 1.0f;
     const float reduced_tap_rate = config.tap_rate * config.rate_ratio;
     for (WindowedFftBlock* block : targets.side_fft_blocks) {
-        if (block != nullptr) block->rate = reduced_tap_rate;
+        if (block != nullptr) block->sample_rate = reduced_tap_rate;
     }
     if (targets.mpx_encoder != nullptr) targets.mpx_encoder->rate = reduced_tap_rate;
     for (SpectralFilterModule* filter : targets.side_band_filters) {

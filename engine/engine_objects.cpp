@@ -1,8 +1,10 @@
 #include "engine/engine_objects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/fft_specs.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -187,13 +189,60 @@ WindowedFftBlock::WindowedFftBlock(const ModuleContextPair& context) {
         const double hann = 0.5 - 0.5 * std::cos(two_pi * (j + 0.5) / kSize);
         block_window[j] = static_cast<float>(std::sqrt(hann));
     }
-    upper_frequency = 0.0f;
-    lower_frequency = 0.0f;
-    owner_value = -1.0f;
+    upper_edge = 0.0f;
+    lower_edge = 0.0f;
+    sample_rate = -1.0f;
     position = 0;
-    current_half = 0;
+    current_input = 0;
 }
 
 WindowedFftBlock::~WindowedFftBlock() = default;
+
+float WindowedFftBlock::process_sample(float x) {
+    const int32_t at = std::clamp(position, 0, kHalf - 1);
+    const float y = output[at];
+    input_halves[std::clamp(current_input, 0, 1)][at] = x;
+    position = at + 1;
+    if (position >= kHalf) filter_frame();
+    return y;
+}
+
+// A half is complete: the frame of the older and the newer half, windowed,
+// cut to the pass band and overlap-added with the previous frame.
+void WindowedFftBlock::filter_frame() {
+    const int newer = std::clamp(current_input, 0, 1);
+    const int older = 1 - newer;
+    current_input = older;
+    position = 0;
+    const int32_t N = kSize;
+    const int32_t half = kHalf;
+    float* fresh = frame_buffers[older];
+    const float* previous = frame_buffers[newer];
+    for (int32_t k = 0; k < half; ++k) {
+        fresh[k] = input_halves[older][k] * block_window[k];
+        fresh[k + half] = input_halves[newer][k] * block_window[k + half];
+    }
+    const RealFft* fft = fft_spec(kOrder);
+    if (fft == nullptr || !(sample_rate > 0.0f)) {
+        std::fill(output, output + half, 0.0f);
+        return;
+    }
+    fft->forward(fresh, fresh);
+    // The bin nearest a frequency, held to the spectrum (an edge that is
+    // not a number clears nothing at the top and everything at the bottom
+    // is kept).
+    auto bin = [&](float f, float fallback) {
+        const float b = std::trunc(static_cast<float>(N) * f / sample_rate + 0.5f);
+        if (!(b == b)) return static_cast<int32_t>(fallback);
+        return static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(N / 2 + 1)));
+    };
+    const int32_t top = bin(upper_edge, static_cast<float>(N / 2 + 1));
+    if (2 * top + 2 <= N) std::fill(fresh + 2 * top + 2, fresh + N + 2, 0.0f);
+    const int32_t bottom = bin(lower_edge, 0.0f);
+    std::fill(fresh, fresh + std::min(2 * bottom, N + 2), 0.0f);
+    fft->inverse(fresh, fresh);
+    for (int32_t k = 0; k < half; ++k)
+        output[k] = block_window[k] * fresh[k] + block_window[k + half] * previous[k + half];
+}
 
 }  // namespace vantrel

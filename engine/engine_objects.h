@@ -207,32 +207,45 @@ public:
     std::array<std::unique_ptr<TapRecorder>, kRecorders> recorders;  // slot k at index k - 1
 };
 
-// An overlapping analysis and filter block of FFT order 13 (8192 points,
-// square-root Hann window at half-sample offsets, halves of 4096): each half
-// it collects is filtered to a band between its lower and upper frequency
-// (Hz) and overlap-added, so the signal comes out one half later.
+// A single-channel band filter that runs sample by sample with a fixed
+// delay: it collects half-overlapping frames of 8192 samples (hop 4096,
+// square-root Hann window at half-sample offsets), clears every bin of each
+// frame outside the pass band from `lower_edge` to `upper_edge` (Hz, edges
+// rounded to the nearest bin of `sample_rate` / 8192) and overlap-adds, so
+// one sample goes in and the band-limited sample of 8192 calls earlier comes
+// out on every call.
 class WindowedFftBlock : public ChainModule {
 public:
     static constexpr int32_t kOrder = 13;
     static constexpr int32_t kSize = 8192;
-    static constexpr int32_t kHalf = 4096;
+    static constexpr int32_t kHalf = 4096;  // the hop between frames
 
     explicit WindowedFftBlock(const ModuleContextPair& context);
     ~WindowedFftBlock() override;
 
-    float upper_frequency = 0.0f;
-    float lower_frequency = 0.0f;
-    float owner_value = -1.0f;
+    // One sample in (at `sample_rate`), the band-limited sample of kSize
+    // calls earlier out. The owner sets `sample_rate` and the edges before
+    // it pushes samples; a change takes effect at the next frame. Without a
+    // positive rate the frames come out silent.
+    float process_sample(float x);
+
+    float upper_edge = 0.0f;    // Hz, highest frequency that passes
+    float lower_edge = 0.0f;    // Hz, lowest frequency that passes; 0 lets DC pass
+    float sample_rate = -1.0f;  // Hz, of the samples pushed
     int32_t order = kOrder;
     int32_t size = kSize;
-    int32_t position = 0;
-    int32_t current_half = 0;
+    int32_t position = 0;       // next write position in the current input half
+    int32_t current_input = 0;  // the input half being filled, 0 or 1
     int32_t half_length = kHalf;
     alignas(64) float input_halves[2][kHalf] = {};
-    alignas(64) float output[kHalf] = {};
-    // Work areas of 8192 values, with room for the packed spectrum (N + 2).
-    alignas(64) float work[2][kSize + 8] = {};
+    alignas(64) float output[kHalf] = {};  // overlap-added output, read one value per call
+    // Frame and spectrum of the current and of the previous frame, used
+    // alternately (a packed spectrum takes N + 2 values).
+    alignas(64) float frame_buffers[2][kSize + 8] = {};
     alignas(64) float block_window[kSize] = {};
+
+private:
+    void filter_frame();
 };
 
 }  // namespace vantrel

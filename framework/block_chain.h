@@ -18,7 +18,7 @@ namespace vantrel {
 
 struct ChainConfig;
 struct StreamFormat;
-class MpxEncoder;
+class CompositeEncoder;
 class WorkTimer;
 
 // What the chain's modules are set up for: the processing format of each
@@ -37,6 +37,20 @@ struct ChainBlockStart {
     int32_t channels = 2;                   // channels of the block (threads per chain)
     const ChainConfig* switches = nullptr;  // the block's switch record (null: every stage off)
     int64_t sequence = 0;                   // the block's number in the stream
+};
+
+// What the multiplex step of a block needs: the stream the shared
+// multiplex encoder builds (the processing format oversampled to the
+// transmitter rate), one value of additive input per new sample of it (the
+// side channels, or zeros), and the block's multiplex switches.
+struct MultiplexStep {
+    const StreamFormat* format = nullptr;
+    const float* additive = nullptr;
+    uint8_t fm_on = 0;  // the FM transmitter: without it nothing is built
+    uint8_t composite_clip_on = 0;
+    uint8_t stereo_encoder = 0;
+    uint8_t rds_generation = 0;
+    uint8_t overdrive_on = 0;
 };
 
 // The main chain's block and its two alternate outputs; the chain marks
@@ -72,6 +86,9 @@ public:
     virtual void prepare_block(int chain, const ChainBlockStart& start) = 0;
     // The restoration stages ahead of the main chain, in place.
     virtual void run_prechain(int chain, float* block) = 0;
+    // The shared multiplex encoder builds the block's carriers and the
+    // chain's own encoder takes a copy (in block order across the chains).
+    virtual void run_multiplex_step(int chain, const MultiplexStep& step) = 0;
     // The processing stages, in place, with the alternate outputs.
     virtual void run_main_chain(int chain, MainChainBlock& block) = 0;
     // Whether a scratch claim of the block got no memory of its own (its
@@ -86,7 +103,7 @@ public:
     // Frees every waiter of the pipeline for good (teardown).
     virtual void release_pipeline() = 0;
     // The chain's own multiplex encoder (null: none).
-    virtual MpxEncoder* multiplex_encoder(int chain) = 0;
+    virtual CompositeEncoder* multiplex_encoder(int chain) = 0;
     // Where the framework adds its work (null on the processing road).
     virtual WorkTimer* work_timer() const = 0;
     // Whether the chain measures the output's multiplex power, and the

@@ -172,7 +172,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
 
 void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B,
                           const StreamFormat& C, const float* in, float* out, float* second_out,
-                          bool multiplex, MpxEncoder* /*encoder*/, bool /*quadrature_insert*/,
+                          bool multiplex, CompositeEncoder* encoder, bool quadrature_insert,
                           float gain, bool spectrum_shaping, int32_t channels,
                           TestSignalGenerator* generator) {
     if (in == nullptr || out == nullptr) return;
@@ -207,13 +207,21 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         // A channel that could not be oversampled leaves the block unconverted.
     }
     // The multiplex at 4x oversampling: the test tone goes in where the
-    // composite is built and the waveform after it. The composite itself is
-    // not built yet: left and right go on as plain audio.
-    if (multiplex && C.order == B.order + 2 && in_out && generator != nullptr) {
+    // composite is built, the composite replaces channel 0 and the
+    // waveform comes after it.
+    bool composite = false;
+    if (multiplex && C.order == B.order + 2 && in_out) {
         const TestPort port{C.size, C.overlap, C.rate, built_table(C, &WindowSet::analysis)};
         const int32_t transform = conv.channel_count;
-        generator->generate_test_tone(port, out, transform, A.rate / C.rate);
-        if (generator->settings != nullptr && generator->settings->waveform_enabled != 0)
+        if (generator != nullptr)
+            generator->generate_test_tone(port, out, transform, A.rate / C.rate);
+        if (encoder != nullptr && K >= 2) {
+            encoder->encode_composite(3, in_channel(out, 0), in_channel(out, 1), A.size, 4,
+                                      quadrature_insert ? 1 : 0);
+            composite = true;
+        }
+        if (generator != nullptr && generator->settings != nullptr &&
+            generator->settings->waveform_enabled != 0)
             generator->generate_waveform(port, out, transform, C.size, C.overlap, 0.5f);
     }
     // Rate change: forward FFT of order n, inverse real DFT of C.size.
@@ -222,7 +230,9 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         const RealFft* forward = order_ok(n) ? fft_spec(n) : nullptr;
         const int32_t N = order_ok(n) ? int32_t{1} << n : 0;
         if (forward != nullptr && N + 2 <= kChainBufferFloats && ensure_dft(conv, C.size)) {
-            for (int k = 0; k < transform_channels; ++k) {
+            const int32_t converted =
+                composite ? std::min(1, transform_channels) : transform_channels;
+            for (int k = 0; k < converted; ++k) {
                 float* y = in_channel(out, k);
                 forward->forward(source(k), y);
                 if (C.size >= N) std::fill(y + N, y + C.size + 1, 0.0f);
@@ -235,8 +245,10 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
             in_out = true;
         }
     }
-    // Synthesis window and the level factor.
-    const float factor = static_cast<float>(C.size) / static_cast<float>(A.size);
+    // Synthesis window and the level factor (halved for the composite,
+    // whose carriers' tables assume it).
+    float factor = static_cast<float>(C.size) / static_cast<float>(A.size);
+    if (composite) factor *= 0.5f;
     const float* window = built_table(C, &WindowSet::synthesis_ratio);
     const int32_t frames = in_out ? C.size : std::min(C.size, A.size);
     // The shaper transforms 2^order samples of the channel: they must lie
@@ -256,6 +268,9 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
             for (int32_t i = 0; i < frames; ++i) y[i] = factor * x[i];
         if (frames < C.size) std::fill(y + frames, y + C.size, 0.0f);
     }
+    // The composite on every channel.
+    if (composite)
+        for (int k = 1; k < K; ++k) std::copy_n(in_channel(out, 0), C.size, in_channel(out, k));
 }
 
 }  // namespace vantrel

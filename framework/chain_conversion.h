@@ -15,18 +15,19 @@
 // processing and port formats of an output conversion; sizes in samples per
 // channel, orders are FFT orders (2^order samples).
 //
-// The multiplex composite and the test-signal steps of the transmitter
-// output are not part of this conversion yet: with the multiplex flag set
-// the block is converted as plain audio.
+// With the multiplex flag set and the transmitter port at 4x the base rate,
+// the transmitter output is the multiplex composite: the chain's own
+// multiplex encoder turns the oversampled pair into it over channel 0,
+// which then goes on alone and is copied into every other channel.
 
 #include <cstdint>
 
 #include "engine/stream_format.h"
 #include "framework/framework.h"
+#include "mpx/composite_encoder.h"
 
 namespace vantrel {
 
-class MpxEncoder;
 class TestSignalGenerator;
 class SpectralFilterModule;
 
@@ -59,17 +60,18 @@ void convert_chain_input(ChainConverter& converter, const StreamFormat& input_fo
                          const float* input, float* processed);
 
 // Output side: `in` (stride 4,608) into `out` (stride 24,576), C.size
-// samples per channel. With the multiplex at 4x oversampling the test
-// generator (when given) adds its test tone where the composite is built
-// and its waveform after it; the composite itself is not built yet, so left
-// and right go on as they are. With `spectrum_shaping` and a generator
+// samples per channel. With the multiplex at 4x oversampling and an
+// encoder, the test generator (when given) adds its test tone, the encoder
+// builds the composite over channel 0 (the window factor then halved) and
+// the generator adds its waveform; channel 0 is copied into the others at
+// the end. With `spectrum_shaping` and a generator
 // `second_out` receives the spectrum-shaped copy of each channel, taken
 // before the synthesis window. A missing DFT set-up passes the block on at
 // its unconverted rate.
 void convert_chain_output(ChainConverter& converter, const StreamFormat& process_format,
                           const StreamFormat& base_format, const StreamFormat& port_format,
                           const float* in, float* out, float* second_out, bool multiplex,
-                          MpxEncoder* encoder, bool quadrature_insert, float gain,
+                          CompositeEncoder* encoder, bool quadrature_insert, float gain,
                           bool spectrum_shaping, int32_t channels,
                           TestSignalGenerator* generator = nullptr);
 

@@ -363,6 +363,9 @@ ChainBlockParams Framework::block_params_now() const {
     const bool slot_switch = slots != nullptr && slots->slot_bytes[0] != 0;
     p.transmitter = static_cast<uint8_t>(fm_or_am || slot_switch);
     p.multiplex = static_cast<uint8_t>(fm_or_am && encoders);
+    p.mpx_on = mpx_on;
+    p.mpx_flags = mpx_flags;
+    p.side_channels_on = side_channels_on;
     p.monitor = monitor_switches;
     p.monitor.on = monitors_on;
     p.monitor.tilt_on = tilt_on;

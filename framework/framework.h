@@ -219,6 +219,12 @@ struct ChainBlockParams {
     uint8_t output1_flag = 0;
     uint8_t transmitter = 0;  // FM output, AM output or the stream slots' transmitter switch
     uint8_t multiplex = 0;    // FM or AM on, and the stereo or the RDS encoder on
+    // The multiplex step's switches: the FM transmitter, its four flags
+    // (composite clipping, stereo encoder, RDS generation, overdrive) and
+    // whether a side channel feeds the composite.
+    uint8_t mpx_on = 0;
+    std::array<uint8_t, 4> mpx_flags{};
+    uint8_t side_channels_on = 0;
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
     int64_t sequence = 0;  // the block's number in the stream, counted by the feed
@@ -289,6 +295,7 @@ public:
     std::array<PerfTimer, kMaxFrameworkChains> timers;
     uint8_t mpx_on = 0;
     std::array<uint8_t, 4> mpx_flags{};
+    uint8_t side_channels_on = 0;  // a side channel feeds the composite
     uint8_t composite_4x_flag = 0;
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;

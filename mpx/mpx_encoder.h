@@ -1,52 +1,173 @@
 #pragma once
-// STAND-IN for the FM multiplex builder: it turns the processed stereo audio
-// into the composite baseband (mono, 19 kHz pilot, 38 kHz stereo subcarrier,
-// RDS) at the tap rate. Here it only holds the fields the engine, the
-// configuration update and the framework read and write; building a block
-// and copying the running state do nothing yet.
+// The FM multiplex builder. Per block it makes the parts of the stereo
+// multiplex that do not depend on the programme: the 19 kHz pilot, the
+// 38 kHz stereo subcarrier as a sine and a cosine array (one value per
+// sample) and the additive composite (pilot, band-limited RDS on its 57 kHz
+// carrier and the side channels' input), all from the RDS encoder's
+// oscillators, one call per new sample. The output conversion (and the
+// composite clipper, on half blocks) then turns the 4x oversampled stereo
+// pair into the composite with these arrays (`encode_composite`).
 //
-// Defined in the header so that the libraries that own an encoder link
-// without the multiplex library until the full encoder replaces this one.
+// One shared encoder (the engine's) builds every block, in block order; each
+// chain's own encoder takes a copy of the shared one's block arrays
+// (`copy_state`), so the generators advance once per block whatever the
+// number of chains and every chain reads a private copy.
+//
+// Glossary (the composite step's names for the block arrays): T0 the
+// weighted additive, T1 its edge-blended working copy; S0 / S1 the
+// subcarrier sine and its working copy; Q0 / Q1 the subcarrier cosine
+// (quadrature) and its working copy; the quadrature insert table is the
+// clipper scratch. Levels are in 16-bit sample units; rates in Hz.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
+#include "engine/engine_objects.h"
+#include "mpx/composite_encoder.h"
+#include "mpx/rds_encoder.h"
 
 namespace vantrel {
 
 struct StreamFormat;
 class RdsEncoder;
 
-// STAND-IN (see above).
-class MpxEncoder : public ChainModule {
+// The multiplex settings the chain thread copies into the shared and the
+// chain's encoder before every block. Plain data.
+struct MultiplexSettings {
+    float pilot_volume = 0.0f;          // percent (`FmPilVol`)
+    float rds_volume = 0.0f;            // percent (`FmRdsVol`)
+    uint8_t stereo_switch = 0;          // `FmEncSte`
+    uint8_t rds_switch = 0;             // RDS on, not with polar stereo, at a rate that carries it
+    uint8_t ssb_on = 0;                 // composite single sideband: `COMPOSSB` with a nonzero type
+    int32_t ssb_type = 3;               // `COMPSSBT`
+    uint8_t multipath_clip_on = 0;      // `COMPMpOn` (carried for the clipper)
+    float multipath_clip_level = 1.0f;  // `COMPMp` (carried for the clipper)
+    uint8_t ruriravuvo_on = 0;          // carried for the clipper
+    uint8_t composite_clip_on = 0;      // the engine's composite clipping state
+    uint8_t multiplex_needed = 0;       // composite clipping or stereo on, or the engine asks
+};
+
+class MpxEncoder : public ChainModule, public CompositeEncoder {
 public:
-    MpxEncoder(const ModuleContextPair& first, const ModuleContextPair& second) {
-        attach_context(first);
-        second_fft_work = second.fft_work;
+    static constexpr int32_t kMaxBlock = 16384;  // the largest block (frames)
+    static constexpr int32_t kMaxBlend = 256;
+    static constexpr float kPilotScale = 327.67f;  // 100 % pilot: 32,767
+    static constexpr float kRdsScale = 317.8496f;
+    static constexpr float kRdsBandEdge = 2430.0f;  // Hz
+
+    // `first` is the context the encoder works on; `second` gives it its
+    // second FFT work buffer (the RDS band limiter's and the second half's).
+    MpxEncoder(const ModuleContextPair& first, const ModuleContextPair& second);
+    ~MpxEncoder() override;
+
+    void reset() override;  // the reset values; current samples and block arrays cleared
+    void set_order(int32_t order);
+
+    // The settings of the coming block (both instances, before the build).
+    void set_settings(const MultiplexSettings& s);
+    const MultiplexSettings& settings() const { return settings_; }
+
+    // Builds the block of `format` (its order, rate, overlap and analysis
+    // window) on the shared encoder: the overlap carried from the previous
+    // block, then one oscillator step per new sample. `additive` holds
+    // size - overlap values, one per new sample. `unused` is not read.
+    void build_block(const StreamFormat* format, RdsEncoder* rds, int32_t unused,
+                     const float* additive);
+    // Makes this encoder's block arrays those of `shared` for the block of
+    // `format`.
+    void copy_state(const StreamFormat* format, const MpxEncoder& shared);
+
+    // The composite over `left` (mode 3 the whole block of frames x factor
+    // samples, 1 its first half, 2 its second half); `right` is kept.
+    void encode_composite(int32_t mode, float* left, float* right, int32_t frames, int32_t factor,
+                          uint8_t quadrature_insert) override;
+    uint8_t quadrature_switch() const override { return quadrature_used_; }
+
+    // -j times the spectrum of left and of right over `length` samples
+    // (order `order`), back in the time domain, into the mode's pair.
+    void hilbert_pair(int32_t mode, const float* left, float* left_result, const float* right,
+                      float* right_result, int32_t order, int32_t length);
+    // The lower sideband of the difference signal doubled and the upper
+    // removed, over `count` samples of the composite (in place).
+    void filter_sideband(int32_t mode, float* composite, int32_t count);
+
+    // Whether the composite analyser must lock a quadrature carrier (the
+    // single-sideband phasing method under composite clipping).
+    bool needs_quadrature_carrier() const {
+        return settings_.ssb_on != 0 && settings_.ssb_type == 4 && settings_.composite_clip_on != 0;
     }
-    ~MpxEncoder() override = default;
 
-    // Builds the composite block of record 3 on the shared encoder
-    // (STAND-IN: nothing is built).
-    void build_block(const StreamFormat* /*record3*/, RdsEncoder* /*rds*/, int32_t /*unused*/,
-                     const float* /*side_channel*/) {}
-    // Copies the shared encoder's running state into this one (STAND-IN:
-    // nothing to copy).
-    void copy_state(const StreamFormat* /*record3*/, const MpxEncoder& /*shared*/) {}
-
+    // ---- what the engine, the configuration update and tests read
     // `rate` (the inherited field) is written by the configuration update.
     void* second_fft_work = nullptr;
     uint8_t window_shape = 0;  // passed to StreamFormat::update_hop
-    StreamFormat* format = nullptr;
-    float level = 0.0f;
-    int32_t count = 0;
-    uint8_t stereo_encoder = 0;
-    uint8_t rds_generation = 0;
-    uint8_t composite_clip_on = 0;
-    uint8_t composite_needed = 0;
-    uint8_t ssb_mode = 0;           // single-sideband stereo subcarrier
-    float settings_value_a = 0.0f;  // two values of the chain settings
-    float settings_value_b = 0.0f;
+    float sample_rate = 0.0f;  // of the block's composite samples
+    uint8_t polar_stereo = 0;
+    uint8_t clipper_block_flag = 0;
+    uint8_t composite_clip_on_2 = 0;  // the chain's second copy of the composite clipping switch
+    int32_t clipper_value = 22;
+    float clipper_frequency = 16000.0f;
+    std::array<float, 6> output_levels{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+
+    // The block arrays (index: sample position in the block).
+    const float* weighted_additive() const { return t0_; }
+    const float* weighted_additive_working() const { return t1_; }
+    const float* subcarrier_sine() const { return s0_; }
+    const float* subcarrier_sine_working() const { return s1_; }
+    const float* subcarrier_cosine() const { return q0_; }
+    const float* subcarrier_cosine_working() const { return q1_; }
+    const float* additive_composite() const { return additive_; }
+    float* quadrature_insert_table() { return scratch_; }
+    float* clipper_array(int i) { return clipper_[static_cast<std::size_t>(i & 3)].data(); }
+    // The sideband mask mode 3 built (for tests) and the blend table.
+    const float* sideband_mask() const { return mask_[0]; }
+    int32_t blend_length() const { return blend_length_; }
+    int32_t blend_flat_length() const { return blend_flat_; }
+    const float* blend_table() const { return blend_.data(); }
+    WindowedFftBlock* rds_band_limiter() { return limiter_.get(); }
+    const RdsOscillators& current() const { return current_; }
+
+private:
+    void build_mask(float* mask, int32_t length, float b38, float b18) const;
+    void blend_edges(float* x, int32_t n) const;
+
+    MultiplexSettings settings_;
+    const StreamFormat* format_ = nullptr;
+    const float* window_ = nullptr;
+    RdsOscillators current_;
+    float rds_signal_ = 0.0f;
+    uint8_t quadrature_used_ = 0;
+    int32_t blend_length_ = -1;
+    int32_t blend_flat_ = -1;
+    std::array<float, kMaxBlend> blend_{};
+    struct MaskKey {
+        float rate = -1.0f;
+        int32_t type = -1;
+        int32_t length = -1;
+    };
+    std::array<MaskKey, 2> mask_key_{};
+    std::unique_ptr<WindowedFftBlock> limiter_;  // the RDS band limiter
+
+    alignas(64) float t0_[kMaxBlock] = {};
+    alignas(64) float t1_[kMaxBlock] = {};
+    alignas(64) float s0_[kMaxBlock] = {};
+    alignas(64) float s1_[kMaxBlock] = {};
+    alignas(64) float previous_s_[kMaxBlock] = {};
+    alignas(64) float q0_[kMaxBlock] = {};
+    alignas(64) float q1_[kMaxBlock] = {};
+    alignas(64) float previous_q_[kMaxBlock] = {};
+    alignas(64) float additive_[kMaxBlock] = {};
+    alignas(64) float previous_additive_[kMaxBlock] = {};
+    alignas(64) float scratch_[kMaxBlock] = {};
+    std::array<std::array<float, kMaxBlock>, 4> clipper_{};
+    // Hilbert results (left, right) of modes 1 and 3, and of mode 2.
+    alignas(64) float hilbert_[2][2][kMaxBlock + 8] = {};
+    // Work spectra of the sideband filter: modes 1 and 3, and mode 2.
+    alignas(64) float spectrum_[2][kMaxBlock + 8] = {};
+    // Gains per bin: mode 3's, and the one modes 1 and 2 share.
+    alignas(64) float mask_[2][kMaxBlock] = {};
 };
 
 }  // namespace vantrel

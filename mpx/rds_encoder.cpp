@@ -59,8 +59,8 @@ void RdsEncoder::set_sample_rate(float rate) {
 }
 
 void RdsEncoder::set_polar_stereo(uint8_t on) {
-    polar_stereo_ = on != 0 ? 1 : 0;
-    base_frequency_int_ = polar_stereo_ != 0 ? 31250 : 19000;
+    polar_stereo_.store(on != 0 ? 1 : 0, std::memory_order_relaxed);
+    base_frequency_int_ = get_polar_stereo() != 0 ? 31250 : 19000;
     base_frequency_float_ = static_cast<float>(base_frequency_int_);
     base_frequency_double_ = base_frequency_int_;
 }
@@ -87,7 +87,7 @@ void RdsEncoder::build_rate_tables() {
 void RdsEncoder::fill_tables(RateTables& t) const {
     const float rate = t.rate;
     const bool usable = std::isfinite(rate) && rate >= 1.0f && rate <= 2.0e9f;
-    t.polar = polar_stereo_;
+    t.polar = get_polar_stereo();
     t.carrier_phase = t.phase;
     t.symbol_length = usable ? bit_samples(rate, base_frequency_float_) : 1;
     t.phase_step =
@@ -107,7 +107,7 @@ void RdsEncoder::fill_tables(RateTables& t) const {
     t.subcarrier_sin.resize(n);
     t.subcarrier_cos.resize(n);
     t.carrier.resize(n);
-    const double k = polar_stereo_ != 0 ? 1.0 : 2.0;
+    const double k = get_polar_stereo() != 0 ? 1.0 : 2.0;
     const double inverse = 1.0 / static_cast<double>(rate);
     double previous = -1.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -279,6 +279,10 @@ void RdsEncoder::set_alt_frequency(int index, int32_t value, int32_t transient) 
     for_builders([&](RdsGroupStation& s) {
         s.alt_frequency[static_cast<std::size_t>(index)].store(value, std::memory_order_relaxed);
     });
+}
+
+bool RdsEncoder::template_is(const std::array<char, kSpecLimit + 1>& stored, const char* text) {
+    return text != nullptr && std::strncmp(stored.data(), text, kSpecLimit) == 0;
 }
 
 void RdsEncoder::copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,

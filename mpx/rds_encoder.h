@@ -62,6 +62,10 @@ public:
     RdsEncoder(const RdsEncoder&) = delete;
     RdsEncoder& operator=(const RdsEncoder&) = delete;
 
+    // The clock of the clock-time groups and the texts' time fields (before
+    // the first sample).
+    void set_time_source(RdsTimeSource clock) { scheduler_.set_time_source(clock); }
+
     // ---- signal (the multiplex thread)
     RdsOscillators generate_bits();
 
@@ -70,7 +74,8 @@ public:
     void set_option_word(int32_t value) override;
     void set_polar_stereo(uint8_t on) override;
     void set_sample_rate(float rate) override;
-    uint8_t get_polar_stereo() const { return polar_stereo_; }
+    // Read by the multiplex thread after each block.
+    uint8_t get_polar_stereo() const { return polar_stereo_.load(std::memory_order_relaxed); }
     float get_carrier_phase() const { return cache_phase_; }
     // sin(2 pi j / P) in single precision, P the samples of one bit.
     float period_sine(int j) const;
@@ -110,6 +115,9 @@ public:
     // The stored template, cut to `size` - 1 characters and zero-filled.
     void copy_ps_spec(char* out, std::size_t size) const { copy_spec(ps_spec_, out, size); }
     void copy_rt_spec(char* out, std::size_t size) const { copy_spec(rt_spec_, out, size); }
+    // Whether the stored template is `text` (compared up to the limit).
+    bool ps_template_is(const char* text) const { return template_is(ps_spec_, text); }
+    bool rt_template_is(const char* text) const { return template_is(rt_spec_, text); }
     void set_ps_spec(const char* text, int32_t restart, int32_t transient);
     void set_rt_spec(const char* text, int32_t restart, int32_t transient);
     int32_t state_word() const { return state_; }
@@ -117,6 +125,12 @@ public:
     void set_lock_status(int32_t status) { lock_status_.store(status); }
     // The composite analyser's writer side of the locked-carrier queue.
     void push_locked_carriers(const RdsOscillators& values);
+    // Entries of the locked-carrier queue not yet played out.
+    int queued_locked_carriers() const {
+        const int w = locked_->write_position.load(std::memory_order_acquire);
+        const int r = locked_->read_position.load(std::memory_order_acquire);
+        return (w - r + LockedCarrierQueue::kEntries) % LockedCarrierQueue::kEntries;
+    }
 
     // ---- what the main thread last built (for the configuration list and tests)
     int table_length() const { return sets_[newest_].length; }
@@ -146,6 +160,7 @@ private:
     void start_bit();
     void set_flag(uint8_t& own, std::atomic<uint8_t> RdsGroupStation::*field, uint8_t on,
                   int32_t transient);
+    static bool template_is(const std::array<char, kSpecLimit + 1>& stored, const char* text);
     static void copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
                           std::size_t size);
     template <typename F>
@@ -157,7 +172,7 @@ private:
     std::atomic<uint8_t> rds_on_{0};
     // Main thread: the requested rate and base frequency.
     float rate_ = 192000.0f;
-    uint8_t polar_stereo_ = 0;
+    std::atomic<uint8_t> polar_stereo_{0};
     int base_frequency_int_ = 19000;
     float base_frequency_float_ = 19000.0f;
     double base_frequency_double_ = 19000.0;

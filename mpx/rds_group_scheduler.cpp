@@ -50,6 +50,12 @@ bool RdsGroupScheduler::expand_source(int source) {
     return true;
 }
 
+void RdsGroupScheduler::set_time_source(RdsTimeSource clock) {
+    clock_ = clock != nullptr ? clock : &DynamicText::default_time;
+    for (DynamicText& t : texts_) t.set_time_source(clock_);
+    for (RdsGroupBuilder& b : builders_) b.set_time_source(clock_);
+}
+
 int RdsGroupScheduler::next_bit() {
     if (handover_waiting_.load(std::memory_order_acquire)) take_new_texts();
     int bit = 0;

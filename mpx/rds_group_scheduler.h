@@ -36,6 +36,9 @@ public:
     // A new template for source 0 (PS) or 1 (RadioText); `restart` asks for
     // its cycle to start again at the next segment boundary.
     void set_text(int source, const char* text, bool restart);
+    // The clock of the clock-time groups and of the texts' time fields
+    // (set before the first bit; not while bits are taken).
+    void set_time_source(RdsTimeSource clock);
     bool take_bit(int& bit);
     bool build(int source);
 

@@ -79,11 +79,8 @@ ProcessingEngine::ProcessingEngine() {
         settings.run_mode = 3;
         settings.r128_gain = 1.0f;
         settings.progress_accumulator = 0.0f;
-        for (int i = 0; i < CompositeAnalysis::kBlocks; ++i) {
-            composite.blocks[i] = std::make_unique<WindowedFftBlock>(context.contexts[0]);
-            composite.blocks[i]->upper_frequency = CompositeAnalysis::kBands[i].upper;
-            composite.blocks[i]->lower_frequency = CompositeAnalysis::kBands[i].lower;
-        }
+        composite.analyser = std::make_unique<CompositeAnalyser>(context.contexts[0]);
+        composite.input = std::make_unique<float[]>(CompositeAnalyser::kInputCapacity);
         composite.flag = 0;
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
@@ -124,6 +121,9 @@ ProcessingEngine::ProcessingEngine() {
         }
         framework1->mpx = mpx_encoder.get();
         framework1->rds = rds_encoder.get();
+        chain->shared_mpx = mpx_encoder.get();
+        chain->rds = rds_encoder.get();
+        chain->rds_station = &rds_station;
         apply_startup_defaults();
     } catch (...) {
         // Whatever was built is taken down the same way as at the end.
@@ -197,9 +197,10 @@ void ProcessingEngine::start_composite_thread() {
 void ProcessingEngine::composite_loop() {
     for (;;) {
         composite.start_event.wait();
-        if (composite.stop.load() == 0) {
-            // A requested block would be analysed here with the three band
-            // blocks; the command-line road never requests one.
+        if (composite.stop.load() == 0 && composite.analyser != nullptr && rds_encoder != nullptr) {
+            const int32_t n = std::clamp(composite.count, 0, CompositeAnalyser::kInputCapacity);
+            composite.analyser->analyse_block(composite.input.get(), n, composite.rate,
+                                              *rds_encoder, composite.lengths);
         }
         composite.done_event.set();
         if (composite.stop.load() != 0) break;
@@ -334,7 +335,10 @@ void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, i
     side_frame[c] = 0.0f;
     publish(fw.chain, static_cast<BlockChain*>(chain.get()));
     sample = out_frame[c];
-    if (c == 1) pair_hand_off(fw);
+    if (c == 1) {
+        if (transmitter_tap_on != 0) transmitter_returned = transmitter_pending;
+        pair_hand_off(fw);
+    }
 }
 
 inline void ProcessingEngine::stage_input_taps(int c, float raw, float conditioned) {
@@ -374,6 +378,8 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
     publish(fw.mpx_on, chain_settings.fm_encoder.FmEnab);
+    publish(fw.side_channels_on,
+            static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0));
     publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder,
                                                  k.rds_generation, k.overdrive_on});
     publish(fw.composite_4x_flag, k.composite_loudness);
@@ -441,56 +447,6 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     }
 }
 
-namespace {
-
-// The block filter of a side channel's audio: the frame of the two latest
-// halves, windowed, cut to the band between the block's two frequencies and
-// overlap-added with the previous frame (the signal comes out one half
-// later).
-void filter_halves(WindowedFftBlock& w) {
-    const int newer = w.current_half;
-    const int older = 1 - newer;
-    w.current_half = older;
-    w.position = 0;
-    const int32_t N = WindowedFftBlock::kSize;
-    const int32_t half = WindowedFftBlock::kHalf;
-    float* fresh = w.work[w.current_half];
-    const float* previous = w.work[1 - w.current_half];
-    for (int32_t k = 0; k < half; ++k) {
-        fresh[k] = w.input_halves[older][k] * w.block_window[k];
-        fresh[k + half] = w.input_halves[newer][k] * w.block_window[k + half];
-    }
-    const RealFft* fft = fft_spec(WindowedFftBlock::kOrder);
-    if (fft == nullptr || !(w.rate > 0.0f)) {
-        std::fill(w.output, w.output + half, 0.0f);
-        return;
-    }
-    fft->forward(fresh, fresh);
-    auto bin = [&](float f) {
-        const float b = std::trunc(static_cast<float>(N) * f / w.rate + 0.5f);
-        return static_cast<int32_t>(std::clamp(b, 0.0f, static_cast<float>(N / 2)));
-    };
-    for (int32_t i = std::min(2 * bin(w.upper_frequency) + 2, N + 2); i < N + 2; ++i)
-        fresh[i] = 0.0f;
-    for (int32_t i = 0; i < std::min(2 * bin(w.lower_frequency), N + 2); ++i) fresh[i] = 0.0f;
-    fft->inverse(fresh, fresh);
-    for (int32_t k = 0; k < half; ++k)
-        w.output[k] = w.block_window[k] * fresh[k] + w.block_window[k + half] * previous[k + half];
-}
-
-// One value through a side channel's audio filter: the value of one half
-// ago comes back.
-float filter_side_audio(WindowedFftBlock& w, float x) {
-    const int32_t at = std::clamp(w.position, 0, WindowedFftBlock::kHalf - 1);
-    const float y = w.output[at];
-    w.input_halves[std::clamp(w.current_half, 0, 1)][at] = x;
-    w.position = at + 1;
-    if (w.position >= WindowedFftBlock::kHalf) filter_halves(w);
-    return y;
-}
-
-}  // namespace
-
 void ProcessingEngine::side_channel_step(Framework& fw) {
     float* const buffer = fw.side_a.get();
     if (buffer == nullptr) return;
@@ -516,7 +472,7 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
             WindowedFftBlock* audio = side_fft_blocks[static_cast<std::size_t>(n)].get();
             SpectralFilterModule* band = side_band_filters[static_cast<std::size_t>(n)].get();
             if (audio == nullptr || band == nullptr) continue;
-            const float y = filter_side_audio(*audio, side_frame[static_cast<std::size_t>(n)]);
+            const float y = audio->process_sample(side_frame[static_cast<std::size_t>(n)]);
             float& phase = side_phase[static_cast<std::size_t>(n)];
             float out = std::sin(phase) * 327.68f * volume[n];
             phase += (y * low * 3.0517578e-05f + frequency[n]) * kTwoPi * inv_tap_rate;
@@ -607,11 +563,30 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
             for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
         }
     }
+    if (transmitter_tap_on != 0) take_transmitter_frames(fw, deliver && !silent_hop);
     // One frame behind the input.
     out_frame[0] = in_frame[0];
     out_frame[1] = in_frame[1];
     frames_since_stats += 1;
     run_statistics(fw);
+}
+
+void ProcessingEngine::take_transmitter_frames(Framework& fw, bool deliver) {
+    const int32_t per_frame = std::clamp(
+        config.internal_factor / std::max(config.decimation_factor, 1), 1, kMaxTransmitterFrames);
+    transmitter_frames = per_frame;
+    const int32_t length = fw.ring_length;
+    for (int32_t i = 0; i < per_frame; ++i) {
+        if (!deliver || length <= 0) {
+            transmitter_pending[static_cast<std::size_t>(i)] = 0.0f;
+            continue;
+        }
+        if (static_cast<uint32_t>(fw.out_read[0]) >= static_cast<uint32_t>(length))
+            fw.out_read[0] = floor_mod(fw.out_read[0], length);
+        transmitter_pending[static_cast<std::size_t>(i)] =
+            fw.ring_frame(fw.output_rings[0].get(), fw.out_read[0])[0];
+        fw.out_read[0] = fw.out_read[0] + 1 >= length ? 0 : fw.out_read[0] + 1;
+    }
 }
 
 void ProcessingEngine::run_statistics(Framework& fw) {

@@ -30,6 +30,7 @@
 #include "engine/stream_format.h"
 #include "framework/framework.h"
 #include "chain/processing_chain.h"
+#include "mpx/composite_analyser.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
 #include "mpx/rds_settings.h"
@@ -55,19 +56,18 @@ inline constexpr const char* kDefaultRtSpec =
     "60s:vantrel broadcast audio processor - www.vantrel.invalid/"
     "30s:Processed by vantrel - www.vantrel.invalid";
 
-// The composite-analysis thread and its three band analysis blocks over
-// the multiplex (Hz). The command-line road never requests an analysis.
+// The composite-analysis thread with its analyser, and the request it
+// serves: a requester waits for `done_event`, fills `input` (at most
+// CompositeAnalyser::kInputCapacity samples), `count`, `rate` and `lengths`,
+// sets `start_event` and leaves them alone until `done_event` is set again.
+// The command-line road never requests an analysis.
 struct CompositeAnalysis {
-    static constexpr int kBlocks = 3;
-    struct Band {
-        float upper;
-        float lower;
-    };
-    static constexpr Band kBands[kBlocks] = {
-        {59500.0f, 54500.0f}, {2475.0f, 2275.0f}, {4750.0f, 0.0f}};
-
     uint8_t flag = 0;  // cleared by a full reset
-    std::array<std::unique_ptr<WindowedFftBlock>, kBlocks> blocks;
+    std::unique_ptr<CompositeAnalyser> analyser;
+    std::unique_ptr<float[]> input;  // CompositeAnalyser::kInputCapacity samples
+    int32_t count = 0;
+    float rate = 0.0f;
+    AnalyserLengths lengths;
     Thread thread;
     AutoResetEvent start_event;
     AutoResetEvent done_event;
@@ -184,6 +184,15 @@ public:
     // frames the collect thread may still be writing.
     std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
     bool silent_hop = false;  // this hop's output is silence (see chain_fed)
+    // The transmitter tap of the measuring tool: when on, each frame also
+    // takes its frames of the FM output (ring 0, channel 0: the composite)
+    // at the transmitter rate; `transmitter_returned` holds those of the
+    // frame the last call returned. Off in the program.
+    static constexpr int32_t kMaxTransmitterFrames = 4;
+    uint8_t transmitter_tap_on = 0;
+    int32_t transmitter_frames = 1;  // per input frame
+    std::array<float, kMaxTransmitterFrames> transmitter_pending{};
+    std::array<float, kMaxTransmitterFrames> transmitter_returned{};
 
     // Held in place; optional only so that the destructor can stop their
     // threads before anything else goes. Declared last: they run on
@@ -208,6 +217,8 @@ private:
     // side-channel buffer, once per sub-step of a stereo pair.
     void side_channel_step(Framework& fw);
     void run_statistics(Framework& fw);
+    // The frames of the FM output that belong to this frame (the tap).
+    void take_transmitter_frames(Framework& fw, bool deliver);
     void write_tap(int slot, float value);
     void stage_input_taps(int c, float raw, float conditioned);
 };

@@ -53,6 +53,7 @@ struct RunStreams {
     int64_t file_size_limit = -1;  // >= 0: the bytes a file the program writes may reach
     bool close_stdin = false;      // the program starts with descriptor 0 closed
     bool close_stdout = false;     // ... descriptor 1
+    std::string program;           // empty: the program itself; else this binary
 };
 
 inline std::string slurp(const std::string& path) {
@@ -132,7 +133,8 @@ inline Started start_vantrel(const ScratchDir& dir, const std::vector<std::strin
     std::vector<char*> envp;
     for (auto& v : env_text) envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::vector<std::string> argv_text = {VANTREL_BINARY};
+    std::vector<std::string> argv_text = {streams.program.empty() ? std::string(VANTREL_BINARY)
+                                                                  : streams.program};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argv_text) argv.push_back(a.data());

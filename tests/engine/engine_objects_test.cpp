@@ -198,8 +198,8 @@ TEST_F(TapSetTest, WindowedFftBlockHasASquareRootHannWindowThatOverlapsToOne) {
         EXPECT_EQ(b->order, 13);
         EXPECT_EQ(b->size, 8192);
         EXPECT_EQ(b->half_length, 4096);
-        EXPECT_EQ(b->owner_value, -1.0f);
-        EXPECT_EQ(b->upper_frequency, 0.0f);
+        EXPECT_EQ(b->sample_rate, -1.0f);
+        EXPECT_EQ(b->upper_edge, 0.0f);
         for (int j = 0; j < 4096; ++j) {
             const float a = b->block_window[j], c = b->block_window[j + 4096];
             ASSERT_NEAR(a * a + c * c, 1.0f, 2e-6f) << j;  // halves overlap to 1

@@ -295,7 +295,8 @@ public:
     }
     void release_faulted_block(int c, int32_t) override { note(c, "faulted"); }
     void release_pipeline() override {}
-    MpxEncoder* multiplex_encoder(int) override { return nullptr; }
+    void run_multiplex_step(int c, const MultiplexStep&) override { note(c, "multiplex"); }
+    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
@@ -337,13 +338,17 @@ TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
     for (int c = 0; c < 2; ++c) {
         const std::vector<std::string> calls = chain.calls(c);
         // Each chain's first two blocks were collected before the last hand-off.
-        ASSERT_GE(calls.size(), 10u) << "chain " << c;
+        ASSERT_GE(calls.size(), 12u) << "chain " << c;
         for (std::size_t i = 0; i < calls.size(); ++i) {
             // Chains take the blocks in turn: chain c gets blocks c, c + 2, ...
-            const std::size_t block = 2 * (i / 5) + static_cast<std::size_t>(c);
-            const std::string expected[] = {"prepare " + std::to_string(block), "prechain", "main",
-                                            "claims", "release"};
-            EXPECT_EQ(calls[i], expected[i % 5]) << "chain " << c << " block " << block;
+            const std::size_t block = 2 * (i / 6) + static_cast<std::size_t>(c);
+            const std::string expected[] = {"prepare " + std::to_string(block),
+                                            "prechain",
+                                            "multiplex",
+                                            "main",
+                                            "claims",
+                                            "release"};
+            EXPECT_EQ(calls[i], expected[i % 6]) << "chain " << c << " block " << block;
         }
     }
 }

@@ -172,9 +172,11 @@ TEST_F(EngineMonitors, TheTestToneReachesTheFmOutputAndNotTheProgramme) {
     // The FM transmitter with its stereo multiplex and the shaper's second
     // output on, 3 chains (the generator's phases advance in block order;
     // the thread sanitizer build checks that the chains never share it at
-    // once). The tone (1,280 Hz on both channels) replaces the programme on
-    // the FM output at full scale less the pilot's and RDS's share of the
-    // deviation; the programme output keeps the programme.
+    // once). The FM output is the multiplex composite, the same on both
+    // channels: the tone (1,280 Hz on both channels) replaces the programme
+    // at full scale less the pilot's and RDS's share of the deviation, and
+    // the pilot (RDS is off) is added to it; the programme output keeps the
+    // programme.
     std::vector<float> programme[2];
     for (int tone : {0, 1}) {
         SCOPED_TRACE(tone);
@@ -192,15 +194,18 @@ TEST_F(EngineMonitors, TheTestToneReachesTheFmOutputAndNotTheProgramme) {
         const auto p = e.statistics.take_progress_peaks();
         const float share =
             (e.chain_settings.fm_encoder.FmRdsVol + e.chain_settings.fm_encoder.FmPilVol) * 0.01f;
+        const float pilot = 327.67f * e.chain_settings.fm_encoder.FmPilVol;
+        EXPECT_NEAR(p[2], p[3], 0.001f * p[2]);  // channel 0 copied to channel 1
         if (tone != 0) {
-            EXPECT_NEAR(p[2], 32767.0f * (1.0f - share), 32767.0f * 0.02f);
-            EXPECT_NEAR(p[3], 32767.0f * (1.0f - share), 32767.0f * 0.02f);
+            // A mono tone: no difference signal; its peaks meet the pilot's.
+            EXPECT_NEAR(p[2], 32767.0f * (1.0f - share) + pilot, 32767.0f * 0.02f);
         } else {
-            // The programme's own level, far below the tone's (the left
-            // channel's FM output peak reads a few percent under its input).
-            EXPECT_LT(p[2], 6000.0f * 1.02f);
-            EXPECT_GT(p[2], 6000.0f * 0.9f);
-            EXPECT_NEAR(p[3], 3000.0f, 3000.0f * 0.02f);
+            // Mono 4,500 and difference 1,500 at the audio share, with the
+            // pilot: the peaks of sin(2t) and sin(t) never meet, so the sum
+            // stays under the sum of the three amplitudes.
+            const float audio = (1.0f - share) * 6000.0f;
+            EXPECT_LT(p[2], audio + pilot);
+            EXPECT_GT(p[2], (1.0f - share) * 4500.0f + 0.7f * pilot);
         }
         engine.reset();
     }

@@ -91,6 +91,23 @@ TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
 
 // Construction makes the owned objects and the work memory and hands the
 // shared ones to both frameworks.
+// A request to the composite-analysis thread by its protocol: the
+// analyser queues one locked-carrier entry per sample in the RDS encoder
+// and writes the lock status (2: silence carries no clock tone).
+TEST_F(EngineTest, TheCompositeThreadServesARequest) {
+    ProcessingEngine& e = make();
+    e.composite.done_event.wait();
+    std::fill_n(e.composite.input.get(), 1000, 0.0f);
+    e.composite.count = 1000;
+    e.composite.rate = 192000.0f;
+    e.composite.lengths = AnalyserLengths{4096, 4096, false};
+    e.composite.start_event.set();
+    e.composite.done_event.wait();
+    EXPECT_EQ(e.rds_encoder->queued_locked_carriers(), 1000);
+    EXPECT_EQ(e.rds_encoder->lock_status(), 2);
+    e.composite.done_event.set();  // as the thread leaves it for the next requester
+}
+
 TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     ProcessingEngine& e = make();
     ASSERT_NE(e.chain, nullptr);
@@ -100,7 +117,8 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     ASSERT_NE(e.output_rms_meter, nullptr);
     for (const auto& t : e.tilt_filters) EXPECT_NE(t, nullptr);
     for (const auto& f : e.stream_formats) ASSERT_NE(f, nullptr);
-    for (const auto& b : e.composite.blocks) ASSERT_NE(b, nullptr);
+    ASSERT_NE(e.composite.analyser, nullptr);
+    ASSERT_NE(e.composite.input, nullptr);
     // The composite-analysis thread's done event starts signalled.
     EXPECT_TRUE(e.composite.done_event.is_set());
 

@@ -1,0 +1,334 @@
+// The FM multiplex through the measuring tool vantrel_fmtap: the composite
+// it writes is measured as a receiver would take it apart. The pilot's
+// phase gives the 38 kHz reference (twice it) and the 57 kHz one (three
+// times it); a left-only and a right-only tone come back through the 38 kHz
+// demodulator with their separation and sign; the RDS data demodulated on
+// 57 kHz goes through the RDS receiver of the mpx tests (written from the
+// RDS standard); and the chain count never changes a byte.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "run_vantrel.h"
+#include "tests/mpx/rds_receiver.h"
+#include "wav_bytes.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+constexpr double kPilot = 19000.0;
+
+// A 16-bit stereo file of `seconds` at `rate`, frame i from f(i).
+std::string input_file(uint32_t rate, double seconds,
+                       const std::function<std::pair<double, double>(double t)>& f) {
+    const auto frames = static_cast<std::size_t>(seconds * rate);
+    std::vector<int16_t> s(2 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto [l, r] = f(static_cast<double>(i) / rate);
+        s[2 * i] = static_cast<int16_t>(std::lround(l));
+        s[2 * i + 1] = static_cast<int16_t>(std::lround(r));
+    }
+    return wav_file(s, rate);
+}
+
+struct Composite {
+    uint32_t rate = 0;
+    std::vector<double> c;  // channel 0
+    bool channels_equal = true;
+};
+
+Composite read_composite(const std::string& path) {
+    const std::string b = slurp(path);
+    Composite out;
+    if (b.size() < 44) return out;
+    out.rate = size_field(b, 24);
+    for (std::size_t i = 44; i + 3 < b.size(); i += 4) {
+        const auto l = static_cast<int16_t>(uint8_t(b[i]) | (uint8_t(b[i + 1]) << 8));
+        const auto r = static_cast<int16_t>(uint8_t(b[i + 2]) | (uint8_t(b[i + 3]) << 8));
+        out.c.push_back(l);
+        out.channels_equal = out.channels_equal && l == r;
+    }
+    return out;
+}
+
+// The settings of the FM transmitter with stereo and RDS.
+std::string fm_settings(bool always, bool clock_time) {
+    return kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+                "RDS encoder enabled=1", "Pilot signal volume=9", "RDS signal volume=3",
+                "RDS PI=4660", "RDS PTY=10", "RDS PS text=ABCDEFGH", "RDS RadioText Enabled=1",
+                "RDS RadioText text=HELLO RADIO",
+                std::string("RDS ClockTime Enabled=") + (clock_time ? "1" : "0"),
+                std::string("Calculate FM signal even if no FM high samplerate output is "
+                            "generated=") +
+                    (always ? "1" : "0")});
+}
+
+// 2026-12-17 09:04:58 UTC: the tool's RDS clock starts there and runs with
+// the groups sent, so the minute 9:05 begins two seconds into the stream.
+std::time_t rds_clock() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 17;
+    t.tm_hour = 9;
+    t.tm_min = 4;
+    t.tm_sec = 58;
+    return ::timegm(&t);
+}
+
+// Runs the tool on dir/in.wav into dir/<out> on `chains` chain threads.
+Composite run_fmtap(const ScratchDir& dir, const std::string& settings, const char* chains = "2",
+                    const std::string& out = "out.wav") {
+    spill(dir.file("s.kvs"), settings);
+    RunStreams streams;
+    streams.program = VANTREL_FMTAP_BINARY;
+    streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + chains, "TZ=UTC",
+                         "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+    const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", out}, streams);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    return read_composite(dir.file(out));
+}
+
+// The pilot over samples [a, b): amplitude and phase of A sin(w t + phase).
+struct Pilot {
+    double amplitude = 0.0;
+    double phase = 0.0;
+};
+Pilot measure_pilot(const Composite& x, std::size_t a, std::size_t b) {
+    std::complex<double> s = 0.0;
+    for (std::size_t i = a; i < b; ++i)
+        s += x.c[i] * std::polar(1.0, -kTwoPi * kPilot * static_cast<double>(i) / x.rate);
+    s *= 2.0 / static_cast<double>(b - a);
+    // sin(wt + p) = Im(e^{j(wt + p)}): the correlation with e^{-jwt} gives
+    // (A/2) e^{j(p - pi/2)}.
+    return {std::abs(s), std::arg(s) + kTwoPi / 4.0};
+}
+
+// The Hann-windowed complex amplitude of frequency f in y over [a, b).
+std::complex<double> component(const std::vector<double>& y, uint32_t rate, double f, std::size_t a,
+                               std::size_t b) {
+    std::complex<double> s = 0.0;
+    double wsum = 0.0;
+    for (std::size_t i = a; i < b; ++i) {
+        const double w = 0.5 - 0.5 * std::cos(kTwoPi * double(i - a) / double(b - a));
+        s += y[i] * w * std::polar(1.0, -kTwoPi * f * static_cast<double>(i) / rate);
+        wsum += w;
+    }
+    return 2.0 * s / wsum;
+}
+
+// y[i] = x[i] * sin(k (w t + phase)): the demodulation on harmonic k of the
+// pilot.
+std::vector<double> demodulate(const Composite& x, const Pilot& p, int k, double shift = 0.0) {
+    std::vector<double> y(x.c.size());
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = x.c[i] *
+               std::sin(k * (kTwoPi * kPilot * static_cast<double>(i) / x.rate + p.phase) + shift);
+    return y;
+}
+
+// The measured stretch: after the chain's start, 1 s long.
+struct Span {
+    std::size_t a, b;
+};
+Span span_of(const Composite& x) {
+    return {static_cast<std::size_t>(0.5 * x.rate), static_cast<std::size_t>(1.5 * x.rate)};
+}
+
+struct Tone {
+    std::complex<double> left, right;
+};
+// Left and right of a tone at f: the mono part from the composite, the
+// difference part from the 38 kHz demodulator (composite = M + D sin 2wt:
+// the product's baseband is D / 2).
+Tone decode_tone(const Composite& x, const Pilot& p, double f) {
+    const Span s = span_of(x);
+    const std::complex<double> m = component(x.c, x.rate, f, s.a, s.b);
+    const std::complex<double> d = 2.0 * component(demodulate(x, p, 2), x.rate, f, s.a, s.b);
+    return {m + d, m - d};
+}
+
+class FmTapRun : public ::testing::Test {
+protected:
+    ScratchDir dir;
+};
+
+// At 192 kHz and at 44.1 kHz with the composite forced on (176.4 kHz).
+TEST_F(FmTapRun, ThePilotIsExactly19KilohertzAtItsSetLevel) {
+    struct Case {
+        uint32_t rate;
+        bool always;
+        uint32_t composite_rate;
+    };
+    const Case cases[] = {{192000, false, 192000}, {44100, true, 176400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        spill(dir.file("in.wav"), input_file(c.rate, 2.0, [](double t) {
+                  const double v = 3000.0 * std::sin(kTwoPi * 1000.0 * t);
+                  return std::make_pair(v, v);
+              }));
+        const Composite x = run_fmtap(dir, fm_settings(c.always, false));
+        ASSERT_EQ(x.rate, c.composite_rate);
+        ASSERT_GE(x.c.size(), static_cast<std::size_t>(1.9 * x.rate));
+        EXPECT_TRUE(x.channels_equal);
+        const Span s = span_of(x);
+        const Pilot p = measure_pilot(x, s.a, s.b);
+        // 327.67 x 9 = 2,949.03, within the 16-bit rounding of the file.
+        EXPECT_NEAR(p.amplitude, 327.67 * 9.0, 2.0);
+        // Exactly 19 kHz: the phase is the same at the start and the end of
+        // a second (a frequency error of 0.01 Hz would turn it by 3.6 deg).
+        const std::size_t half = (s.b - s.a) / 2;
+        const Pilot first = measure_pilot(x, s.a, s.a + half);
+        const Pilot last = measure_pilot(x, s.b - half, s.b);
+        EXPECT_NEAR(std::remainder(last.phase - first.phase, kTwoPi), 0.0, 0.01);
+    }
+}
+
+TEST_F(FmTapRun, LeftAndRightComeBackThroughThe38KilohertzDemodulator) {
+    struct Case {
+        const char* name;
+        double left, right;  // amplitudes of the 1 kHz tone
+        double sign;         // of the difference part against the mono part
+    };
+    const Case cases[] = {{"left only", 4000.0, 0.0, 1.0}, {"right only", 0.0, 4000.0, -1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spill(dir.file("in.wav"), input_file(192000, 2.0, [&](double t) {
+                  const double v = std::sin(kTwoPi * 1000.0 * t);
+                  return std::make_pair(c.left * v, c.right * v);
+              }));
+        const Composite x = run_fmtap(dir, fm_settings(false, false));
+        ASSERT_EQ(x.rate, 192000u);
+        const Span s = span_of(x);
+        const Pilot p = measure_pilot(x, s.a, s.b);
+        const Tone t = decode_tone(x, p, 1000.0);
+        const double wanted = std::abs(c.left > 0.0 ? t.left : t.right);
+        const double other = std::abs(c.left > 0.0 ? t.right : t.left);
+        EXPECT_GT(wanted, 100.0);
+        EXPECT_GT(20.0 * std::log10(wanted / std::max(other, 1e-9)), 40.0)
+            << wanted << " against " << other;
+        // The difference part has the sign of its channel.
+        const Span sp = span_of(x);
+        const std::complex<double> m = component(x.c, x.rate, 1000.0, sp.a, sp.b);
+        const std::complex<double> d =
+            2.0 * component(demodulate(x, p, 2), x.rate, 1000.0, sp.a, sp.b);
+        EXPECT_GT(c.sign * std::real(d / m), 0.9);
+    }
+}
+
+TEST_F(FmTapRun, AMonoInputLeavesNothingOnThe38KilohertzSubcarrier) {
+    spill(dir.file("in.wav"), input_file(192000, 2.0, [](double t) {
+              const double v = 4000.0 * std::sin(kTwoPi * 1000.0 * t);
+              return std::make_pair(v, v);
+          }));
+    const Composite x = run_fmtap(dir, fm_settings(false, false));
+    const Span s = span_of(x);
+    const double mono = std::abs(component(x.c, x.rate, 1000.0, s.a, s.b));
+    EXPECT_GT(mono, 100.0);
+    // The sidebands of 38 kHz +- 1 kHz and the carrier itself (suppressed).
+    for (double f : {37000.0, 38000.0, 39000.0})
+        EXPECT_LT(std::abs(component(x.c, x.rate, f, s.a, s.b)), mono * 1e-3) << f;
+}
+
+// The RDS signal lies on the sine of three times the pilot's phase: its
+// power there, none on the cosine. The data demodulated there decodes.
+TEST_F(FmTapRun, RdsOnThreeTimesThePilotDecodesWithItsStationData) {
+    struct Case {
+        bool clock_time;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.clock_time ? "clock time" : "no clock time");
+        spill(dir.file("in.wav"), input_file(192000, 5.0, [](double t) {
+                  const double v = std::sin(kTwoPi * 1000.0 * t);
+                  return std::make_pair(3000.0 * v, 1000.0 * v);
+              }));
+        const Composite x = run_fmtap(dir, fm_settings(false, c.clock_time));
+        ASSERT_EQ(x.rate, 192000u);
+        const Span s = span_of(x);
+        const Pilot p = measure_pilot(x, s.a, s.b);
+        // The baseband of both products: what lies within 2.4 kHz.
+        auto baseband_power = [&](const std::vector<double>& y) {
+            double power = 0.0;
+            for (double f = 100.0; f <= 2400.0; f += 100.0)
+                power += std::norm(component(y, x.rate, f, s.a, s.b));
+            return power;
+        };
+        const std::vector<double> in_phase = demodulate(x, p, 3);
+        const std::vector<double> quadrature = demodulate(x, p, 3, kTwoPi / 4.0);
+        EXPECT_GT(10.0 * std::log10(baseband_power(in_phase) / baseband_power(quadrature)), 20.0);
+
+        // The receiver takes the in-phase product of the whole file.
+        const double bit_samples = 16.0 * x.rate / kPilot;
+        const std::vector<float> data(in_phase.begin(), in_phase.end());
+        const rds_receiver::Received r = rds_receiver::receive(data, bit_samples);
+        EXPECT_GE(r.groups, 40);
+        EXPECT_EQ(r.bad_groups, 0);
+        EXPECT_EQ(r.pi, 0x1234u);
+        EXPECT_EQ(r.ps, "ABCDEFGH");
+        EXPECT_EQ(r.radiotext.substr(0, 12), "HELLO RADIO ");
+        if (!c.clock_time) {
+            EXPECT_TRUE(r.clock_groups.empty());
+            continue;
+        }
+        // One clock-time group, at the start of 9:05 UTC on MJD 61,391.
+        ASSERT_EQ(r.clock_groups.size(), 1u);
+        const auto& ct = r.clock_groups[0];
+        EXPECT_EQ(((ct[1] & 3u) << 15) | (ct[2] >> 1), 61391u);
+        EXPECT_EQ(((ct[2] & 1u) << 4) | (ct[3] >> 12), 9u);
+        EXPECT_EQ((ct[3] >> 6) & 63u, 5u);
+    }
+}
+
+// Templates of the full 8,192 characters made of unknown escapes, empty
+// parts, cut marks, timing prefixes and control bytes: the run ends
+// normally and the RDS stream stays whole.
+TEST_F(FmTapRun, MalformedTemplatesKeepTheRdsStreamWhole) {
+    const std::string part = std::string("\\Z/<:|\\T\x01\x7f>/:") + "\x1b" + "\\";
+    std::string text;
+    while (text.size() + part.size() <= 8192) text += part;
+    text.resize(8192, 'x');
+    spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
+              const double v = 2000.0 * std::sin(kTwoPi * 800.0 * t);
+              return std::make_pair(v, -v);
+          }));
+    const std::string settings =
+        kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1", "RDS encoder enabled=1",
+             "RDS PI=4660", "RDS RadioText Enabled=1", "RDS PS text=" + text,
+             "RDS RadioText text=" + text});
+    const Composite x = run_fmtap(dir, settings);
+    ASSERT_EQ(x.rate, 192000u);
+    ASSERT_GE(x.c.size(), static_cast<std::size_t>(2.9 * x.rate));
+    const Span s = span_of(x);
+    const Pilot p = measure_pilot(x, s.a, s.b);
+    const std::vector<double> in_phase = demodulate(x, p, 3);
+    const rds_receiver::Received r = rds_receiver::receive(
+        std::vector<float>(in_phase.begin(), in_phase.end()), 16.0 * x.rate / kPilot);
+    EXPECT_GE(r.groups, 25);
+    EXPECT_EQ(r.bad_groups, 0);
+    EXPECT_EQ(r.pi, 0x1234u);
+}
+
+TEST_F(FmTapRun, OneTwoAndFourChainsWriteTheSameComposite) {
+    spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
+              return std::make_pair(5000.0 * std::sin(kTwoPi * 440.0 * t),
+                                    3000.0 * std::sin(kTwoPi * 2500.0 * t));
+          }));
+    const std::string settings = fm_settings(false, true);
+    run_fmtap(dir, settings, "1", "one.wav");
+    run_fmtap(dir, settings, "2", "two.wav");
+    run_fmtap(dir, settings, "4", "four.wav");
+    const std::string one = slurp(dir.file("one.wav"));
+    ASSERT_GT(one.size(), 44u + 4u * 192000u);
+    EXPECT_TRUE(one == slurp(dir.file("two.wav")));
+    EXPECT_TRUE(one == slurp(dir.file("four.wav")));
+}
+
+}  // namespace
+}  // namespace vantrel::testing
