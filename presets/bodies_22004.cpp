@@ -744,7 +744,7 @@ constexpr PresetStep kDovoDuze_22004[] = {
 constexpr PresetStep kMultibandCompressor3_22004[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
-    number(1890, 1.0f),                 // Mb3Dens
+    number(1890, 3.1878655f),           // Mb3Dens
     number(1891, 2.1561987f),           // Mb3Aggr
     number(830, 12.594242f),            // Mb3Drive
     number(831, 0.17f),                 // Mb3Amp
