@@ -142,6 +142,7 @@ extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
 
-// Generic and Web 0x22004: one segment per section.
+// Generic and Web 0x22004 and 0x22002: one segment per section.
 extern const PresetSegment body_22004[29];
+extern const PresetSegment body_22002[29];
 }  // namespace vantrel::body_tables

@@ -416,8 +416,8 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
-// The web and generic body of 0x22004.
-INSTANTIATE_TEST_SUITE_P(Web22004Bodies, FmPresetRoundTrip, ::testing::Values("WEB/0x22004"),
+// The web and generic bodies of 0x22004 and 0x22002, one row each.
+INSTANTIATE_TEST_SUITE_P(Web22004Bodies, FmPresetRoundTrip, ::testing::Values("WEB/0x22004", "GENERIC/0x22002"),
                          row_test_name);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Preset 0x22004 on its web and generic "(soft)" rows through the program:
+// Presets 0x22004 and 0x22002 on their web and generic "(soft)" rows through the program:
 // the settings that -p exports are the preset's own (a few per section, the
 // first and last point of every curve, and what the dispatcher writes after
 // the body on the generic row), and the rows process a loud and a quiet
@@ -88,21 +88,86 @@ const Setting kSettings[] = {
     {"GENERIC/0x22004", "Common", "Extra loudness - Enabled", "0"},
     {"GENERIC/0x22004", "Final Limiter", "Enabled", "1"},
     {"GENERIC/0x22004", "Final Limiter", "Pre-amp", "0.550000012"},
+    // 0x22002 on the web row: the body's post amplifier 0.949 gives way to the row's 0.95
+    {"WEB/0x22002", "Common", "Post amplifier", "0.949999988"},
+    {"WEB/0x22002", "PNR", "Enabled", "0"},
+    {"WEB/0x22002", "Declipper", "MP3 input", "1"},
+    {"WEB/0x22002", "Delossifier", "Enabled", "1"},
+    {"WEB/0x22002", "Delossifier", "Maximum relative volume reduction", "1.5"},
+    {"WEB/0x22002", "Noise Gate", "Relative noise gate level - Band 1", "2.876429796"},
+    {"WEB/0x22002", "Common", "Pre amplifier", "9.998999596"},
+    {"WEB/0x22002", "Zadozer Edovovuz 2", "Number of bands", "5"},
+    {"WEB/0x22002", "Zadozer Edovovuz 2", "Center frequency band 5", "15000"},
+    {"WEB/0x22002", "Zadozer Edovovuz 2", "Global multiplier", "1"},
+    {"WEB/0x22002", "Zadozer Edovovuz 2", "Flat band tops", "1"},
+    {"WEB/0x22002", "Phase Rotator", "Enabled", "1"},
+    {"WEB/0x22002", "Phase Rotator", "Number of rotations", "3"},
+    {"WEB/0x22002", "Phase Equalizer", "Enabled", "1"},
+    {"WEB/0x22002", "Pre Compressor", "Maximum volume - Band 1", "43664.3046875"},
+    {"WEB/0x22002", "Pre Compressor", "Gating level", "408.789154053"},
+    {"WEB/0x22002", "Pre Compressor", "AGC block size", "Follow latency"},
+    {"WEB/0x22002", "Pre Compressor", "New style highs AGC - highs frequency", "12000"},
+    {"WEB/0x22002", "Pre Compressor Bass", "Attack speed", "0.118202023"},
+    {"WEB/0x22002", "Post Agc Compressor", "Ratio", "1.29851687"},
+    {"WEB/0x22002", "Post Agc Compressor", "Compressor Type", "New"},
+    {"WEB/0x22002", "Post Agc Compressor", "Detection type", "Peak"},
+    {"WEB/0x22002", "Stereo", "Stereo Boost strength", "1.5"},
+    {"WEB/0x22002", "Stereo Delay", "Delay", "3"},
+    {"WEB/0x22002", "Channel Delay", "Left Delay", "0"},
+    {"WEB/0x22002", "Equalizer", "Enabled", "1"},
+    {"WEB/0x22002", "Multiband Compressor 3", "Number of bands", "9"},
+    {"WEB/0x22002", "Multiband Compressor 3", "Center frequency band 1", "29.976621628"},
+    {"WEB/0x22002", "Multiband Compressor 3", "Detection type band 9", "RMS (improved)"},
+    {"WEB/0x22002", "Multiband Compressor 3", "Band 5 coupling to band 4", "0.244152293"},
+    {"WEB/0x22002", "Multiband Compressor 3", "Band 1 coupling to band 9", "0.000001647"},
+    {"WEB/0x22002", "Multiband Compressor", "Enabled", "0"},
+    {"WEB/0x22002", "Multiband Compressor 5", "Number of bands", "7"},
+    {"WEB/0x22002", "Multiband Compressor 5", "Limit level band 9", "2097152"},
+    {"WEB/0x22002", "Multiband Compressor 5", "Band 4 coupling to band 1", "0.073537558"},
+    {"WEB/0x22002", "Multiband Compressor 5", "Detection type band 1", "Peak"},
+    {"WEB/0x22002", "Dovo Duze", "Enabled", "0"},
+    {"WEB/0x22002", "Output Filter", "Highpass filter", "25"},
+    {"WEB/0x22002", "Output Filter", "Highpass filter linearity", "Yes"},
+    {"WEB/0x22002", "Output Filter", "Non-phase-linear highpass filter order", "6"},
+    {"WEB/0x22002", "Singleband Compressor 2", "Enabled", "0"},
+    {"WEB/0x22002", "Common", "Extra loudness", "1.100000024"},
+    {"WEB/0x22002", "Common", "Extra loudness - Pre-limiter bands", "2048"},
+    {"WEB/0x22002", "Lossy compression output optimization", "Spike Protation pre-emphasis time", "7.070000172"},
+    {"WEB/0x22002", "Phase Equalizer", "PEQ 10 Hz", "40.6122437"},
+    {"WEB/0x22002", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x22002", "Pre Compressor", "PEQ 10 Hz", "-10.5306129"},
+    {"WEB/0x22002", "Pre Compressor", "PEQ 23281 Hz", "0.1632646"},
+    {"WEB/0x22002", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x22002", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x22002", "Equalizer", "PEQ 10 Hz", "0.5510201"},
+    {"WEB/0x22002", "Equalizer", "PEQ 23281 Hz", "-9"},
+    {"WEB/0x22002", "Singleband Compressor 2", "PEQ 10 Hz", "1.8775517"},
+    {"WEB/0x22002", "Singleband Compressor 2", "PEQ 23281 Hz", "-11.9183674"},
+    {"WEB/0x22002", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x22002", "Common", "PER 21252 Hz", "0"},
+    // the generic (soft) row of 0x22002: the dispatcher's own steps after the body
+    {"GENERIC/0x22002", "Zadozer Edovovuz 2", "Center frequency band 5", "15000"},
+    {"GENERIC/0x22002", "Common", "Post amplifier", "0.920000017"},
+    {"GENERIC/0x22002", "Common", "Hard limit output", "0"},
+    {"GENERIC/0x22002", "Lossy compression output optimization", "Enabled", "0"},
+    {"GENERIC/0x22002", "Phase Rotator", "Enabled", "0"},
+    {"GENERIC/0x22002", "Final Limiter", "Enabled", "1"},
 };
 
-TEST(WebPreset22004Run, ExportsCarryThePresetsSettings) {
+TEST(WebPresets22004And22002Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per test, so they run side by side.
-class WebPreset22004Audio : public ::testing::TestWithParam<const char*> {};
+class WebPresets22004And22002Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WebPreset22004Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(WebPresets22004And22002Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(WebPreset22004Run, WebPreset22004Audio,
-                         ::testing::Values("WEB/0x22004", "GENERIC/0x22004"),
+INSTANTIATE_TEST_SUITE_P(WebPresets22004And22002Run, WebPresets22004And22002Audio,
+                         ::testing::Values("WEB/0x22004", "GENERIC/0x22004", "WEB/0x22002",
+                                           "GENERIC/0x22002"),
                          fm_presets::row_test_name);
 
 }  // namespace
