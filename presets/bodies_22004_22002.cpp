@@ -2810,7 +2810,7 @@ constexpr PresetStep kEqualizer_22002[] = {
 constexpr PresetStep kMultibandCompressor3_22002[] = {
     flag(828, 1),                       // Mb3Enab
     text(3181, "New"),                  // Mb34
-    number(1890, 3.1878655f),           // Mb3Dens
+    number(1890, 3.1643343f),           // Mb3Dens
     number(1891, 2.1561987f),           // Mb3Aggr
     number(830, 3.9830258f),            // Mb3Drive
     number(831, 0.28f),                 // Mb3Amp
@@ -3348,49 +3348,49 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(2969, 1.0f),                 // Mb3Coup
     flag(2989, 1),                      // Mb3CoupA
     flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.0f),                  // Mb3ChSe
+    number(853, 0.8f),                  // Mb3ChSe
     text(873, "RMS (improved)"),        // Mb3Dete
-    number(883, 0.5f),                  // Mb3FB
+    number(883, 0.0f),                  // Mb3FB
     number(1867, 2.5f),                 // Mb3Look
     number(2507, 0.002f),               // Mb3LimD
-    number(854, 0.0f),                  // Mb3ChSe
+    number(854, 0.8f),                  // Mb3ChSe
     text(874, "RMS (improved)"),        // Mb3Dete
-    number(884, 0.5f),                  // Mb3FB
+    number(884, 0.0f),                  // Mb3FB
     number(1868, 2.5f),                 // Mb3Look
     number(2508, 0.002f),               // Mb3LimD
-    number(855, 0.5f),                  // Mb3ChSe
+    number(855, 0.8f),                  // Mb3ChSe
     text(875, "RMS (improved)"),        // Mb3Dete
-    number(885, 0.5f),                  // Mb3FB
+    number(885, 0.0f),                  // Mb3FB
     number(1869, 2.0f),                 // Mb3Look
     number(2509, 0.002f),               // Mb3LimD
-    number(856, 1.0f),                  // Mb3ChSe
+    number(856, 0.8f),                  // Mb3ChSe
     text(876, "RMS (improved)"),        // Mb3Dete
-    number(886, 0.5f),                  // Mb3FB
+    number(886, 0.0f),                  // Mb3FB
     number(1870, 2.0f),                 // Mb3Look
     number(2510, 0.002f),               // Mb3LimD
-    number(857, 1.0f),                  // Mb3ChSe
+    number(857, 0.8f),                  // Mb3ChSe
     text(877, "RMS (improved)"),        // Mb3Dete
-    number(887, 0.5f),                  // Mb3FB
+    number(887, 0.0f),                  // Mb3FB
     number(1871, 2.0f),                 // Mb3Look
     number(2511, 0.002f),               // Mb3LimD
-    number(858, 0.0f),                  // Mb3ChSe
+    number(858, 0.8f),                  // Mb3ChSe
     text(878, "RMS (improved)"),        // Mb3Dete
-    number(888, 1.0f),                  // Mb3FB
+    number(888, 0.0f),                  // Mb3FB
     number(1872, 2.0f),                 // Mb3Look
     number(2512, 0.04f),                // Mb3LimD
-    number(859, 0.0f),                  // Mb3ChSe
+    number(859, 0.8f),                  // Mb3ChSe
     text(879, "RMS (improved)"),        // Mb3Dete
-    number(889, 1.0f),                  // Mb3FB
+    number(889, 0.0f),                  // Mb3FB
     number(1873, 1.5f),                 // Mb3Look
     number(2513, 0.04f),                // Mb3LimD
-    number(860, 0.0f),                  // Mb3ChSe
+    number(860, 0.8f),                  // Mb3ChSe
     text(880, "RMS (improved)"),        // Mb3Dete
-    number(890, 1.0f),                  // Mb3FB
+    number(890, 0.0f),                  // Mb3FB
     number(1874, 0.7f),                 // Mb3Look
     number(2514, 0.04f),                // Mb3LimD
-    number(861, 0.0f),                  // Mb3ChSe
+    number(861, 0.8f),                  // Mb3ChSe
     text(881, "RMS (improved)"),        // Mb3Dete
-    number(891, 1.0f),                  // Mb3FB
+    number(891, 0.0f),                  // Mb3FB
     number(1875, 0.5f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
     number(2661, 4.0e+01f),             // MB3RmsBS
@@ -3755,7 +3755,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     number(3625, 2097152.0f),           // Mb5Lim
     number(3615, 4.0f),                 // M5LTIME
     flag(3695, 1),                      // M5LBC
-    number(3397, 0.5f),                 // Mb5FB
+    number(3397, 1.0f),                 // Mb5FB
     number(3407, 1.0e+03f),             // Mb5Rat
     number(3347, 0.5f),                 // Mb5ChSe
     text(3357, "Peak"),                 // Mb5Dete
@@ -3763,7 +3763,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3377, 0),                      // M4B1770
     number(3427, 5.0f),                 // M4Ahead
     number(3417, 2.0e+02f),             // M4LPFS
-    number(3398, 0.5f),                 // Mb5FB
+    number(3398, 1.0f),                 // Mb5FB
     number(3408, 1.0e+03f),             // Mb5Rat
     number(3348, 0.5f),                 // Mb5ChSe
     text(3358, "Peak"),                 // Mb5Dete
@@ -3771,7 +3771,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3378, 0),                      // M4B1770
     number(3428, 5.0f),                 // M4Ahead
     number(3418, 2.0e+02f),             // M4LPFS
-    number(3399, 0.5f),                 // Mb5FB
+    number(3399, 1.0f),                 // Mb5FB
     number(3409, 1.0e+03f),             // Mb5Rat
     number(3349, 0.5f),                 // Mb5ChSe
     text(3359, "Peak"),                 // Mb5Dete
@@ -3779,7 +3779,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3379, 0),                      // M4B1770
     number(3429, 4.04f),                // M4Ahead
     number(3419, 2.0e+02f),             // M4LPFS
-    number(3400, 0.5f),                 // Mb5FB
+    number(3400, 1.0f),                 // Mb5FB
     number(3410, 1.0e+03f),             // Mb5Rat
     number(3350, 0.5f),                 // Mb5ChSe
     text(3360, "Peak"),                 // Mb5Dete
@@ -3787,7 +3787,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3380, 0),                      // M4B1770
     number(3430, 3.51f),                // M4Ahead
     number(3420, 2.0e+02f),             // M4LPFS
-    number(3401, 0.5f),                 // Mb5FB
+    number(3401, 1.0f),                 // Mb5FB
     number(3411, 1.0e+03f),             // Mb5Rat
     number(3351, 1.0f),                 // Mb5ChSe
     text(3361, "Peak"),                 // Mb5Dete
@@ -3795,7 +3795,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3381, 0),                      // M4B1770
     number(3431, 3.05f),                // M4Ahead
     number(3421, 2.0e+02f),             // M4LPFS
-    number(3402, 0.5f),                 // Mb5FB
+    number(3402, 1.0f),                 // Mb5FB
     number(3412, 1.0e+03f),             // Mb5Rat
     number(3352, 1.0f),                 // Mb5ChSe
     text(3362, "Peak"),                 // Mb5Dete
@@ -3803,7 +3803,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3382, 0),                      // M4B1770
     number(3432, 2.52f),                // M4Ahead
     number(3422, 2.0e+02f),             // M4LPFS
-    number(3403, 0.5f),                 // Mb5FB
+    number(3403, 1.0f),                 // Mb5FB
     number(3413, 1.0e+03f),             // Mb5Rat
     number(3353, 1.0f),                 // Mb5ChSe
     text(3363, "Peak"),                 // Mb5Dete
@@ -3811,7 +3811,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3383, 0),                      // M4B1770
     number(3433, 1.49f),                // M4Ahead
     number(3423, 2.0e+02f),             // M4LPFS
-    number(3404, 0.5f),                 // Mb5FB
+    number(3404, 1.0f),                 // Mb5FB
     number(3414, 1.0e+03f),             // Mb5Rat
     number(3354, 1.0f),                 // Mb5ChSe
     text(3364, "Peak"),                 // Mb5Dete
@@ -3819,7 +3819,7 @@ constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3384, 0),                      // M4B1770
     number(3434, 1.49f),                // M4Ahead
     number(3424, 2.0e+02f),             // M4LPFS
-    number(3405, 0.5f),                 // Mb5FB
+    number(3405, 1.0f),                 // Mb5FB
     number(3415, 1.0e+03f),             // Mb5Rat
     number(3355, 1.0f),                 // Mb5ChSe
     text(3365, "Peak"),                 // Mb5Dete
