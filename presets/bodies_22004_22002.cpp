@@ -157,9 +157,9 @@ constexpr float kEqPeq_1004_22004[] = {
 
 constexpr float kSi2PEQ_565_22004[] = {
     -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
-    -11.836735f, -11.836735f, -11.70068f, -11.70068f, -11.70068f, -11.561224f, -11.561224f, -11.428571f,
-    -11.428571f, -11.336735f, -11.336735f, -11.204082f, -11.204082f, -11.102041f, -11.010204f, -11.010204f,
-    -10.887754f, -10.887754f, -10.795918f, -10.693877f, -10.693877f, -10.591837f, -10.530612f, -10.408163f,
+    -11.836735f, -11.836735f, -11.693877f, -11.693877f, -11.693877f, -11.551021f, -11.551021f, -11.428571f,
+    -11.428571f, -11.32653f, -11.32653f, -11.204082f, -11.204082f, -11.102041f, -11.0f, -11.0f,
+    -10.877551f, -10.877551f, -10.795918f, -10.693877f, -10.693877f, -10.591837f, -10.530612f, -10.408163f,
     -10.408163f, -10.367347f, -10.306123f, -10.265306f, -10.22449f, -10.163265f, -10.122449f, -10.061225f,
     -10.020409f, -9.979591f, -9.918367f, -9.877551f, -9.836735f, -9.77551f, -9.734694f, -9.67347f,
     -9.632654f, -9.510204f, -9.408163f, -9.285714f, -9.163265f, -9.040816f, -8.938775f, -8.816326f,
@@ -2450,49 +2450,49 @@ constexpr PresetStep kZadozerEdovovuz2_22002[] = {
     flag(2315, 1),                      // Si2Diff
     number(2325, 0.81f),                // XpRsLMul
     number(2335, 0.26644972f),          // XpRsLMul
-    text(2345, "0.015699999"),          // XpRsLMul
+    text(2345, "0.0078"),               // XpRsLMul
     number(2355, 1.9f),                 // XpRsLMul
     number(2445, 5.0f),                 // XpRsLMul
     flag(2316, 1),                      // Si2Diff
     number(2326, 0.81f),                // XpRsLMul
     number(2336, 0.26644966f),          // XpRsLMul
-    text(2346, "0.015699999"),          // XpRsLMul
+    text(2346, "0.0062"),               // XpRsLMul
     number(2356, 1.3f),                 // XpRsLMul
     number(2446, 5.0f),                 // XpRsLMul
     flag(2317, 1),                      // Si2Diff
     number(2327, 0.81f),                // XpRsLMul
     number(2337, 0.26644966f),          // XpRsLMul
-    text(2347, "0.015699999"),          // XpRsLMul
+    text(2347, "0.0044"),               // XpRsLMul
     number(2357, 1.0f),                 // XpRsLMul
     number(2447, 5.0f),                 // XpRsLMul
     flag(2318, 1),                      // Si2Diff
     number(2328, 0.81f),                // XpRsLMul
     number(2338, 0.26644975f),          // XpRsLMul
-    text(2348, "0.015699999"),          // XpRsLMul
+    text(2348, "0.004"),                // XpRsLMul
     number(2358, 1.0f),                 // XpRsLMul
     number(2448, 5.0f),                 // XpRsLMul
     flag(2319, 1),                      // Si2Diff
     number(2329, 0.81f),                // XpRsLMul
     number(2339, 0.26644975f),          // XpRsLMul
-    text(2349, "0.015699999"),          // XpRsLMul
+    text(2349, "0.0032"),               // XpRsLMul
     number(2359, 1.0f),                 // XpRsLMul
     number(2449, 5.0f),                 // XpRsLMul
     flag(2320, 1),                      // Si2Diff
     number(2330, 0.81f),                // XpRsLMul
     number(2340, 0.26644972f),          // XpRsLMul
-    text(2350, "0.015699999"),          // XpRsLMul
+    text(2350, "0.0028"),               // XpRsLMul
     number(2360, 1.0f),                 // XpRsLMul
     number(2450, 5.0f),                 // XpRsLMul
     flag(2321, 1),                      // Si2Diff
     number(2331, 0.81f),                // XpRsLMul
     number(2341, 0.26644972f),          // XpRsLMul
-    text(2351, "0.015699999"),          // XpRsLMul
+    text(2351, "0.0024"),               // XpRsLMul
     number(2361, 1.5f),                 // XpRsLMul
     number(2451, 4.0f),                 // XpRsLMul
     flag(2322, 1),                      // Si2Diff
     number(2332, 0.81f),                // XpRsLMul
     number(2342, 0.26644975f),          // XpRsLMul
-    text(2352, "0.015699999"),          // XpRsLMul
+    text(2352, "0.0018"),               // XpRsLMul
     number(2362, 2.0f),                 // XpRsLMul
     number(2452, 3.2f),                 // XpRsLMul
     number(2364, 4.0f),                 // XpSmL
