@@ -99,6 +99,7 @@ const Setting kSettings[] = {
     {"WEB/0x22002", "Zadozer Edovovuz 2", "Number of bands", "5"},
     {"WEB/0x22002", "Zadozer Edovovuz 2", "Center frequency band 5", "15000"},
     {"WEB/0x22002", "Zadozer Edovovuz 2", "Global multiplier", "1"},
+    {"WEB/0x22002", "Zadozer Edovovuz 2", "Punch rise time - band 3", "0.0062"},
     {"WEB/0x22002", "Zadozer Edovovuz 2", "Flat band tops", "1"},
     {"WEB/0x22002", "Phase Rotator", "Enabled", "1"},
     {"WEB/0x22002", "Phase Rotator", "Number of rotations", "3"},
