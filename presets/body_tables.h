@@ -176,4 +176,8 @@ extern const PresetSegment body_200b_web[22];
 
 // Generic and Web 0x2007 (the FM rows run body_2007_fm).
 extern const PresetSegment body_2007_web[23];
+
+// Generic and Web 0x22004 and 0x22002: one segment per section.
+extern const PresetSegment body_22004[29];
+extern const PresetSegment body_22002[29];
 }  // namespace vantrel::body_tables

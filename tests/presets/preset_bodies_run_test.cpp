@@ -442,5 +442,9 @@ INSTANTIATE_TEST_SUITE_P(WebF001Body, FmPresetRoundTrip,
                          ::testing::Values("WEB/0xf001", "GEN/0x2013", "WEB/0x200b", "GEN/0x2007"),
                          row_test_name);
 
+// The web and generic bodies of 0x22004 and 0x22002, one row each.
+INSTANTIATE_TEST_SUITE_P(Web22004Bodies, FmPresetRoundTrip, ::testing::Values("WEB/0x22004", "GENERIC/0x22002"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
