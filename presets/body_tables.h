@@ -141,4 +141,7 @@ extern const PresetSegment body_b0002_web[114];
 extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
+
+// Generic (soft) and Web 0xc005.
+extern const PresetSegment body_c005[29];
 }  // namespace vantrel::body_tables
