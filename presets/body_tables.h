@@ -142,6 +142,7 @@ extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
 
-// Generic (soft) and Web 0xc005.
+// Generic (soft) and Web 0xc005 and 0xc006.
 extern const PresetSegment body_c005[29];
+extern const PresetSegment body_c006[29];
 }  // namespace vantrel::body_tables

@@ -416,8 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
-// Preset 0xC005, its web row.
-INSTANTIATE_TEST_SUITE_P(BodyC005, FmPresetRoundTrip, ::testing::Values("WEB/0xC005"), row_test_name);
+// Presets 0xC005 and 0xC006, one row each.
+INSTANTIATE_TEST_SUITE_P(BodiesC005C006, FmPresetRoundTrip, ::testing::Values("WEB/0xC005", "GENERIC/0xC006"),
+                         row_test_name);
 
 }  // namespace
 }  // namespace vantrel::testing

@@ -1,4 +1,5 @@
-// Preset 0xC005 (the web row and the generic soft row) through the program:
+// Presets 0xC005 and 0xC006 (each its web row and its generic soft row)
+// through the program:
 // the settings that -p exports are the preset's own (a few per section, the
 // first and last point of every curve, a few points the curves must pass,
 // and what the dispatcher writes after the body), and each row processes a
@@ -95,21 +96,76 @@ const Setting kSettings[] = {
     {"GENERIC/0xC005", "Lossy compression output optimization", "Enabled", "0"},
     {"GENERIC/0xC005", "Phase Rotator", "Enabled", "0"},
     {"GENERIC/0xC005", "Equalizer", "PEQ 23281 Hz", "-9"},
+    // 0xC006: the order of 0xC005, with its own values where the two differ
+    {"WEB/0xC006", "PNR", "Sigma", "3"},
+    {"WEB/0xC006", "PNR", "Minimum Median Position", "0.1"},
+    {"WEB/0xC006", "Declipper", "Quality", "25"},
+    {"WEB/0xC006", "Common", "Pre amplifier", "12.583"},
+    {"WEB/0xC006", "Common", "Post amplifier", "0.95"},
+    {"WEB/0xC006", "Zadozer Edovovuz 2", "Punch rise time - band 1", "0.0157"},
+    {"WEB/0xC006", "Pre Compressor", "Maximum volume - Band 1", "87115.82"},
+    {"WEB/0xC006", "Pre Compressor", "Attack speed - Band 1", "2.32e-05"},
+    {"WEB/0xC006", "Pre Compressor Bass", "Attack speed", "0.078548044"},
+    {"WEB/0xC006", "Post Agc Compressor", "Enabled", "1"},
+    {"WEB/0xC006", "Post Agc Compressor", "Ratio", "3.0048203"},
+    {"WEB/0xC006", "Post Agc Compressor", "Peak mode", "5"},
+    {"WEB/0xC006", "Multiband Compressor 3", "Drive", "19.629665"},
+    {"WEB/0xC006", "Multiband Compressor 3", "Gass mode band 1", "0.25"},
+    {"WEB/0xC006", "Multiband Compressor 3", "Limit speed band 4", "3.9944108"},
+    {"WEB/0xC006", "Multiband Compressor 3", "Steepness right band 1", "27"},
+    {"WEB/0xC006", "Multiband Compressor 3", "Band 2 coupling to band 3", "0.028878381"},
+    {"WEB/0xC006", "Multiband Compressor 5", "Drive", "1.3336234"},
+    {"WEB/0xC006", "Multiband Compressor 5", "Ratio band 1", "5.9649096"},
+    {"WEB/0xC006", "Multiband Compressor 5", "Limit level band 1", "2097152"},
+    {"WEB/0xC006", "Multiband Compressor 5", "Steepness left band 3", "27"},
+    {"WEB/0xC006", "Multiband Compressor 5", "Flat Frequency Response compatibility mode (bad)", "1"},
+    {"WEB/0xC006", "Bass Boost", "Drive", "0.5"},
+    {"WEB/0xC006", "Bass Boost", "Preserve louder peaks", "1"},
+    {"WEB/0xC006", "Singleband Compressor 2", "Ratio", "3.001347"},
+    {"WEB/0xC006", "Singleband Compressor 2", "Peq On", "1"},
+    {"WEB/0xC006", "Final Limiter", "Pre-amp", "1.2"},
+    {"WEB/0xC006", "Common", "Extra loudness", "1.39"},
+    {"WEB/0xC006", "Common", "Extra loudness - Dirty Bass", "0.03"},
+    {"WEB/0xC006", "Common", "Extra loudness - Ruriravuvo enabled", "0"},
+    {"WEB/0xC006", "Common", "Extra loudness - Ruriravuvo - CPU - audio quality", "2"},
+    {"WEB/0xC006", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0xC006", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0xC006", "Pre Compressor", "PEQ 10 Hz", "-8.244898"},
+    {"WEB/0xC006", "Pre Compressor", "PEQ 23281 Hz", "3.020408"},
+    {"WEB/0xC006", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0xC006", "Post Agc Compressor", "PEQ 23281 Hz", "1.306123"},
+    {"WEB/0xC006", "Equalizer", "PEQ 10 Hz", "-0.0612241"},
+    {"WEB/0xC006", "Equalizer", "PEQ 185 Hz", "2.265306"},
+    {"WEB/0xC006", "Equalizer", "PEQ 9938 Hz", "1.2244896"},
+    {"WEB/0xC006", "Equalizer", "PEQ 19998 Hz", "0.1836734"},
+    {"WEB/0xC006", "Equalizer", "PEQ 22584 Hz", "-5.571429"},
+    {"WEB/0xC006", "Equalizer", "PEQ 23281 Hz", "-9"},
+    {"WEB/0xC006", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"WEB/0xC006", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755"},
+    {"WEB/0xC006", "Common", "PER 10 Hz", "3.067669"},
+    {"WEB/0xC006", "Common", "PER 21252 Hz", "3.0225563"},
+    {"GENERIC/0xC006", "Common", "Pre amplifier", "12.583"},
+    {"GENERIC/0xC006", "Common", "Post amplifier", "0.92"},
+    {"GENERIC/0xC006", "Final Limiter", "Enabled", "1"},
+    {"GENERIC/0xC006", "Final Limiter", "Pre-amp", "1.1"},
+    {"GENERIC/0xC006", "Common", "Extra loudness - Enabled", "0"},
 };
 
-TEST(PresetC005Run, ExportsCarryThePresetsSettings) {
+TEST(PresetC005C006Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
 // One row per category; each is a test of its own, so they run side by side.
-class PresetC005Audio : public ::testing::TestWithParam<const char*> {};
+class PresetC005C006Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PresetC005Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(PresetC005C006Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(PresetC005Run, PresetC005Audio,
-                         ::testing::Values("WEB/0xC005", "GENERIC/0xC005"), fm_presets::row_test_name);
+INSTANTIATE_TEST_SUITE_P(PresetC005C006Run, PresetC005C006Audio,
+                         ::testing::Values("WEB/0xC005", "GENERIC/0xC005", "WEB/0xC006",
+                                           "GENERIC/0xC006"),
+                         fm_presets::row_test_name);
 
 }  // namespace
 }  // namespace vantrel::testing

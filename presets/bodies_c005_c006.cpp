@@ -1,7 +1,10 @@
-// The preset body of preset 0xc005 (the generic "(soft)" row and the web row):
-// every setting, curve points included, in body order, one segment per
-// section visit. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the equaliser curves.
+// The preset bodies of preset 0xc005 and preset 0xc006 (each for its generic
+// "(soft)" row and its web row): every setting, curve points included, in
+// body order, one segment per section visit. 0xc006 is 0xc005 with ten more
+// PNR settings, its own values in some sections and the Ruriravuvo settings
+// after the PER curve; the sections both set alike are one segment. Curve
+// points run from 10 Hz (point 0) upwards on the logarithmic scale of the
+// equaliser curves.
 
 #include "presets/body_tables.h"
 
@@ -11,7 +14,7 @@ namespace {
 
 using namespace preset_steps;
 
-constexpr float kPhEqPeq_c005[] = {
+constexpr float kPhEqPeq_c005_c006[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -30,7 +33,7 @@ constexpr float kPhEqPeq_c005[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
-constexpr float kAgPeq_c005[] = {
+constexpr float kAgPeq_c005_c006[] = {
     -8.244898f, -8.244898f, -8.591837f, -8.591837f, -8.591837f, -9.081633f, -9.081633f, -9.081633f,
     -9.428571f, -9.428571f, -9.938776f, -9.938776f, -9.938776f, -10.26531f, -10.26531f,
     -10.775511f, -10.775511f, -10.85714f, -10.85714f, -11.04082f, -11.04082f, -11.22449f,
@@ -65,7 +68,7 @@ constexpr float kAgPeq_c005[] = {
     3.55102f, 3.469388f, 3.367347f, 3.285714f, 3.204082f, 3.102041f, 3.020408f,
 };
 
-constexpr float kPACPeq_c005[] = {
+constexpr float kPACPeq_c005_c006[] = {
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
     -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
@@ -133,7 +136,7 @@ constexpr float kEqPeq_c005[] = {
     -3.4285712f, -4.102041f, -9.0f,
 };
 
-constexpr float kSi2Peq_c005[] = {
+constexpr float kSi2Peq_c005_c006[] = {
     -11.755102f, -11.755102f, -11.918367f, -11.918367f, -11.918367f, -11.755102f, -11.755102f,
     -11.755102f, -7.346938f, -7.346938f, -7.265306f, -7.265306f, -7.265306f, -7.265306f,
     -7.265306f, -7.183673f, -7.183673f, -7.102041f, -7.102041f, -7.102041f, -7.102041f, -7.020408f,
@@ -169,7 +172,7 @@ constexpr float kSi2Peq_c005[] = {
     1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.387755f, 1.387755f, 1.387755f,
 };
 
-constexpr float kClPeq_c005[] = {
+constexpr float kClPeq_c005_c006[] = {
     3.067669f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f,
     3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f,
     3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.067669f, 3.067669f,
@@ -180,11 +183,46 @@ constexpr float kClPeq_c005[] = {
     3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
 };
 
+constexpr float kEqPeq_c006[] = {
+    -0.0612241f, -0.0612241f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.244898f, 0.244898f, 0.4285717f, 0.4285717f, 0.3673469f, 0.3673469f, 0.4285717f, 0.4285717f,
+    0.6122451f, 0.6734694f, 0.6734694f, 0.8571429f, 0.8571429f, 0.9795921f, 1.102041f, 1.102041f,
+    1.22449f, 1.285714f, 1.4693873f, 1.4693873f, 1.530612f, 1.5918372f, 1.7142856f, 1.7755105f,
+    1.7755105f, 1.7142856f, 1.7142856f, 1.7755105f, 1.8367349f, 1.8367349f, 1.897959f, 1.897959f,
+    1.897959f, 1.897959f, 1.959184f, 1.959184f, 1.959184f, 1.959184f, 2.0204082f, 2.0204082f,
+    2.0204082f, 2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f,
+    2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f, 2.0816326f, 2.142857f, 2.142857f,
+    2.142857f, 2.142857f, 2.142857f, 2.204082f, 2.204082f, 2.204082f, 2.265306f, 2.265306f,
+    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
+    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
+    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
+    2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f, 2.265306f,
+    2.265306f, 2.204082f, 2.204082f, 2.142857f, 2.142857f, 2.0816326f, 2.0816326f, 2.0204082f,
+    2.0204082f, 1.959184f, 1.959184f, 1.959184f, 1.897959f, 1.897959f, 1.8367349f, 1.8367349f,
+    1.7755105f, 1.7755105f, 1.7142856f, 1.7142856f, 1.653061f, 1.653061f, 1.5918372f, 1.530612f,
+    1.530612f, 1.4693873f, 1.4693873f, 1.408163f, 1.346939f, 1.346939f, 1.285714f, 1.22449f,
+    1.22449f, 1.1632655f, 1.1632655f, 1.102041f, 1.040816f, 1.040816f, 0.9795921f, 0.9795921f,
+    0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f,
+    0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f, 0.9795921f,
+    0.9795921f, 0.9795921f, 1.040816f, 1.040816f, 1.040816f, 1.040816f, 1.102041f, 1.102041f,
+    1.102041f, 1.102041f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.2244896f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f,
+    1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1632655f, 1.1020405f, 1.1020405f,
+    1.1020405f, 0.9795921f, 0.8571428f, 0.6122451f, 0.4285717f, 0.1836734f, -0.3673468f,
+    -0.7346935f, -1.3469388f, -5.571429f, -9.0f,
+};
+
 constexpr PresetStep kPNR_c005[] = {
     flag(2868, 0),
 };
 
-constexpr PresetStep kDeclipper_c005[] = {
+constexpr PresetStep kDeclipper_c005_c006[] = {
     flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 0.0f), number(352, 1.0f), flag(367, 1),
     flag(363, 0), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
     number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
@@ -195,22 +233,22 @@ constexpr PresetStep kDeclipper_c005[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kDequantizer_c005[] = {
+constexpr PresetStep kDequantizer_c005_c006[] = {
     flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f),
     number(3033, 0.71f), number(3032, 0.8f), text(3802, "All"),
 };
 
-constexpr PresetStep kDelossifier_c005[] = {
+constexpr PresetStep kDelossifier_c005_c006[] = {
     flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
 };
 
-constexpr PresetStep kNoiseGate_c005[] = {
+constexpr PresetStep kNoiseGate_c005_c006[] = {
     flag(11, 1), flag(12, 0), number(13, 0.10364759f), number(218, 1.2533362f),
     number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
     number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
 };
 
-constexpr PresetStep kFMHiss_c005[] = {
+constexpr PresetStep kFMHiss_c005_c006[] = {
     flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
     number(318, 2.5f), number(319, 7.5021214f),
 };
@@ -219,7 +257,7 @@ constexpr PresetStep kCommon_c005[] = {
     number(6, 15.854f), number(7, 0.95f), flag(540, 1),
 };
 
-constexpr PresetStep kZadozerEdovovuz2_c005[] = {
+constexpr PresetStep kZadozerEdovovuz2_c005_c006[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 0.5956042f), number(2178, 7.0f), number(2179, 0.2f),
     number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
     number(2264, 0.30213f), number(2274, 0.2f), number(2265, 0.30213f), number(2275, 0.2f),
@@ -279,13 +317,13 @@ constexpr PresetStep kZadozerEdovovuz2_c005[] = {
     number(2629, 2.1232066f), number(2639, 1.5678f), number(2649, 160.0f), number(2659, 3.0f),
 };
 
-constexpr PresetStep kPhaseRotator_c005[] = {
+constexpr PresetStep kPhaseRotator_c005_c006[] = {
     flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
     number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
 };
 
-constexpr PresetStep kPhaseEqualizer_c005[] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kPhEqPeq_c005),
+constexpr PresetStep kPhaseEqualizer_c005_c006[] = {
+    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kPhEqPeq_c005_c006),
 };
 
 constexpr PresetStep kPreCompressor_c005[] = {
@@ -296,10 +334,10 @@ constexpr PresetStep kPreCompressor_c005[] = {
     number(256, 5.0f), number(30, 3.237e-06f), number(32, 4.814e-05f), number(378, 2.5025227f),
     flag(2593, 1), text(2594, "Follow latency"), number(277, 0.4f), flag(339, 1),
     number(255, 0.65f), number(270, 1.64f), number(291, 0.5f), number(271, 0.58f), flag(1547, 0),
-    curve(1548, kAgPeq_c005), flag(2728, 1), flag(2745, 0), number(2747, 0.2f), number(2731, 2.0f),
-    number(2729, 70.0f), number(2730, 3.0f), number(2754, 10.0f), flag(2748, 1),
-    number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f), number(2752, 6.0f),
-    number(2753, 10.0f),
+    curve(1548, kAgPeq_c005_c006), flag(2728, 1), flag(2745, 0), number(2747, 0.2f),
+    number(2731, 2.0f), number(2729, 70.0f), number(2730, 3.0f), number(2754, 10.0f),
+    flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f),
+    number(2752, 6.0f), number(2753, 10.0f),
 };
 
 constexpr PresetStep kPreCompressorBass_c005[] = {
@@ -320,17 +358,17 @@ constexpr PresetStep kPostAgcCompressor_c005[] = {
     number(1269, 0.0f), number(3724, 200.0f), number(3725, 0.0f), number(1877, 4.0f),
     flag(1808, 1), number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
     number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
-    number(2615, 160.0f), number(2616, 3.0f), flag(1274, 1), curve(1275, kPACPeq_c005),
+    number(2615, 160.0f), number(2616, 3.0f), flag(1274, 1), curve(1275, kPACPeq_c005_c006),
 };
 
-constexpr PresetStep kStereo_c005[] = {
+constexpr PresetStep kStereo_c005_c006[] = {
     flag(14, 1), flag(225, 1), number(17, 60.0f), number(18, 1.6f), flag(227, 1), flag(242, 0),
     flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
     flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
     number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
 };
 
-constexpr PresetStep kStereoDelay_c005[] = {
+constexpr PresetStep kStereoDelay_c005_c006[] = {
     flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 10.0f), number(2804, 0.33f),
     number(2805, 0.66f), number(2806, 0.02f), number(2813, 40.0f), number(2814, 200.0f),
     number(2815, 10000.0f), number(2816, 20000.0f), number(2817, 0.5f), number(2826, 0.75f),
@@ -340,7 +378,7 @@ constexpr PresetStep kStereoDelay_c005[] = {
     number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
 };
 
-constexpr PresetStep kChannelDelay_c005[] = {
+constexpr PresetStep kChannelDelay_c005_c006[] = {
     flag(543, 0), number(97, 0.0f),
 };
 
@@ -500,7 +538,7 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(2699, 3.0f),
 };
 
-constexpr PresetStep kMultibandCompressor_c005[] = {
+constexpr PresetStep kMultibandCompressor_c005_c006[] = {
     flag(33, 0), flag(34, 0), flag(91, 1), flag(92, 0), flag(90, 1), number(85, 0.4f),
     flag(290, 1), number(405, 1.2f), number(455, 1.0f), number(456, 7.0f), number(406, 0.23f),
     flag(334, 1), number(331, 0.59f), flag(87, 1), flag(88, 0), flag(89, 0), number(93, 1.0f),
@@ -636,7 +674,7 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     flag(3585, 1),
 };
 
-constexpr PresetStep kOutputFilter_c005[] = {
+constexpr PresetStep kOutputFilter_c005_c006[] = {
     flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
     number(99, 18500.0f), flag(1884, 1),
 };
@@ -661,20 +699,20 @@ constexpr PresetStep kSinglebandCompressor2_c005[] = {
     number(3039, 200.0f), number(3040, 0.0f), number(1878, 4.0f), flag(1806, 1),
     number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
     number(562, 1.0f), number(563, 0.69f), number(2617, 10.0f), number(2618, 1.5678f),
-    number(2619, 160.0f), number(2620, 3.0f), flag(564, 0), curve(565, kSi2Peq_c005),
+    number(2619, 160.0f), number(2620, 3.0f), flag(564, 0), curve(565, kSi2Peq_c005_c006),
 };
 
-constexpr PresetStep kSinglebandCompressor_c005[] = {
+constexpr PresetStep kSinglebandCompressor_c005_c006[] = {
     flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-05f),
     number(285, 0.000481108f), number(286, 0.05f), number(288, 10000.0f), number(447, 2.363e-05f),
     number(448, 0.021627415f), number(289, 1.5f),
 };
 
-constexpr PresetStep kCommonB_c005[] = {
+constexpr PresetStep kCommonB_c005_c006[] = {
     flag(10, 1),
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimization_c005[] = {
+constexpr PresetStep kLossyCompressionOutputOptimization_c005_c006[] = {
     flag(278, 0), number(279, 20.0f),
 };
 
@@ -697,24 +735,396 @@ constexpr PresetStep kCommonC_c005[] = {
     number(443, 0.04f), number(465, 1.6f), number(466, 0.0f), number(467, 0.5f),
     number(445, 0.08f), number(446, 0.14790575f), number(312, 0.0f), number(292, 0.02f),
     number(411, 0.01f), flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f),
-    number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClPeq_c005),
+    number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClPeq_c005_c006),
 };
 
-constexpr PresetStep kMultibandCompressor5B_c005[] = {
+constexpr PresetStep kMultibandCompressor5B_c005_c006[] = {
     flag(3812, 1),
+};
+
+constexpr PresetStep kPNR_c006[] = {
+    flag(2868, 0), flag(2869, 0), flag(2879, 0), number(2870, 1.0f), number(2871, 1.0f),
+    number(2873, 3.0f), number(2874, 0.5f), number(2877, 0.1f), number(2875, 0.1f),
+    number(2876, 0.1f), flag(2878, 1),
+};
+
+constexpr PresetStep kCommon_c006[] = {
+    number(6, 12.583f), number(7, 0.95f), flag(540, 1),
+};
+
+constexpr PresetStep kPreCompressor_c006[] = {
+    flag(25, 1), number(27, 87115.82f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
+    flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
+    number(444, 0.0f), flag(276, 0), flag(337, 1), flag(431, 1), number(350, 0.7f),
+    number(338, 0.0f), number(254, 1.0f), number(29, 2.32e-05f), number(31, 0.000548109f),
+    number(256, 5.0f), number(30, 3.237e-06f), number(32, 4.814e-05f), number(378, 2.5025227f),
+    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.4f), flag(339, 1),
+    number(255, 0.65f), number(270, 1.64f), number(291, 0.5f), number(271, 0.58f), flag(1547, 0),
+    curve(1548, kAgPeq_c005_c006), flag(2728, 1), flag(2745, 0), number(2747, 0.2f),
+    number(2731, 2.0f), number(2729, 70.0f), number(2730, 3.0f), number(2754, 10.0f),
+    flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f),
+    number(2752, 6.0f), number(2753, 10.0f),
+};
+
+constexpr PresetStep kPreCompressorBass_c006[] = {
+    flag(340, 1), number(341, 0.79f), number(342, 0.078548044f), number(343, 0.027924556f),
+    number(344, 1.4f),
+};
+
+constexpr PresetStep kPostAgcCompressor_c006[] = {
+    flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 0.5258765f), number(1262, 6.0f),
+    number(1267, 0.0f), number(1265, 11.402666f), number(3710, 50.0f), flag(3786, 1),
+    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
+    number(1268, 32769.223f), number(3714, 4.0f), number(2505, 0.03f), number(2701, 70.0f),
+    flag(3715, 1), number(1264, 5939.5034f), number(3716, 50.0f), flag(3787, 1),
+    number(3717, 1.0f), number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.1f),
+    number(1533, 25.0f), number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f),
+    number(3721, 4.0f), number(3722, 0.0f), number(1266, 31.72997f), text(1532, "Peak"),
+    number(3723, 5.0f), flag(1270, 1), flag(1271, 0), number(1531, 0.0f), number(1263, 3.0048203f),
+    number(1269, 0.0f), number(3724, 200.0f), number(3725, 0.0f), number(1877, 4.0f),
+    flag(1808, 1), number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
+    number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
+    number(2615, 160.0f), number(2616, 3.0f), flag(1274, 1), curve(1275, kPACPeq_c005_c006),
+};
+
+constexpr PresetStep kEqualizer_c006[] = {
+    flag(1003, 1), curve(1004, kEqPeq_c006),
+};
+
+constexpr PresetStep kMultibandCompressor3_c006[] = {
+    flag(828, 1), text(3181, "New"), number(1890, 1.0037017f), number(1891, 1.2465558f),
+    number(830, 19.629665f), number(831, 0.13f), number(1804, 3.8313365f), number(1805, 4.145421f),
+    number(1882, 0.9213935f), flag(1893, 0), number(829, 7.0f), number(1866, 0.22000003f),
+    flag(2770, 1), number(2480, 0.3564716f), number(3790, 4.0f), number(3791, 0.0f),
+    number(3792, 512.0f), number(1879, 0.1f), flag(3015, 0), number(1880, 0.71f),
+    number(1881, 0.71f), flag(3019, 1), number(3011, 0.15f), number(3012, 0.1f),
+    number(3013, 0.05f), number(3014, 0.05f), number(833, 45.54843f), number(903, 9.408118f),
+    number(913, 74.00724f), number(923, 193.76372f), number(933, 0.40146533f),
+    number(834, 94.642586f), number(904, 10.906061f), number(914, 49.19374f),
+    number(924, 127.837364f), number(934, 0.28196186f), number(835, 275.1062f),
+    number(905, 4.507592f), number(915, 43.297176f), number(925, 99.226036f),
+    number(935, 0.1189527f), number(836, 888.889f), number(906, 5.111112f),
+    number(916, 39.485283f), number(926, 141.54727f), number(936, 2.6401672f),
+    number(837, 2009.5803f), number(907, 5.0926256f), number(917, 26.369612f),
+    number(927, 161.38489f), number(937, 2.6401672f), number(838, 4885.99f),
+    number(908, 2.783224f), number(918, 13.902482f), number(928, 107.137276f),
+    number(938, 1.8136709f), number(839, 12393.43f), number(909, 3.7239416f),
+    number(919, 12.4817705f), number(929, 71.13129f), number(939, 1.8136709f),
+    number(840, 14345.224f), number(910, 4.1372824f), number(920, 4.0f), number(930, 3554.6902f),
+    number(940, 18.224234f), number(841, 14345.224f), number(911, 4.1372824f), number(921, 4.0f),
+    number(931, 5927.486f), number(941, 9.330807f), number(893, 25780.742f), number(943, 0.0f),
+    number(953, 5.4589853f), number(963, 152039.33f), number(2703, 70.0f), number(863, 1.04f),
+    number(894, 27215.643f), number(944, 0.0f), number(954, 5.4589853f), number(964, 178628.27f),
+    number(2704, 70.0f), number(864, 0.88f), number(895, 19501.395f), number(945, 0.0f),
+    number(955, 8.379904f), number(965, 203986.02f), number(2705, 70.0f), number(865, 0.91f),
+    number(896, 20555.078f), number(946, 0.0f), number(956, 8.379904f), number(966, 215523.75f),
+    number(2706, 70.0f), number(866, 0.9f), number(897, 15436.213f), number(947, 0.0f),
+    number(957, 47.345856f), number(967, 231162.97f), number(2707, 70.0f), number(867, 0.83f),
+    number(898, 12106.628f), number(948, 0.0f), number(958, 106.58027f), number(968, 244260.6f),
+    number(2708, 70.0f), number(868, 0.83f), number(899, 14537.912f), number(949, 0.0f),
+    number(959, 106.58027f), number(969, 223071.83f), number(2709, 70.0f), number(869, 0.79f),
+    number(900, 12978.632f), number(950, 14.1f), number(960, 0.4530148f), number(970, 115865.42f),
+    number(2710, 70.0f), number(870, 0.95f), number(901, 12970.772f), number(951, 8.0f),
+    number(961, 0.4530148f), number(971, 115865.42f), number(2711, 70.0f), number(871, 0.91f),
+    number(2460, 5.0f), number(2470, 0.5f), number(2495, 0.15f), number(2718, 0.25f),
+    number(2461, 5.0f), number(2471, 0.5f), number(2496, 0.13f), number(2719, 0.22f),
+    number(2462, 5.0f), number(2472, 0.5f), number(2497, 0.1f), number(2720, 0.2f),
+    number(2463, 5.0f), number(2473, 0.5f), number(2498, 0.05f), number(2721, 0.19f),
+    number(2464, 5.0f), number(2474, 0.5f), number(2499, 0.05f), number(2722, 0.17f),
+    number(2465, 5.0f), number(2475, 0.5f), number(2500, 0.05f), number(2723, 0.16f),
+    number(2466, 5.0f), number(2476, 0.5f), number(2501, 0.05f), number(2724, 0.16f),
+    number(2467, 1.0f), number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f),
+    number(2468, 1.0f), number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 1),
+    number(1820, 2.0f), number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 1),
+    number(1821, 2.0f), number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 1),
+    number(1822, 8.0f), number(1832, 0.0f), number(1842, 1.0f), number(1858, 16.0f), flag(1813, 1),
+    number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 1),
+    number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 1),
+    number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 1),
+    number(1826, 1.25f), number(1836, 0.0f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0),
+    number(1827, 2.0f), number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0),
+    number(1828, 2.0f), number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f),
+    number(3041, 100.0f), flag(3746, 1), number(3051, 1.0f), number(3061, 0.1f),
+    number(3071, 0.05f), number(3042, 100.0f), flag(3747, 1), number(3052, 1.0f),
+    number(3062, 0.1f), number(3072, 0.05f), number(3043, 100.0f), flag(3748, 1),
+    number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f), number(3044, 100.0f),
+    flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f),
+    number(3045, 100.0f), flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f),
+    number(3075, 0.05f), number(3046, 100.0f), flag(3751, 1), number(3056, 1.0f),
+    number(3066, 0.1f), number(3076, 0.05f), number(3047, 100.0f), flag(3752, 1),
+    number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f), number(3048, 100.0f),
+    flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f),
+    number(3049, 100.0f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
+    number(3079, 0.05f), number(3081, 100.0f), flag(3756, 1), number(3091, 1.0f),
+    number(3101, 0.0f), number(3111, 0.00025f), number(3121, 0.0f), number(3082, 100.0f),
+    flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f), number(3112, 0.00025f),
+    number(3122, 0.0f), number(3083, 100.0f), flag(3758, 1), number(3093, 1.0f),
+    number(3103, 0.0f), number(3113, 0.00025f), number(3123, 0.0f), number(3084, 100.0f),
+    flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f),
+    number(3124, 0.0f), number(3085, 100.0f), flag(3760, 1), number(3095, 1.0f),
+    number(3105, 0.0f), number(3115, 0.00025f), number(3125, 0.0f), number(3086, 100.0f),
+    flag(3761, 1), number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f),
+    number(3126, 0.0f), number(3087, 100.0f), flag(3762, 1), number(3097, 1.0f),
+    number(3107, 0.0f), number(3117, 0.00025f), number(3127, 0.0f), number(3088, 100.0f),
+    flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f),
+    number(3128, 0.0f), number(3089, 100.0f), flag(3764, 1), number(3099, 1.0f),
+    number(3109, 0.0f), number(3119, 0.00025f), number(3129, 0.0f), number(3627, 4.0f),
+    number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f), number(3629, 4.0f),
+    number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f), number(3631, 4.0f),
+    number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f), number(3633, 4.0f),
+    number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f), number(3635, 4.0f),
+    number(3645, 0.0f), number(3726, 1.0063634f), number(3727, 1.0025783f),
+    number(3728, 0.99972427f), number(3729, 1.0129158f), number(3730, 1.0216371f),
+    number(3731, 1.0438266f), number(3732, 1.0483311f), number(3733, 1.0f), number(3734, 1.0f),
+    number(3597, 4.0f), flag(3647, 0), number(3598, 4.0f), flag(3648, 0), number(3599, 4.0f),
+    flag(3649, 0), number(3600, 3.9944108f), flag(3650, 0), number(3601, 4.0f), flag(3651, 0),
+    number(3602, 4.0f), flag(3652, 0), number(3603, 4.0f), flag(3653, 0), number(3604, 4.0f),
+    flag(3654, 0), number(3605, 4.0f), flag(3655, 0), number(3151, 1.0f), flag(3131, 0),
+    number(3171, 0.0f), number(3161, 200.0f), number(3152, 1.0f), flag(3132, 0),
+    number(3172, 0.0f), number(3162, 200.0f), number(3153, 1.0f), flag(3133, 0),
+    number(3173, 0.0f), number(3163, 200.0f), number(3154, 1.0f), flag(3134, 0),
+    number(3174, 0.0f), number(3164, 200.0f), number(3155, 1.0f), flag(3135, 0),
+    number(3175, 0.0f), number(3165, 200.0f), number(3156, 1.0f), flag(3136, 0),
+    number(3176, 0.0f), number(3166, 200.0f), number(3157, 1.0f), flag(3137, 0),
+    number(3177, 0.0f), number(3167, 200.0f), number(3158, 1.0f), flag(3138, 0),
+    number(3178, 0.0f), number(3168, 200.0f), number(3159, 1.0f), flag(3139, 0),
+    number(3179, 0.0f), number(3169, 200.0f), number(993, 27.0f), number(2771, 0.75f),
+    number(984, 21.0f), number(994, 32.0f), number(2772, 0.75f), number(985, 37.0f),
+    number(995, 37.0f), number(2773, 0.75f), number(986, 45.0f), number(996, 27.0f),
+    number(2774, 0.75f), number(987, 36.0f), number(997, 26.0f), number(2775, 0.75f),
+    number(988, 45.0f), number(998, 26.0f), number(2776, 0.75f), number(989, 50.0f),
+    number(999, 23.0f), number(2777, 0.75f), number(990, 27.0f), number(1000, 21.0f),
+    number(2778, 0.75f), number(991, 23.0f), number(2779, 0.75f), number(2881, 1.0f),
+    number(2882, 0.025545241f), number(2883, 0.000737705f), number(2884, 1.4992e-05f),
+    number(2885, 9.98e-07f), number(2886, 5.2e-08f), number(2887, 4e-09f), number(2888, 0.0f),
+    number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.1451197f), number(2892, 1.0f),
+    number(2893, 0.028878381f), number(2894, 0.000586892f), number(2895, 3.9061e-05f),
+    number(2896, 2.042e-06f), number(2897, 1.59e-07f), number(2898, 0.0f), number(2899, 0.0f),
+    flag(2982, 1), flag(2992, 1), number(2901, 0.004345318f), number(2902, 0.028878381f),
+    number(2903, 1.0f), number(2904, 0.020322895f), number(2905, 0.001352591f),
+    number(2906, 7.0698e-05f), number(2907, 5.489e-06f), number(2908, 0.0f), number(2909, 0.0f),
+    flag(2983, 1), flag(2993, 1), number(2911, 8.8401e-05f), number(2912, 0.000586892f),
+    number(2913, 0.020322895f), number(2914, 1.0f), number(2915, 0.06655504f),
+    number(2916, 0.003478759f), number(2917, 0.000270109f), number(2918, 0.0f), number(2919, 0.0f),
+    flag(2984, 1), flag(2994, 1), number(2921, 5.884e-06f), number(2922, 3.9061e-05f),
+    number(2923, 0.001352591f), number(2924, 0.06655504f), number(2925, 1.0f),
+    number(2926, 0.052268904f), number(2927, 0.00405843f), number(2928, 0.0f), number(2929, 0.0f),
+    flag(2985, 1), flag(2995, 1), number(2931, 3.08e-07f), number(2932, 2.042e-06f),
+    number(2933, 7.0698e-05f), number(2934, 0.003478759f), number(2935, 0.052268904f),
+    number(2936, 1.0f), number(2937, 0.07618631f), number(2938, 0.0f), number(2939, 0.0f),
+    flag(2986, 1), flag(2996, 1), number(2941, 4e-09f), number(2942, 2.7e-08f),
+    number(2943, 9.31e-07f), number(2944, 4.5811e-05f), number(2945, 0.000688317f),
+    number(2946, 0.013168776f), number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f),
+    flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f),
+    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f),
+    number(2958, 1.0f), number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f),
+    number(2962, 0.0f), number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f),
+    number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1),
+    flag(2999, 1), number(853, 0.0f), text(873, "Peak"), number(883, 1.0f), number(1867, 2.0f),
+    number(2507, 0.03f), number(854, 0.0f), text(874, "Peak"), number(884, 1.0f),
+    number(1868, 1.0f), number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"),
+    number(885, 1.0f), number(1869, 2.0f), number(2509, 0.03f), number(856, 0.0f),
+    text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f), number(2510, 0.03f),
+    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 3.0f),
+    number(2511, 0.03f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
+    number(1872, 2.9f), number(2512, 0.03f), number(859, 0.0f), text(879, "Peak"),
+    number(889, 1.0f), number(1873, 3.5f), number(2513, 0.03f), number(860, 0.0f),
+    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f),
+    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
+    number(2515, 0.03f), number(2661, 10.0f), number(2671, 1.5678f), number(2681, 160.0f),
+    number(2691, 3.0f), number(2662, 10.0f), number(2672, 1.5678f), number(2682, 160.0f),
+    number(2692, 3.0f), number(2663, 10.0f), number(2673, 1.5678f), number(2683, 160.0f),
+    number(2693, 3.0f), number(2664, 10.0f), number(2674, 1.5678f), number(2684, 160.0f),
+    number(2694, 3.0f), number(2665, 10.0f), number(2675, 1.5678f), number(2685, 160.0f),
+    number(2695, 3.0f), number(2666, 10.0f), number(2676, 1.5678f), number(2686, 160.0f),
+    number(2696, 3.0f), number(2667, 10.0f), number(2677, 1.5678f), number(2687, 160.0f),
+    number(2697, 3.0f), number(2668, 10.0f), number(2678, 1.5678f), number(2688, 160.0f),
+    number(2698, 3.0f), number(2669, 10.0f), number(2679, 1.5678f), number(2689, 160.0f),
+    number(2699, 3.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5_c006[] = {
+    flag(3182, 1), number(3183, 1.0225139f), number(3184, 1.0f), number(3185, 1.3336234f),
+    number(3186, 0.07f), number(3187, 10.0f), number(3188, 1.8802075f), flag(3191, 0),
+    number(3193, 7.0f), number(3194, 0.5048477f), flag(3195, 0), number(3196, 0.54f),
+    number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.4f),
+    flag(3199, 0), number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.05f),
+    number(3204, 0.03f), number(3205, 0.05f), number(3206, 0.03f), number(3207, 40.0f),
+    number(3217, 88.26773f), number(3227, 50.0f), flag(3766, 1), number(3237, 1.0f),
+    number(3247, 0.1f), number(3257, 0.05f), number(3208, 130.0f), number(3218, 77.412254f),
+    number(3228, 50.0f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
+    number(3258, 0.05f), number(3209, 330.0f), number(3219, 67.18561f), number(3229, 50.0f),
+    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
+    number(3210, 860.0f), number(3220, 56.35422f), number(3230, 50.0f), flag(3769, 1),
+    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 2240.0f),
+    number(3221, 52.21206f), number(3231, 50.0f), flag(3770, 1), number(3241, 1.0f),
+    number(3251, 0.1f), number(3261, 0.05f), number(3212, 5800.0f), number(3222, 47.949234f),
+    number(3232, 50.0f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
+    number(3262, 0.05f), number(3213, 15000.0f), number(3223, 24.484556f), number(3233, 50.0f),
+    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
+    number(3214, 18000.0f), number(3224, 4.0f), number(3234, 50.0f), flag(3773, 1),
+    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 21000.0f),
+    number(3225, 4.0f), number(3235, 50.0f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
+    number(3265, 0.05f), number(3267, 363.63544f), number(3277, 50.0f), flag(3776, 1),
+    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.15f),
+    number(3268, 313.45883f), number(3278, 50.0f), flag(3777, 1), number(3288, 1.0f),
+    number(3298, 0.0f), number(3308, 0.00025f), number(3318, 0.15f), number(3269, 281.23422f),
+    number(3279, 50.0f), flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f),
+    number(3309, 0.00025f), number(3319, 0.13f), number(3270, 279.12506f), number(3280, 50.0f),
+    flag(3779, 1), number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.00025f),
+    number(3320, 0.1f), number(3271, 269.53476f), number(3281, 50.0f), flag(3780, 1),
+    number(3291, 1.0f), number(3301, 0.0f), number(3311, 0.00025f), number(3321, 0.09f),
+    number(3272, 263.53113f), number(3282, 50.0f), flag(3781, 1), number(3292, 1.0f),
+    number(3302, 0.0f), number(3312, 0.00025f), number(3322, 0.04f), number(3273, 259.87958f),
+    number(3283, 50.0f), flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f),
+    number(3313, 0.00025f), number(3323, 0.02f), number(3274, 250.0f), number(3284, 50.0f),
+    flag(3783, 1), number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.00025f),
+    number(3324, 0.0f), number(3275, 250.0f), number(3285, 50.0f), flag(3784, 1),
+    number(3295, 1.0f), number(3305, 0.0f), number(3315, 0.00025f), number(3325, 0.0f),
+    number(3657, 4.0f), number(3667, 0.0f), number(3677, 512.0f), number(3658, 4.0f),
+    number(3668, 0.0f), number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f),
+    number(3679, 512.0f), number(3660, 4.0f), number(3670, 0.0f), number(3680, 512.0f),
+    number(3661, 4.0f), number(3671, 0.0f), number(3681, 512.0f), number(3662, 4.0f),
+    number(3672, 0.0f), number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f),
+    number(3683, 512.0f), number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f),
+    number(3665, 4.0f), number(3675, 0.0f), number(3685, 512.0f), number(3736, 0.7059956f),
+    number(3327, 5483.6387f), number(3337, 0.0f), number(3387, 0.92f), number(3737, 0.8150094f),
+    number(3328, 5481.9976f), number(3338, 0.0f), number(3388, 0.92f), number(3738, 0.8999331f),
+    number(3329, 5481.628f), number(3339, 0.3f), number(3389, 0.92f), number(3739, 0.8150094f),
+    number(3330, 5485.283f), number(3340, 0.5f), number(3390, 0.92f), number(3740, 0.6699412f),
+    number(3331, 5483.6387f), number(3341, 0.5f), number(3391, 0.94f), number(3741, 0.9085946f),
+    number(3332, 5483.6387f), number(3342, 0.4f), number(3392, 0.94f), number(3742, 1.0017776f),
+    number(3333, 4746.627f), number(3343, 0.5f), number(3393, 0.95f), number(3743, 1.0f),
+    number(3334, 8192.0f), number(3344, 10.0f), number(3394, 1.0f), number(3744, 1.0f),
+    number(3335, 8192.0f), number(3345, 10.0f), number(3395, 1.0f), number(3617, 2097152.0f),
+    number(3607, 4.0f), flag(3687, 1), number(3618, 2097152.0f), number(3608, 4.0f), flag(3688, 1),
+    number(3619, 2097152.0f), number(3609, 4.0f), flag(3689, 1), number(3620, 2097152.0f),
+    number(3610, 4.0f), flag(3690, 1), number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 1),
+    number(3622, 2097152.0f), number(3612, 4.0f), flag(3692, 1), number(3623, 2097152.0f),
+    number(3613, 4.0f), flag(3693, 1), number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0),
+    number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f),
+    number(3407, 5.9649096f), number(3347, 0.0f), text(3357, "Peak"), number(3367, 1.0f),
+    flag(3377, 0), number(3427, 0.0f), number(3417, 200.0f), number(3398, 1.0f),
+    number(3408, 5.9649096f), number(3348, 0.0f), text(3358, "Peak"), number(3368, 1.0f),
+    flag(3378, 0), number(3428, 0.0f), number(3418, 200.0f), number(3399, 1.0f),
+    number(3409, 5.9578967f), number(3349, 0.0f), text(3359, "Peak"), number(3369, 1.0f),
+    flag(3379, 0), number(3429, 0.0f), number(3419, 200.0f), number(3400, 1.0f),
+    number(3410, 5.9579163f), number(3350, 0.0f), text(3360, "Peak"), number(3370, 1.0f),
+    flag(3380, 0), number(3430, 0.0f), number(3420, 200.0f), number(3401, 1.0f),
+    number(3411, 5.9649096f), number(3351, 0.0f), text(3361, "Peak"), number(3371, 1.0f),
+    flag(3381, 0), number(3431, 0.0f), number(3421, 200.0f), number(3402, 1.0f),
+    number(3412, 5.9649096f), number(3352, 0.0f), text(3362, "Peak"), number(3372, 1.0f),
+    flag(3382, 0), number(3432, 0.0f), number(3422, 200.0f), number(3403, 1.0f),
+    number(3413, 5.9649096f), number(3353, 0.0f), text(3363, "Peak"), number(3373, 1.0f),
+    flag(3383, 0), number(3433, 0.0f), number(3423, 200.0f), number(3404, 1.0f),
+    number(3414, 3.0f), number(3354, 0.0f), text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0),
+    number(3434, 0.0f), number(3424, 200.0f), number(3405, 1.0f), number(3415, 3.0f),
+    number(3355, 0.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0), number(3435, 0.0f),
+    number(3425, 200.0f), number(3447, 37.0f), number(3457, 0.75f), number(3438, 32.0f),
+    number(3448, 32.0f), number(3458, 0.75f), number(3439, 27.0f), number(3449, 32.0f),
+    number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f), number(3460, 0.75f),
+    number(3441, 32.0f), number(3451, 32.0f), number(3461, 0.75f), number(3442, 32.0f),
+    number(3452, 32.0f), number(3462, 0.75f), number(3443, 32.0f), number(3453, 32.0f),
+    number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f), number(3464, 0.75f),
+    number(3445, 32.0f), number(3465, 0.75f), number(3467, 1.0f), number(3468, 0.061055545f),
+    number(3469, 0.017820166f), number(3470, 0.005023544f), number(3471, 0.001417162f),
+    number(3472, 0.000402926f), number(3473, 0.000196173f), number(3474, 0.0f), number(3475, 0.0f),
+    flag(3567, 1), flag(3577, 1), number(3477, 0.32854596f), number(3478, 1.0f),
+    number(3479, 0.29186815f), number(3480, 0.082278274f), number(3481, 0.023211017f),
+    number(3482, 0.006599332f), number(3483, 0.003183073f), number(3484, 0.0f), number(3485, 0.0f),
+    flag(3568, 1), flag(3578, 1), number(3487, 0.10432176f), number(3488, 0.29186815f),
+    number(3489, 1.0f), number(3490, 0.2819022f), number(3491, 0.079525694f),
+    number(3492, 0.022610663f), number(3493, 0.010905859f), number(3494, 0.0f), number(3495, 0.0f),
+    flag(3569, 1), flag(3579, 1), number(3497, 0.029408535f), number(3498, 0.082278274f),
+    number(3499, 0.2819022f), number(3500, 1.0f), number(3501, 0.28210384f),
+    number(3502, 0.08020747f), number(3503, 0.038686674f), number(3504, 0.0f), number(3505, 0.0f),
+    flag(3570, 1), flag(3580, 1), number(3507, 0.008296261f), number(3508, 0.023211017f),
+    number(3509, 0.079525694f), number(3510, 0.28210384f), number(3511, 1.0f),
+    number(3512, 0.28431895f), number(3513, 0.1371363f), number(3514, 0.0f), number(3515, 0.0f),
+    flag(3571, 1), flag(3581, 1), number(3517, 0.002358784f), number(3518, 0.006599332f),
+    number(3519, 0.022610663f), number(3520, 0.08020747f), number(3521, 0.28431895f),
+    number(3522, 1.0f), number(3523, 0.42937538f), number(3524, 0.0f), number(3525, 0.0f),
+    flag(3572, 1), flag(3582, 1), number(3527, 0.000196196f), number(3528, 0.000544988f),
+    number(3529, 0.00186724f), number(3530, 0.006623714f), number(3531, 0.023479704f),
+    number(3532, 0.08258228f), number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f),
+    flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f),
+    number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f),
+    number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f),
+    number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f),
+    number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1),
+    flag(3585, 1),
+};
+
+constexpr PresetStep kBassBoost_c006[] = {
+    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
+    number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
+    flag(253, 1),
+};
+
+constexpr PresetStep kSinglebandCompressor2_c006[] = {
+    flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 1.148732f),
+    number(1888, 0.9705718f), number(551, 1.0635031f), number(823, 2.16f), number(552, 3449.2915f),
+    number(557, 1.0f), number(555, 43.480335f), number(3022, 50.0f), flag(3788, 1),
+    number(3020, 1.0f), number(3021, 0.1f), number(3037, 0.05f), number(2458, 1.7f),
+    number(558, 14558.243f), number(3698, 22.985163f), number(2506, 0.03f), number(2702, 70.0f),
+    flag(3706, 0), number(554, 276.99017f), number(3025, 50.0f), flag(3789, 1), number(3023, 1.0f),
+    number(3024, 0.0f), number(3038, 0.00025f), number(3026, 0.0f), number(824, 2.6241338f),
+    number(2459, 0.5f), number(2494, 0.0f), number(2717, 0.05f), number(3703, 4.0f),
+    number(3704, 0.0f), number(556, 18.400957f), text(822, "Peak"), number(3028, 1.0f),
+    flag(560, 1), flag(561, 0), number(821, 1.0f), number(553, 3.001347f), number(559, 0.0f),
+    number(3039, 200.0f), number(3040, 0.0f), number(1878, 4.0f), flag(1806, 1),
+    number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
+    number(562, 1.0f), number(563, 0.69f), number(2617, 10.0f), number(2618, 1.5678f),
+    number(2619, 160.0f), number(2620, 3.0f), flag(564, 1), curve(565, kSi2Peq_c005_c006),
+};
+
+constexpr PresetStep kFinalLimiter_c006[] = {
+    flag(105, 0), flag(106, 0), number(107, 1.2f), flag(206, 0), flag(204, 1), number(205, 1.75f),
+};
+
+constexpr PresetStep kCommonC_c006[] = {
+    flag(539, 1), number(8, 1.39f), flag(349, 1), flag(2833, 0), flag(2834, 0), flag(2840, 0),
+    text(2835, "2048"), number(2836, 0.9f), number(2856, 1.0f), number(2838, 1.0f),
+    number(2842, 0.63f), number(2843, 0.5f), flag(2839, 0), number(441, 0.5f), number(442, 170.0f),
+    number(2845, 1.0f), flag(262, 0), flag(212, 1), flag(213, 1), number(214, 133.0f),
+    number(215, 100.0f), number(419, 72341.0f), number(468, 0.25f), flag(3036, 1), flag(436, 1),
+    flag(437, 1), flag(438, 1), flag(439, 1), number(397, 4.0f), flag(389, 0), flag(404, 1),
+    number(280, 0.25f), flag(420, 0), flag(2858, 0), number(3001, 1.0f), flag(3002, 1),
+    number(545, 0.033f), number(546, 0.88f), number(826, 0.25f), number(547, 20.0f), flag(440, 1),
+    flag(2880, 1), number(409, 9.0f), number(395, 80.0f), number(396, 280.0f), number(311, 0.87f),
+    number(294, 0.55f), number(394, 1.5f), number(398, 6.0f), number(399, 0.3f),
+    number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f), number(410, 5.0f),
+    number(443, 0.04f), number(465, 1.6f), number(466, 0.0f), number(467, 0.5f),
+    number(445, 0.08f), number(446, 0.14790575f), number(312, 0.03f), number(292, 0.0f),
+    number(411, 0.0f), flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f),
+    number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClPeq_c005_c006), flag(434, 0),
+    number(435, 0.91f), number(2164, 1.0f), flag(2588, 0), flag(2589, 1), number(2590, 2.0f),
 };
 
 }  // namespace
 
 const PresetSegment body_c005[] = {
-    kPNR_c005, kDeclipper_c005, kDequantizer_c005, kDelossifier_c005, kNoiseGate_c005,
-    kFMHiss_c005, kCommon_c005, kZadozerEdovovuz2_c005, kPhaseRotator_c005, kPhaseEqualizer_c005,
-    kPreCompressor_c005, kPreCompressorBass_c005, kPostAgcCompressor_c005, kStereo_c005,
-    kStereoDelay_c005, kChannelDelay_c005, kEqualizer_c005, kMultibandCompressor3_c005,
-    kMultibandCompressor_c005, kMultibandCompressor5_c005, kOutputFilter_c005, kBassBoost_c005,
-    kSinglebandCompressor2_c005, kSinglebandCompressor_c005, kCommonB_c005,
-    kLossyCompressionOutputOptimization_c005, kFinalLimiter_c005, kCommonC_c005,
-    kMultibandCompressor5B_c005,
+    kPNR_c005, kDeclipper_c005_c006, kDequantizer_c005_c006, kDelossifier_c005_c006,
+    kNoiseGate_c005_c006, kFMHiss_c005_c006, kCommon_c005, kZadozerEdovovuz2_c005_c006,
+    kPhaseRotator_c005_c006, kPhaseEqualizer_c005_c006, kPreCompressor_c005,
+    kPreCompressorBass_c005, kPostAgcCompressor_c005, kStereo_c005_c006, kStereoDelay_c005_c006,
+    kChannelDelay_c005_c006, kEqualizer_c005, kMultibandCompressor3_c005,
+    kMultibandCompressor_c005_c006, kMultibandCompressor5_c005, kOutputFilter_c005_c006,
+    kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressor_c005_c006,
+    kCommonB_c005_c006, kLossyCompressionOutputOptimization_c005_c006, kFinalLimiter_c005,
+    kCommonC_c005, kMultibandCompressor5B_c005_c006,
+};
+
+const PresetSegment body_c006[] = {
+    kPNR_c006, kDeclipper_c005_c006, kDequantizer_c005_c006, kDelossifier_c005_c006,
+    kNoiseGate_c005_c006, kFMHiss_c005_c006, kCommon_c006, kZadozerEdovovuz2_c005_c006,
+    kPhaseRotator_c005_c006, kPhaseEqualizer_c005_c006, kPreCompressor_c006,
+    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereo_c005_c006, kStereoDelay_c005_c006,
+    kChannelDelay_c005_c006, kEqualizer_c006, kMultibandCompressor3_c006,
+    kMultibandCompressor_c005_c006, kMultibandCompressor5_c006, kOutputFilter_c005_c006,
+    kBassBoost_c006, kSinglebandCompressor2_c006, kSinglebandCompressor_c005_c006,
+    kCommonB_c005_c006, kLossyCompressionOutputOptimization_c005_c006, kFinalLimiter_c006,
+    kCommonC_c006, kMultibandCompressor5B_c005_c006,
 };
 
 }  // namespace vantrel::body_tables
