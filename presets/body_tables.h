@@ -145,4 +145,7 @@ extern const PresetSegment body_7001[25];
 // Generic (soft) and Web 0xc005 and 0xc006.
 extern const PresetSegment body_c005[29];
 extern const PresetSegment body_c006[29];
+
+// Generic (soft) and Web 0xd001.
+extern const PresetSegment body_d001[23];
 }  // namespace vantrel::body_tables

@@ -420,5 +420,8 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
 INSTANTIATE_TEST_SUITE_P(BodiesC005C006, FmPresetRoundTrip, ::testing::Values("WEB/0xC005", "GENERIC/0xC006"),
                          row_test_name);
 
+// Preset 0xD001, its web row.
+INSTANTIATE_TEST_SUITE_P(BodyD001, FmPresetRoundTrip, ::testing::Values("WEB/0xD001"), row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
