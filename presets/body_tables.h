@@ -148,4 +148,7 @@ extern const PresetSegment body_c006[29];
 
 // Generic (soft) and Web 0xd001.
 extern const PresetSegment body_d001[23];
+
+// Generic (soft) and Web 0x23001.
+extern const PresetSegment body_23001_web[29];
 }  // namespace vantrel::body_tables

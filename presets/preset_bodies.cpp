@@ -106,7 +106,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_c005", body_c005, 0},
     {"preset_body_c006", body_c006, 0},
     {"preset_body_d001", body_d001, kTableCrossovers},
-    {"preset_body_23001_web", {}, 0},
+    {"preset_body_23001_web", body_23001_web, 0},
     {"preset_body_f001", {}, 0},
     {"preset_body_2013_web", {}, 0},
     {"preset_body_200b_web", {}, kUpgradeDetectorModes | kTableCrossovers},

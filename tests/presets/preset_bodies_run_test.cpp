@@ -423,5 +423,8 @@ INSTANTIATE_TEST_SUITE_P(BodiesC005C006, FmPresetRoundTrip, ::testing::Values("W
 // Preset 0xD001, its web row.
 INSTANTIATE_TEST_SUITE_P(BodyD001, FmPresetRoundTrip, ::testing::Values("WEB/0xD001"), row_test_name);
 
+// Preset 0x23001, its generic row.
+INSTANTIATE_TEST_SUITE_P(Body23001Web, FmPresetRoundTrip, ::testing::Values("GENERIC/0x23001"), row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
