@@ -180,4 +180,14 @@ extern const PresetSegment body_2007_web[23];
 // Generic and Web 0x22004 and 0x22002: one segment per section.
 extern const PresetSegment body_22004[29];
 extern const PresetSegment body_22002[29];
+
+// Generic (soft) and Web 0xc005 and 0xc006.
+extern const PresetSegment body_c005[29];
+extern const PresetSegment body_c006[29];
+
+// Generic (soft) and Web 0xd001.
+extern const PresetSegment body_d001[23];
+
+// Generic (soft) and Web 0x23001.
+extern const PresetSegment body_23001_web[29];
 }  // namespace vantrel::body_tables
