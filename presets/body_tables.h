@@ -141,4 +141,10 @@ extern const PresetSegment body_b0002_web[114];
 extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
+
+// 0x18001: the generic, the web and the FM body (the FM body serves both FM
+// categories).
+extern const PresetSegment body_18001_generic[73];
+extern const PresetSegment body_18001_web[73];
+extern const PresetSegment body_18001_fm[77];
 }  // namespace vantrel::body_tables
