@@ -416,5 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
+// The generic, web and FM bodies of 0x18001, one row each.
+INSTANTIATE_TEST_SUITE_P(Preset18001Bodies, FmPresetRoundTrip,
+                         ::testing::Values("GEN/0x18001", "WEB/0x18001", "EUROPE/0x18001"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
