@@ -58,9 +58,9 @@ constexpr float kEqualizerCurve[] = {
 };
 
 constexpr PresetStep kFmTransmitter[] = {
-    flag(109, 1),                       // FmEnab Enabled" ("FM Transmitter")
+    flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 1.55e+04f),            // FmLowP FM lowpass frequency
+    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
     flag(110, 1),                       // FmPreOn Pre-emphasize
     text(111, "50"),                    // FmPreTm Pre-emphasis time
     number(115, 9.0f),                  // FmPilVol Pilot signal volume
@@ -68,7 +68,7 @@ constexpr PresetStep kFmTransmitter[] = {
 };
 
 constexpr PresetStep kBs412[] = {
-    flag(422, 0),                       // B412On Enabled" ("BS412")
+    flag(422, 0),                       // B412On Enabled
     number(424, 1.0f),                  // B412Amp Input amplification
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 75.0f),                 // B412Dev Max MPX deviation
@@ -139,7 +139,7 @@ constexpr PresetStep kDeclipperPart2[] = {
     number(368, -0.25f),                // DcTilMin Tilt minimum level
     number(369, 0.25f),                 // DcTilMax Tilt maximum level
     number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 4e+01f),                // DcQual Quality
+    number(354, 40.0f),                 // DcQual Quality
     number(355, 0.95f),                 // DcStepRd Reduction precision
     number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
     flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
@@ -151,7 +151,7 @@ constexpr PresetStep kDeclipperPart2[] = {
     flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
     number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
     flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2.04e+03f),             // DcNotBel Not clipped if below (absolute)
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
     number(364, 0.45f),                 // DcStrMar Clipping straight line margin
     flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
     number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
@@ -191,7 +191,7 @@ constexpr PresetStep kFmHiss[] = {
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
     number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 1.5e+02f),              // FmHiRed FM reduce
+    number(317, 150.0f),                // FmHiRed FM reduce
     number(318, 2.5f),                  // FmHiHist FM delay
     number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
@@ -400,41 +400,41 @@ constexpr PresetStep kZadozerPart2[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 4e+01f),               // NDRmsBS RMS block size band 1
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
     number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
     number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
     number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
     number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
     number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
     number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
     number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
     number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
     number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
     number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
     number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
     number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
     number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
     number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
     number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
     number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
@@ -454,7 +454,7 @@ constexpr PresetStep kPreCompressor[] = {
     flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
     flag(431, 1),                       // AgBS412 Prepare for BS412
     number(350, 1.0f),                  // AgStart Startup input level
-    number(338, 1e+01f),                // AgUpPush Minimum attack speed near top
+    number(338, 10.0f),                 // AgUpPush Minimum attack speed near top
     number(254, 2.0f),                  // AgBands Number of AGC bands
     number(29, 2.457e-06f),             // AgUp_B01 Attack speed - Band 1
     number(31, 4.4396e-05f),            // AgDn_B01 Decay speed - Band 1
@@ -476,15 +476,15 @@ constexpr PresetStep kPreCompressor[] = {
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
     number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
     number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-    number(2729, 5e+01f),               // AgSepBFr New style bass AGC - bass frequency
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
-    number(2754, 1e+01f),               // AgSepBIR New style bass AGC - increase release speed
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
     flag(2748, 0),                      // AHSepHOn New style highs AGC
     number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
     number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
-    number(2751, 4e+03f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
-    number(2753, 1e+01f),               // AgSepHIR New style highs AGC - increase release speed
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBass[] = {
@@ -501,7 +501,7 @@ constexpr PresetStep kPostAgcCompressor[] = {
     number(1885, 1.0f),                 // Si1Aggr Aggressiveness
     number(1263, 3.0f),                 // PACRat Ratio
     number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
-    number(1264, 5e+01f),               // PACUps Release (time to rise 10 dB in ms)
+    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
     number(1533, 25.0f),                // PACBrak Soft release start
     number(2456, 1.0f),                 // PACAtGa Attack Gamma
     number(2457, 1.0f),                 // PACRlGa Release Gamma
@@ -511,7 +511,7 @@ constexpr PresetStep kPostAgcCompressor[] = {
     number(1267, 1.0f),                 // PACKnee Knee
     number(1266, 512.0f),               // PACGat Gate level
     number(1268, 2097152.0f),           // PACLim Limit level
-    number(2701, 7e+01f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
     number(1269, 0.0f),                 // PACChSe Channel separation
     text(1532, "RMS"),                  // PACDete Detection type
     number(1531, 0.0f),                 // PACFB Feedback
@@ -524,9 +524,9 @@ constexpr PresetStep kPostAgcCompressor[] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
     number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 1e+01f),               // PACRmsBS RMS block size
+    number(2613, 10.0f),                // PACRmsBS RMS block size
     number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 1.6e+02f),             // PACPkBS Peak bass detection
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
@@ -537,7 +537,7 @@ constexpr PresetStep kPostAgcCompressor[] = {
 constexpr PresetStep kStereoPart1[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 6e+01f),                 // StAzLim AZIMUTH limit
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
     number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
     flag(227, 0),                       // StBoosEn Stereo Boost Enabled
     flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
@@ -580,14 +580,14 @@ constexpr PresetStep kStereoDelay[] = {
     flag(2800, 0),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
     number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 1e+01f),               // StDlChan Delay
+    number(2802, 10.0f),                // StDlChan Delay
     number(2804, 0.33f),                // StDlMax Limit below
     number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
     number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 4e+01f),               // StDlHipS Highpass start frequency
-    number(2814, 2e+02f),               // StDlHipE Highpass stop frequency
-    number(2815, 1e+04f),               // StDlLopS Lowpass start frequency
-    number(2816, 2e+04f),               // StDlLopE Lowpass stop frequency
+    number(2813, 40.0f),                // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
     number(2817, 0.5f),                 // StDlLopL Lowpass end level
     number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
     number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
@@ -658,62 +658,62 @@ constexpr PresetStep kMb3Part5[] = {
     flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
     flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 4e+01f),                // Mb3Frq01 Center frequency band 1
+    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
     number(903, 3.0f),                  // Si2Rat Ratio band 1
     number(913, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(923, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 1
     number(933, 25.0f),                 // Si2Brak Soft release start band 1
-    number(834, 1.3e+02f),              // Mb3Frq02 Center frequency band 2
+    number(834, 130.0f),                // Mb3Frq02 Center frequency band 2
     number(904, 3.0f),                  // Si2Rat Ratio band 2
     number(914, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(924, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 2
     number(934, 25.0f),                 // Si2Brak Soft release start band 2
-    number(835, 3.3e+02f),              // Mb3Frq03 Center frequency band 3
+    number(835, 330.0f),                // Mb3Frq03 Center frequency band 3
     number(905, 3.0f),                  // Si2Rat Ratio band 3
     number(915, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(925, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 3
     number(935, 25.0f),                 // Si2Brak Soft release start band 3
-    number(836, 8.6e+02f),              // Mb3Frq04 Center frequency band 4
+    number(836, 860.0f),                // Mb3Frq04 Center frequency band 4
     number(906, 3.0f),                  // Si2Rat Ratio band 4
     number(916, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(926, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 4
     number(936, 25.0f),                 // Si2Brak Soft release start band 4
-    number(837, 2.24e+03f),             // Mb3Frq05 Center frequency band 5
+    number(837, 2240.0f),               // Mb3Frq05 Center frequency band 5
     number(907, 3.0f),                  // Si2Rat Ratio band 5
     number(917, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(927, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 5
     number(937, 25.0f),                 // Si2Brak Soft release start band 5
-    number(838, 5.8e+03f),              // Mb3Frq06 Center frequency band 6
+    number(838, 5800.0f),               // Mb3Frq06 Center frequency band 6
     number(908, 3.0f),                  // Si2Rat Ratio band 6
     number(918, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(928, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 6
     number(938, 25.0f),                 // Si2Brak Soft release start band 6
-    number(839, 1.5e+04f),              // Mb3Frq07 Center frequency band 7
+    number(839, 15000.0f),              // Mb3Frq07 Center frequency band 7
     number(909, 3.0f),                  // Si2Rat Ratio band 7
     number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 1.8e+04f),              // Mb3Frq08 Center frequency band 8
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
     number(910, 3.0f),                  // Si2Rat Ratio band 8
     number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
     number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 2.1e+04f),              // Mb3Frq09 Center frequency band 9
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
     number(911, 3.0f),                  // Si2Rat Ratio band 9
     number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
     number(941, 25.0f),                 // Si2Brak Soft release start band 9
     number(893, 8281.09f),              // Mb3Thre Threshold level band 1
-    number(943, 1e+01f),                // Si2Knee Knee band 1
+    number(943, 10.0f),                 // Si2Knee Knee band 1
     number(953, 0.1f),                  // Mb3Gat Gate level band 1
     number(963, 2097152.0f),            // Mb3Lim Limit level band 1
-    number(2703, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(863, 1.0f),                  // Mb3AmpO Output Level band 1
     number(894, 7634.7056f),            // Mb3Thre Threshold level band 2
-    number(944, 1e+01f),                // Si2Knee Knee band 2
+    number(944, 10.0f),                 // Si2Knee Knee band 2
     number(954, 0.1f),                  // Mb3Gat Gate level band 2
     number(964, 2097152.0f),            // Mb3Lim Limit level band 2
-    number(2704, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(864, 1.0f),                  // Mb3AmpO Output Level band 2
 };
 
@@ -726,10 +726,10 @@ constexpr PresetStep kMb3Part6_web_fm[] = {
 };
 
 constexpr PresetStep kMb3Part7[] = {
-    number(945, 1e+01f),                // Si2Knee Knee band 3
+    number(945, 10.0f),                 // Si2Knee Knee band 3
     number(955, 0.10004988f),           // Mb3Gat Gate level band 3
     number(965, 2097152.0f),            // Mb3Lim Limit level band 3
-    number(2705, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(865, 1.0f),                  // Mb3AmpO Output Level band 3
 };
 
@@ -742,10 +742,10 @@ constexpr PresetStep kMb3Part8_web_fm[] = {
 };
 
 constexpr PresetStep kMb3Part9[] = {
-    number(946, 1e+01f),                // Si2Knee Knee band 4
+    number(946, 10.0f),                 // Si2Knee Knee band 4
     number(956, 0.1f),                  // Mb3Gat Gate level band 4
     number(966, 2097152.0f),            // Mb3Lim Limit level band 4
-    number(2706, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(866, 1.0f),                  // Mb3AmpO Output Level band 4
 };
 
@@ -762,10 +762,10 @@ constexpr PresetStep kMb3Part10_fm[] = {
 };
 
 constexpr PresetStep kMb3Part11[] = {
-    number(947, 1e+01f),                // Si2Knee Knee band 5
+    number(947, 10.0f),                 // Si2Knee Knee band 5
     number(957, 0.1f),                  // Mb3Gat Gate level band 5
     number(967, 2097152.0f),            // Mb3Lim Limit level band 5
-    number(2707, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(867, 1.0f),                  // Mb3AmpO Output Level band 5
 };
 
@@ -785,7 +785,7 @@ constexpr PresetStep kMb3Part13[] = {
     number(948, 10.1f),                 // Si2Knee Knee band 6
     number(958, 0.1f),                  // Mb3Gat Gate level band 6
     number(968, 2097152.0f),            // Mb3Lim Limit level band 6
-    number(2708, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(868, 1.0f),                  // Mb3AmpO Output Level band 6
 };
 
@@ -802,22 +802,22 @@ constexpr PresetStep kMb3Part14_fm[] = {
 };
 
 constexpr PresetStep kMb3Part15[] = {
-    number(949, 1e+01f),                // Si2Knee Knee band 7
+    number(949, 10.0f),                 // Si2Knee Knee band 7
     number(959, 0.1f),                  // Mb3Gat Gate level band 7
     number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    number(2709, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(869, 1.0f),                  // Mb3AmpO Output Level band 7
     number(900, 1449.5609f),            // Mb3Thre Threshold level band 8
-    number(950, 1e+01f),                // Si2Knee Knee band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
     number(960, 512.0f),                // Mb3Gat Gate level band 8
     number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    number(2710, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(870, 1.0f),                  // Mb3AmpO Output Level band 8
     number(901, 1382.1527f),            // Mb3Thre Threshold level band 9
-    number(951, 1e+01f),                // Si2Knee Knee band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
     number(961, 512.0f),                // Mb3Gat Gate level band 9
     number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    number(2711, 7e+01f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
     number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
     number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
@@ -970,41 +970,41 @@ constexpr PresetStep kMb3Part15[] = {
     number(891, 1.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4e+01f),               // MB3RmsBS RMS block size band 1
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e+02f),             // MB3PkBS Peak bass detection band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e+02f),             // MB3PkBS Peak bass detection band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
     number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
     number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
     number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e+02f),             // MB3PkBS Peak bass detection band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
     number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
     number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
     number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e+02f),             // MB3PkBS Peak bass detection band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
     number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
     number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
     number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e+02f),             // MB3PkBS Peak bass detection band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
     number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
     number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
     number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
     number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
     number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
     number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
     number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
@@ -1030,61 +1030,61 @@ constexpr PresetStep kMultibandCompressor[] = {
     number(95, 2.5f),                   // MbFiClp Final limiter clipping
     number(320, 43.066406f),            // MbFrqB01 Center frequency - Band 1
     number(75, 1.0f),                   // MbEquB01 Equalizer position - Band 1
-    number(35, 6.27e+03f),              // MbMaxB01 Maximum volume - Band 1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band 1
     number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band 1
     number(55, 0.0004f),                // MbDowB01 Decay speed - Band 1
     number(65, 3.0f),                   // MbClpB01 Relative clip position - Band 1
     number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 2
     number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 2
-    number(36, 7.29e+03f),              // MbMaxB02 Maximum volume - Band 2
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 2
     number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 2
     number(56, 0.0004f),                // MbDowB02 Decay speed - Band 2
     number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 2
     number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 3
     number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 3
-    number(37, 7.29e+03f),              // MbMaxB03 Maximum volume - Band 3
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 3
     number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 3
     number(57, 0.0004f),                // MbDowB03 Decay speed - Band 3
     number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 3
     number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 4
     number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 4
-    number(38, 7.12e+03f),              // MbMaxB04 Maximum volume - Band 4
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 4
     number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 4
     number(58, 0.0004f),                // MbDowB04 Decay speed - Band 4
     number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 4
     number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 5
     number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 5
-    number(39, 7.12e+03f),              // MbMaxB05 Maximum volume - Band 5
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 5
     number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 5
     number(59, 0.0004f),                // MbDowB05 Decay speed - Band 5
     number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 5
     number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 6
     number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 6
-    number(40, 6.78e+03f),              // MbMaxB06 Maximum volume - Band 6
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 6
     number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 6
     number(60, 0.0004f),                // MbDowB06 Decay speed - Band 6
     number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 6
     number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 7
     number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 7
-    number(41, 5.42e+03f),              // MbMaxB07 Maximum volume - Band 7
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 7
     number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 7
     number(61, 0.0004f),                // MbDowB07 Decay speed - Band 7
     number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 7
     number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 8
     number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 8
-    number(42, 3.56e+03f),              // MbMaxB08 Maximum volume - Band 8
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 8
     number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 8
     number(62, 0.0004f),                // MbDowB08 Decay speed - Band 8
     number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 8
-    number(328, 1e+04f),                // MbFrqB09 Center frequency - Band 9
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 9
     number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 9
-    number(43, 2.2e+03f),               // MbMaxB09 Maximum volume - Band 9
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 9
     number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 9
     number(63, 0.0004f),                // MbDowB09 Decay speed - Band 9
     number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 9
-    number(329, 1.5e+04f),              // MbFrqB10 Center frequency - Band 10
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 10
     number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 10
-    number(44, 1.19e+03f),              // MbMaxB10 Maximum volume - Band 10
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 10
     number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 10
     number(64, 0.0004f),                // MbDowB10 Decay speed - Band 10
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 10
@@ -1092,7 +1092,7 @@ constexpr PresetStep kMultibandCompressor[] = {
 
 constexpr PresetStep kOutputFilterPart1[] = {
     flag(98, 1),                        // BpEnable Enabled
-    number(100, 3e+01f),                // BpHigFrq Highpass filter
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
     text(243, "Yes"),                   // BpPlMode Highpass filter linearity
     text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
     flag(407, 1),                       // BpPost Highpass post filter
@@ -1100,11 +1100,11 @@ constexpr PresetStep kOutputFilterPart1[] = {
 };
 
 constexpr PresetStep kOutputFilterPart2_generic_web[] = {
-    number(99, 2.4e+04f),               // BpLowFrq Lowpass filter
+    number(99, 24000.0f),               // BpLowFrq Lowpass filter
 };
 
 constexpr PresetStep kOutputFilterPart2_fm[] = {
-    number(99, 1.558e+04f),             // BpLowFrq Lowpass filter
+    number(99, 15580.0f),               // BpLowFrq Lowpass filter
 };
 
 constexpr PresetStep kOutputFilterPart3[] = {
@@ -1117,9 +1117,9 @@ constexpr PresetStep kBassBoost[] = {
     number(2857, 0.5f),                 // BbDrive Drive
     number(529, 1.0f),                  // BbStren Strength
     number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 1.2e+02f),              // BbFrq2 End lowpass frequency of input filter
-    number(249, 1.2e+02f),              // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 2.5e+02f),              // BbHFrq2 End lowpass frequency of output filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 1.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
@@ -1135,8 +1135,8 @@ constexpr PresetStep kPhaseRotatorPart1_fm[] = {
 
 constexpr PresetStep kPhaseRotatorPart2[] = {
     flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 7e+02f),                // PrFrq Start frequency
-    number(259, 1.4e+03f),              // PrSpd Start speed
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
     number(260, 4.0f),                  // PrRot Number of rotations
     number(261, 0.98f),                 // PrSmoot Smoothness
     number(332, 128.0f),                // MbIBack Low latency look back samples
@@ -1175,7 +1175,7 @@ constexpr PresetStep kSingleband2Part4_generic[] = {
 };
 
 constexpr PresetStep kSingleband2Part4_web[] = {
-    number(553, 1e+03f),                // Si2Rat Ratio
+    number(553, 1000.0f),               // Si2Rat Ratio
 };
 
 constexpr PresetStep kSingleband2Part4_fm[] = {
@@ -1191,7 +1191,7 @@ constexpr PresetStep kSingleband2Part5_web_fm[] = {
 };
 
 constexpr PresetStep kSingleband2Part6_generic[] = {
-    number(554, 2.5e+02f),              // Si2Ups Release (time to rise 10 dB in ms)
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
 };
 
 constexpr PresetStep kSingleband2Part6_web[] = {
@@ -1246,7 +1246,7 @@ constexpr PresetStep kSingleband2Part11_web_fm[] = {
 };
 
 constexpr PresetStep kSingleband2Part12[] = {
-    number(557, 1e+01f),                // Si2Knee Knee
+    number(557, 10.0f),                 // Si2Knee Knee
 };
 
 constexpr PresetStep kSingleband2Part13_generic[] = {
@@ -1270,7 +1270,7 @@ constexpr PresetStep kSingleband2Part14_fm[] = {
 };
 
 constexpr PresetStep kSingleband2Part15[] = {
-    number(2702, 7e+01f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(559, 0.0f),                  // Si2ChSe Channel separation
     text(822, "Peak"),                  // Si2Dete Detection type
 };
@@ -1303,9 +1303,9 @@ constexpr PresetStep kSingleband2Part19[] = {
     number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
     number(562, 1.0f),                  // Si2DyRi Dynamic release speed
     number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 1e+01f),               // Si2RmsBS RMS block size
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
     number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 1.6e+02f),             // Si2PkBS Peak bass detection
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
@@ -1321,7 +1321,7 @@ constexpr PresetStep kSingleband[] = {
     number(284, 0.004095f),             // SiUpSp Attack speed
     number(285, 0.000539601f),          // SiDownSp Decay speed
     number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 2.5e+04f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
     number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
@@ -1389,12 +1389,12 @@ constexpr PresetStep kExtraLoudnessPart3[] = {
     number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshol
     flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
     number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
-    number(442, 1.6e+02f),              // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
     number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
     flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
     flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
-    number(214, 1.4e+02f),              // LdBsFilt Bass protection - Clip level
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
     number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
     number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
@@ -1409,7 +1409,7 @@ constexpr PresetStep kExtraLoudnessPart4_generic_web[] = {
 };
 
 constexpr PresetStep kExtraLoudnessPart4_fm[] = {
-    number(397, 2e+01f),                // LdQual Extra loudness - Clipping strictness
+    number(397, 20.0f),                 // LdQual Extra loudness - Clipping strictness
 };
 
 constexpr PresetStep kExtraLoudnessPart5[] = {
@@ -1419,15 +1419,15 @@ constexpr PresetStep kExtraLoudnessPart5[] = {
     flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
     flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
     flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    number(409, 1e+01f),                // LdBsClSt Extra loudness - Bass protection - Bass clipping
-    number(395, 8e+01f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
-    number(396, 2.2e+02f),              // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(409, 10.0f),                 // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
     number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
     number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
     number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
     number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
     number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
-    number(547, 2e+01f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
     number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
     number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
     number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
