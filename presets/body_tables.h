@@ -190,4 +190,10 @@ extern const PresetSegment body_d001[23];
 
 // Generic (soft) and Web 0x23001.
 extern const PresetSegment body_23001_web[29];
+
+// 0x18001: the generic, the web and the FM body (the FM body serves both FM
+// categories).
+extern const PresetSegment body_18001_generic[73];
+extern const PresetSegment body_18001_web[73];
+extern const PresetSegment body_18001_fm[77];
 }  // namespace vantrel::body_tables

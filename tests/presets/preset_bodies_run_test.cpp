@@ -425,7 +425,6 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
-<<<<<<< HEAD
 // The web and generic bodies of 0x8004, 0x8006, 0x9001 and 0xa006 and the
 // generic body of 0xc004, one row each.
 INSTANTIATE_TEST_SUITE_P(Group18And19Bodies, FmPresetRoundTrip,
@@ -446,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(WebF001Body, FmPresetRoundTrip,
 // The web and generic bodies of 0x22004 and 0x22002, one row each.
 INSTANTIATE_TEST_SUITE_P(Web22004Bodies, FmPresetRoundTrip, ::testing::Values("WEB/0x22004", "GENERIC/0x22002"),
                          row_test_name);
-=======
+
 // Presets 0xC005 and 0xC006, one row each.
 INSTANTIATE_TEST_SUITE_P(BodiesC005C006, FmPresetRoundTrip, ::testing::Values("WEB/0xC005", "GENERIC/0xC006"),
                          row_test_name);
@@ -456,7 +455,11 @@ INSTANTIATE_TEST_SUITE_P(BodyD001, FmPresetRoundTrip, ::testing::Values("WEB/0xD
 
 // Preset 0x23001, its generic row.
 INSTANTIATE_TEST_SUITE_P(Body23001Web, FmPresetRoundTrip, ::testing::Values("GENERIC/0x23001"), row_test_name);
->>>>>>> p33
+
+// The generic, web and FM bodies of 0x18001, one row each.
+INSTANTIATE_TEST_SUITE_P(Preset18001Bodies, FmPresetRoundTrip,
+                         ::testing::Values("GEN/0x18001", "WEB/0x18001", "EUROPE/0x18001"),
+                         row_test_name);
 
 }  // namespace
 }  // namespace vantrel::testing

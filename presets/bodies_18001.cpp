@@ -1,0 +1,1520 @@
+// The preset bodies of 0x18001: the generic body (its "(soft)" row among the
+// generic presets), the web body (its web/DAB/HD row) and the FM body (its
+// rows in both FM categories). The FM body opens with its transmitter, BS412
+// and composite clipper settings; from then on the three bodies set the same
+// parameters in the same order and differ only in a few values. A stretch
+// that several bodies set alike is one segment, named by its section and, in a
+// section where the bodies differ, by its part (`...PartN`) and the bodies
+// that use it. Curve points run from 10 Hz (point 0) upwards on the
+// logarithmic scale of the curves.
+
+#include "presets/body_tables.h"
+
+namespace vantrel::body_tables {
+
+namespace {
+
+using namespace preset_steps;
+
+// The flat curves: every point 0 dB.
+constexpr float kFlat256[256] = {};
+constexpr float kFlat64[64] = {};
+
+// The equaliser curve, in dB: a flat bass and low mids, then dips of up to
+// about 3 dB through the mids and highs.
+constexpr float kEqualizerCurve[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.1224485f, 0.1224485f, -0.1836734f, -0.3673468f,
+    -0.6122453f, -0.7959187f, -0.9183669f, -1.0408162f, -1.2244896f, -1.3469388f, -1.408163f, -1.5306122f,
+    -1.6530615f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0816324f, -2.2040815f, -2.2040815f, -2.2653058f,
+    -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f,
+    -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.2653058f, -2.0816324f, -1.9591842f, -1.7755097f,
+    -1.6530615f, -1.5306122f, -1.3469388f, -1.1020403f, -0.8571428f, -0.5510201f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, -0.1224493f, -0.6734694f, -1.0408162f, -1.3469388f, -1.6530615f,
+    -1.897959f, -2.2653058f, -2.5714283f, -2.7551017f, -2.877551f, -3.0000005f, -3.0000005f, -3.0612245f,
+    -3.0612245f, -2.938775f, -2.877551f, -2.7551017f, -2.387755f, -2.0816324f, -1.7755097f, -1.3469388f,
+    -0.9183669f, -0.4285719f, -0.3673468f, -0.3673468f, -0.6734694f, -0.8571428f, -1.1020403f, -1.3469388f,
+    -1.4693881f, -1.5918363f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0204082f, -2.0204082f, -2.0204082f,
+    -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -1.9591842f,
+    -1.9591842f, -1.897959f, -1.8367349f, -1.7755097f, -1.7142856f, -1.5918363f, -1.408163f, -1.2857147f,
+    -1.1020403f, -0.3673468f, 0.0f, 0.0f, 0.0f, -0.0612241f, -0.2448975f, -0.4285719f,
+    -0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f,
+};
+
+constexpr PresetStep kFmTransmitter[] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    text(111, "50"),                    // FmPreTm Pre-emphasis time
+    number(115, 9.0f),                  // FmPilVol Pilot signal volume
+    number(116, 4.5f),                  // FmRdsVol RDS signal volume
+};
+
+constexpr PresetStep kBs412[] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 1.0f),                  // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+};
+
+constexpr PresetStep kBs412Speeds[] = {
+    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
+    number(451, 0.000252777f),          // 412Down BS412 Decay speed
+    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
+};
+
+constexpr PresetStep kBs412Composite[] = {
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),                 // B412Head Headroom
+    flag(2151, 1),                      // COMPOS Use composite clipping
+    number(2160, 1.2f),                 // LdValCom Compposite clipping - Extra loudness
+    number(2161, 12.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping s
+    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre
+    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 1.0f),                 // COMPMp Multipath clipper - level
+};
+
+constexpr PresetStep kCommonLevelsPart1[] = {
+    number(6, 7.946f),                  // MainPreA Pre amplifier
+};
+
+constexpr PresetStep kCommonLevelsPart2_generic[] = {
+    number(7, 0.841f),                  // MainPosA Post amplifier
+};
+
+constexpr PresetStep kCommonLevelsPart2_web[] = {
+    number(7, 0.772f),                  // MainPosA Post amplifier
+};
+
+constexpr PresetStep kCommonLevelsPart2_fm[] = {
+    number(7, 1.0f),                    // MainPosA Post amplifier
+};
+
+constexpr PresetStep kCommonLevelsPart3[] = {
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kDeclipperPart1_generic[] = {
+    flag(351, 0),                       // DcEnable Enabled
+};
+
+constexpr PresetStep kDeclipperPart1_web_fm[] = {
+    flag(351, 1),                       // DcEnable Enabled
+};
+
+constexpr PresetStep kDeclipperPart2[] = {
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 40.0f),                 // DcQual Quality
+    number(355, 0.95f),                 // DcStepRd Reduction precision
+    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDelossifier[] = {
+    flag(2782, 0),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+};
+
+constexpr PresetStep kNoiseGate[] = {
+    flag(11, 0),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.26572692f),            // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 0.9434501f),            // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kFmHiss[] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5f),                  // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kZadozerPart1_generic[] = {
+    flag(2176, 0),                      // Mb3Enab Enabled
+};
+
+constexpr PresetStep kZadozerPart1_web_fm[] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+};
+
+constexpr PresetStep kZadozerPart2[] = {
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.9995288f),           // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
+    number(2264, 0.88f),                // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),                // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),                // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPreCompressor[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 32711.238f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 27557.041f),            // AgGate Gating level
+    number(432, 1.31f),                 // AgJmpTr Level jump protection threshold
+    number(433, 2.5f),                  // AgJmpSt Level jump protection threshold width
+    number(444, 0.3f),                  // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 1.0f),                  // AgStart Startup input level
+    number(338, 10.0f),                 // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),                  // AgBands Number of AGC bands
+    number(29, 2.457e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 4.4396e-05f),            // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum
+    number(30, 2.731e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 6.8845e-05f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kFlat256),              // AgPEQ PEQ
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorBass[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.0f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPostAgcCompressor[] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1263, 3.0f),                 // PACRat Ratio
+    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
+    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(1262, 1.5f),                 // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+    number(1266, 512.0f),               // PACGat Gate level
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    text(1532, "RMS"),                  // PACDete Detection type
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    flag(1274, 0),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
+constexpr PresetStep kStereoPart1[] = {
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 6.81f),                 // StBoStr Stereo Boost strength
+    number(229, 3.19f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 0.36f),                 // StBoMxIn Stereo Boost multiplier
+};
+
+constexpr PresetStep kStereoPart2_generic[] = {
+    flag(226, 1),                       // StImagEn Stereo Image Enabled
+};
+
+constexpr PresetStep kStereoPart2_web_fm[] = {
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+};
+
+constexpr PresetStep kStereoPart3[] = {
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+};
+
+constexpr PresetStep kStereoPart4_generic[] = {
+    flag(16, 1),                        // StImCBas Center bass
+};
+
+constexpr PresetStep kStereoPart4_web_fm[] = {
+    flag(16, 0),                        // StImCBas Center bass
+};
+
+constexpr PresetStep kStereoPart5[] = {
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kStereoDelay[] = {
+    flag(2800, 0),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 40.0f),                // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
+};
+
+constexpr PresetStep kChannelDelay[] = {
+    flag(543, 0),                       // StAzFake Fake Stereo Enabled
+    number(97, 0.0f),                   // StAzChan Left Delay
+};
+
+constexpr PresetStep kEqualizer[] = {
+    flag(1003, 0),                      // EqOn Enabled
+    curve(1004, kEqualizerCurve),       // EqPeq PEQ
+};
+
+constexpr PresetStep kMb3Part1[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 0.5f),                 // Mb3Dens Density
+    number(1891, 0.1f),                 // Mb3Aggr Aggressiveness
+    number(830, 10.00396f),             // Mb3Drive Drive
+};
+
+constexpr PresetStep kMb3Part2_generic[] = {
+    number(831, 0.31f),                 // Mb3Amp Output level
+};
+
+constexpr PresetStep kMb3Part2_web_fm[] = {
+    number(831, 0.26f),                 // Mb3Amp Output level
+};
+
+constexpr PresetStep kMb3Part3_generic_web[] = {
+    number(1804, 0.100010104f),         // Mb3AttM Attack multiplier
+};
+
+constexpr PresetStep kMb3Part3_fm[] = {
+    number(1804, 0.1f),                 // Mb3AttM Attack multiplier
+};
+
+constexpr PresetStep kMb3Part4_generic[] = {
+    number(1805, 1.8221595f),           // Mb3RelM Release multiplier
+};
+
+constexpr PresetStep kMb3Part4_web_fm[] = {
+    number(1805, 1.8220749f),           // Mb3RelM Release multiplier
+};
+
+constexpr PresetStep kMb3Part5[] = {
+    number(1882, 0.1f),                 // Mb3ReHM Release Hold multiplier
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1879, 0.35f),                // Mb3Coup Band coupling
+    number(1880, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
+    number(1881, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
+    number(903, 3.0f),                  // Si2Rat Ratio band 1
+    number(913, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),                 // Si2Brak Soft release start band 1
+    number(834, 130.0f),                // Mb3Frq02 Center frequency band 2
+    number(904, 3.0f),                  // Si2Rat Ratio band 2
+    number(914, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(835, 330.0f),                // Mb3Frq03 Center frequency band 3
+    number(905, 3.0f),                  // Si2Rat Ratio band 3
+    number(915, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 860.0f),                // Mb3Frq04 Center frequency band 4
+    number(906, 3.0f),                  // Si2Rat Ratio band 4
+    number(916, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 2240.0f),               // Mb3Frq05 Center frequency band 5
+    number(907, 3.0f),                  // Si2Rat Ratio band 5
+    number(917, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(838, 5800.0f),               // Mb3Frq06 Center frequency band 6
+    number(908, 3.0f),                  // Si2Rat Ratio band 6
+    number(918, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 15000.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 8281.09f),              // Mb3Thre Threshold level band 1
+    number(943, 10.0f),                 // Si2Knee Knee band 1
+    number(953, 0.1f),                  // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 7634.7056f),            // Mb3Thre Threshold level band 2
+    number(944, 10.0f),                 // Si2Knee Knee band 2
+    number(954, 0.1f),                  // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+};
+
+constexpr PresetStep kMb3Part6_generic[] = {
+    number(895, 8231.951f),             // Mb3Thre Threshold level band 3
+};
+
+constexpr PresetStep kMb3Part6_web_fm[] = {
+    number(895, 3925.9048f),            // Mb3Thre Threshold level band 3
+};
+
+constexpr PresetStep kMb3Part7[] = {
+    number(945, 10.0f),                 // Si2Knee Knee band 3
+    number(955, 0.10004988f),           // Mb3Gat Gate level band 3
+    number(965, 2097152.0f),            // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
+};
+
+constexpr PresetStep kMb3Part8_generic[] = {
+    number(896, 6657.5513f),            // Mb3Thre Threshold level band 4
+};
+
+constexpr PresetStep kMb3Part8_web_fm[] = {
+    number(896, 4457.116f),             // Mb3Thre Threshold level band 4
+};
+
+constexpr PresetStep kMb3Part9[] = {
+    number(946, 10.0f),                 // Si2Knee Knee band 4
+    number(956, 0.1f),                  // Mb3Gat Gate level band 4
+    number(966, 2097152.0f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+};
+
+constexpr PresetStep kMb3Part10_generic[] = {
+    number(897, 5189.7495f),            // Mb3Thre Threshold level band 5
+};
+
+constexpr PresetStep kMb3Part10_web[] = {
+    number(897, 9891.208f),             // Mb3Thre Threshold level band 5
+};
+
+constexpr PresetStep kMb3Part10_fm[] = {
+    number(897, 3238.033f),             // Mb3Thre Threshold level band 5
+};
+
+constexpr PresetStep kMb3Part11[] = {
+    number(947, 10.0f),                 // Si2Knee Knee band 5
+    number(957, 0.1f),                  // Mb3Gat Gate level band 5
+    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+};
+
+constexpr PresetStep kMb3Part12_generic[] = {
+    number(898, 5194.0913f),            // Mb3Thre Threshold level band 6
+};
+
+constexpr PresetStep kMb3Part12_web[] = {
+    number(898, 6235.4795f),            // Mb3Thre Threshold level band 6
+};
+
+constexpr PresetStep kMb3Part12_fm[] = {
+    number(898, 2605.7f),               // Mb3Thre Threshold level band 6
+};
+
+constexpr PresetStep kMb3Part13[] = {
+    number(948, 10.1f),                 // Si2Knee Knee band 6
+    number(958, 0.1f),                  // Mb3Gat Gate level band 6
+    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+};
+
+constexpr PresetStep kMb3Part14_generic[] = {
+    number(899, 5190.7686f),            // Mb3Thre Threshold level band 7
+};
+
+constexpr PresetStep kMb3Part14_web[] = {
+    number(899, 6153.487f),             // Mb3Thre Threshold level band 7
+};
+
+constexpr PresetStep kMb3Part14_fm[] = {
+    number(899, 2547.4216f),            // Mb3Thre Threshold level band 7
+};
+
+constexpr PresetStep kMb3Part15[] = {
+    number(949, 10.0f),                 // Si2Knee Knee band 7
+    number(959, 0.1f),                  // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 1449.5609f),            // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 1382.1527f),            // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 1),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 1),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor[] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band 1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band 1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band 1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band 1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band 1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band 1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 2
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 2
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 2
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 2
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 2
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 2
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 3
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 3
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 3
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 3
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 3
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 3
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 4
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 4
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 4
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 4
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 4
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 4
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 5
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 5
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 5
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 5
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 5
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 5
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 6
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 6
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 6
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 6
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 6
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 6
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 7
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 7
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 7
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 7
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 7
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 7
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 8
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 8
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 8
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 8
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 8
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 8
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 9
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 9
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 9
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 9
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 9
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 9
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 10
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 10
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 10
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 10
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 10
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 10
+};
+
+constexpr PresetStep kOutputFilterPart1[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+};
+
+constexpr PresetStep kOutputFilterPart2_generic_web[] = {
+    number(99, 24000.0f),               // BpLowFrq Lowpass filter
+};
+
+constexpr PresetStep kOutputFilterPart2_fm[] = {
+    number(99, 15580.0f),               // BpLowFrq Lowpass filter
+};
+
+constexpr PresetStep kOutputFilterPart3[] = {
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoost[] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kPhaseRotatorPart1_generic_web[] = {
+    flag(257, 0),                       // PrEnable Enabled
+};
+
+constexpr PresetStep kPhaseRotatorPart1_fm[] = {
+    flag(257, 1),                       // PrEnable Enabled
+};
+
+constexpr PresetStep kPhaseRotatorPart2[] = {
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseEqualizer[] = {
+    flag(1894, 0),                      // PhEqOn Enabled
+    curve(1895, kFlat256),              // PhEqPeq PEQ
+};
+
+constexpr PresetStep kSingleband2Part1_generic_fm[] = {
+    flag(549, 1),                       // Si2Enab Enabled
+};
+
+constexpr PresetStep kSingleband2Part1_web[] = {
+    flag(549, 0),                       // Si2Enab Enabled
+};
+
+constexpr PresetStep kSingleband2Part2[] = {
+    flag(550, 0),                       // Si2Diff Difference
+};
+
+constexpr PresetStep kSingleband2Part3_generic[] = {
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+};
+
+constexpr PresetStep kSingleband2Part3_web_fm[] = {
+    number(1887, 0.5f),                 // Si2Dens Density
+    number(1888, 0.1f),                 // Si2Aggr Aggressiveness
+};
+
+constexpr PresetStep kSingleband2Part4_generic[] = {
+    number(553, 6.0f),                  // Si2Rat Ratio
+};
+
+constexpr PresetStep kSingleband2Part4_web[] = {
+    number(553, 1000.0f),               // Si2Rat Ratio
+};
+
+constexpr PresetStep kSingleband2Part4_fm[] = {
+    number(553, 1.0f),                  // Si2Rat Ratio
+};
+
+constexpr PresetStep kSingleband2Part5_generic[] = {
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
+};
+
+constexpr PresetStep kSingleband2Part5_web_fm[] = {
+    number(555, 0.0f),                  // Si2Dwn Attack (time to drop 86%% in ms)
+};
+
+constexpr PresetStep kSingleband2Part6_generic[] = {
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kSingleband2Part6_web[] = {
+    number(554, 5.5434117f),            // Si2Ups Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kSingleband2Part6_fm[] = {
+    number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
+};
+
+constexpr PresetStep kSingleband2Part7_generic[] = {
+    number(824, 25.0f),                 // Si2Brak Soft release start
+};
+
+constexpr PresetStep kSingleband2Part7_web_fm[] = {
+    number(824, 0.0f),                  // Si2Brak Soft release start
+};
+
+constexpr PresetStep kSingleband2Part8[] = {
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+};
+
+constexpr PresetStep kSingleband2Part9_generic[] = {
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+};
+
+constexpr PresetStep kSingleband2Part9_web[] = {
+    number(551, 0.8019417f),            // Si2Amp Singleband Drive
+};
+
+constexpr PresetStep kSingleband2Part9_fm[] = {
+    number(551, 0.99973315f),           // Si2Amp Singleband Drive
+};
+
+constexpr PresetStep kSingleband2Part10_generic_fm[] = {
+    number(823, 1.0f),                  // Si2AmpO Output Level
+};
+
+constexpr PresetStep kSingleband2Part10_web[] = {
+    number(823, 0.82f),                 // Si2AmpO Output Level
+};
+
+constexpr PresetStep kSingleband2Part11_generic[] = {
+    number(552, 16384.0f),              // Si2Thre Threshold level
+};
+
+constexpr PresetStep kSingleband2Part11_web_fm[] = {
+    number(552, 32767.498f),            // Si2Thre Threshold level
+};
+
+constexpr PresetStep kSingleband2Part12[] = {
+    number(557, 10.0f),                 // Si2Knee Knee
+};
+
+constexpr PresetStep kSingleband2Part13_generic[] = {
+    number(556, 512.0f),                // Si2Gat Gate level
+};
+
+constexpr PresetStep kSingleband2Part13_web_fm[] = {
+    number(556, 0.1f),                  // Si2Gat Gate level
+};
+
+constexpr PresetStep kSingleband2Part14_generic[] = {
+    number(558, 32977.406f),            // Si2Lim Limit level
+};
+
+constexpr PresetStep kSingleband2Part14_web[] = {
+    number(558, 2097152.0f),            // Si2Lim Limit level
+};
+
+constexpr PresetStep kSingleband2Part14_fm[] = {
+    number(558, 32745.334f),            // Si2Lim Limit level
+};
+
+constexpr PresetStep kSingleband2Part15[] = {
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+};
+
+constexpr PresetStep kSingleband2Part16_generic_web[] = {
+    number(821, 1.0f),                  // Si2FB Feedback
+};
+
+constexpr PresetStep kSingleband2Part16_fm[] = {
+    number(821, 0.0f),                  // Si2FB Feedback
+};
+
+constexpr PresetStep kSingleband2Part17[] = {
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
+};
+
+constexpr PresetStep kSingleband2Part18_generic[] = {
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+};
+
+constexpr PresetStep kSingleband2Part18_web_fm[] = {
+    number(2506, 0.01f),                // Si2LimD Limiter attack distortion
+};
+
+constexpr PresetStep kSingleband2Part19[] = {
+    flag(1806, 1),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSingleband[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kOutputStagePart1[] = {
+    flag(10, 0),                        // HaEnab Hard limit output
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 3.61f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kOutputStagePart2_generic[] = {
+    flag(105, 1),                       // FiLiEnab Enabled
+};
+
+constexpr PresetStep kOutputStagePart2_web_fm[] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+};
+
+constexpr PresetStep kOutputStagePart3[] = {
+    flag(106, 0),                       // FiLiDiff Difference
+};
+
+constexpr PresetStep kOutputStagePart4_generic[] = {
+    number(107, 0.9f),                  // FiLiAmp Pre-amp
+    flag(206, 1),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kOutputStagePart4_web_fm[] = {
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kExtraLoudnessPart1_generic[] = {
+    flag(539, 0),                       // LdEnab Extra loudness - Enabled
+};
+
+constexpr PresetStep kExtraLoudnessPart1_web_fm[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+};
+
+constexpr PresetStep kExtraLoudnessPart2_generic_web[] = {
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 0),                       // OvEnab Oversample limiters
+};
+
+constexpr PresetStep kExtraLoudnessPart2_fm[] = {
+    number(8, 0.85f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+};
+
+constexpr PresetStep kExtraLoudnessPart3[] = {
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping thre
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshol
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+};
+
+constexpr PresetStep kExtraLoudnessPart4_generic_web[] = {
+    number(397, 0.0f),                  // LdQual Extra loudness - Clipping strictness
+};
+
+constexpr PresetStep kExtraLoudnessPart4_fm[] = {
+    number(397, 20.0f),                 // LdQual Extra loudness - Clipping strictness
+};
+
+constexpr PresetStep kExtraLoudnessPart5[] = {
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.0f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(409, 10.0f),                 // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sens
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thre
+    curve(2520, kFlat64),               // ClPEQ PER
+};
+
+}  // namespace
+
+const PresetSegment body_18001_generic[] = {
+    kCommonLevelsPart1, kCommonLevelsPart2_generic, kCommonLevelsPart3, kDeclipperPart1_generic,
+    kDeclipperPart2, kDelossifier, kNoiseGate, kFmHiss, kZadozerPart1_generic, kZadozerPart2,
+    kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereoPart1, kStereoPart2_generic,
+    kStereoPart3, kStereoPart4_generic, kStereoPart5, kStereoDelay, kChannelDelay, kEqualizer,
+    kMb3Part1, kMb3Part2_generic, kMb3Part3_generic_web, kMb3Part4_generic, kMb3Part5,
+    kMb3Part6_generic, kMb3Part7, kMb3Part8_generic, kMb3Part9, kMb3Part10_generic, kMb3Part11,
+    kMb3Part12_generic, kMb3Part13, kMb3Part14_generic, kMb3Part15, kMultibandCompressor,
+    kOutputFilterPart1, kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoost,
+    kPhaseRotatorPart1_generic_web, kPhaseRotatorPart2, kPhaseEqualizer,
+    kSingleband2Part1_generic_fm, kSingleband2Part2, kSingleband2Part3_generic,
+    kSingleband2Part4_generic, kSingleband2Part5_generic, kSingleband2Part6_generic,
+    kSingleband2Part7_generic, kSingleband2Part8, kSingleband2Part9_generic,
+    kSingleband2Part10_generic_fm, kSingleband2Part11_generic, kSingleband2Part12,
+    kSingleband2Part13_generic, kSingleband2Part14_generic, kSingleband2Part15,
+    kSingleband2Part16_generic_web, kSingleband2Part17, kSingleband2Part18_generic,
+    kSingleband2Part19, kSingleband, kOutputStagePart1, kOutputStagePart2_generic,
+    kOutputStagePart3, kOutputStagePart4_generic, kExtraLoudnessPart1_generic,
+    kExtraLoudnessPart2_generic_web, kExtraLoudnessPart3, kExtraLoudnessPart4_generic_web,
+    kExtraLoudnessPart5,
+};
+
+const PresetSegment body_18001_web[] = {
+    kCommonLevelsPart1, kCommonLevelsPart2_web, kCommonLevelsPart3, kDeclipperPart1_web_fm,
+    kDeclipperPart2, kDelossifier, kNoiseGate, kFmHiss, kZadozerPart1_web_fm, kZadozerPart2,
+    kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereoPart1, kStereoPart2_web_fm,
+    kStereoPart3, kStereoPart4_web_fm, kStereoPart5, kStereoDelay, kChannelDelay, kEqualizer,
+    kMb3Part1, kMb3Part2_web_fm, kMb3Part3_generic_web, kMb3Part4_web_fm, kMb3Part5,
+    kMb3Part6_web_fm, kMb3Part7, kMb3Part8_web_fm, kMb3Part9, kMb3Part10_web, kMb3Part11,
+    kMb3Part12_web, kMb3Part13, kMb3Part14_web, kMb3Part15, kMultibandCompressor,
+    kOutputFilterPart1, kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoost,
+    kPhaseRotatorPart1_generic_web, kPhaseRotatorPart2, kPhaseEqualizer, kSingleband2Part1_web,
+    kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Part4_web, kSingleband2Part5_web_fm,
+    kSingleband2Part6_web, kSingleband2Part7_web_fm, kSingleband2Part8, kSingleband2Part9_web,
+    kSingleband2Part10_web, kSingleband2Part11_web_fm, kSingleband2Part12,
+    kSingleband2Part13_web_fm, kSingleband2Part14_web, kSingleband2Part15,
+    kSingleband2Part16_generic_web, kSingleband2Part17, kSingleband2Part18_web_fm,
+    kSingleband2Part19, kSingleband, kOutputStagePart1, kOutputStagePart2_web_fm, kOutputStagePart3,
+    kOutputStagePart4_web_fm, kExtraLoudnessPart1_web_fm, kExtraLoudnessPart2_generic_web,
+    kExtraLoudnessPart3, kExtraLoudnessPart4_generic_web, kExtraLoudnessPart5,
+};
+
+const PresetSegment body_18001_fm[] = {
+    kFmTransmitter, kBs412, kBs412Speeds, kBs412Composite, kCommonLevelsPart1,
+    kCommonLevelsPart2_fm, kCommonLevelsPart3, kDeclipperPart1_web_fm, kDeclipperPart2,
+    kDelossifier, kNoiseGate, kFmHiss, kZadozerPart1_web_fm, kZadozerPart2, kPreCompressor,
+    kPreCompressorBass, kPostAgcCompressor, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
+    kStereoPart4_web_fm, kStereoPart5, kStereoDelay, kChannelDelay, kEqualizer, kMb3Part1,
+    kMb3Part2_web_fm, kMb3Part3_fm, kMb3Part4_web_fm, kMb3Part5, kMb3Part6_web_fm, kMb3Part7,
+    kMb3Part8_web_fm, kMb3Part9, kMb3Part10_fm, kMb3Part11, kMb3Part12_fm, kMb3Part13,
+    kMb3Part14_fm, kMb3Part15, kMultibandCompressor, kOutputFilterPart1, kOutputFilterPart2_fm,
+    kOutputFilterPart3, kBassBoost, kPhaseRotatorPart1_fm, kPhaseRotatorPart2, kPhaseEqualizer,
+    kSingleband2Part1_generic_fm, kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Part4_fm,
+    kSingleband2Part5_web_fm, kSingleband2Part6_fm, kSingleband2Part7_web_fm, kSingleband2Part8,
+    kSingleband2Part9_fm, kSingleband2Part10_generic_fm, kSingleband2Part11_web_fm,
+    kSingleband2Part12, kSingleband2Part13_web_fm, kSingleband2Part14_fm, kSingleband2Part15,
+    kSingleband2Part16_fm, kSingleband2Part17, kSingleband2Part18_web_fm, kSingleband2Part19,
+    kSingleband, kOutputStagePart1, kOutputStagePart2_web_fm, kOutputStagePart3,
+    kOutputStagePart4_web_fm, kExtraLoudnessPart1_web_fm, kExtraLoudnessPart2_fm,
+    kExtraLoudnessPart3, kExtraLoudnessPart4_fm, kExtraLoudnessPart5,
+};
+
+}  // namespace vantrel::body_tables
