@@ -211,10 +211,8 @@ TEST(Presets18001Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
-// The web row, both FM rows; each is a test of its own, so they run side by
-// side. The generic row is left out: its final limiter runs with reduced CPU
-// processing, which passes on only what the limiter removes, so the row comes
-// out nearly silent.
+// Every row; each is a test of its own, so they run side by side. The
+// generic row's final limiter runs with reduced CPU processing.
 class Presets18001Audio : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Presets18001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
@@ -222,7 +220,7 @@ TEST_P(Presets18001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExp
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Presets18001Audio,
-                         ::testing::Values("WEB/0x18001", "EUROPE/0x18001", "US/0x18001"),
+                         ::testing::Values("GEN/0x18001", "WEB/0x18001", "EUROPE/0x18001", "US/0x18001"),
                          fm_presets::row_test_name);
 
 }  // namespace
