@@ -145,4 +145,7 @@ extern const PresetSegment body_7001[25];
 // Generic and Web 0x22004 and 0x22002: one segment per section.
 extern const PresetSegment body_22004[29];
 extern const PresetSegment body_22002[29];
+
+// Generic and Web 0x22003 (and 0x22001): one segment per section.
+extern const PresetSegment body_22003[29];
 }  // namespace vantrel::body_tables
