@@ -1,8 +1,11 @@
-// The web and generic preset body of 0x22003 (it serves its generic "(soft)"
-// row and its web/DAB/HD row): all 3,171 settings, curve points included, in
-// body order, one segment per section, in the order of the 0x22002 body
-// (Dovo Duze after Multiband Compressor 5). Curve points run from element 0
-// upwards on the logarithmic scale of the equaliser curves.
+// The web and generic preset bodies of 0x22003 and 0x22001 (each serves its
+// generic "(soft)" row and its web/DAB/HD row): every setting, curve points
+// included, in body order, one segment per section, a section the two set
+// alike being one segment. 0x22003 (3,171 settings) keeps the order of the
+// 0x22002 body, Dovo Duze after Multiband Compressor 5; 0x22001 (3,092) sends
+// the same order without the PNR switch, Dovo Duze, the spectral-balance
+// settings of both multiband stages and the non-FM loudness. Curve points run
+// from element 0 upwards on the logarithmic scale of the equaliser curves.
 
 #include "presets/body_tables.h"
 
@@ -198,6 +201,192 @@ constexpr float kClPEQ_2520_22003[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 
+constexpr float kPhEqPeq_1895_22001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgPEQ_1548_22001[] = {
+    -8.244898f, -8.244898f, -8.503402f, -8.503402f, -8.503402f, -8.891156f, -8.891156f, -8.891156f,
+    -9.214286f, -9.214286f, -9.537415f, -9.537415f, -9.537415f, -9.857143f, -9.857143f, -10.12245f,
+    -10.12245f, -10.387754f, -10.387754f, -10.642857f, -10.642857f, -10.836735f, -11.030613f, -11.030613f,
+    -11.285715f, -11.285715f, -11.489796f, -11.67347f, -11.67347f, -11.877551f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -2.530612f, -8.734694f, -8.571428f, -8.428572f,
+    -8.265306f, -8.102041f, -7.9591837f, -7.7959185f, -7.6530614f, -7.4897957f, -7.3265305f, -7.1836734f,
+    -7.020408f, -6.7755103f, -6.5306125f, -6.285714f, -6.0408163f, -5.7959185f, -5.5510206f, -5.3061223f,
+    -5.0612245f, -4.8163266f, -4.571429f, -4.3265305f, -4.0816326f, -3.8367348f, -3.5918367f, -3.3469388f,
+    -3.1020408f, -2.857143f, -2.6122448f, -2.367347f, -2.122449f, -1.8775511f, -1.6326531f, -1.3877552f,
+    -1.1428572f, -0.8979592f, -0.6530612f, -0.408164f, 0.163265f, 0.3877551f, 0.63265306f, 0.877551f,
+    1.102041f, 1.2244898f, 1.3469387f, 1.4693878f, 1.6122448f, 1.7346939f, 1.8571428f, 1.9795918f,
+    2.1020408f, 2.2244897f, 2.367347f, 2.489796f, 2.6122448f, 2.7346938f, 2.857143f, 2.9795918f,
+    3.1020408f, 3.2448978f, 3.367347f, 3.489796f, 3.612245f, 3.612245f, 3.612245f, 3.612245f,
+    3.67347f, 3.632653f, 3.5918367f, 3.5510204f, 3.5306122f, 3.489796f, 3.4489796f, 3.4081633f,
+    3.367347f, 3.2040815f, 3.0408163f, 2.857143f, 2.6938775f, 2.5306122f, 2.367347f, 2.1836734f,
+    2.0204082f, 1.8571428f, 1.6938776f, 1.5102041f, 1.3469387f, 1.1836735f, 1.0204082f, 0.8367347f,
+    0.67346936f, 0.5102041f, 0.3469388f, 0.1632653f, 0.0f, -0.20408164f, -0.3877551f, -0.59183675f,
+    -0.7755102f, -0.97959185f, -1.1632653f, -1.3673469f, -1.5510204f, -1.755102f, -1.9387755f, -2.142857f,
+    -2.326531f, -2.4285715f, -2.5510204f, -2.6530612f, -2.7755103f, -2.877551f, -2.9795918f, -3.1020408f,
+    -3.2040815f, -3.3265307f, -3.4285715f, -3.5306122f, -3.6530612f, -3.7551022f, -3.877551f, -3.979591f,
+    -3.979591f, -3.979591f, -3.979591f, -3.918367f, -3.918367f, -3.918367f, -3.918367f, -3.8367348f,
+    -3.7551022f, -3.6734693f, -3.5918367f, -3.510204f, -3.4489796f, -3.367347f, -3.2857144f, -3.2040815f,
+    -3.122448f, -2.9183674f, -2.7346938f, -2.5306122f, -2.3265307f, -2.142857f, -1.9387755f, -1.7346939f,
+    -1.5510204f, -1.3469387f, -1.1428572f, -0.9591837f, -0.75510204f, -0.5510204f, -0.36734694f, -0.163266f,
+    0.081633f, 0.2857143f, 0.48979592f, 0.67346936f, 0.877551f, 1.0816326f, 1.2857143f, 1.4693878f,
+    1.6734694f, 1.8775511f, 2.0816326f, 2.2653062f, 2.4693878f, 2.6734693f, 2.857143f, 3.0612245f,
+    3.265306f, 3.3469388f, 3.4489796f, 3.5306122f, 3.632653f, 3.7142856f, 3.8163266f, 3.8979592f,
+    4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f,
+    4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 3.9183674f, 3.8163266f, 3.7346938f,
+    3.6530612f, 3.5510204f, 3.4693878f, 3.367347f, 3.2857144f, 3.2040815f, 3.1020408f, 3.020408f,
+};
+
+constexpr float kPACPEQ_1275_22001[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -11.918367f, -11.877551f, -11.836735f, -11.795918f,
+    -11.755102f, -11.714286f, -11.67347f, -11.632653f, -11.591837f, -9.469388f, -9.244898f, -9.040816f,
+    -8.816326f, -8.551021f, -8.285714f, -8.020409f, -7.734694f, -7.4693875f, -7.2040815f, -6.9387755f,
+    -6.6734695f, -6.408163f, -6.142857f, -5.877551f, -5.591837f, -5.3265305f, -5.0612245f, -4.7959185f,
+    -4.5306125f, -4.265306f, -4.0f, -3.7346938f, -3.4489796f, -3.1836734f, -2.9183674f, -2.6530612f,
+    -2.3877552f, -2.122449f, -1.8571428f, -1.5918367f, -1.3061224f, -1.0408163f, -0.7755102f, -0.5102041f,
+    -0.244898f, -0.12244898f, 0.0f, 0.081633f, 0.163265f, 0.163265f, 0.163265f, 0.0f,
+    0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.081633f, 0.0f,
+    -0.10204082f, -0.2244898f, -0.3265306f, -0.4489796f, -0.5510204f, -0.6530612f, -0.7755102f, -0.877551f,
+    -1.0f, -1.1020408f, -1.2244898f, -1.3265306f, -1.4285715f, -1.5510204f, -1.6530613f, -1.7755102f,
+    -1.877551f, -2.1020408f, -2.3469388f, -2.5714285f, -2.8163266f, -3.0408163f, -3.2857144f, -3.510204f,
+    -3.7551022f, -3.9795918f, -4.2244897f, -4.4489794f, -4.6938777f, -4.9183674f, -5.163265f, -5.387755f,
+    -5.387755f, -5.387755f, -5.387755f, -5.306122f, -5.306122f, -5.306122f, -5.306122f, -5.387755f,
+    -5.387755f, -5.387755f, -5.387755f, -5.387755f, -5.387755f, -5.387755f, -5.387755f, -5.387755f,
+    -5.387755f, -5.367347f, -5.3265305f, -5.3061223f, -5.265306f, -5.244898f, -5.2040815f, -5.1836734f,
+    -5.142857f, -5.122449f, -5.0816326f, -5.0612245f, -5.020408f, -5.0f, -4.9591837f, -4.9387755f,
+    -4.897959f, -4.877551f, -4.836735f, -4.816326f, -4.816326f, -4.816326f, -4.816326f, -4.816326f,
+    -4.816326f, -4.816326f, -4.816326f, -4.734694f, -4.6530614f, -4.571429f, -4.4897957f, -4.408163f,
+    -4.32653f, -4.244898f, -4.163265f, -4.0816326f, -4.0f, -4.0f, -3.8367348f, -3.6734693f,
+    -3.510204f, -3.367347f, -3.2040815f, -3.0408163f, -2.877551f, -2.7142856f, -2.5510204f, -2.4081633f,
+    -2.2448978f, -2.0816326f, -1.9183674f, -1.755102f, -1.5918367f, -1.4489796f, -1.2857143f, -1.1224489f,
+    -0.9591837f, -0.79591835f, -0.63265306f, -0.48979592f, -0.3265306f, -0.1632653f, 0.0f, 0.08163265f,
+    0.163265f, 0.2244898f, 0.2857143f, 0.3469388f, 0.40816328f, 0.46938777f, 0.53061223f, 0.59183675f,
+    0.6530612f, 0.7346939f, 0.79591835f, 0.85714287f, 0.9183673f, 0.97959185f, 1.0408163f, 1.1020408f,
+    1.1632653f, 1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.22449f,
+    1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.306123f, 1.306123f, 1.306123f, 1.306123f,
+};
+
+constexpr float kEqPeq_1004_22001[] = {
+    -0.0612241f, -0.0612241f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.13605443f, 0.13605443f, 0.13605443f, 0.29591835f, 0.29591835f, 0.43877554f,
+    0.43877554f, 0.56122446f, 0.56122446f, 0.70408165f, 0.70408165f, 0.79591835f, 0.9081633f, 0.9081633f,
+    1.0306122f, 1.0306122f, 1.1428572f, 1.2346939f, 1.2346939f, 1.3265306f, 1.4081633f, 1.4693873f,
+    1.4693873f, 1.5510204f, 1.6122448f, 1.6938776f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f,
+    1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f,
+    1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f,
+    1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f,
+    1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7142856f, 1.7142856f, 1.7142856f,
+    1.7142856f, 1.7142856f, 1.7142856f, 1.7142856f, 1.7142856f, 1.7142856f, 1.7142856f, 1.7755102f,
+    1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f, 1.8367349f,
+    1.8367349f, 1.8367349f, 1.8367349f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f,
+    1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7755105f, 1.7142856f,
+    1.7142856f, 1.7142856f, 1.7142856f, 1.7142856f, 1.7142856f, 1.7755105f, 1.7755105f, 1.7142856f,
+    1.7142856f, 1.6734694f, 1.6326531f, 1.5714285f, 1.5306122f, 1.4897959f, 1.4489796f, 1.4081633f,
+    1.3469387f, 1.3061224f, 1.2653061f, 1.2244898f, 1.1836735f, 1.1224489f, 1.0816326f, 1.0408162f,
+    1.0408162f, 1.0f, 0.9591837f, 0.9183673f, 0.85714287f, 0.81632656f, 0.7755102f, 0.7346939f,
+    0.6938776f, 0.6530612f, 0.6122449f, 0.5510204f, 0.5102041f, 0.46938777f, 0.42857143f, 0.3877551f,
+    0.3469388f, 0.30612245f, 0.24489796f, 0.20408164f, 0.1632653f, 0.1224485f, 0.1224485f, 0.1224485f,
+    0.1224485f, 0.1224485f, 0.1224485f, 0.1224485f, 0.1224485f, 0.1224485f, 0.1224485f, 0.1224485f,
+    0.1224485f, 0.1224485f, 0.1632653f, 0.20408164f, 0.24489796f, 0.26530612f, 0.30612245f, 0.3469388f,
+    0.3877551f, 0.42857143f, 0.46938777f, 0.48979592f, 0.53061223f, 0.5714286f, 0.6122451f, 0.6122451f,
+    0.6122451f, 0.6122451f, 0.6122451f, 0.6122451f, 0.6122451f, 0.5510204f, 0.5102041f, 0.4489796f,
+    0.3877551f, 0.3469388f, 0.2857143f, 0.2244898f, 0.1632653f, 0.12244898f, 0.0612249f, 0.0612249f,
+    0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0f, 0.0f, 0.0f,
+    -0.0612241f, -0.0612241f, -0.0612241f, -0.0612241f, -0.0612241f, -0.0612241f, -0.0612241f, -0.0612241f,
+    -0.0612241f, 0.0f, 0.06122449f, 0.12244898f, 0.18367347f, 0.24489796f, 0.30612245f, 0.36734694f,
+    0.42857143f, 0.48979592f, 0.5510204f, 0.6122449f, 0.67346936f, 0.7346939f, 0.79591835f, 0.85714287f,
+    0.9183671f, 0.93877554f, 0.97959185f, 1.0f, 1.0408162f, 1.0408162f, 1.0408162f, 1.0408162f,
+    1.0408162f, 1.0408162f, 1.0408162f, 1.0408162f, 1.0408162f, 1.0408162f, 1.0408162f, 1.0408162f,
+    0.97959185f, 0.93877554f, 0.877551f, 0.8367347f, 0.7755102f, 0.71428573f, 0.67346936f, 0.6122451f,
+    0.1836734f, -0.3673468f, -1.1020403f, -1.7142856f, -2.4489791f, -3.4285712f, -4.102041f, -9.0f,
+};
+
+constexpr float kSi2PEQ_565_22001[] = {
+    -11.755102f, -11.755102f, -11.918367f, -11.918367f, -11.918367f, -11.755102f, -11.755102f, -11.755102f,
+    -7.346938f, -7.346938f, -7.2721086f, -7.2721086f, -7.2721086f, -7.214286f, -7.214286f, -7.1734695f,
+    -7.1734695f, -7.1122446f, -7.1122446f, -7.0714283f, -7.0714283f, -7.0408163f, -7.0f, -7.0f,
+    -6.9489794f, -6.9489794f, -6.9183674f, -6.8877554f, -6.8877554f, -6.836735f, -6.8163266f, -6.77551f,
+    -6.77551f, -6.714286f, -6.6530614f, -6.591837f, -6.5102043f, -6.4489794f, -6.387755f, -6.3265305f,
+    -6.265306f, -6.2040815f, -6.142857f, -6.0816326f, -6.0f, -5.9387755f, -5.877551f, -5.8163266f,
+    -5.755102f, -5.6938777f, -5.632653f, -5.571429f, -5.4897957f, -5.428571f, -5.367347f, -5.3061223f,
+    -5.244898f, -5.1836734f, -5.122449f, -5.0612245f, -5.0f, -4.9183674f, -4.857143f, -4.7959185f,
+    -4.734694f, -4.591837f, -4.4489794f, -4.285714f, -4.142857f, -4.0f, -3.857143f, -3.6938775f,
+    -3.5510204f, -3.4081633f, -3.2653062f, -3.122449f, -2.9591837f, -2.8163266f, -2.6734693f, -2.5306122f,
+    -2.367347f, -2.2244897f, -2.0816326f, -1.9387755f, -1.7755102f, -1.6326531f, -1.4897959f, -1.3469387f,
+    -1.2040817f, -1.0408163f, -0.8979592f, -0.75510204f, -0.6122449f, -0.4489796f, -0.30612245f, -0.163266f,
+    0.081633f, 0.18367347f, 0.26530612f, 0.36734694f, 0.46938777f, 0.5510204f, 0.6530612f, 0.75510204f,
+    0.8367347f, 0.93877554f, 1.0408163f, 1.1224489f, 1.22449f, 1.22449f, 1.22449f, 1.22449f,
+    1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.22449f, 1.1224489f, 1.0204082f,
+    0.9183673f, 0.81632656f, 0.71428573f, 0.59183675f, 0.48979592f, 0.3877551f, 0.2857143f, 0.18367347f,
+    0.081633f, -0.163266f, -0.26530612f, -0.36734694f, -0.46938777f, -0.5714286f, -0.67346936f, -0.7755102f,
+    -0.877551f, -0.97959185f, -1.0816326f, -1.1836735f, -1.2857143f, -1.3877552f, -1.4897959f, -1.5918367f,
+    -1.6734694f, -1.7755102f, -1.8775511f, -1.9795918f, -2.0816326f, -2.1836734f, -2.2857144f, -2.3877552f,
+    -2.489796f, -2.5918367f, -2.6938775f, -2.7959185f, -2.8979592f, -3.0f, -3.102041f, -3.102041f,
+    -3.102041f, -3.102041f, -3.102041f, -3.102041f, -3.102041f, -3.102041f, -3.102041f, -3.102041f,
+    -3.102041f, -3.102041f, -3.102041f, -3.020408f, -3.020408f, -3.020408f, -3.020408f, -3.020408f,
+    -3.020408f, -3.020408f, -3.020408f, -3.020408f, -3.020408f, -3.020408f, -3.020408f, -3.020408f,
+    -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.938776f, -2.9183674f, -2.877551f,
+    -2.857143f, -2.7346938f, -2.5918367f, -2.4693878f, -2.3265307f, -2.2040815f, -2.0612245f, -1.9387755f,
+    -1.7959183f, -1.6734694f, -1.5306122f, -1.4081633f, -1.2653061f, -1.1428572f, -1.0f, -0.877551f,
+    -0.7346939f, -0.6122449f, -0.46938777f, -0.3469388f, -0.20408164f, -0.081632f, 0.081633f, 0.20408164f,
+    0.30612245f, 0.42857143f, 0.53061223f, 0.6530612f, 0.7755102f, 0.877551f, 1.0f, 1.1020408f,
+    1.22449f, 1.22449f, 1.22449f, 1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.387755f,
+    1.387755f, 1.387755f, 1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.22449f, 1.22449f,
+    1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.306123f,
+    1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.306123f, 1.387755f, 1.387755f, 1.387755f,
+};
+
+constexpr float kClPEQ_2520_22001[] = {
+    3.067669f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f,
+    3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f,
+    3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.1127822f, 3.067669f, 3.067669f,
+    3.067669f, 3.067669f, 3.067669f, 3.067669f, 3.067669f, 3.067669f, 3.067669f, 3.067669f,
+    3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
+    3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
+    3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
+    3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f, 3.0225563f,
+};
+
 constexpr PresetStep kPnr_22003[] = {
     flag(2868, 0),                      // PnEnable
 };
@@ -241,7 +430,7 @@ constexpr PresetStep kDeclipper_22003[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_22003[] = {
+constexpr PresetStep kDequantizer_22003_22001[] = {
     flag(3030, 0),                      // DqEnable
     number(3031, 16.0f),                // DqBits
     number(3034, 2.0f),                 // DqMxRed
@@ -251,7 +440,7 @@ constexpr PresetStep kDequantizer_22003[] = {
     text(3802, "All"),                  // DqSizes
 };
 
-constexpr PresetStep kDelossifier_22003[] = {
+constexpr PresetStep kDelossifier_22003_22001[] = {
     flag(2782, 0),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 1.5f),                 // DLPrEff
@@ -271,7 +460,7 @@ constexpr PresetStep kNoiseGate_22003[] = {
     number(224, 0.6859196f),            // NoisLvl%d
 };
 
-constexpr PresetStep kFmHiss_22003[] = {
+constexpr PresetStep kFmHiss_22003_22001[] = {
     flag(313, 0),                       // FmHiEnab
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
@@ -676,7 +865,7 @@ constexpr PresetStep kStereo_22003[] = {
     number(24, 0.0f),                   // StImStSt
 };
 
-constexpr PresetStep kStereoDelay_22003[] = {
+constexpr PresetStep kStereoDelay_22003_22001[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
@@ -707,7 +896,7 @@ constexpr PresetStep kStereoDelay_22003[] = {
     number(2820, 2.0f),                 // StDlLook
 };
 
-constexpr PresetStep kChannelDelay_22003[] = {
+constexpr PresetStep kChannelDelay_22003_22001[] = {
     flag(543, 0),                       // StAzFake
     number(97, 0.0f),                   // StAzChan
 };
@@ -2000,7 +2189,7 @@ constexpr PresetStep kSinglebandCompressor2_22003[] = {
     curve(565, kSi2PEQ_565_22003),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_22003[] = {
+constexpr PresetStep kSinglebandCompressor_22003_22001[] = {
     flag(281, 0),                       // SiEnab
     flag(282, 0),                       // SiDiff
     flag(287, 0),                       // SiAgc
@@ -2014,7 +2203,7 @@ constexpr PresetStep kSinglebandCompressor_22003[] = {
     number(289, 1.5f),                  // SiRmPA1
 };
 
-constexpr PresetStep kHardLimitOutput_22003[] = {
+constexpr PresetStep kHardLimitOutput_22003_22001[] = {
     flag(10, 1),                        // HaEnab
 };
 
@@ -2117,15 +2306,1769 @@ constexpr PresetStep kExtraLoudness_22003[] = {
     number(2587, 3.5f),                 // LdDisCT
     curve(2520, kClPEQ_2520_22003),     // ClPEQ
 };
+
+constexpr PresetStep kDeclipper_22001[] = {
+    flag(351, 0),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.92499995f),           // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 0),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2.04e+03f),             // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kNoiseGate_22001[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 0.10364759f),            // NoisLevl
+    number(218, 1.2533362f),            // NoisLvl%d
+    number(219, 1.5924654f),            // NoisLvl%d
+    number(220, 1.8028461f),            // NoisLvl%d
+    number(221, 2.7261224f),            // NoisLvl%d
+    number(222, 3.9455106f),            // NoisLvl%d
+    number(223, 5.754509f),             // NoisLvl%d
+    number(224, 1.0e+01f),              // NoisLvl%d
+};
+
+constexpr PresetStep kMainGains_22001[] = {
+    number(6, 19.963f),                 // MainPreA
+    number(7, 0.95f),                   // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kZadozerEdovovuz2_22001[] = {
+    flag(2176, 0),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 0.5956042f),           // XpMultTt
+    number(2178, 7.0f),                 // Mb3Bands
+    number(2179, 0.2f),                 // Mb3Coup
+    number(2180, 0.61f),                // Mb3LoLo
+    number(2181, 0.61f),                // Mb3LoHi
+    flag(2758, 0),                      // NDFlatTp
+    number(2182, 0.44f),                // Mb3Flat
+    number(2264, 0.25f),                // XpMult
+    number(2274, 0.2f),                 // XpDetct
+    number(2265, 0.26936015f),          // XpMult
+    number(2275, 0.2f),                 // XpDetct
+    number(2266, 0.28872028f),          // XpMult
+    number(2276, 0.2f),                 // XpDetct
+    number(2267, 0.30808043f),          // XpMult
+    number(2277, 0.2f),                 // XpDetct
+    number(2268, 0.3274406f),           // XpMult
+    number(2278, 0.2f),                 // XpDetct
+    number(2269, 0.3468007f),           // XpMult
+    number(2279, 0.2f),                 // XpDetct
+    number(2270, 0.36616087f),          // XpMult
+    number(2280, 0.2f),                 // XpDetct
+    number(2271, 0.385521f),            // XpMult
+    number(2281, 0.2f),                 // XpDetct
+    number(2272, 0.40488115f),          // XpMult
+    number(2282, 0.2f),                 // XpDetct
+    number(2434, 1.0e-05f),             // XpFoll
+    number(2404, 0.4f),                 // XpSmR
+    number(2414, 0.15f),                // XpSmR
+    number(2424, 1.0f),                 // XpSmR
+    number(2435, 1.0e-05f),             // XpFoll
+    number(2405, 0.4f),                 // XpSmR
+    number(2415, 0.15f),                // XpSmR
+    number(2425, 1.0f),                 // XpSmR
+    number(2436, 1.0e-05f),             // XpFoll
+    number(2406, 0.4f),                 // XpSmR
+    number(2416, 0.13f),                // XpSmR
+    number(2426, 1.0f),                 // XpSmR
+    number(2437, 1.0e-05f),             // XpFoll
+    number(2407, 0.4f),                 // XpSmR
+    number(2417, 0.1f),                 // XpSmR
+    number(2427, 1.0f),                 // XpSmR
+    number(2438, 1.0e-05f),             // XpFoll
+    number(2408, 0.4f),                 // XpSmR
+    number(2418, 0.1f),                 // XpSmR
+    number(2428, 1.0f),                 // XpSmR
+    number(2439, 1.0e-05f),             // XpFoll
+    number(2409, 0.4f),                 // XpSmR
+    number(2419, 0.1f),                 // XpSmR
+    number(2429, 1.0f),                 // XpSmR
+    number(2440, 1.0e-05f),             // XpFoll
+    number(2410, 0.4f),                 // XpSmR
+    number(2420, 0.13f),                // XpSmR
+    number(2430, 1.0f),                 // XpSmR
+    number(2441, 1.0e-05f),             // XpFoll
+    number(2411, 0.4f),                 // XpSmR
+    number(2421, 0.33f),                // XpSmR
+    number(2431, 1.0f),                 // XpSmR
+    number(2442, 1.0e-05f),             // XpFoll
+    number(2412, 0.4f),                 // XpSmR
+    number(2422, 0.5f),                 // XpSmR
+    number(2432, 1.0f),                 // XpSmR
+    flag(2314, 1),                      // Si2Diff
+    number(2324, 1.0f),                 // XpRsLMul
+    number(2334, 0.0f),                 // XpRsLMul
+    text(2344, "0.015699999"),          // XpRsLMul
+    number(2354, 2.5f),                 // XpRsLMul
+    number(2444, 3.5f),                 // XpRsLMul
+    flag(2315, 1),                      // Si2Diff
+    number(2325, 1.0f),                 // XpRsLMul
+    number(2335, 0.0f),                 // XpRsLMul
+    text(2345, "0.0078"),               // XpRsLMul
+    number(2355, 2.6f),                 // XpRsLMul
+    number(2445, 3.5f),                 // XpRsLMul
+    flag(2316, 1),                      // Si2Diff
+    number(2326, 1.0f),                 // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
+    text(2346, "0.0062"),               // XpRsLMul
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 3.5f),                 // XpRsLMul
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 1.0f),                 // XpRsLMul
+    number(2337, 0.0f),                 // XpRsLMul
+    text(2347, "0.0044"),               // XpRsLMul
+    number(2357, 2.5f),                 // XpRsLMul
+    number(2447, 3.5f),                 // XpRsLMul
+    flag(2318, 1),                      // Si2Diff
+    number(2328, 1.0f),                 // XpRsLMul
+    number(2338, 0.0f),                 // XpRsLMul
+    text(2348, "0.004"),                // XpRsLMul
+    number(2358, 2.4f),                 // XpRsLMul
+    number(2448, 3.5f),                 // XpRsLMul
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 1.0f),                 // XpRsLMul
+    number(2339, 0.0f),                 // XpRsLMul
+    text(2349, "0.0032"),               // XpRsLMul
+    number(2359, 2.3f),                 // XpRsLMul
+    number(2449, 3.5f),                 // XpRsLMul
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 1.0f),                 // XpRsLMul
+    number(2340, 0.0f),                 // XpRsLMul
+    text(2350, "0.0028"),               // XpRsLMul
+    number(2360, 2.1f),                 // XpRsLMul
+    number(2450, 3.5f),                 // XpRsLMul
+    flag(2321, 1),                      // Si2Diff
+    number(2331, 1.0f),                 // XpRsLMul
+    number(2341, 0.0f),                 // XpRsLMul
+    text(2351, "0.0024"),               // XpRsLMul
+    number(2361, 1.9f),                 // XpRsLMul
+    number(2451, 3.3f),                 // XpRsLMul
+    flag(2322, 1),                      // Si2Diff
+    number(2332, 1.0f),                 // XpRsLMul
+    number(2342, 0.0f),                 // XpRsLMul
+    text(2352, "0.0018"),               // XpRsLMul
+    number(2362, 1.7f),                 // XpRsLMul
+    number(2452, 2.9f),                 // XpRsLMul
+    number(2364, 0.19956037f),          // XpSmL
+    number(2374, 0.01f),                // XpSmR
+    number(2365, 0.3f),                 // XpSmL
+    number(2375, 0.02f),                // XpSmR
+    number(2366, 0.4f),                 // XpSmL
+    number(2376, 0.03f),                // XpSmR
+    number(2367, 0.5f),                 // XpSmL
+    number(2377, 0.04f),                // XpSmR
+    number(2368, 0.6f),                 // XpSmL
+    number(2378, 0.05f),                // XpSmR
+    number(2369, 0.7f),                 // XpSmL
+    number(2379, 0.06f),                // XpSmR
+    number(2370, 0.8f),                 // XpSmL
+    number(2380, 0.07f),                // XpSmR
+    number(2371, 0.85f),                // XpSmL
+    number(2381, 0.08f),                // XpSmR
+    number(2372, 0.9f),                 // XpSmL
+    number(2382, 0.09f),                // XpSmR
+    number(2204, 4.0e+01f),             // Mb3Frq%02d
+    number(2224, 32.0f),                // Mb3Steep
+    number(2759, 0.75f),                // NDFlatV
+    number(2205, 1.3e+02f),             // Mb3Frq%02d
+    number(2215, 32.0f),                // Mb3Steep
+    number(2225, 32.0f),                // Mb3Steep
+    number(2760, 0.75f),                // NDFlatV
+    number(2206, 3.3e+02f),             // Mb3Frq%02d
+    number(2216, 32.0f),                // Mb3Steep
+    number(2226, 32.0f),                // Mb3Steep
+    number(2761, 0.75f),                // NDFlatV
+    number(2207, 8.6e+02f),             // Mb3Frq%02d
+    number(2217, 32.0f),                // Mb3Steep
+    number(2227, 32.0f),                // Mb3Steep
+    number(2762, 0.75f),                // NDFlatV
+    number(2208, 2.24e+03f),            // Mb3Frq%02d
+    number(2218, 32.0f),                // Mb3Steep
+    number(2228, 32.0f),                // Mb3Steep
+    number(2763, 0.75f),                // NDFlatV
+    number(2209, 5.8e+03f),             // Mb3Frq%02d
+    number(2219, 32.0f),                // Mb3Steep
+    number(2229, 32.0f),                // Mb3Steep
+    number(2764, 0.75f),                // NDFlatV
+    number(2210, 1.5e+04f),             // Mb3Frq%02d
+    number(2220, 32.0f),                // Mb3Steep
+    number(2230, 32.0f),                // Mb3Steep
+    number(2765, 0.75f),                // NDFlatV
+    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2221, 32.0f),                // Mb3Steep
+    number(2231, 32.0f),                // Mb3Steep
+    number(2766, 0.75f),                // NDFlatV
+    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2222, 32.0f),                // Mb3Steep
+    number(2767, 0.75f),                // NDFlatV
+    number(2234, 0.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 0.0f),                 // NDChSe
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 3.0f),                 // NDLook
+    number(2236, 0.0f),                 // NDChSe
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 2.5f),                 // NDLook
+    number(2237, 0.0f),                 // NDChSe
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 2.0f),                 // NDLook
+    number(2238, 0.0f),                 // NDChSe
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 1.5f),                 // NDLook
+    number(2239, 0.0f),                 // NDChSe
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 1.2f),                 // NDLook
+    number(2240, 0.0f),                 // NDChSe
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 0.9f),                 // NDLook
+    number(2241, 0.0f),                 // NDChSe
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.7f),                 // NDLook
+    number(2242, 0.0f),                 // NDChSe
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.5f),                 // NDLook
+    number(2621, 4.0e+01f),             // NDRmsBS
+    number(2631, 1.5678f),              // NDPkBV
+    number(2641, 1.6e+02f),             // NDPkBS
+    number(2651, 3.0f),                 // NDPkBP
+    number(2622, 21.902617f),           // NDRmsBS
+    number(2632, 1.5678f),              // NDPkBV
+    number(2642, 1.6e+02f),             // NDPkBS
+    number(2652, 3.0f),                 // NDPkBP
+    number(2623, 9.8404255f),           // NDRmsBS
+    number(2633, 1.5678f),              // NDPkBV
+    number(2643, 1.6e+02f),             // NDPkBS
+    number(2653, 3.0f),                 // NDPkBP
+    number(2624, 5.0085354f),           // NDRmsBS
+    number(2634, 1.5678f),              // NDPkBV
+    number(2644, 1.6e+02f),             // NDPkBS
+    number(2654, 3.0f),                 // NDPkBP
+    number(2625, 3.1550627f),           // NDRmsBS
+    number(2635, 1.5678f),              // NDPkBV
+    number(2645, 1.6e+02f),             // NDPkBS
+    number(2655, 3.0f),                 // NDPkBP
+    number(2626, 2.446093f),            // NDRmsBS
+    number(2636, 1.5678f),              // NDPkBV
+    number(2646, 1.6e+02f),             // NDPkBS
+    number(2656, 3.0f),                 // NDPkBP
+    number(2627, 2.1724894f),           // NDRmsBS
+    number(2637, 1.5678f),              // NDPkBV
+    number(2647, 1.6e+02f),             // NDPkBS
+    number(2657, 3.0f),                 // NDPkBP
+    number(2628, 2.1437411f),           // NDRmsBS
+    number(2638, 1.5678f),              // NDPkBV
+    number(2648, 1.6e+02f),             // NDPkBS
+    number(2658, 3.0f),                 // NDPkBP
+    number(2629, 2.1232066f),           // NDRmsBS
+    number(2639, 1.5678f),              // NDPkBV
+    number(2649, 1.6e+02f),             // NDPkBS
+    number(2659, 3.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPhaseRotator_22001[] = {
+    flag(257, 0),                       // PrEnable
+    flag(2455, 0),                      // PrEarly
+    number(258, 250.31395f),            // PrFrq
+    number(259, 1749.8145f),            // PrSpd
+    number(260, 2.9957068f),            // PrRot
+    number(261, 0.95100045f),           // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizer_22001[] = {
+    flag(1894, 0),                      // PhEqOn
+    number(3016, 1.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhEqPeq_1895_22001),   // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressor_22001[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 92285.53f),              // AgTarget
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.5f),                 // AgMatSte
+    number(2610, -1.0f),                // AgMatStM
+    flag(2611, 0),                      // AgMatSMx
+    flag(330, 1),                       // AgGateBf
+    number(274, 122160.44f),            // AgGate
+    number(432, 1.75f),                 // AgJmpTr
+    number(433, 0.75f),                 // AgJmpSt
+    number(444, 0.0f),                  // AgLoudVo
+    flag(276, 0),                       // Ag1770Hd
+    flag(337, 1),                       // Ag1770Bs
+    flag(431, 1),                       // AgBS412
+    number(350, 0.7f),                  // AgStart
+    number(338, 0.0f),                  // AgUpPush
+    number(254, 1.0f),                  // AgBands
+    number(29, 4.3375e-05f),            // AgUp_B%02d
+    number(31, 0.000693284f),           // AgDn_B%02d
+    number(256, 5.0f),                  // AgRmPA1
+    number(30, 3.237e-06f),             // AgUp_B%02d
+    number(32, 4.814e-05f),             // AgDn_B%02d
+    number(378, 2.5025227f),            // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "Follow latency"),       // AgBLat
+    number(277, 0.4f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.65f),                 // AgRelHi
+    number(270, 1.64f),                 // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.58f),                 // AgReVHi
+    flag(1547, 0),                      // AgPeqOn
+    curve(1548, kAgPEQ_1548_22001),     // AgPEQ
+    flag(2728, 1),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.2f),                 // AgSepOff
+    number(2731, 2.0f),                 // AgSepBXL
+    number(2729, 7.0e+01f),             // AgSepBFr
+    number(2730, 3.0f),                 // AgSepBFS
+    number(2754, 1.0e+01f),             // AgSepBIR
+    flag(2748, 1),                      // AHSepHOn
+    number(2749, 1.5f),                 // AHSepOff
+    number(2750, 4.0f),                 // AHSepHXL
+    number(2751, 4.0e+03f),             // AHSepHFr
+    number(2752, 6.0f),                 // AHSepHFS
+    number(2753, 1.0e+01f),             // AgSepHIR
+};
+
+constexpr PresetStep kPreCompressorBass_22001[] = {
+    flag(340, 1),                       // AbEnab
+    number(341, 1.06f),                 // AbRelMax
+    number(342, 0.000179624f),          // AbUp
+    number(343, 0.002367049f),          // AbDn
+    number(344, 1.4f),                  // AbRmPA
+};
+
+constexpr PresetStep kPostAgcCompressor_22001[] = {
+    flag(1260, 0),                      // PACEnab
+    flag(1261, 0),                      // PACDiff
+    text(3709, "New"),                  // PA12
+    number(1885, 1.0e+01f),             // Si1Aggr
+    number(1262, 1.5f),                 // PACThre
+    number(1267, 2.0f),                 // PACKnee
+    number(1265, 2.5082252f),           // PACDwn
+    number(3710, 14.523219f),           // S3AThres
+    flag(3786, 1),                      // PACSlAuA
+    number(3711, 1.0f),                 // S3NSlowA
+    number(3712, 0.1f),                 // S3ASlow
+    number(3713, 0.05f),                // S3ATSpd
+    number(2456, 1.0f),                 // PACAtGa
+    number(1268, 65439.883f),           // PACLim
+    number(3714, 4.0f),                 // S3LTIME
+    number(2505, 0.002f),               // Si1LimD
+    number(2701, 7.0e+01f),             // PACLimRl
+    flag(3715, 0),                      // S3LBC
+    number(1264, 28.271593f),           // PACUps
+    number(3716, 5.0e+01f),             // S3RThres
+    flag(3787, 1),                      // PACSlAuR
+    number(3717, 1.0f),                 // S3NSlowR
+    number(3718, 0.0f),                 // S3RSlow
+    number(3719, 0.025f),               // S3RTSpd
+    number(3720, 0.0f),                 // S3RNonL
+    number(1533, 25.0f),                // PACBrak
+    number(2457, 1.0f),                 // PACRlGa
+    number(2493, 0.0f),                 // PACUpTr
+    number(2716, 0.0f),                 // PACSpri
+    number(3721, 1.0f),                 // Si2GSpd
+    number(3722, 0.0f),                 // Si2GStp
+    number(1266, 0.0f),                 // PACGat
+    text(1532, "RMS (improved)"),       // PACDete
+    number(3723, 5.0f),                 // S3Peak
+    flag(1270, 1),                      // PACB1770
+    flag(1271, 1),                      // PACB1770
+    number(1531, 1.0f),                 // PACFB
+    number(1263, 1.0e+03f),             // PACRat
+    number(1269, 0.5f),                 // PACChSe
+    number(3724, 2.0e+02f),             // S3LPFS
+    number(3725, 1.97f),                // S3Ahead
+    number(1877, 3.0f),                 // PACLook
+    flag(1808, 1),                      // PACFAOn
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+    number(1850, 1.5f),                 // PACFAttF
+    number(1851, 1.0f),                 // PACFRelF
+    number(1272, 1.0f),                 // PACDyRi
+    number(1273, 0.0f),                 // PACDyRi
+    number(2613, 1.0e+01f),             // PACRmsBS
+    number(2614, 1.5678f),              // PACPkBV
+    number(2615, 1.6e+02f),             // PACPkBS
+    number(2616, 3.0f),                 // PACPkBP
+    flag(1274, 1),                      // PACPeqOn
+    curve(1275, kPACPEQ_1275_22001),    // PACPEQ
+};
+
+constexpr PresetStep kStereo_22001[] = {
+    flag(225, 1),                       // StAzimEn
+    number(17, 6.0e+01f),               // StAzLim
+    number(18, 1.6f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 0.99f),                 // StBoStr
+    number(229, 1.28f),                 // StBoMxIn
+    number(230, 1.0f),                  // StBoMxIn
+    flag(226, 0),                       // StImagEn
+    flag(15, 0),                        // StImDiff
+    flag(16, 0),                        // StImCBas
+    number(23, 0.0f),                   // StImPhas
+    number(19, 1.0f),                   // StImPhas
+    number(22, 1.0f),                   // StImWidt
+    number(21, 0.25f),                  // StImMxPh
+    number(20, 1.0f),                   // StImLim
+    number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kEqualizer_22001[] = {
+    flag(1003, 1),                      // EqOn
+    curve(1004, kEqPeq_1004_22001),     // EqPeq
+};
+
+constexpr PresetStep kMultibandCompressor3_22001[] = {
+    flag(828, 1),                       // Mb3Enab
+    text(3181, "New"),                  // Mb34
+    number(1890, 1.8836491f),           // Mb3Dens
+    number(1891, 2.1561987f),           // Mb3Aggr
+    number(830, 3.3494258f),            // Mb3Drive
+    number(831, 0.27f),                 // Mb3Amp
+    number(1804, 1.4921875f),           // Mb3AttM
+    number(1805, 0.50151914f),          // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    flag(1893, 0),                      // Mb3HiMed
+    number(829, 7.0f),                  // Mb3Bands
+    number(1866, 0.22000003f),          // Mb3Flat
+    flag(2770, 1),                      // Mb3FlatTp
+    number(2480, 0.3564716f),           // Mb3Flat
+    flag(3811, 0),                      // Mb4FlatBF
+    number(3790, 4.0f),                 // M4GSpdW
+    number(3791, 0.0f),                 // M4GStpW
+    number(3792, 512.0f),               // Mb4GatW
+    number(1879, 0.1f),                 // Mb3Coup
+    flag(3015, 0),                      // Mb3CoDo
+    number(1880, 0.71f),                // Mb3LoLo
+    number(1881, 0.71f),                // Mb3LoHi
+    flag(3019, 1),                      // Mb3NonLi
+    number(3011, 0.15f),                // Mb3L1_0
+    number(3012, 0.1f),                 // Mb3L2_1
+    number(3013, 0.05f),                // Mb3LN2N1
+    number(3014, 0.05f),                // Mb3LN1N
+    number(833, 45.54843f),             // Mb3Frq%02d
+    number(903, 2.00312f),              // Si2Rat
+    number(913, 74.00724f),             // Si2Dwn
+    number(923, 173.19022f),            // Si2Ups
+    number(933, 0.4551662f),            // Si2Brak
+    number(834, 94.642586f),            // Mb3Frq%02d
+    number(904, 2.0031934f),            // Si2Rat
+    number(914, 55.123184f),            // Si2Dwn
+    number(924, 113.90721f),            // Si2Ups
+    number(934, 0.4551662f),            // Si2Brak
+    number(835, 275.1062f),             // Mb3Frq%02d
+    number(905, 1.753185f),             // Si2Rat
+    number(915, 60.38088f),             // Si2Dwn
+    number(925, 99.226036f),            // Si2Ups
+    number(935, 0.4551662f),            // Si2Brak
+    number(836, 888.889f),              // Mb3Frq%02d
+    number(906, 1.6450995f),            // Si2Rat
+    number(916, 53.039986f),            // Si2Dwn
+    number(926, 141.54727f),            // Si2Ups
+    number(936, 0.4551662f),            // Si2Brak
+    number(837, 2009.5803f),            // Mb3Frq%02d
+    number(907, 1.7040801f),            // Si2Rat
+    number(917, 35.662018f),            // Si2Dwn
+    number(927, 161.38489f),            // Si2Ups
+    number(937, 0.4551662f),            // Si2Brak
+    number(838, 4885.99f),              // Mb3Frq%02d
+    number(908, 1.7017646f),            // Si2Rat
+    number(918, 23.426163f),            // Si2Dwn
+    number(928, 107.137276f),           // Si2Ups
+    number(938, 25.0f),                 // Si2Brak
+    number(839, 12393.43f),             // Mb3Frq%02d
+    number(909, 1.6979046f),            // Si2Rat
+    number(919, 21.253536f),            // Si2Dwn
+    number(929, 71.13129f),             // Si2Ups
+    number(939, 25.0f),                 // Si2Brak
+    number(840, 14345.224f),            // Mb3Frq%02d
+    number(910, 4.1372824f),            // Si2Rat
+    number(920, 4.0f),                  // Si2Dwn
+    number(930, 3554.6902f),            // Si2Ups
+    number(940, 25.0f),                 // Si2Brak
+    number(841, 14345.224f),            // Mb3Frq%02d
+    number(911, 4.1372824f),            // Si2Rat
+    number(921, 4.0f),                  // Si2Dwn
+    number(931, 5927.486f),             // Si2Ups
+    number(941, 25.0f),                 // Si2Brak
+    number(893, 1681.2112f),            // Mb3Thre
+    number(943, 1.0e+01f),              // Si2Knee
+    number(953, 0.0f),                  // Mb3Gat
+    number(963, 48869.223f),            // Mb3Lim
+    flag(3647, 0),                      // M4LBC
+    number(2703, 7.0e+01f),             // Mb3LimRl
+    number(863, 1.16f),                 // Mb3AmpO
+    number(894, 2783.9714f),            // Mb3Thre
+    number(944, 1.0e+01f),              // Si2Knee
+    number(954, 0.0f),                  // Mb3Gat
+    number(964, 55352.88f),             // Mb3Lim
+    flag(3648, 0),                      // M4LBC
+    number(2704, 7.0e+01f),             // Mb3LimRl
+    number(864, 1.14f),                 // Mb3AmpO
+    number(895, 2731.667f),             // Mb3Thre
+    number(945, 1.0e+01f),              // Si2Knee
+    number(955, 0.0f),                  // Mb3Gat
+    number(965, 69502.66f),             // Mb3Lim
+    flag(3649, 0),                      // M4LBC
+    number(2705, 7.0e+01f),             // Mb3LimRl
+    number(865, 1.13f),                 // Mb3AmpO
+    number(896, 2098.358f),             // Mb3Thre
+    number(946, 1.0e+01f),              // Si2Knee
+    number(956, 0.0f),                  // Mb3Gat
+    number(966, 75049.17f),             // Mb3Lim
+    flag(3650, 0),                      // M4LBC
+    number(2706, 7.0e+01f),             // Mb3LimRl
+    number(866, 1.04f),                 // Mb3AmpO
+    number(897, 2097.6045f),            // Mb3Thre
+    number(947, 1.0e+01f),              // Si2Knee
+    number(957, 0.0f),                  // Mb3Gat
+    number(967, 74157.625f),            // Mb3Lim
+    flag(3651, 0),                      // M4LBC
+    number(2707, 7.0e+01f),             // Mb3LimRl
+    number(867, 1.04f),                 // Mb3AmpO
+    number(898, 1877.1267f),            // Mb3Thre
+    number(948, 1.0f),                  // Si2Knee
+    number(958, 512.0f),                // Mb3Gat
+    number(968, 69794.48f),             // Mb3Lim
+    flag(3652, 0),                      // M4LBC
+    number(2708, 7.0e+01f),             // Mb3LimRl
+    number(868, 1.04f),                 // Mb3AmpO
+    number(899, 1871.1874f),            // Mb3Thre
+    number(949, 1.0f),                  // Si2Knee
+    number(959, 512.0f),                // Mb3Gat
+    number(969, 65796.82f),             // Mb3Lim
+    flag(3653, 0),                      // M4LBC
+    number(2709, 7.0e+01f),             // Mb3LimRl
+    number(869, 1.05f),                 // Mb3AmpO
+    number(900, 12978.632f),            // Mb3Thre
+    number(950, 1.0f),                  // Si2Knee
+    number(960, 512.0f),                // Mb3Gat
+    number(970, 115865.42f),            // Mb3Lim
+    flag(3654, 0),                      // M4LBC
+    number(2710, 7.0e+01f),             // Mb3LimRl
+    number(870, 0.95f),                 // Mb3AmpO
+    number(901, 12970.772f),            // Mb3Thre
+    number(951, 1.0f),                  // Si2Knee
+    number(961, 512.0f),                // Mb3Gat
+    number(971, 115865.42f),            // Mb3Lim
+    flag(3655, 0),                      // M4LBC
+    number(2711, 7.0e+01f),             // Mb3LimRl
+    number(871, 0.91f),                 // Mb3AmpO
+    number(2460, 1.0f),                 // MbAtGa
+    number(2470, 1.0f),                 // MbRlGa
+    number(2495, 0.36f),                // Si2UpTr
+    number(2718, 0.1f),                 // MB3Spri
+    number(2461, 1.0f),                 // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.36f),                // Si2UpTr
+    number(2719, 0.1f),                 // MB3Spri
+    number(2462, 1.0f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.36f),                // Si2UpTr
+    number(2720, 0.1f),                 // MB3Spri
+    number(2463, 1.0f),                 // MbAtGa
+    number(2473, 1.0f),                 // MbRlGa
+    number(2498, 0.36f),                // Si2UpTr
+    number(2721, 0.1f),                 // MB3Spri
+    number(2464, 1.0f),                 // MbAtGa
+    number(2474, 1.0f),                 // MbRlGa
+    number(2499, 0.36f),                // Si2UpTr
+    number(2722, 0.1f),                 // MB3Spri
+    number(2465, 1.0f),                 // MbAtGa
+    number(2475, 1.0f),                 // MbRlGa
+    number(2500, 0.0f),                 // Si2UpTr
+    number(2723, 0.0f),                 // MB3Spri
+    number(2466, 1.0f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(2724, 0.0f),                 // MB3Spri
+    number(2467, 1.0f),                 // MbAtGa
+    number(2477, 1.0f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(2725, 0.0f),                 // MB3Spri
+    number(2468, 1.0f),                 // MbAtGa
+    number(2478, 1.0f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
+    number(2726, 0.0f),                 // MB3Spri
+    flag(1810, 1),                      // Mb3FAOn
+    number(1820, 1.2978363f),           // Mb3FARat
+    number(1830, 1.5f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 4.0f),                 // Mb3FMin
+    flag(1811, 1),                      // Mb3FAOn
+    number(1821, 1.3024449f),           // Mb3FARat
+    number(1831, 1.5f),                 // Mb3FAttF
+    number(1841, 1.0f),                 // Mb3FRelF
+    number(1857, 4.0f),                 // Mb3FMin
+    flag(1812, 1),                      // Mb3FAOn
+    number(1822, 8.0f),                 // Mb3FARat
+    number(1832, 0.0f),                 // Mb3FAttF
+    number(1842, 1.0f),                 // Mb3FRelF
+    number(1858, 16.0f),                // Mb3FMin
+    flag(1813, 1),                      // Mb3FAOn
+    number(1823, 1.3028039f),           // Mb3FARat
+    number(1833, 1.5f),                 // Mb3FAttF
+    number(1843, 1.0f),                 // Mb3FRelF
+    number(1859, 4.0f),                 // Mb3FMin
+    flag(1814, 1),                      // Mb3FAOn
+    number(1824, 1.2990246f),           // Mb3FARat
+    number(1834, 1.5f),                 // Mb3FAttF
+    number(1844, 1.0f),                 // Mb3FRelF
+    number(1860, 4.0f),                 // Mb3FMin
+    flag(1815, 1),                      // Mb3FAOn
+    number(1825, 2.0f),                 // Mb3FARat
+    number(1835, 1.5f),                 // Mb3FAttF
+    number(1845, 1.0f),                 // Mb3FRelF
+    number(1861, 4.0f),                 // Mb3FMin
+    flag(1816, 1),                      // Mb3FAOn
+    number(1826, 1.25f),                // Mb3FARat
+    number(1836, 0.0f),                 // Mb3FAttF
+    number(1846, 1.0f),                 // Mb3FRelF
+    number(1862, 4.0f),                 // Mb3FMin
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 2.0f),                 // Mb3FARat
+    number(1837, 1.5f),                 // Mb3FAttF
+    number(1847, 1.0f),                 // Mb3FRelF
+    number(1863, 4.0f),                 // Mb3FMin
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 2.0f),                 // Mb3FARat
+    number(1838, 1.5f),                 // Mb3FAttF
+    number(1848, 1.0f),                 // Mb3FRelF
+    number(1864, 4.0f),                 // Mb3FMin
+    number(3041, 5.0e+01f),             // M4AThres
+    flag(3746, 1),                      // M4NSlAuA
+    number(3051, 1.0f),                 // M4NSlowA
+    number(3061, 0.1f),                 // M4ASlow
+    number(3071, 0.05f),                // M4ATSpd
+    number(3042, 5.0e+01f),             // M4AThres
+    flag(3747, 1),                      // M4NSlAuA
+    number(3052, 1.0f),                 // M4NSlowA
+    number(3062, 0.1f),                 // M4ASlow
+    number(3072, 0.05f),                // M4ATSpd
+    number(3043, 5.0e+01f),             // M4AThres
+    flag(3748, 1),                      // M4NSlAuA
+    number(3053, 1.0f),                 // M4NSlowA
+    number(3063, 0.1f),                 // M4ASlow
+    number(3073, 0.05f),                // M4ATSpd
+    number(3044, 5.0e+01f),             // M4AThres
+    flag(3749, 1),                      // M4NSlAuA
+    number(3054, 1.0f),                 // M4NSlowA
+    number(3064, 0.1f),                 // M4ASlow
+    number(3074, 0.05f),                // M4ATSpd
+    number(3045, 5.0e+01f),             // M4AThres
+    flag(3750, 1),                      // M4NSlAuA
+    number(3055, 1.0f),                 // M4NSlowA
+    number(3065, 0.1f),                 // M4ASlow
+    number(3075, 0.05f),                // M4ATSpd
+    number(3046, 5.0e+01f),             // M4AThres
+    flag(3751, 1),                      // M4NSlAuA
+    number(3056, 1.0f),                 // M4NSlowA
+    number(3066, 0.1f),                 // M4ASlow
+    number(3076, 0.05f),                // M4ATSpd
+    number(3047, 5.0e+01f),             // M4AThres
+    flag(3752, 1),                      // M4NSlAuA
+    number(3057, 1.0f),                 // M4NSlowA
+    number(3067, 0.1f),                 // M4ASlow
+    number(3077, 0.05f),                // M4ATSpd
+    number(3048, 5.0e+01f),             // M4AThres
+    flag(3753, 1),                      // M4NSlAuA
+    number(3058, 1.0f),                 // M4NSlowA
+    number(3068, 0.1f),                 // M4ASlow
+    number(3078, 0.05f),                // M4ATSpd
+    number(3049, 5.0e+01f),             // M4AThres
+    flag(3754, 1),                      // M4NSlAuA
+    number(3059, 1.0f),                 // M4NSlowA
+    number(3069, 0.1f),                 // M4ASlow
+    number(3079, 0.05f),                // M4ATSpd
+    number(3081, 5.0e+01f),             // M4RThres
+    flag(3756, 1),                      // M4NSlAuR
+    number(3091, 1.0f),                 // M4NSlowR
+    number(3101, 0.0f),                 // M4RSlow
+    number(3111, 0.00025f),             // M4RTSpd
+    number(3121, 0.0f),                 // M4RNonL
+    number(3082, 5.0e+01f),             // M4RThres
+    flag(3757, 1),                      // M4NSlAuR
+    number(3092, 1.0f),                 // M4NSlowR
+    number(3102, 0.0f),                 // M4RSlow
+    number(3112, 0.00025f),             // M4RTSpd
+    number(3122, 0.0f),                 // M4RNonL
+    number(3083, 5.0e+01f),             // M4RThres
+    flag(3758, 1),                      // M4NSlAuR
+    number(3093, 1.0f),                 // M4NSlowR
+    number(3103, 0.0f),                 // M4RSlow
+    number(3113, 0.00025f),             // M4RTSpd
+    number(3123, 0.0f),                 // M4RNonL
+    number(3084, 5.0e+01f),             // M4RThres
+    flag(3759, 1),                      // M4NSlAuR
+    number(3094, 1.0f),                 // M4NSlowR
+    number(3104, 0.0f),                 // M4RSlow
+    number(3114, 0.00025f),             // M4RTSpd
+    number(3124, 0.0f),                 // M4RNonL
+    number(3085, 5.0e+01f),             // M4RThres
+    flag(3760, 1),                      // M4NSlAuR
+    number(3095, 1.0f),                 // M4NSlowR
+    number(3105, 0.0f),                 // M4RSlow
+    number(3115, 0.00025f),             // M4RTSpd
+    number(3125, 0.0f),                 // M4RNonL
+    number(3086, 5.0e+01f),             // M4RThres
+    flag(3761, 1),                      // M4NSlAuR
+    number(3096, 1.0f),                 // M4NSlowR
+    number(3106, 0.0f),                 // M4RSlow
+    number(3116, 0.00025f),             // M4RTSpd
+    number(3126, 0.0f),                 // M4RNonL
+    number(3087, 5.0e+01f),             // M4RThres
+    flag(3762, 1),                      // M4NSlAuR
+    number(3097, 1.0f),                 // M4NSlowR
+    number(3107, 0.0f),                 // M4RSlow
+    number(3117, 0.00025f),             // M4RTSpd
+    number(3127, 0.0f),                 // M4RNonL
+    number(3088, 5.0e+01f),             // M4RThres
+    flag(3763, 1),                      // M4NSlAuR
+    number(3098, 1.0f),                 // M4NSlowR
+    number(3108, 0.0f),                 // M4RSlow
+    number(3118, 0.00025f),             // M4RTSpd
+    number(3128, 0.0f),                 // M4RNonL
+    number(3089, 5.0e+01f),             // M4RThres
+    flag(3764, 1),                      // M4NSlAuR
+    number(3099, 1.0f),                 // M4NSlowR
+    number(3109, 0.0f),                 // M4RSlow
+    number(3119, 0.00025f),             // M4RTSpd
+    number(3129, 0.0f),                 // M4RNonL
+    number(3627, 4.0f),                 // M4GSpd
+    number(3637, 0.0f),                 // M4GStp
+    number(3628, 4.0f),                 // M4GSpd
+    number(3638, 0.0f),                 // M4GStp
+    number(3629, 4.0f),                 // M4GSpd
+    number(3639, 0.0f),                 // M4GStp
+    number(3630, 4.0f),                 // M4GSpd
+    number(3640, 0.0f),                 // M4GStp
+    number(3631, 4.0f),                 // M4GSpd
+    number(3641, 0.0f),                 // M4GStp
+    number(3632, 4.0f),                 // M4GSpd
+    number(3642, 0.0f),                 // M4GStp
+    number(3633, 4.0f),                 // M4GSpd
+    number(3643, 0.0f),                 // M4GStp
+    number(3634, 4.0f),                 // M4GSpd
+    number(3644, 0.0f),                 // M4GStp
+    number(3635, 4.0f),                 // M4GSpd
+    number(3645, 0.0f),                 // M4GStp
+    number(3726, 1.0f),                 // Mb4Dens
+    number(3727, 1.0f),                 // Mb4Dens
+    number(3728, 1.0f),                 // Mb4Dens
+    number(3729, 1.0f),                 // Mb4Dens
+    number(3730, 1.0f),                 // Mb4Dens
+    number(3731, 1.0f),                 // Mb4Dens
+    number(3732, 1.0f),                 // Mb4Dens
+    number(3733, 1.0f),                 // Mb4Dens
+    number(3734, 1.0f),                 // Mb4Dens
+    number(3597, 4.0f),                 // M4LTIME
+    number(3598, 4.0f),                 // M4LTIME
+    number(3599, 4.0f),                 // M4LTIME
+    number(3600, 4.0f),                 // M4LTIME
+    number(3601, 4.0f),                 // M4LTIME
+    number(3602, 4.0f),                 // M4LTIME
+    number(3603, 4.0f),                 // M4LTIME
+    number(3604, 4.0f),                 // M4LTIME
+    number(3605, 4.0f),                 // M4LTIME
+    number(3151, 1.0f),                 // M4Peak
+    flag(3131, 0),                      // M4B1770
+    number(3171, 0.0f),                 // M4Ahead
+    number(3161, 2.0e+02f),             // M4LPFS
+    number(3152, 1.0f),                 // M4Peak
+    flag(3132, 0),                      // M4B1770
+    number(3172, 0.0f),                 // M4Ahead
+    number(3162, 2.0e+02f),             // M4LPFS
+    number(3153, 1.0f),                 // M4Peak
+    flag(3133, 0),                      // M4B1770
+    number(3173, 0.0f),                 // M4Ahead
+    number(3163, 2.0e+02f),             // M4LPFS
+    number(3154, 1.0f),                 // M4Peak
+    flag(3134, 0),                      // M4B1770
+    number(3174, 0.0f),                 // M4Ahead
+    number(3164, 2.0e+02f),             // M4LPFS
+    number(3155, 1.0f),                 // M4Peak
+    flag(3135, 0),                      // M4B1770
+    number(3175, 0.0f),                 // M4Ahead
+    number(3165, 2.0e+02f),             // M4LPFS
+    number(3156, 1.0f),                 // M4Peak
+    flag(3136, 0),                      // M4B1770
+    number(3176, 0.0f),                 // M4Ahead
+    number(3166, 2.0e+02f),             // M4LPFS
+    number(3157, 1.0f),                 // M4Peak
+    flag(3137, 0),                      // M4B1770
+    number(3177, 0.0f),                 // M4Ahead
+    number(3167, 2.0e+02f),             // M4LPFS
+    number(3158, 1.0f),                 // M4Peak
+    flag(3138, 0),                      // M4B1770
+    number(3178, 0.0f),                 // M4Ahead
+    number(3168, 2.0e+02f),             // M4LPFS
+    number(3159, 1.0f),                 // M4Peak
+    flag(3139, 0),                      // M4B1770
+    number(3179, 0.0f),                 // M4Ahead
+    number(3169, 2.0e+02f),             // M4LPFS
+    number(993, 24.0f),                 // Mb3Steep
+    number(2771, 1.0f),                 // Mb3FlatV
+    number(984, 2.0e+01f),              // Mb3Steep
+    number(994, 29.0f),                 // Mb3Steep
+    number(2772, 1.0f),                 // Mb3FlatV
+    number(985, 31.0f),                 // Mb3Steep
+    number(995, 35.0f),                 // Mb3Steep
+    number(2773, 1.0f),                 // Mb3FlatV
+    number(986, 38.0f),                 // Mb3Steep
+    number(996, 24.0f),                 // Mb3Steep
+    number(2774, 1.0f),                 // Mb3FlatV
+    number(987, 31.0f),                 // Mb3Steep
+    number(997, 24.0f),                 // Mb3Steep
+    number(2775, 1.0f),                 // Mb3FlatV
+    number(988, 38.0f),                 // Mb3Steep
+    number(998, 26.0f),                 // Mb3Steep
+    number(2776, 0.75f),                // Mb3FlatV
+    number(989, 44.0f),                 // Mb3Steep
+    number(999, 23.0f),                 // Mb3Steep
+    number(2777, 0.75f),                // Mb3FlatV
+    number(990, 27.0f),                 // Mb3Steep
+    number(1000, 21.0f),                // Mb3Steep
+    number(2778, 0.75f),                // Mb3FlatV
+    number(991, 23.0f),                 // Mb3Steep
+    number(2779, 0.75f),                // Mb3FlatV
+    number(2881, 1.0f),                 // Mb3Coup
+    number(2882, 0.025545241f),         // Mb3Coup
+    number(2883, 0.00223115f),          // Mb3Coup
+    number(2884, 0.000188217f),         // Mb3Coup
+    number(2885, 1.5889e-05f),          // Mb3Coup
+    number(2886, 1.352e-06f),           // Mb3Coup
+    number(2887, 1.03e-07f),            // Mb3Coup
+    number(2888, 0.0f),                 // Mb3Coup
+    number(2889, 0.0f),                 // Mb3Coup
+    flag(2981, 1),                      // Mb3CoupA
+    flag(2991, 1),                      // Mb3CoupN
+    number(2891, 0.1451197f),           // Mb3Coup
+    number(2892, 1.0f),                 // Mb3Coup
+    number(2893, 0.08734113f),          // Mb3Coup
+    number(2894, 0.007367994f),         // Mb3Coup
+    number(2895, 0.000622f),            // Mb3Coup
+    number(2896, 5.2921e-05f),          // Mb3Coup
+    number(2897, 4.032e-06f),           // Mb3Coup
+    number(2898, 0.0f),                 // Mb3Coup
+    number(2899, 0.0f),                 // Mb3Coup
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+    number(2901, 0.012674918f),         // Mb3Coup
+    number(2902, 0.08734113f),          // Mb3Coup
+    number(2903, 1.0f),                 // Mb3Coup
+    number(2904, 0.08435881f),          // Mb3Coup
+    number(2905, 0.0071215f),           // Mb3Coup
+    number(2906, 0.000605912f),         // Mb3Coup
+    number(2907, 4.6162e-05f),          // Mb3Coup
+    number(2908, 0.0f),                 // Mb3Coup
+    number(2909, 0.0f),                 // Mb3Coup
+    flag(2983, 1),                      // Mb3CoupA
+    flag(2993, 1),                      // Mb3CoupN
+    number(2911, 0.001069241f),         // Mb3Coup
+    number(2912, 0.007367994f),         // Mb3Coup
+    number(2913, 0.08435881f),          // Mb3Coup
+    number(2914, 1.0f),                 // Mb3Coup
+    number(2915, 0.08441915f),          // Mb3Coup
+    number(2916, 0.007182552f),         // Mb3Coup
+    number(2917, 0.000547212f),         // Mb3Coup
+    number(2918, 0.0f),                 // Mb3Coup
+    number(2919, 0.0f),                 // Mb3Coup
+    flag(2984, 1),                      // Mb3CoupA
+    flag(2994, 1),                      // Mb3CoupN
+    number(2921, 9.0264e-05f),          // Mb3Coup
+    number(2922, 0.000622f),            // Mb3Coup
+    number(2923, 0.0071215f),           // Mb3Coup
+    number(2924, 0.08441915f),          // Mb3Coup
+    number(2925, 1.0f),                 // Mb3Coup
+    number(2926, 0.08508202f),          // Mb3Coup
+    number(2927, 0.006482085f),         // Mb3Coup
+    number(2928, 0.0f),                 // Mb3Coup
+    number(2929, 0.0f),                 // Mb3Coup
+    flag(2985, 1),                      // Mb3CoupA
+    flag(2995, 1),                      // Mb3CoupN
+    number(2931, 7.68e-06f),            // Mb3Coup
+    number(2932, 5.2921e-05f),          // Mb3Coup
+    number(2933, 0.000605912f),         // Mb3Coup
+    number(2934, 0.007182552f),         // Mb3Coup
+    number(2935, 0.08508202f),          // Mb3Coup
+    number(2936, 1.0f),                 // Mb3Coup
+    number(2937, 0.07618631f),          // Mb3Coup
+    number(2938, 0.0f),                 // Mb3Coup
+    number(2939, 0.0f),                 // Mb3Coup
+    flag(2986, 1),                      // Mb3CoupA
+    flag(2996, 1),                      // Mb3CoupN
+    number(2941, 1.01e-07f),            // Mb3Coup
+    number(2942, 6.97e-07f),            // Mb3Coup
+    number(2943, 7.979e-06f),           // Mb3Coup
+    number(2944, 9.4585e-05f),          // Mb3Coup
+    number(2945, 0.001120426f),         // Mb3Coup
+    number(2946, 0.013168776f),         // Mb3Coup
+    number(2947, 1.0f),                 // Mb3Coup
+    number(2948, 0.0f),                 // Mb3Coup
+    number(2949, 0.0f),                 // Mb3Coup
+    flag(2987, 1),                      // Mb3CoupA
+    flag(2997, 1),                      // Mb3CoupN
+    number(2951, 0.0f),                 // Mb3Coup
+    number(2952, 0.0f),                 // Mb3Coup
+    number(2953, 0.0f),                 // Mb3Coup
+    number(2954, 0.0f),                 // Mb3Coup
+    number(2955, 0.0f),                 // Mb3Coup
+    number(2956, 0.0f),                 // Mb3Coup
+    number(2957, 0.0f),                 // Mb3Coup
+    number(2958, 1.0f),                 // Mb3Coup
+    number(2959, 0.0f),                 // Mb3Coup
+    flag(2988, 1),                      // Mb3CoupA
+    flag(2998, 1),                      // Mb3CoupN
+    number(2961, 0.0f),                 // Mb3Coup
+    number(2962, 0.0f),                 // Mb3Coup
+    number(2963, 0.0f),                 // Mb3Coup
+    number(2964, 0.0f),                 // Mb3Coup
+    number(2965, 0.0f),                 // Mb3Coup
+    number(2966, 0.0f),                 // Mb3Coup
+    number(2967, 0.0f),                 // Mb3Coup
+    number(2968, 0.0f),                 // Mb3Coup
+    number(2969, 1.0f),                 // Mb3Coup
+    flag(2989, 1),                      // Mb3CoupA
+    flag(2999, 1),                      // Mb3CoupN
+    number(853, 0.8f),                  // Mb3ChSe
+    text(873, "Peak"),                  // Mb3Dete
+    number(883, 0.0f),                  // Mb3FB
+    number(1867, 0.0f),                 // Mb3Look
+    number(2507, 0.002f),               // Mb3LimD
+    number(854, 0.8f),                  // Mb3ChSe
+    text(874, "Peak"),                  // Mb3Dete
+    number(884, 0.0f),                  // Mb3FB
+    number(1868, 0.0f),                 // Mb3Look
+    number(2508, 0.002f),               // Mb3LimD
+    number(855, 0.8f),                  // Mb3ChSe
+    text(875, "Peak"),                  // Mb3Dete
+    number(885, 0.0f),                  // Mb3FB
+    number(1869, 0.0f),                 // Mb3Look
+    number(2509, 0.002f),               // Mb3LimD
+    number(856, 0.8f),                  // Mb3ChSe
+    text(876, "Peak"),                  // Mb3Dete
+    number(886, 0.0f),                  // Mb3FB
+    number(1870, 0.0f),                 // Mb3Look
+    number(2510, 0.002f),               // Mb3LimD
+    number(857, 0.8f),                  // Mb3ChSe
+    text(877, "Peak"),                  // Mb3Dete
+    number(887, 0.0f),                  // Mb3FB
+    number(1871, 0.0f),                 // Mb3Look
+    number(2511, 0.002f),               // Mb3LimD
+    number(858, 0.8f),                  // Mb3ChSe
+    text(878, "Peak"),                  // Mb3Dete
+    number(888, 0.0f),                  // Mb3FB
+    number(1872, 0.0f),                 // Mb3Look
+    number(2512, 0.04f),                // Mb3LimD
+    number(859, 0.8f),                  // Mb3ChSe
+    text(879, "Peak"),                  // Mb3Dete
+    number(889, 0.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.04f),                // Mb3LimD
+    number(860, 0.8f),                  // Mb3ChSe
+    text(880, "Peak"),                  // Mb3Dete
+    number(890, 0.0f),                  // Mb3FB
+    number(1874, 0.0f),                 // Mb3Look
+    number(2514, 0.04f),                // Mb3LimD
+    number(861, 0.8f),                  // Mb3ChSe
+    text(881, "Peak"),                  // Mb3Dete
+    number(891, 0.0f),                  // Mb3FB
+    number(1875, 0.0f),                 // Mb3Look
+    number(2515, 0.04f),                // Mb3LimD
+    number(2661, 4.0e+01f),             // MB3RmsBS
+    number(2671, 1.5678f),              // MB3PkBV
+    number(2681, 2.0e+02f),             // MB3PkBS
+    number(2691, 3.0f),                 // MB3PkBP
+    number(2662, 21.818054f),           // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 2.0e+02f),             // MB3PkBS
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 6.8392925f),           // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 2.0e+02f),             // MB3PkBS
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 3.156053f),            // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 2.0e+02f),             // MB3PkBS
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 2.2774527f),           // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 2.0e+02f),             // MB3PkBS
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.2477257f),           // MB3RmsBS
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 1.6e+02f),             // MB3PkBS
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 2.2237523f),           // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 1.6e+02f),             // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.2040093f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 1.6e+02f),             // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.187468f),            // MB3RmsBS
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 1.6e+02f),             // MB3PkBS
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor_22001[] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 1),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 1),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6.27e+03f),              // MbMaxB%02d
+    number(45, 5.0e-05f),               // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),                   // MbEquB%02d
+    number(36, 7.29e+03f),              // MbMaxB%02d
+    number(46, 5.0e-05f),               // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),                   // MbEquB%02d
+    number(37, 7.29e+03f),              // MbMaxB%02d
+    number(47, 5.0e-05f),               // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),                   // MbEquB%02d
+    number(38, 7.12e+03f),              // MbMaxB%02d
+    number(48, 5.0e-05f),               // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),                   // MbEquB%02d
+    number(39, 7.12e+03f),              // MbMaxB%02d
+    number(49, 5.0e-05f),               // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),                   // MbEquB%02d
+    number(40, 6.78e+03f),              // MbMaxB%02d
+    number(50, 5.0e-05f),               // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),                   // MbEquB%02d
+    number(41, 5.42e+03f),              // MbMaxB%02d
+    number(51, 5.0e-05f),               // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),                   // MbEquB%02d
+    number(42, 3.56e+03f),              // MbMaxB%02d
+    number(52, 5.0e-05f),               // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 1.0e+04f),              // MbFrqB%02d
+    number(83, 1.0f),                   // MbEquB%02d
+    number(43, 2.2e+03f),               // MbMaxB%02d
+    number(53, 5.0e-05f),               // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 1.5e+04f),              // MbFrqB%02d
+    number(84, 1.0f),                   // MbEquB%02d
+    number(44, 1.19e+03f),              // MbMaxB%02d
+    number(54, 5.0e-05f),               // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressor5_22001[] = {
+    flag(3182, 1),                      // Mb5Enab
+    number(3183, 1.0f),                 // Mb5Dens
+    number(3184, 5.43988f),             // Mb5Aggr
+    number(3185, 1.1889814f),           // Mb5Drive
+    number(3186, 0.62f),                // Mb5Amp
+    number(3187, 2.4394095f),           // Mb5AttM
+    number(3188, 3.797222f),            // Mb5RelM
+    flag(3191, 0),                      // Mb5HiMed
+    number(3193, 7.0f),                 // Mb5Bands
+    number(3194, 0.06925208f),          // Mb5Flat
+    flag(3195, 0),                      // Mb5FlatTp
+    number(3196, 0.2f),                 // Mb5Flat
+    flag(3812, 0),                      // Mb5FlatBF
+    number(3793, 4.0f),                 // M5GSpdW
+    number(3794, 0.0f),                 // M5GStpW
+    number(3795, 512.0f),               // Mb5GatW
+    number(3198, 0.4f),                 // Mb5Coup
+    flag(3199, 0),                      // Mb5CoDo
+    number(3200, 0.71f),                // Mb5LoLo
+    number(3201, 0.71f),                // Mb5LoHi
+    flag(3202, 0),                      // Mb5NonLi
+    number(3203, 0.0f),                 // Mb5L1_0
+    number(3204, 0.0f),                 // Mb5L2_1
+    number(3205, 0.0f),                 // Mb5LN2N1
+    number(3206, 0.0f),                 // Mb5LN1N
+    number(3207, 4.0e+01f),             // Mb5Frq%02d
+    number(3217, 1.8000001f),           // Si2Dwn
+    number(3227, 9.602503f),            // M4AThres
+    flag(3766, 1),                      // M5NSlAuA
+    number(3237, 1.0f),                 // M4NSlowA
+    number(3247, 0.1f),                 // M4ASlow
+    number(3257, 0.05f),                // M4ATSpd
+    number(3208, 1.3e+02f),             // Mb5Frq%02d
+    number(3218, 1.2f),                 // Si2Dwn
+    number(3228, 8.825037f),            // M4AThres
+    flag(3767, 1),                      // M5NSlAuA
+    number(3238, 1.0f),                 // M4NSlowA
+    number(3248, 0.1f),                 // M4ASlow
+    number(3258, 0.05f),                // M4ATSpd
+    number(3209, 3.3e+02f),             // Mb5Frq%02d
+    number(3219, 0.6f),                 // Si2Dwn
+    number(3229, 9.869333f),            // M4AThres
+    flag(3768, 1),                      // M5NSlAuA
+    number(3239, 1.0f),                 // M4NSlowA
+    number(3249, 0.1f),                 // M4ASlow
+    number(3259, 0.05f),                // M4ATSpd
+    number(3210, 8.6e+02f),             // Mb5Frq%02d
+    number(3220, 0.6f),                 // Si2Dwn
+    number(3230, 10.330346f),           // M4AThres
+    flag(3769, 1),                      // M5NSlAuA
+    number(3240, 1.0f),                 // M4NSlowA
+    number(3250, 0.1f),                 // M4ASlow
+    number(3260, 0.05f),                // M4ATSpd
+    number(3211, 2.24e+03f),            // Mb5Frq%02d
+    number(3221, 0.6f),                 // Si2Dwn
+    number(3231, 11.508705f),           // M4AThres
+    flag(3770, 1),                      // M5NSlAuA
+    number(3241, 1.0f),                 // M4NSlowA
+    number(3251, 0.1f),                 // M4ASlow
+    number(3261, 0.05f),                // M4ATSpd
+    number(3212, 5.8e+03f),             // Mb5Frq%02d
+    number(3222, 0.6f),                 // Si2Dwn
+    number(3232, 11.508705f),           // M4AThres
+    flag(3771, 1),                      // M5NSlAuA
+    number(3242, 1.0f),                 // M4NSlowA
+    number(3252, 0.1f),                 // M4ASlow
+    number(3262, 0.05f),                // M4ATSpd
+    number(3213, 1.5e+04f),             // Mb5Frq%02d
+    number(3223, 0.6f),                 // Si2Dwn
+    number(3233, 12.355145f),           // M4AThres
+    flag(3772, 1),                      // M5NSlAuA
+    number(3243, 1.0f),                 // M4NSlowA
+    number(3253, 0.1f),                 // M4ASlow
+    number(3263, 0.050101906f),         // M4ATSpd
+    number(3214, 1.8e+04f),             // Mb5Frq%02d
+    number(3224, 0.6f),                 // Si2Dwn
+    number(3234, 12.797454f),           // M4AThres
+    flag(3773, 1),                      // M5NSlAuA
+    number(3244, 1.0f),                 // M4NSlowA
+    number(3254, 0.1f),                 // M4ASlow
+    number(3264, 0.05f),                // M4ATSpd
+    number(3215, 2.1e+04f),             // Mb5Frq%02d
+    number(3225, 0.6f),                 // Si2Dwn
+    number(3235, 12.797454f),           // M4AThres
+    flag(3774, 1),                      // M5NSlAuA
+    number(3245, 1.0f),                 // M4NSlowA
+    number(3255, 0.1f),                 // M4ASlow
+    number(3265, 0.05f),                // M4ATSpd
+    number(3267, 5.625f),               // M5Ups
+    number(3277, 0.65221924f),          // M5RThres
+    flag(3776, 1),                      // M5NSlAuR
+    number(3287, 1.0f),                 // M5NSlowR
+    number(3297, 0.27f),                // M5RSlow
+    number(3307, 0.025f),               // M5RTSpd
+    number(3317, 0.0f),                 // M5RNonL
+    number(3268, 3.75f),                // M5Ups
+    number(3278, 0.65221924f),          // M5RThres
+    flag(3777, 1),                      // M5NSlAuR
+    number(3288, 1.0f),                 // M5NSlowR
+    number(3298, 0.27f),                // M5RSlow
+    number(3308, 0.025f),               // M5RTSpd
+    number(3318, 0.0f),                 // M5RNonL
+    number(3269, 1.875f),               // M5Ups
+    number(3279, 0.65221924f),          // M5RThres
+    flag(3778, 1),                      // M5NSlAuR
+    number(3289, 1.0f),                 // M5NSlowR
+    number(3299, 0.27f),                // M5RSlow
+    number(3309, 0.025f),               // M5RTSpd
+    number(3319, 0.0f),                 // M5RNonL
+    number(3270, 1.875f),               // M5Ups
+    number(3280, 0.65221924f),          // M5RThres
+    flag(3779, 1),                      // M5NSlAuR
+    number(3290, 1.0f),                 // M5NSlowR
+    number(3300, 0.27f),                // M5RSlow
+    number(3310, 0.025f),               // M5RTSpd
+    number(3320, 0.0f),                 // M5RNonL
+    number(3271, 1.875f),               // M5Ups
+    number(3281, 0.65221924f),          // M5RThres
+    flag(3780, 1),                      // M5NSlAuR
+    number(3291, 1.0f),                 // M5NSlowR
+    number(3301, 0.27f),                // M5RSlow
+    number(3311, 0.025f),               // M5RTSpd
+    number(3321, 0.0f),                 // M5RNonL
+    number(3272, 1.875f),               // M5Ups
+    number(3282, 0.65221924f),          // M5RThres
+    flag(3781, 1),                      // M5NSlAuR
+    number(3292, 1.0f),                 // M5NSlowR
+    number(3302, 0.27f),                // M5RSlow
+    number(3312, 0.025f),               // M5RTSpd
+    number(3322, 0.0f),                 // M5RNonL
+    number(3273, 1.875f),               // M5Ups
+    number(3283, 0.65221924f),          // M5RThres
+    flag(3782, 1),                      // M5NSlAuR
+    number(3293, 1.0f),                 // M5NSlowR
+    number(3303, 0.27f),                // M5RSlow
+    number(3313, 0.025f),               // M5RTSpd
+    number(3323, 0.0f),                 // M5RNonL
+    number(3274, 1.875f),               // M5Ups
+    number(3284, 0.65221924f),          // M5RThres
+    flag(3783, 1),                      // M5NSlAuR
+    number(3294, 1.0f),                 // M5NSlowR
+    number(3304, 0.27f),                // M5RSlow
+    number(3314, 0.025f),               // M5RTSpd
+    number(3324, 0.0f),                 // M5RNonL
+    number(3275, 1.875f),               // M5Ups
+    number(3285, 0.65221924f),          // M5RThres
+    flag(3784, 1),                      // M5NSlAuR
+    number(3295, 1.0f),                 // M5NSlowR
+    number(3305, 0.27f),                // M5RSlow
+    number(3315, 0.025f),               // M5RTSpd
+    number(3325, 0.0f),                 // M5RNonL
+    number(3657, 4.0f),                 // M4GSpd
+    number(3667, 0.0f),                 // M4GStp
+    number(3677, 292.85208f),           // M4GSlw
+    number(3658, 4.0f),                 // M4GSpd
+    number(3668, 0.0f),                 // M4GStp
+    number(3678, 292.85208f),           // M4GSlw
+    number(3659, 4.0f),                 // M4GSpd
+    number(3669, 0.0f),                 // M4GStp
+    number(3679, 292.85208f),           // M4GSlw
+    number(3660, 4.0f),                 // M4GSpd
+    number(3670, 0.0f),                 // M4GStp
+    number(3680, 292.8584f),            // M4GSlw
+    number(3661, 4.0f),                 // M4GSpd
+    number(3671, 0.0f),                 // M4GStp
+    number(3681, 292.85208f),           // M4GSlw
+    number(3662, 4.0f),                 // M4GSpd
+    number(3672, 0.0f),                 // M4GStp
+    number(3682, 292.85852f),           // M4GSlw
+    number(3663, 4.0f),                 // M4GSpd
+    number(3673, 0.0f),                 // M4GStp
+    number(3683, 292.85208f),           // M4GSlw
+    number(3664, 4.0f),                 // M4GSpd
+    number(3674, 0.0f),                 // M4GStp
+    number(3684, 292.85208f),           // M4GSlw
+    number(3665, 4.0f),                 // M4GSpd
+    number(3675, 0.0f),                 // M4GStp
+    number(3685, 319.60037f),           // M4GSlw
+    number(3736, 1.0f),                 // Mb5Dens
+    number(3327, 8192.0f),              // Mb5Thre
+    number(3337, 1.0f),                 // Si2Knee
+    number(3387, 1.45f),                // Mb5AmpO
+    number(3737, 1.0f),                 // Mb5Dens
+    number(3328, 8192.0f),              // Mb5Thre
+    number(3338, 1.0f),                 // Si2Knee
+    number(3388, 1.5f),                 // Mb5AmpO
+    number(3738, 1.0f),                 // Mb5Dens
+    number(3329, 8192.0f),              // Mb5Thre
+    number(3339, 1.0f),                 // Si2Knee
+    number(3389, 1.29f),                // Mb5AmpO
+    number(3739, 1.0f),                 // Mb5Dens
+    number(3330, 8192.0f),              // Mb5Thre
+    number(3340, 1.0f),                 // Si2Knee
+    number(3390, 1.28f),                // Mb5AmpO
+    number(3740, 1.0f),                 // Mb5Dens
+    number(3331, 8192.0f),              // Mb5Thre
+    number(3341, 1.0f),                 // Si2Knee
+    number(3391, 1.28f),                // Mb5AmpO
+    number(3741, 1.0f),                 // Mb5Dens
+    number(3332, 8192.0f),              // Mb5Thre
+    number(3342, 1.0f),                 // Si2Knee
+    number(3392, 1.25f),                // Mb5AmpO
+    number(3742, 1.0f),                 // Mb5Dens
+    number(3333, 8192.0f),              // Mb5Thre
+    number(3343, 1.0f),                 // Si2Knee
+    number(3393, 1.23f),                // Mb5AmpO
+    number(3743, 1.0f),                 // Mb5Dens
+    number(3334, 8192.0f),              // Mb5Thre
+    number(3344, 1.0f),                 // Si2Knee
+    number(3394, 1.0f),                 // Mb5AmpO
+    number(3744, 1.0f),                 // Mb5Dens
+    number(3335, 8192.0f),              // Mb5Thre
+    number(3345, 1.0f),                 // Si2Knee
+    number(3395, 1.0f),                 // Mb5AmpO
+    number(3617, 34805.156f),           // Mb5Lim
+    number(3607, 4.0f),                 // M5LTIME
+    flag(3687, 1),                      // M5LBC
+    number(3618, 34805.19f),            // Mb5Lim
+    number(3608, 4.0f),                 // M5LTIME
+    flag(3688, 1),                      // M5LBC
+    number(3619, 32829.242f),           // Mb5Lim
+    number(3609, 4.0f),                 // M5LTIME
+    flag(3689, 1),                      // M5LBC
+    number(3620, 33715.555f),           // Mb5Lim
+    number(3610, 4.0f),                 // M5LTIME
+    flag(3690, 1),                      // M5LBC
+    number(3621, 34075.598f),           // Mb5Lim
+    number(3611, 4.0f),                 // M5LTIME
+    flag(3691, 1),                      // M5LBC
+    number(3622, 35735.285f),           // Mb5Lim
+    number(3612, 4.0f),                 // M5LTIME
+    flag(3692, 1),                      // M5LBC
+    number(3623, 32133.99f),            // Mb5Lim
+    number(3613, 4.0f),                 // M5LTIME
+    flag(3693, 1),                      // M5LBC
+    number(3624, 2097152.0f),           // Mb5Lim
+    number(3614, 4.0f),                 // M5LTIME
+    flag(3694, 0),                      // M5LBC
+    number(3625, 2097152.0f),           // Mb5Lim
+    number(3615, 4.0f),                 // M5LTIME
+    flag(3695, 0),                      // M5LBC
+    number(3397, 1.0f),                 // Mb5FB
+    number(3407, 1.0e+03f),             // Mb5Rat
+    number(3347, 0.5f),                 // Mb5ChSe
+    text(3357, "Peak"),                 // Mb5Dete
+    number(3367, 1.0f),                 // M4Peak
+    flag(3377, 0),                      // M4B1770
+    number(3427, 5.0f),                 // M4Ahead
+    number(3417, 2.0e+02f),             // M4LPFS
+    number(3398, 1.0f),                 // Mb5FB
+    number(3408, 1.0e+03f),             // Mb5Rat
+    number(3348, 0.5f),                 // Mb5ChSe
+    text(3358, "Peak"),                 // Mb5Dete
+    number(3368, 1.0f),                 // M4Peak
+    flag(3378, 0),                      // M4B1770
+    number(3428, 5.0f),                 // M4Ahead
+    number(3418, 2.0e+02f),             // M4LPFS
+    number(3399, 1.0f),                 // Mb5FB
+    number(3409, 1.0e+03f),             // Mb5Rat
+    number(3349, 0.5f),                 // Mb5ChSe
+    text(3359, "Peak"),                 // Mb5Dete
+    number(3369, 1.0f),                 // M4Peak
+    flag(3379, 0),                      // M4B1770
+    number(3429, 4.04f),                // M4Ahead
+    number(3419, 2.0e+02f),             // M4LPFS
+    number(3400, 1.0f),                 // Mb5FB
+    number(3410, 1.0e+03f),             // Mb5Rat
+    number(3350, 0.5f),                 // Mb5ChSe
+    text(3360, "Peak"),                 // Mb5Dete
+    number(3370, 1.0f),                 // M4Peak
+    flag(3380, 0),                      // M4B1770
+    number(3430, 3.51f),                // M4Ahead
+    number(3420, 2.0e+02f),             // M4LPFS
+    number(3401, 1.0f),                 // Mb5FB
+    number(3411, 1.0e+03f),             // Mb5Rat
+    number(3351, 1.0f),                 // Mb5ChSe
+    text(3361, "Peak"),                 // Mb5Dete
+    number(3371, 1.0f),                 // M4Peak
+    flag(3381, 0),                      // M4B1770
+    number(3431, 3.05f),                // M4Ahead
+    number(3421, 2.0e+02f),             // M4LPFS
+    number(3402, 1.0f),                 // Mb5FB
+    number(3412, 1.0e+03f),             // Mb5Rat
+    number(3352, 1.0f),                 // Mb5ChSe
+    text(3362, "Peak"),                 // Mb5Dete
+    number(3372, 1.0f),                 // M4Peak
+    flag(3382, 0),                      // M4B1770
+    number(3432, 2.52f),                // M4Ahead
+    number(3422, 2.0e+02f),             // M4LPFS
+    number(3403, 1.0f),                 // Mb5FB
+    number(3413, 1.0e+03f),             // Mb5Rat
+    number(3353, 1.0f),                 // Mb5ChSe
+    text(3363, "Peak"),                 // Mb5Dete
+    number(3373, 1.0f),                 // M4Peak
+    flag(3383, 0),                      // M4B1770
+    number(3433, 1.49f),                // M4Ahead
+    number(3423, 2.0e+02f),             // M4LPFS
+    number(3404, 1.0f),                 // Mb5FB
+    number(3414, 1.0e+03f),             // Mb5Rat
+    number(3354, 1.0f),                 // Mb5ChSe
+    text(3364, "Peak"),                 // Mb5Dete
+    number(3374, 1.0f),                 // M4Peak
+    flag(3384, 0),                      // M4B1770
+    number(3434, 1.49f),                // M4Ahead
+    number(3424, 2.0e+02f),             // M4LPFS
+    number(3405, 1.0f),                 // Mb5FB
+    number(3415, 1.0e+03f),             // Mb5Rat
+    number(3355, 1.0f),                 // Mb5ChSe
+    text(3365, "Peak"),                 // Mb5Dete
+    number(3375, 1.0f),                 // M4Peak
+    flag(3385, 0),                      // M4B1770
+    number(3435, 1.52f),                // M4Ahead
+    number(3425, 2.0e+02f),             // M4LPFS
+    number(3447, 42.0f),                // Mb5Steep
+    number(3457, 1.0f),                 // Mb5FlatV
+    number(3438, 42.0f),                // Mb5Steep
+    number(3448, 49.0f),                // Mb5Steep
+    number(3458, 1.0f),                 // Mb5FlatV
+    number(3439, 48.0f),                // Mb5Steep
+    number(3449, 42.0f),                // Mb5Steep
+    number(3459, 1.0f),                 // Mb5FlatV
+    number(3440, 41.0f),                // Mb5Steep
+    number(3450, 44.0f),                // Mb5Steep
+    number(3460, 1.0f),                 // Mb5FlatV
+    number(3441, 49.0f),                // Mb5Steep
+    number(3451, 4.0e+01f),             // Mb5Steep
+    number(3461, 1.0f),                 // Mb5FlatV
+    number(3442, 47.0f),                // Mb5Steep
+    number(3452, 4.0e+01f),             // Mb5Steep
+    number(3462, 1.0f),                 // Mb5FlatV
+    number(3443, 48.0f),                // Mb5Steep
+    number(3453, 32.0f),                // Mb5Steep
+    number(3463, 1.0f),                 // Mb5FlatV
+    number(3444, 32.0f),                // Mb5Steep
+    number(3454, 32.0f),                // Mb5Steep
+    number(3464, 1.0f),                 // Mb5FlatV
+    number(3445, 32.0f),                // Mb5Steep
+    number(3465, 1.0f),                 // Mb5FlatV
+    number(3467, 1.0f),                 // Mb5Coup
+    number(3468, 0.061055545f),         // Mb5Coup
+    number(3469, 0.017820172f),         // Mb5Coup
+    number(3470, 0.005023546f),         // Mb5Coup
+    number(3471, 0.001417162f),         // Mb5Coup
+    number(3472, 0.000402926f),         // Mb5Coup
+    number(3473, 0.000196173f),         // Mb5Coup
+    number(3474, 0.0f),                 // Mb5Coup
+    number(3475, 0.0f),                 // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.32854596f),          // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.2918682f),           // Mb5Coup
+    number(3480, 0.08227829f),          // Mb5Coup
+    number(3481, 0.023211021f),         // Mb5Coup
+    number(3482, 0.006599333f),         // Mb5Coup
+    number(3483, 0.002833591f),         // Mb5Coup
+    number(3484, 0.0f),                 // Mb5Coup
+    number(3485, 0.0f),                 // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.095892124f),         // Mb5Coup
+    number(3488, 0.2918682f),           // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.2819022f),           // Mb5Coup
+    number(3491, 0.079525694f),         // Mb5Coup
+    number(3492, 0.022610659f),         // Mb5Coup
+    number(3493, 0.00970846f),          // Mb5Coup
+    number(3494, 0.0f),                 // Mb5Coup
+    number(3495, 0.0f),                 // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.027032198f),         // Mb5Coup
+    number(3498, 0.08227829f),          // Mb5Coup
+    number(3499, 0.2819022f),           // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.28210384f),          // Mb5Coup
+    number(3502, 0.08020746f),          // Mb5Coup
+    number(3503, 0.03443911f),          // Mb5Coup
+    number(3504, 0.0f),                 // Mb5Coup
+    number(3505, 0.0f),                 // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.007625887f),         // Mb5Coup
+    number(3508, 0.023211021f),         // Mb5Coup
+    number(3509, 0.079525694f),         // Mb5Coup
+    number(3510, 0.28210384f),          // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.28431892f),          // Mb5Coup
+    number(3513, 0.122079544f),         // Mb5Coup
+    number(3514, 0.0f),                 // Mb5Coup
+    number(3515, 0.0f),                 // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.002168184f),         // Mb5Coup
+    number(3518, 0.006599333f),         // Mb5Coup
+    number(3519, 0.022610659f),         // Mb5Coup
+    number(3520, 0.08020746f),          // Mb5Coup
+    number(3521, 0.28431892f),          // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.42937538f),          // Mb5Coup
+    number(3524, 0.0f),                 // Mb5Coup
+    number(3525, 0.0f),                 // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.000179054f),         // Mb5Coup
+    number(3528, 0.000544988f),         // Mb5Coup
+    number(3529, 0.00186724f),          // Mb5Coup
+    number(3530, 0.006623715f),         // Mb5Coup
+    number(3531, 0.023479706f),         // Mb5Coup
+    number(3532, 0.08258228f),          // Mb5Coup
+    number(3533, 1.0f),                 // Mb5Coup
+    number(3534, 0.0f),                 // Mb5Coup
+    number(3535, 0.0f),                 // Mb5Coup
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.0f),                 // Mb5Coup
+    number(3538, 0.0f),                 // Mb5Coup
+    number(3539, 0.0f),                 // Mb5Coup
+    number(3540, 0.0f),                 // Mb5Coup
+    number(3541, 0.0f),                 // Mb5Coup
+    number(3542, 0.0f),                 // Mb5Coup
+    number(3543, 0.0f),                 // Mb5Coup
+    number(3544, 1.0f),                 // Mb5Coup
+    number(3545, 0.0f),                 // Mb5Coup
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 0.0f),                 // Mb5Coup
+    number(3548, 0.0f),                 // Mb5Coup
+    number(3549, 0.0f),                 // Mb5Coup
+    number(3550, 0.0f),                 // Mb5Coup
+    number(3551, 0.0f),                 // Mb5Coup
+    number(3552, 0.0f),                 // Mb5Coup
+    number(3553, 0.0f),                 // Mb5Coup
+    number(3554, 0.0f),                 // Mb5Coup
+    number(3555, 1.0f),                 // Mb5Coup
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kOutputFilter_22001[] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 28.0f),                 // BpHigFrq
+    text(243, "Yes"),                   // BpPlMode
+    text(379, "4"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 1.85e+04f),              // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoost_22001[] = {
+    flag(244, 1),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 0.5f),                 // BbDrive
+    number(529, 0.9f),                  // BbStren
+    number(247, 46.0f),                 // BbFrq1
+    number(248, 3.0e+02f),              // BbFrq2
+    number(249, 3.0e+02f),              // BbHFrq1
+    number(250, 3.5e+02f),              // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.0f),                  // BbClp
+    flag(253, 1),                       // BbPreLou
+};
+
+constexpr PresetStep kSinglebandCompressor2_22001[] = {
+    flag(549, 1),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    text(3699, "New"),                  // Sb12
+    number(1887, 1.0619788f),           // Si2Dens
+    number(1888, 1.0e+01f),             // Si2Aggr
+    number(551, 1.004509f),             // Si2Amp
+    number(823, 1.04f),                 // Si2AmpO
+    number(552, 31500.602f),            // Si2Thre
+    number(557, 1.0f),                  // Si2Knee
+    number(555, 10.27369f),             // Si2Dwn
+    number(3022, 4.675136f),            // S3AThres
+    flag(3788, 1),                      // S3NSlAuA
+    number(3020, 1.0f),                 // S3NSlowA
+    number(3021, 0.1f),                 // S3ASlow
+    number(3037, 0.05f),                // S3ATSpd
+    number(2458, 1.0f),                 // Si2AtGa
+    number(558, 78605.28f),             // Si2Lim
+    number(3698, 8.0013275f),           // S3LTIME
+    number(2506, 0.002f),               // Si2LimD
+    number(2702, 0.001f),               // Si2LimRl
+    flag(3706, 0),                      // S3LBC
+    number(554, 61.29648f),             // Si2Ups
+    number(3025, 5.0e+01f),             // S3RThres
+    flag(3789, 1),                      // S3NSlAuR
+    number(3023, 1.0f),                 // S3NSlowR
+    number(3024, 0.0f),                 // S3RSlow
+    number(3038, 0.025f),               // S3RTSpd
+    number(3026, 0.45f),                // S3RNonL
+    number(824, 25.0f),                 // Si2Brak
+    number(2459, 1.0f),                 // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.0f),                 // Si2Spri
+    number(3703, 4.0f),                 // Si2GSpd
+    number(3704, 0.0f),                 // Si2GStp
+    number(556, 512.0f),                // Si2Gat
+    text(822, "Peak"),                  // Si2Dete
+    number(3028, 1.0f),                 // S3Peak
+    flag(560, 1),                       // Si2B1770
+    flag(561, 1),                       // Si2B1770
+    number(821, 0.5f),                  // Si2FB
+    number(553, 4.0039186f),            // Si2Rat
+    number(559, 0.5f),                  // Si2ChSe
+    number(3039, 2.0e+02f),             // S3LPFS
+    number(3040, 5.0f),                 // S3Ahead
+    number(1878, 4.0f),                 // Si2Look
+    flag(1806, 1),                      // Si2FAOn
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 1.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 1.0e+01f),             // Si2RmsBS
+    number(2618, 1.5678f),              // Si2PkBV
+    number(2619, 1.6e+02f),             // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(564, 0),                       // Si2PeqOn
+    curve(565, kSi2PEQ_565_22001),      // Si2PEQ
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_22001[] = {
+    flag(278, 0),                       // LoEnab
+    number(279, 12.0f),                 // LoTime
+};
+
+constexpr PresetStep kFinalLimiter_22001[] = {
+    flag(105, 0),                       // FiLiEnab
+    flag(106, 0),                       // FiLiDiff
+    number(107, 1.0f),                  // FiLiAmp
+    flag(206, 0),                       // FiLiLoCp
+    flag(204, 1),                       // FiLiPrOn
+    number(205, 1.7534554f),            // FiLiPrAm
+};
+
+constexpr PresetStep kExtraLoudness_22001[] = {
+    flag(539, 1),                       // LdEnab
+    number(8, 1.06f),                   // LdVal
+    flag(349, 1),                       // OvEnab
+    flag(2833, 1),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    text(2835, "2048"),                 // LdPreBnd
+    number(2836, 0.9f),                 // LdPreLvC
+    number(2856, 1.0f),                 // LdPreLvT
+    number(2838, 1.0f),                 // LdPreSmo
+    number(2842, 0.63f),                // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    flag(2839, 0),                      // LdPreAB
+    number(441, 0.5f),                  // LdBsShSt
+    number(442, 1.7e+02f),              // LdBsShFr
+    number(2845, 1.0f),                 // LdBsShBa
+    flag(262, 0),                       // LdBsDc
+    flag(212, 1),                       // LdBsPrEn
+    flag(213, 1),                       // LdBsPr2S
+    number(214, 101.0f),                // LdBsFilt
+    number(215, 1.0e+02f),              // LdBsShap
+    number(419, 48968.0f),              // LdHiDees
+    number(468, 0.3f),                  // LdHiDeSl
+    flag(3036, 1),                      // LdSmallF
+    number(3814, 3.0f),                 // LdGapNw
+    number(3818, 1.0f),                 // LdGapBP
+    number(3824, 4.0f),                 // LdGapBP
+    flag(436, 1),                       // LdGapAlw
+    flag(437, 1),                       // LdGapAHq
+    flag(438, 1),                       // LdGapPre
+    flag(439, 1),                       // LdGapPHq
+    flag(3815, 0),                      // LdGapSE
+    number(397, 4.0f),                  // LdQual
+    flag(389, 0),                       // LdOverLq
+    flag(404, 1),                       // LdOverLq
+    number(280, 0.25f),                 // LdRefl
+    number(3820, 2.0f),                 // LdMQual
+    flag(420, 0),                       // LdBsEnab
+    flag(2858, 0),                      // LdProDIF
+    number(3001, 1.0f),                 // LdBsSlop
+    flag(3002, 1),                      // LdVoice
+    number(545, 0.033f),                // LdBsDely
+    number(546, 0.88f),                 // LdBsDeMx
+    number(826, 0.25f),                 // LdBsDeSt
+    number(547, 2.0e+01f),              // LdBsDeRs
+    flag(440, 1),                       // LdAsymBs
+    flag(2880, 1),                      // LdBsSlop
+    number(409, 9.0f),                  // LdBsClSt
+    number(395, 8.0e+01f),              // LdBsClF1
+    number(396, 2.8e+02f),              // LdBsClF2
+    number(311, 0.87f),                 // LdBsClSt
+    number(294, 0.55f),                 // LdBsClDy
+    number(3828, 1.19f),                // LdMdClip
+    number(394, 1.5f),                  // LdSensMi
+    number(398, 6.0f),                  // LdSmooW
+    number(399, 0.2f),                  // LdSmooSt
+    number(2844, 1.42f),                // LdHiClip
+    number(449, 1.0f),                  // LdSensHi
+    number(400, 0.01f),                 // LdHiDiAl
+    number(410, 5.0f),                  // LdBsClSt
+    number(443, 0.04f),                 // LdHiPrio
+    flag(3819, 0),                      // LdBsHClp
+    number(465, 1.6f),                  // LdAirSho
+    number(466, 0.0f),                  // LdAirLon
+    number(467, 0.5f),                  // LdAirSen
+    number(445, 0.08f),                 // LdTimeSh
+    number(446, 0.14790575f),           // LdTimeMi
+    number(312, 0.0f),                  // LdDisBs
+    number(292, 0.02f),                 // LdDisMi
+    number(411, 0.0f),                  // LdDisHi
+    flag(548, 1),                       // LdDisPr
+    flag(2518, 0),                      // LdDisHi
+    flag(3832, 1),                      // LdDisSpr
+    number(3833, 1.0f),                 // LdDisSpM
+    number(3831, 0.0f),                 // LdDisSmS
+    number(3829, 0.25f),                // LdDisPur
+    number(3830, 5.0e+01f),             // LdDisBig
+    flag(2584, 0),                      // LdDisCo
+    number(2585, 0.19f),                // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kClPEQ_2520_22001),     // ClPEQ
+};
 }  // namespace
 
 const PresetSegment body_22003[] = {
     kPnr_22003,
     kDeclipper_22003,
-    kDequantizer_22003,
-    kDelossifier_22003,
+    kDequantizer_22003_22001,
+    kDelossifier_22003_22001,
     kNoiseGate_22003,
-    kFmHiss_22003,
+    kFmHiss_22003_22001,
     kMainGains_22003,
     kZadozerEdovovuz2_22003,
     kPhaseRotator_22003,
@@ -2134,8 +4077,8 @@ const PresetSegment body_22003[] = {
     kPreCompressorBass_22003,
     kPostAgcCompressor_22003,
     kStereo_22003,
-    kStereoDelay_22003,
-    kChannelDelay_22003,
+    kStereoDelay_22003_22001,
+    kChannelDelay_22003_22001,
     kEqualizer_22003,
     kMultibandCompressor3_22003,
     kMultibandCompressor_22003,
@@ -2144,11 +4087,41 @@ const PresetSegment body_22003[] = {
     kOutputFilter_22003,
     kBassBoost_22003,
     kSinglebandCompressor2_22003,
-    kSinglebandCompressor_22003,
-    kHardLimitOutput_22003,
+    kSinglebandCompressor_22003_22001,
+    kHardLimitOutput_22003_22001,
     kLossyCompressionOutputOptimization_22003,
     kFinalLimiter_22003,
     kExtraLoudness_22003,
+};
+
+const PresetSegment body_22001[] = {
+    kDeclipper_22001,
+    kDequantizer_22003_22001,
+    kDelossifier_22003_22001,
+    kNoiseGate_22001,
+    kFmHiss_22003_22001,
+    kMainGains_22001,
+    kZadozerEdovovuz2_22001,
+    kPhaseRotator_22001,
+    kPhaseEqualizer_22001,
+    kPreCompressor_22001,
+    kPreCompressorBass_22001,
+    kPostAgcCompressor_22001,
+    kStereo_22001,
+    kStereoDelay_22003_22001,
+    kChannelDelay_22003_22001,
+    kEqualizer_22001,
+    kMultibandCompressor3_22001,
+    kMultibandCompressor_22001,
+    kMultibandCompressor5_22001,
+    kOutputFilter_22001,
+    kBassBoost_22001,
+    kSinglebandCompressor2_22001,
+    kSinglebandCompressor_22003_22001,
+    kHardLimitOutput_22003_22001,
+    kLossyCompressionOutputOptimization_22001,
+    kFinalLimiter_22001,
+    kExtraLoudness_22001,
 };
 
 }  // namespace vantrel::body_tables

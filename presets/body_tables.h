@@ -146,6 +146,7 @@ extern const PresetSegment body_7001[25];
 extern const PresetSegment body_22004[29];
 extern const PresetSegment body_22002[29];
 
-// Generic and Web 0x22003 (and 0x22001): one segment per section.
+// Generic and Web 0x22003 and 0x22001: one segment per section.
 extern const PresetSegment body_22003[29];
+extern const PresetSegment body_22001[27];
 }  // namespace vantrel::body_tables

@@ -97,7 +97,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_22004", body_22004, 0},
     {"preset_body_22002", body_22002, 0},
     {"preset_body_22003", body_22003, 0},
-    {"preset_body_22001", {}, 0},
+    {"preset_body_22001", body_22001, 0},
     {"preset_body_8004", {}, 0},
     {"preset_body_8006", {}, 0},
     {"preset_body_9001", {}, kTableCrossovers},

@@ -1,4 +1,4 @@
-// Preset 0x22003 on its web and generic "(soft)" rows through the program:
+// Presets 0x22003 and 0x22001 on their web and generic "(soft)" rows through the program:
 // the settings that -p exports are the preset's own (a few per section, the
 // first and last point of every curve, and what the dispatcher writes after
 // the body on the generic row), and the rows process a loud and a quiet
@@ -106,22 +106,93 @@ const Setting kSettings[] = {
     {"GENERIC/0x22003", "Common", "Hard limit output", "0"},
     {"GENERIC/0x22003", "Common", "Extra loudness - Enabled", "0"},
     {"GENERIC/0x22003", "Final Limiter", "Enabled", "1"},
+    // 0x22001 on the web row: it sends no PNR setting, so the switch keeps the
+    // value the group reset left in it
+    {"WEB/0x22001", "Common", "Post amplifier", "0.949999988"},
+    {"WEB/0x22001", "Declipper", "Only declip if tilt can be determined", "0"},
+    {"WEB/0x22001", "Declipper", "Declip if (type)", "3"},
+    {"WEB/0x22001", "Dequantizer", "Block sizes", "All"},
+    {"WEB/0x22001", "Noise Gate", "Noise level", "0.10364759"},
+    {"WEB/0x22001", "Noise Gate", "Relative noise gate level - Band 7", "10"},
+    {"WEB/0x22001", "Common", "Pre amplifier", "19.962999344"},
+    {"WEB/0x22001", "Zadozer Edovovuz 2", "Enabled", "0"},
+    {"WEB/0x22001", "Zadozer Edovovuz 2", "Global multiplier", "0.595604181"},
+    {"WEB/0x22001", "Zadozer Edovovuz 2", "Multiplier - band 1", "0.25"},
+    {"WEB/0x22001", "Zadozer Edovovuz 2", "Multiplier - band 9", "0.40488115"},
+    {"WEB/0x22001", "Zadozer Edovovuz 2", "Center frequency band 9", "21000"},
+    {"WEB/0x22001", "Zadozer Edovovuz 2", "Punch rise time - band 5", "0.004"},
+    {"WEB/0x22001", "Phase Rotator", "Enabled", "0"},
+    {"WEB/0x22001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x22001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x22001", "Pre Compressor", "Maximum volume - Band 1", "92285.53125"},
+    {"WEB/0x22001", "Pre Compressor", "Matrix mode L+R to L-R channel mix", "-1"},
+    {"WEB/0x22001", "Pre Compressor", "Prepare for BS412", "1"},
+    {"WEB/0x22001", "Pre Compressor", "Attack speed - Band 1", "0.000043375"},
+    {"WEB/0x22001", "Pre Compressor", "Decay speed - Band 3", "0.00004814"},
+    {"WEB/0x22001", "Pre Compressor", "New style bass AGC - bass frequency", "70"},
+    {"WEB/0x22001", "Pre Compressor", "PEQ 10 Hz", "-8.244897842"},
+    {"WEB/0x22001", "Pre Compressor", "PEQ 49 Hz", "-2.530611992"},
+    {"WEB/0x22001", "Pre Compressor", "PEQ 23281 Hz", "3.020407915"},
+    {"WEB/0x22001", "Pre Compressor Bass", "Decay speed", "0.002367049"},
+    {"WEB/0x22001", "Post Agc Compressor", "Compressor Type", "New"},
+    {"WEB/0x22001", "Post Agc Compressor", "Detection type", "RMS (improved)"},
+    {"WEB/0x22001", "Post Agc Compressor", "Ratio", "1000"},
+    {"WEB/0x22001", "Post Agc Compressor", "Peak mode", "5"},
+    {"WEB/0x22001", "Post Agc Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x22001", "Post Agc Compressor", "PEQ 23281 Hz", "1.306123018"},
+    {"WEB/0x22001", "Stereo", "AZIMUTH change speed", "1.600000024"},
+    {"WEB/0x22001", "Stereo", "Stereo Boost Excessive Reverb Protection Enabled", "0"},
+    {"WEB/0x22001", "Stereo Delay", "Delay", "10"},
+    {"WEB/0x22001", "Channel Delay", "Left Delay", "0"},
+    {"WEB/0x22001", "Equalizer", "PEQ 10 Hz", "-0.061224099"},
+    {"WEB/0x22001", "Equalizer", "PEQ 23281 Hz", "-9"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Drive", "3.349425793"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Band coupling - Non-linear", "1"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Center frequency band 1", "45.548431396"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Release (time to rise 10 dB in ms) band 9", "5927.485839844"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Fast Attack enabled band 8", "0"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Band 1 coupling to band 2", "0.025545241"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Band 7 coupling to band 6", "0.013168776"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Band 9 coupling to band 9", "1"},
+    {"WEB/0x22001", "Multiband Compressor", "Channel separation steepness protection enabled", "1"},
+    {"WEB/0x22001", "Multiband Compressor 5", "Drive", "1.188981414"},
+    {"WEB/0x22001", "Multiband Compressor 5", "Limit level band 7", "32133.990234375"},
+    {"WEB/0x22001", "Multiband Compressor 5", "Limit before compress band 8", "0"},
+    {"WEB/0x22001", "Multiband Compressor 5", "Band 6 coupling to band 7", "0.42937538"},
+    {"WEB/0x22001", "Output Filter", "Highpass filter linearity", "Yes"},
+    {"WEB/0x22001", "Output Filter", "Lowpass filter", "18500"},
+    {"WEB/0x22001", "Bass Boost", "Start lowpass frequency of input filter", "46"},
+    {"WEB/0x22001", "Singleband Compressor 2", "Threshold level", "31500.6015625"},
+    {"WEB/0x22001", "Singleband Compressor 2", "Fast Attack enabled", "1"},
+    {"WEB/0x22001", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102158"},
+    {"WEB/0x22001", "Singleband Compressor 2", "PEQ 23281 Hz", "1.387755036"},
+    {"WEB/0x22001", "Lossy compression output optimization", "Enabled", "0"},
+    {"WEB/0x22001", "Final Limiter", "Pre-limiter enabled", "1"},
+    {"WEB/0x22001", "Common", "Extra loudness", "1.059999943"},
+    {"WEB/0x22001", "Common", "Extra loudness - Pre-limiter bands", "2048"},
+    {"WEB/0x22001", "Common", "Bass protection - Two steps", "1"},
+    {"WEB/0x22001", "Common", "Extra loudness - Controlled Distortion Enabled", "0"},
+    {"WEB/0x22001", "Common", "PER 10 Hz", "3.067668915"},
+    {"WEB/0x22001", "Common", "PER 21252 Hz", "3.022556305"},
+    {"GENERIC/0x22001", "Multiband Compressor 3", "Drive", "3.349425793"},
+    {"GENERIC/0x22001", "Common", "Post amplifier", "0.920000017"},
+    {"GENERIC/0x22001", "Final Limiter", "Enabled", "1"},
 };
 
-TEST(WebPreset22003Run, ExportsCarryThePresetsSettings) {
+TEST(WebPresets22003And22001Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
-// The web row through the program (the generic row meets its own export in
-// the round trip of tests/presets).
-class WebPreset22003Audio : public ::testing::TestWithParam<const char*> {};
+// One row per test, so they run side by side: the web rows (the generic row
+// of 0x22003 meets its own export in the round trip of tests/presets).
+class WebPresets22003And22001Audio : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WebPreset22003Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
+TEST_P(WebPresets22003And22001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
     fm_presets::expect_loud_and_quiet_programmes(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(WebPreset22003Run, WebPreset22003Audio,
-                         ::testing::Values("WEB/0x22003"),
+INSTANTIATE_TEST_SUITE_P(WebPresets22003And22001Run, WebPresets22003And22001Audio,
+                         ::testing::Values("WEB/0x22003", "WEB/0x22001", "GENERIC/0x22001"),
                          fm_presets::row_test_name);
 
 }  // namespace

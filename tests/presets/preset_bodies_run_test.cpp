@@ -420,8 +420,8 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
 INSTANTIATE_TEST_SUITE_P(Web22004Bodies, FmPresetRoundTrip, ::testing::Values("WEB/0x22004", "GENERIC/0x22002"),
                          row_test_name);
 
-// The web and generic body of 0x22003.
-INSTANTIATE_TEST_SUITE_P(Web22003Bodies, FmPresetRoundTrip, ::testing::Values("GENERIC/0x22003"),
+// The web and generic bodies of 0x22003 and 0x22001, one row each.
+INSTANTIATE_TEST_SUITE_P(Web22003Bodies, FmPresetRoundTrip, ::testing::Values("GENERIC/0x22003", "WEB/0x22001"),
                          row_test_name);
 
 }  // namespace
