@@ -3174,75 +3174,75 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     number(2779, 0.75f),                // Mb3FlatV
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.025545241f),         // Mb3Coup
-    number(2883, 0.00223115f),          // Mb3Coup
-    number(2884, 0.000188217f),         // Mb3Coup
-    number(2885, 1.5889e-05f),          // Mb3Coup
-    number(2886, 1.352e-06f),           // Mb3Coup
-    number(2887, 1.03e-07f),            // Mb3Coup
+    number(2883, 0.000967227f),         // Mb3Coup
+    number(2884, 3.6622e-05f),          // Mb3Coup
+    number(2885, 1.387e-06f),           // Mb3Coup
+    number(2886, 5.3e-08f),             // Mb3Coup
+    number(2887, 4.0e-09f),             // Mb3Coup
     number(2888, 0.0f),                 // Mb3Coup
     number(2889, 0.0f),                 // Mb3Coup
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
     number(2891, 0.1451197f),           // Mb3Coup
     number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.08734113f),          // Mb3Coup
-    number(2894, 0.007367994f),         // Mb3Coup
-    number(2895, 0.000622f),            // Mb3Coup
-    number(2896, 5.2921e-05f),          // Mb3Coup
-    number(2897, 4.032e-06f),           // Mb3Coup
+    number(2893, 0.037863284f),         // Mb3Coup
+    number(2894, 0.001433628f),         // Mb3Coup
+    number(2895, 5.4282e-05f),          // Mb3Coup
+    number(2896, 2.055e-06f),           // Mb3Coup
+    number(2897, 1.57e-07f),            // Mb3Coup
     number(2898, 0.0f),                 // Mb3Coup
     number(2899, 0.0f),                 // Mb3Coup
     flag(2982, 1),                      // Mb3CoupA
     flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.012674918f),         // Mb3Coup
-    number(2902, 0.08734113f),          // Mb3Coup
+    number(2901, 0.005494708f),         // Mb3Coup
+    number(2902, 0.037863284f),         // Mb3Coup
     number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.08435881f),          // Mb3Coup
-    number(2905, 0.0071215f),           // Mb3Coup
-    number(2906, 0.000605912f),         // Mb3Coup
-    number(2907, 4.6162e-05f),          // Mb3Coup
+    number(2904, 0.037863284f),         // Mb3Coup
+    number(2905, 0.001433628f),         // Mb3Coup
+    number(2906, 5.4282e-05f),          // Mb3Coup
+    number(2907, 4.136e-06f),           // Mb3Coup
     number(2908, 0.0f),                 // Mb3Coup
     number(2909, 0.0f),                 // Mb3Coup
     flag(2983, 1),                      // Mb3CoupA
     flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.001069241f),         // Mb3Coup
-    number(2912, 0.007367994f),         // Mb3Coup
-    number(2913, 0.08435881f),          // Mb3Coup
+    number(2911, 0.000208048f),         // Mb3Coup
+    number(2912, 0.001433628f),         // Mb3Coup
+    number(2913, 0.037863284f),         // Mb3Coup
     number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.08441915f),          // Mb3Coup
-    number(2916, 0.007182552f),         // Mb3Coup
-    number(2917, 0.000547212f),         // Mb3Coup
+    number(2915, 0.037863284f),         // Mb3Coup
+    number(2916, 0.001433628f),         // Mb3Coup
+    number(2917, 0.000109223f),         // Mb3Coup
     number(2918, 0.0f),                 // Mb3Coup
     number(2919, 0.0f),                 // Mb3Coup
     flag(2984, 1),                      // Mb3CoupA
     flag(2994, 1),                      // Mb3CoupN
-    number(2921, 9.0264e-05f),          // Mb3Coup
-    number(2922, 0.000622f),            // Mb3Coup
-    number(2923, 0.0071215f),           // Mb3Coup
-    number(2924, 0.08441915f),          // Mb3Coup
+    number(2921, 7.877e-06f),           // Mb3Coup
+    number(2922, 5.4282e-05f),          // Mb3Coup
+    number(2923, 0.001433628f),         // Mb3Coup
+    number(2924, 0.037863284f),         // Mb3Coup
     number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.08508202f),          // Mb3Coup
-    number(2927, 0.006482085f),         // Mb3Coup
+    number(2926, 0.037863284f),         // Mb3Coup
+    number(2927, 0.002884664f),         // Mb3Coup
     number(2928, 0.0f),                 // Mb3Coup
     number(2929, 0.0f),                 // Mb3Coup
     flag(2985, 1),                      // Mb3CoupA
     flag(2995, 1),                      // Mb3CoupN
-    number(2931, 7.68e-06f),            // Mb3Coup
-    number(2932, 5.2921e-05f),          // Mb3Coup
-    number(2933, 0.000605912f),         // Mb3Coup
-    number(2934, 0.007182552f),         // Mb3Coup
-    number(2935, 0.08508202f),          // Mb3Coup
+    number(2931, 2.98e-07f),            // Mb3Coup
+    number(2932, 2.055e-06f),           // Mb3Coup
+    number(2933, 5.4282e-05f),          // Mb3Coup
+    number(2934, 0.001433628f),         // Mb3Coup
+    number(2935, 0.037863284f),         // Mb3Coup
     number(2936, 1.0f),                 // Mb3Coup
     number(2937, 0.07618631f),          // Mb3Coup
     number(2938, 0.0f),                 // Mb3Coup
     number(2939, 0.0f),                 // Mb3Coup
     flag(2986, 1),                      // Mb3CoupA
     flag(2996, 1),                      // Mb3CoupN
-    number(2941, 1.01e-07f),            // Mb3Coup
-    number(2942, 6.97e-07f),            // Mb3Coup
-    number(2943, 7.979e-06f),           // Mb3Coup
-    number(2944, 9.4585e-05f),          // Mb3Coup
-    number(2945, 0.001120426f),         // Mb3Coup
+    number(2941, 4.0e-09f),             // Mb3Coup
+    number(2942, 2.7e-08f),             // Mb3Coup
+    number(2943, 7.15e-07f),            // Mb3Coup
+    number(2944, 1.8879e-05f),          // Mb3Coup
+    number(2945, 0.000498613f),         // Mb3Coup
     number(2946, 0.013168776f),         // Mb3Coup
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup

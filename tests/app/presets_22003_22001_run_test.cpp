@@ -153,6 +153,8 @@ const Setting kSettings[] = {
     {"WEB/0x22001", "Multiband Compressor 3", "Fast Attack enabled band 8", "0"},
     {"WEB/0x22001", "Multiband Compressor 3", "Band 1 coupling to band 2", "0.025545241"},
     {"WEB/0x22001", "Multiband Compressor 3", "Band 7 coupling to band 6", "0.013168776"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Band 1 coupling to band 7", "0.000000004"},
+    {"WEB/0x22001", "Multiband Compressor 3", "Band 7 coupling to band 1", "0.000000004"},
     {"WEB/0x22001", "Multiband Compressor 3", "Band 9 coupling to band 9", "1"},
     {"WEB/0x22001", "Multiband Compressor", "Channel separation steepness protection enabled", "1"},
     {"WEB/0x22001", "Multiband Compressor 5", "Drive", "1.188981414"},
