@@ -1,10 +1,10 @@
 // The web and generic preset bodies of 0x22003 and 0x22001 (each serves its
 // generic "(soft)" row and its web/DAB/HD row): every setting, curve points
-// included, in body order, one segment per section, a section the two set
-// alike being one segment. 0x22003 (3,171 settings) keeps the order of the
-// 0x22002 body, Dovo Duze after Multiband Compressor 5; 0x22001 (3,092) sends
-// the same order without the PNR switch, Dovo Duze, the spectral-balance
-// settings of both multiband stages and the non-FM loudness. Curve points run
+// included, in body order, one segment per section, each body with segments of
+// its own. 0x22003 (3,171 settings) keeps the order of the 0x22002 body,
+// Dovo Duze after Multiband Compressor 5; 0x22001 (3,092) sends the same
+// order without the PNR switch, Dovo Duze, the spectral-balance settings of
+// both multiband stages and the non-FM loudness. Curve points run
 // from element 0 upwards on the logarithmic scale of the equaliser curves.
 
 #include "presets/body_tables.h"
@@ -430,7 +430,7 @@ constexpr PresetStep kDeclipper_22003[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_22003_22001[] = {
+constexpr PresetStep kDequantizer_22003[] = {
     flag(3030, 0),                      // DqEnable
     number(3031, 16.0f),                // DqBits
     number(3034, 2.0f),                 // DqMxRed
@@ -440,7 +440,7 @@ constexpr PresetStep kDequantizer_22003_22001[] = {
     text(3802, "All"),                  // DqSizes
 };
 
-constexpr PresetStep kDelossifier_22003_22001[] = {
+constexpr PresetStep kDelossifier_22003[] = {
     flag(2782, 0),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 1.5f),                 // DLPrEff
@@ -460,7 +460,7 @@ constexpr PresetStep kNoiseGate_22003[] = {
     number(224, 0.6859196f),            // NoisLvl%d
 };
 
-constexpr PresetStep kFmHiss_22003_22001[] = {
+constexpr PresetStep kFmHiss_22003[] = {
     flag(313, 0),                       // FmHiEnab
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
@@ -865,7 +865,7 @@ constexpr PresetStep kStereo_22003[] = {
     number(24, 0.0f),                   // StImStSt
 };
 
-constexpr PresetStep kStereoDelay_22003_22001[] = {
+constexpr PresetStep kStereoDelay_22003[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
@@ -896,7 +896,7 @@ constexpr PresetStep kStereoDelay_22003_22001[] = {
     number(2820, 2.0f),                 // StDlLook
 };
 
-constexpr PresetStep kChannelDelay_22003_22001[] = {
+constexpr PresetStep kChannelDelay_22003[] = {
     flag(543, 0),                       // StAzFake
     number(97, 0.0f),                   // StAzChan
 };
@@ -2189,7 +2189,7 @@ constexpr PresetStep kSinglebandCompressor2_22003[] = {
     curve(565, kSi2PEQ_565_22003),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_22003_22001[] = {
+constexpr PresetStep kSinglebandCompressor_22003[] = {
     flag(281, 0),                       // SiEnab
     flag(282, 0),                       // SiDiff
     flag(287, 0),                       // SiAgc
@@ -2203,7 +2203,7 @@ constexpr PresetStep kSinglebandCompressor_22003_22001[] = {
     number(289, 1.5f),                  // SiRmPA1
 };
 
-constexpr PresetStep kHardLimitOutput_22003_22001[] = {
+constexpr PresetStep kHardLimitOutput_22003[] = {
     flag(10, 1),                        // HaEnab
 };
 
@@ -2346,6 +2346,23 @@ constexpr PresetStep kDeclipper_22001[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
+constexpr PresetStep kDequantizer_22001[] = {
+    flag(3030, 0),                      // DqEnable
+    number(3031, 16.0f),                // DqBits
+    number(3034, 2.0f),                 // DqMxRed
+    number(3035, 1.0f),                 // DqRdStar
+    number(3033, 0.71f),                // DqStepRd
+    number(3032, 0.8f),                 // DqQual
+    text(3802, "All"),                  // DqSizes
+};
+
+constexpr PresetStep kDelossifier_22001[] = {
+    flag(2782, 0),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 1.5f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
 constexpr PresetStep kNoiseGate_22001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -2357,6 +2374,16 @@ constexpr PresetStep kNoiseGate_22001[] = {
     number(222, 3.9455106f),            // NoisLvl%d
     number(223, 5.754509f),             // NoisLvl%d
     number(224, 1.0e+01f),              // NoisLvl%d
+};
+
+constexpr PresetStep kFmHiss_22001[] = {
+    flag(313, 0),                       // FmHiEnab
+    flag(314, 0),                       // FmHiDiff
+    number(315, 25.0f),                 // FmHiMed
+    number(316, 2.0f),                  // FmHiMMul
+    number(317, 1.5e+02f),              // FmHiRed
+    number(318, 2.5f),                  // FmHiHist
+    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_22001[] = {
@@ -2752,6 +2779,42 @@ constexpr PresetStep kStereo_22001[] = {
     number(21, 0.25f),                  // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kStereoDelay_22001[] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 1.0e+01f),             // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 4.0e+01f),             // StDlHipS
+    number(2814, 2.0e+02f),             // StDlHipE
+    number(2815, 1.0e+04f),             // StDlLopS
+    number(2816, 2.0e+04f),             // StDlLopE
+    number(2817, 0.5f),                 // StDlLopL
+    number(2826, 0.75f),                // StDlPVES
+    number(2828, 4.0e-05f),             // StDlMETH
+    number(2831, 1.3f),                 // StDlPDCM
+    number(2832, 2.5f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5.0e-05f),             // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 2.0f),                 // StDlLook
+};
+
+constexpr PresetStep kChannelDelay_22001[] = {
+    flag(543, 0),                       // StAzFake
+    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_22001[] = {
@@ -3962,6 +4025,24 @@ constexpr PresetStep kSinglebandCompressor2_22001[] = {
     curve(565, kSi2PEQ_565_22001),      // Si2PEQ
 };
 
+constexpr PresetStep kSinglebandCompressor_22001[] = {
+    flag(281, 0),                       // SiEnab
+    flag(282, 0),                       // SiDiff
+    flag(287, 0),                       // SiAgc
+    number(283, 1.5f),                  // SiMaxVol
+    number(284, 0.004095f),             // SiUpSp
+    number(285, 0.000539601f),          // SiDownSp
+    number(286, 0.0f),                  // SiCoLi
+    number(288, 2.5e+04f),              // SiAgMaxV
+    number(447, 7.0e-06f),              // SiAgUpSp
+    number(448, 0.000241506f),          // SiAgDnSp
+    number(289, 1.5f),                  // SiRmPA1
+};
+
+constexpr PresetStep kHardLimitOutput_22001[] = {
+    flag(10, 1),                        // HaEnab
+};
+
 constexpr PresetStep kLossyCompressionOutputOptimization_22001[] = {
     flag(278, 0),                       // LoEnab
     number(279, 12.0f),                 // LoTime
@@ -4065,10 +4146,10 @@ constexpr PresetStep kExtraLoudness_22001[] = {
 const PresetSegment body_22003[] = {
     kPnr_22003,
     kDeclipper_22003,
-    kDequantizer_22003_22001,
-    kDelossifier_22003_22001,
+    kDequantizer_22003,
+    kDelossifier_22003,
     kNoiseGate_22003,
-    kFmHiss_22003_22001,
+    kFmHiss_22003,
     kMainGains_22003,
     kZadozerEdovovuz2_22003,
     kPhaseRotator_22003,
@@ -4077,8 +4158,8 @@ const PresetSegment body_22003[] = {
     kPreCompressorBass_22003,
     kPostAgcCompressor_22003,
     kStereo_22003,
-    kStereoDelay_22003_22001,
-    kChannelDelay_22003_22001,
+    kStereoDelay_22003,
+    kChannelDelay_22003,
     kEqualizer_22003,
     kMultibandCompressor3_22003,
     kMultibandCompressor_22003,
@@ -4087,8 +4168,8 @@ const PresetSegment body_22003[] = {
     kOutputFilter_22003,
     kBassBoost_22003,
     kSinglebandCompressor2_22003,
-    kSinglebandCompressor_22003_22001,
-    kHardLimitOutput_22003_22001,
+    kSinglebandCompressor_22003,
+    kHardLimitOutput_22003,
     kLossyCompressionOutputOptimization_22003,
     kFinalLimiter_22003,
     kExtraLoudness_22003,
@@ -4096,10 +4177,10 @@ const PresetSegment body_22003[] = {
 
 const PresetSegment body_22001[] = {
     kDeclipper_22001,
-    kDequantizer_22003_22001,
-    kDelossifier_22003_22001,
+    kDequantizer_22001,
+    kDelossifier_22001,
     kNoiseGate_22001,
-    kFmHiss_22003_22001,
+    kFmHiss_22001,
     kMainGains_22001,
     kZadozerEdovovuz2_22001,
     kPhaseRotator_22001,
@@ -4108,8 +4189,8 @@ const PresetSegment body_22001[] = {
     kPreCompressorBass_22001,
     kPostAgcCompressor_22001,
     kStereo_22001,
-    kStereoDelay_22003_22001,
-    kChannelDelay_22003_22001,
+    kStereoDelay_22001,
+    kChannelDelay_22001,
     kEqualizer_22001,
     kMultibandCompressor3_22001,
     kMultibandCompressor_22001,
@@ -4117,8 +4198,8 @@ const PresetSegment body_22001[] = {
     kOutputFilter_22001,
     kBassBoost_22001,
     kSinglebandCompressor2_22001,
-    kSinglebandCompressor_22003_22001,
-    kHardLimitOutput_22003_22001,
+    kSinglebandCompressor_22001,
+    kHardLimitOutput_22001,
     kLossyCompressionOutputOptimization_22001,
     kFinalLimiter_22001,
     kExtraLoudness_22001,
