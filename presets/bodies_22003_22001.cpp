@@ -2706,8 +2706,8 @@ constexpr PresetStep kPostAgcCompressor_22001[] = {
     flag(1260, 0),                      // PACEnab
     flag(1261, 0),                      // PACDiff
     text(3709, "New"),                  // PA12
-    number(1885, 1.0e+01f),             // Si1Aggr
-    number(1262, 1.5f),                 // PACThre
+    number(1885, 1.0f),                 // Si1Aggr
+    number(1262, 1.0f),                 // PACThre
     number(1267, 2.0f),                 // PACKnee
     number(1265, 2.5082252f),           // PACDwn
     number(3710, 14.523219f),           // S3AThres
@@ -3977,7 +3977,7 @@ constexpr PresetStep kSinglebandCompressor2_22001[] = {
     number(555, 10.27369f),             // Si2Dwn
     number(3022, 4.675136f),            // S3AThres
     flag(3788, 1),                      // S3NSlAuA
-    number(3020, 1.0f),                 // S3NSlowA
+    number(3020, 2.0f),                 // S3NSlowA
     number(3021, 0.1f),                 // S3ASlow
     number(3037, 0.05f),                // S3ATSpd
     number(2458, 1.0f),                 // Si2AtGa
@@ -3989,7 +3989,7 @@ constexpr PresetStep kSinglebandCompressor2_22001[] = {
     number(554, 61.29648f),             // Si2Ups
     number(3025, 5.0e+01f),             // S3RThres
     flag(3789, 1),                      // S3NSlAuR
-    number(3023, 1.0f),                 // S3NSlowR
+    number(3023, 2.0f),                 // S3NSlowR
     number(3024, 0.0f),                 // S3RSlow
     number(3038, 0.025f),               // S3RTSpd
     number(3026, 0.45f),                // S3RNonL
