@@ -196,4 +196,8 @@ extern const PresetSegment body_23001_web[29];
 extern const PresetSegment body_18001_generic[73];
 extern const PresetSegment body_18001_web[73];
 extern const PresetSegment body_18001_fm[77];
+
+// Generic and Web 0x22003 and 0x22001: one segment per section.
+extern const PresetSegment body_22003[29];
+extern const PresetSegment body_22001[27];
 }  // namespace vantrel::body_tables

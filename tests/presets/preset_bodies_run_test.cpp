@@ -461,5 +461,9 @@ INSTANTIATE_TEST_SUITE_P(Preset18001Bodies, FmPresetRoundTrip,
                          ::testing::Values("GEN/0x18001", "WEB/0x18001", "EUROPE/0x18001"),
                          row_test_name);
 
+// The web and generic bodies of 0x22003 and 0x22001, one row each.
+INSTANTIATE_TEST_SUITE_P(Web22003Bodies, FmPresetRoundTrip, ::testing::Values("GENERIC/0x22003", "WEB/0x22001"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
