@@ -202,8 +202,7 @@ TEST(WebPresets22003And22001Run, ExportsCarryThePresetsSettings) {
     fm_presets::expect_exported_settings(kSettings);
 }
 
-// One row per test, so they run side by side: the web rows (the generic row
-// of 0x22003 meets its own export in the round trip of tests/presets).
+// One row per test, so they run side by side.
 class WebPresets22003And22001Audio : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WebPresets22003And22001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport) {
@@ -211,7 +210,7 @@ TEST_P(WebPresets22003And22001Audio, LoudAndQuietProgrammesStayBelowFullScaleAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(WebPresets22003And22001Run, WebPresets22003And22001Audio,
-                         ::testing::Values("WEB/0x22003", "WEB/0x22001", "GENERIC/0x22001"),
+                         ::testing::Values("WEB/0x22003", "GENERIC/0x22003", "WEB/0x22001", "GENERIC/0x22001"),
                          fm_presets::row_test_name);
 
 }  // namespace
