@@ -141,4 +141,8 @@ extern const PresetSegment body_b0002_web[114];
 extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
+
+// Generic and Web 0x2006 and 0x2005: one order of settings, values apart.
+extern const PresetSegment body_2006[50];
+extern const PresetSegment body_2005_web[50];
 }  // namespace vantrel::body_tables
