@@ -416,5 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                                            "GEN/0x3006", "WEB/0x300a"),
                          row_test_name);
 
+// The web and generic bodies of 0x2006 to 0x11001, one row each.
+INSTANTIATE_TEST_SUITE_P(Web2006To11001Bodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x2006", "GEN/0x2005"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
