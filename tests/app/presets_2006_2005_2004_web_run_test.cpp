@@ -1,4 +1,4 @@
-// Presets 0x2006 and 0x2005 on their web and generic "(soft)" rows through
+// Presets 0x2006, 0x2005 and 0x2004 on their web and generic "(soft)" rows through
 // the program: the settings that -p exports are the preset's own (a few per
 // section, the first and last point of every curve, the values in which the
 // two presets differ, and what the dispatcher writes after the body on each
@@ -102,6 +102,54 @@ const Setting kSettings[] = {
     {"WEB/0x2005", "Common", "PER 10 Hz", "0.9473684"},
     {"WEB/0x2005", "Common", "PER 434 Hz", "0.3157897"},
     {"WEB/0x2005", "Common", "PER 21252 Hz", "0"},
+    // 0x2004 on the web row: its delossifier (off), flat band tops and
+    // highs AGC settings, and its own curves
+    {"WEB/0x2004", "Common", "Pre amplifier", "14.13"},
+    {"WEB/0x2004", "Common", "Post amplifier", "0.95"},
+    {"WEB/0x2004", "Declipper", "Quality", "20"},
+    {"WEB/0x2004", "Delossifier", "Enabled", "0"},
+    {"WEB/0x2004", "Delossifier", "Maximum relative volume reduction", "1.5"},
+    {"WEB/0x2004", "Noise Gate", "Noise level", "0.029095307"},
+    {"WEB/0x2004", "Zadozer Edovovuz 2", "Global multiplier", "0.40073544"},
+    {"WEB/0x2004", "Zadozer Edovovuz 2", "Number of bands", "7"},
+    {"WEB/0x2004", "Zadozer Edovovuz 2", "Flat band tops", "0"},
+    {"WEB/0x2004", "Zadozer Edovovuz 2", "Flat band tops value band 9", "0.75"},
+    {"WEB/0x2004", "Pre Compressor", "New style bass AGC - extra bass offset", "0.45"},
+    {"WEB/0x2004", "Pre Compressor", "New style highs AGC - extra highs offset", "1.5"},
+    {"WEB/0x2004", "Post Agc Compressor", "Ratio", "1000"},
+    {"WEB/0x2004", "Post Agc Compressor", "Detection type", "RMS (improved)"},
+    {"WEB/0x2004", "Post Agc Compressor", "Fast Attack enabled", "1"},
+    {"WEB/0x2004", "Post Agc Compressor", "Fast Attack", "70.36522"},
+    {"WEB/0x2004", "Channel Delay", "Fake Stereo Enabled", "1"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Number of bands", "6"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Center frequency band 7", "17250"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Ratio band 2", "5.453239"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Threshold level band 9", "1"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Flat band tops", "1"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Flat band tops value band 2", "0.92"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Detection type band 6", "RMS (improved)"},
+    {"WEB/0x2004", "Multiband Compressor 3", "Detection type band 7", "Peak"},
+    {"WEB/0x2004", "Output Filter", "Highpass filter", "19"},
+    {"WEB/0x2004", "Output Filter", "Non-phase-linear highpass filter order", "6"},
+    {"WEB/0x2004", "Output Filter", "Highpass post filter", "1"},
+    {"WEB/0x2004", "Singleband Compressor 2", "Threshold level", "131022.01"},
+    {"WEB/0x2004", "Singleband Compressor 2", "Detection type", "RMS (improved)"},
+    {"WEB/0x2004", "Common", "Extra loudness", "1"},
+    {"WEB/0x2004", "Common", "Extra loudness - Dirty Bass", "0.29"},
+    {"WEB/0x2004", "Common", "Extra loudness - Controlled Distortion Enabled", "0"},
+    {"WEB/0x2004", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x2004", "Pre Compressor", "PEQ 23281 Hz", "0.8163267"},
+    {"WEB/0x2004", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"WEB/0x2004", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x2004", "Equalizer", "PEQ 10 Hz", "0.1836734"},
+    {"WEB/0x2004", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2004", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x2004", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2004", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"WEB/0x2004", "Singleband Compressor 2", "PEQ 23281 Hz", "-0.4081635"},
+    {"WEB/0x2004", "Common", "PER 10 Hz", "11.097744"},
+    {"WEB/0x2004", "Common", "PER 164 Hz", "0.1804512"},
+    {"WEB/0x2004", "Common", "PER 21252 Hz", "0"},
     // the generic (soft) rows run the same bodies; the dispatcher then
     // writes its own post amplifier and final limiter pre-amp, switches off
     // the hard limit, the extra loudness, the lossy-output optimisation and
@@ -118,6 +166,11 @@ const Setting kSettings[] = {
     {"GENERIC/0x2005", "Common", "Post amplifier", "0.92"},
     {"GENERIC/0x2005", "Final Limiter", "Enabled", "1"},
     {"GENERIC/0x2005", "Final Limiter", "Pre-amp", "0.65"},
+    {"GENERIC/0x2004", "Multiband Compressor 3", "Number of bands", "6"},
+    {"GENERIC/0x2004", "Common", "Post amplifier", "0.92"},
+    {"GENERIC/0x2004", "Common", "Hard limit output", "0"},
+    {"GENERIC/0x2004", "Final Limiter", "Enabled", "1"},
+    {"GENERIC/0x2004", "Final Limiter", "Pre-amp", "0.6"},
 };
 
 TEST(WebPresets2006To11001Run, ExportsCarryThePresetsSettings) {
@@ -132,7 +185,8 @@ TEST_P(WebPresets2006To11001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMa
 }
 
 INSTANTIATE_TEST_SUITE_P(WebPresets2006To11001Run, WebPresets2006To11001Audio,
-                         ::testing::Values("WEB/0x2006", "GENERIC/0x2006", "WEB/0x2005", "GENERIC/0x2005"),
+                         ::testing::Values("WEB/0x2006", "GENERIC/0x2006", "WEB/0x2005", "GENERIC/0x2005",
+                                           "WEB/0x2004", "GENERIC/0x2004"),
                          fm_presets::row_test_name);
 
 }  // namespace
