@@ -145,6 +145,8 @@ extern const PresetSegment body_7001[25];
 // Generic and Web 0x2006 and 0x2005: one order of settings, values apart.
 extern const PresetSegment body_2006[50];
 extern const PresetSegment body_2005_web[50];
-// Generic and Web 0x2004.
-extern const PresetSegment body_2004_web[24];
+// Generic and Web 0x2004 and 0x2003: one order of settings, 0x2003 with the
+// stereo delay besides.
+extern const PresetSegment body_2004_web[61];
+extern const PresetSegment body_2003_web[62];
 }  // namespace vantrel::body_tables
