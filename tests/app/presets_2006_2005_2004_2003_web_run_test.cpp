@@ -1,4 +1,4 @@
-// Presets 0x2006, 0x2005 and 0x2004 on their web and generic "(soft)" rows through
+// Presets 0x2006, 0x2005, 0x2004 and 0x2003 on their web and generic "(soft)" rows through
 // the program: the settings that -p exports are the preset's own (a few per
 // section, the first and last point of every curve, the values in which the
 // two presets differ, and what the dispatcher writes after the body on each
@@ -150,6 +150,47 @@ const Setting kSettings[] = {
     {"WEB/0x2004", "Common", "PER 10 Hz", "11.097744"},
     {"WEB/0x2004", "Common", "PER 164 Hz", "0.1804512"},
     {"WEB/0x2004", "Common", "PER 21252 Hz", "0"},
+    // 0x2003 on the web row: its stereo delay, the values in which it differs
+    // from 0x2004, and its curves
+    {"WEB/0x2003", "Common", "Pre amplifier", "12.919"},
+    {"WEB/0x2003", "Common", "Post amplifier", "0.95"},
+    {"WEB/0x2003", "Declipper", "Quality", "30"},
+    {"WEB/0x2003", "Delossifier", "Maximum relative volume reduction", "2"},
+    {"WEB/0x2003", "Noise Gate", "Relative noise gate level - Band 7", "5.6587844"},
+    {"WEB/0x2003", "Zadozer Edovovuz 2", "Global multiplier", "0.36040848"},
+    {"WEB/0x2003", "Zadozer Edovovuz 2", "Center frequency band 4", "763.4188"},
+    {"WEB/0x2003", "Zadozer Edovovuz 2", "Punch rise time - band 7", "0.001"},
+    {"WEB/0x2003", "Pre Compressor", "Number of AGC bands", "2"},
+    {"WEB/0x2003", "Post Agc Compressor", "Limit level", "32793.83"},
+    {"WEB/0x2003", "Stereo", "Stereo Boost Enabled", "0"},
+    {"WEB/0x2003", "Stereo Delay", "Enabled", "1"},
+    {"WEB/0x2003", "Stereo Delay", "Difference", "0"},
+    {"WEB/0x2003", "Stereo Delay", "Delay", "10"},
+    {"WEB/0x2003", "Stereo Delay", "Peak detection attack speed", "0.014985023"},
+    {"WEB/0x2003", "Stereo Delay", "Lookahead time", "2"},
+    {"WEB/0x2003", "Channel Delay", "Fake Stereo Enabled", "0"},
+    {"WEB/0x2003", "Multiband Compressor 3", "Center frequency band 3", "271.4343"},
+    {"WEB/0x2003", "Multiband Compressor 3", "Ratio band 1", "5.451045"},
+    {"WEB/0x2003", "Multiband Compressor 3", "Knee band 6", "10"},
+    {"WEB/0x2003", "Multiband Compressor 3", "RMS block size band 6", "0.3"},
+    {"WEB/0x2003", "Output Filter", "Lowpass filter", "18500"},
+    {"WEB/0x2003", "Singleband Compressor 2", "Ratio", "1"},
+    {"WEB/0x2003", "Singleband Compressor 2", "Detection type", "Peak"},
+    {"WEB/0x2003", "Common", "Extra loudness", "0.72"},
+    {"WEB/0x2003", "Common", "Extra loudness - Reduce asymmetric bass", "0"},
+    {"WEB/0x2003", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x2003", "Pre Compressor", "PEQ 23281 Hz", "1.3061228"},
+    {"WEB/0x2003", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"WEB/0x2003", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x2003", "Equalizer", "PEQ 10 Hz", "0.0612249"},
+    {"WEB/0x2003", "Equalizer", "PEQ 23281 Hz", "0.1836734"},
+    {"WEB/0x2003", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x2003", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2003", "Singleband Compressor 2", "PEQ 10 Hz", "-7.1020403"},
+    {"WEB/0x2003", "Singleband Compressor 2", "PEQ 23281 Hz", "-2.6938777"},
+    {"WEB/0x2003", "Common", "PER 10 Hz", "8.887218"},
+    {"WEB/0x2003", "Common", "PER 129 Hz", "1.669173"},
+    {"WEB/0x2003", "Common", "PER 21252 Hz", "0"},
     // the generic (soft) rows run the same bodies; the dispatcher then
     // writes its own post amplifier and final limiter pre-amp, switches off
     // the hard limit, the extra loudness, the lossy-output optimisation and
@@ -171,6 +212,11 @@ const Setting kSettings[] = {
     {"GENERIC/0x2004", "Common", "Hard limit output", "0"},
     {"GENERIC/0x2004", "Final Limiter", "Enabled", "1"},
     {"GENERIC/0x2004", "Final Limiter", "Pre-amp", "0.6"},
+    {"GENERIC/0x2003", "Stereo Delay", "Enabled", "1"},
+    {"GENERIC/0x2003", "Common", "Post amplifier", "0.92"},
+    {"GENERIC/0x2003", "Common", "Extra loudness - Enabled", "0"},
+    {"GENERIC/0x2003", "Final Limiter", "Enabled", "1"},
+    {"GENERIC/0x2003", "Final Limiter", "Pre-amp", "0.5"},
 };
 
 TEST(WebPresets2006To11001Run, ExportsCarryThePresetsSettings) {
@@ -186,7 +232,7 @@ TEST_P(WebPresets2006To11001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMa
 
 INSTANTIATE_TEST_SUITE_P(WebPresets2006To11001Run, WebPresets2006To11001Audio,
                          ::testing::Values("WEB/0x2006", "GENERIC/0x2006", "WEB/0x2005", "GENERIC/0x2005",
-                                           "WEB/0x2004", "GENERIC/0x2004"),
+                                           "WEB/0x2004", "GENERIC/0x2004", "WEB/0x2003", "GENERIC/0x2003"),
                          fm_presets::row_test_name);
 
 }  // namespace
