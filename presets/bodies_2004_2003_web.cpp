@@ -345,7 +345,7 @@ constexpr PresetStep kDeclipper_2004_2003_1[] = {
 };
 
 constexpr PresetStep kDeclipper_2004_2[] = {
-    number(354, 2e+01f),                // DcQual
+    number(354, 20.0f),                 // DcQual
     number(355, 0.87f),                 // DcStepRd
     number(358, 0.11f),                 // DcMaxDis
     flag(365, 1),                       // DcForHi
@@ -353,7 +353,7 @@ constexpr PresetStep kDeclipper_2004_2[] = {
 };
 
 constexpr PresetStep kDeclipper_2003_2[] = {
-    number(354, 3e+01f),                // DcQual
+    number(354, 30.0f),                 // DcQual
     number(355, 0.89f),                 // DcStepRd
     number(358, 0.165f),                // DcMaxDis
     flag(365, 1),                       // DcForHi
@@ -368,7 +368,7 @@ constexpr PresetStep kDeclipper_2004_2003_3[] = {
     flag(376, 1),                       // DcDynLik
     number(361, 0.66f),                 // DcMarMay
     flag(377, 1),                       // DcDynMay
-    number(362, 4.09e+03f),             // DcNotBel
+    number(362, 4090.0f),               // DcNotBel
     number(364, 0.45f),                 // DcStrMar
     flag(381, 1),                       // DcShoMOn
     number(380, 0.27f),                 // DcShoMar
@@ -431,7 +431,7 @@ constexpr PresetStep kFmHiss_2004_2003[] = {
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
     number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e+02f),              // FmHiRed
+    number(317, 150.0f),                // FmHiRed
     number(318, 2.5f),                  // FmHiHist
     number(319, 7.5021214f),            // FmHiHiMe
 };
@@ -683,11 +683,11 @@ constexpr PresetStep kZadozerEdovovuz2_2004_2003_10[] = {
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq%02d
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq%02d
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -717,41 +717,41 @@ constexpr PresetStep kZadozerEdovovuz2_2004_2003_10[] = {
     number(2242, 0.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.9f),                 // NDLook
-    number(2621, 1e+01f),               // NDRmsBS
+    number(2621, 10.0f),                // NDRmsBS
     number(2631, 1.5678f),              // NDPkBV
-    number(2641, 1.6e+02f),             // NDPkBS
+    number(2641, 160.0f),               // NDPkBS
     number(2651, 3.0f),                 // NDPkBP
-    number(2622, 1e+01f),               // NDRmsBS
+    number(2622, 10.0f),                // NDRmsBS
     number(2632, 1.5678f),              // NDPkBV
-    number(2642, 1.6e+02f),             // NDPkBS
+    number(2642, 160.0f),               // NDPkBS
     number(2652, 3.0f),                 // NDPkBP
-    number(2623, 1e+01f),               // NDRmsBS
+    number(2623, 10.0f),                // NDRmsBS
     number(2633, 1.5678f),              // NDPkBV
-    number(2643, 1.6e+02f),             // NDPkBS
+    number(2643, 160.0f),               // NDPkBS
     number(2653, 3.0f),                 // NDPkBP
-    number(2624, 1e+01f),               // NDRmsBS
+    number(2624, 10.0f),                // NDRmsBS
     number(2634, 1.5678f),              // NDPkBV
-    number(2644, 1.6e+02f),             // NDPkBS
+    number(2644, 160.0f),               // NDPkBS
     number(2654, 3.0f),                 // NDPkBP
-    number(2625, 1e+01f),               // NDRmsBS
+    number(2625, 10.0f),                // NDRmsBS
     number(2635, 1.5678f),              // NDPkBV
-    number(2645, 1.6e+02f),             // NDPkBS
+    number(2645, 160.0f),               // NDPkBS
     number(2655, 3.0f),                 // NDPkBP
-    number(2626, 1e+01f),               // NDRmsBS
+    number(2626, 10.0f),                // NDRmsBS
     number(2636, 1.5678f),              // NDPkBV
-    number(2646, 1.6e+02f),             // NDPkBS
+    number(2646, 160.0f),               // NDPkBS
     number(2656, 3.0f),                 // NDPkBP
-    number(2627, 1e+01f),               // NDRmsBS
+    number(2627, 10.0f),                // NDRmsBS
     number(2637, 1.5678f),              // NDPkBV
-    number(2647, 1.6e+02f),             // NDPkBS
+    number(2647, 160.0f),               // NDPkBS
     number(2657, 3.0f),                 // NDPkBP
-    number(2628, 1e+01f),               // NDRmsBS
+    number(2628, 10.0f),                // NDRmsBS
     number(2638, 1.5678f),              // NDPkBV
-    number(2648, 1.6e+02f),             // NDPkBS
+    number(2648, 160.0f),               // NDPkBS
     number(2658, 3.0f),                 // NDPkBP
-    number(2629, 1e+01f),               // NDRmsBS
+    number(2629, 10.0f),                // NDRmsBS
     number(2639, 1.5678f),              // NDPkBV
-    number(2649, 1.6e+02f),             // NDPkBS
+    number(2649, 160.0f),               // NDPkBS
     number(2659, 3.0f),                 // NDPkBP
 };
 
@@ -833,15 +833,15 @@ constexpr PresetStep kPreCompressor_2004_2003_7[] = {
     flag(2745, 0),                      // AgSepBDf
     number(2747, 0.45f),                // AgSepOff
     number(2731, 1.2f),                 // AgSepBXL
-    number(2729, 9e+01f),               // AgSepBFr
+    number(2729, 90.0f),                // AgSepBFr
     number(2730, 12.0f),                // AgSepBFS
     number(2754, 11.981498f),           // AgSepBIR
     flag(2748, 0),                      // AHSepHOn
     number(2749, 1.5f),                 // AHSepOff
     number(2750, 4.0f),                 // AHSepHXL
-    number(2751, 4e+03f),               // AHSepHFr
+    number(2751, 4000.0f),              // AHSepHFr
     number(2752, 6.0f),                 // AHSepHFS
-    number(2753, 1e+01f),               // AgSepHIR
+    number(2753, 10.0f),                // AgSepHIR
 };
 
 constexpr PresetStep kPreCompressorBass_2004_2003[] = {
@@ -855,8 +855,8 @@ constexpr PresetStep kPreCompressorBass_2004_2003[] = {
 constexpr PresetStep kPostAgcCompressor_2004_1[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
-    number(1885, 1e+01f),               // Si1Aggr
-    number(1263, 1e+03f),               // PACRat
+    number(1885, 10.0f),                // Si1Aggr
+    number(1263, 1000.0f),              // PACRat
     number(1265, 25.308153f),           // PACDwn
     number(1264, 6250.005f),            // PACUps
     number(1533, 0.0f),                 // PACBrak
@@ -873,8 +873,8 @@ constexpr PresetStep kPostAgcCompressor_2004_1[] = {
 constexpr PresetStep kPostAgcCompressor_2003_1[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
-    number(1885, 1e+01f),               // Si1Aggr
-    number(1263, 1e+03f),               // PACRat
+    number(1885, 10.0f),                // Si1Aggr
+    number(1263, 1000.0f),              // PACRat
     number(1265, 27.161764f),           // PACDwn
     number(1264, 6250.005f),            // PACUps
     number(1533, 0.0f),                 // PACBrak
@@ -889,7 +889,7 @@ constexpr PresetStep kPostAgcCompressor_2003_1[] = {
 };
 
 constexpr PresetStep kPostAgcCompressor_2004_2003_2[] = {
-    number(2701, 7e+01f),               // PACLimRl
+    number(2701, 70.0f),                // PACLimRl
     number(1269, 0.0f),                 // PACChSe
     text(1532, "RMS (improved)"),       // PACDete
     number(1531, 0.6f),                 // PACFB
@@ -902,9 +902,9 @@ constexpr PresetStep kPostAgcCompressor_2004_2003_2[] = {
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
     number(1273, 0.0f),                 // PACDyRi
-    number(2613, 1e+01f),               // PACRmsBS
+    number(2613, 10.0f),                // PACRmsBS
     number(2614, 1.5678f),              // PACPkBV
-    number(2615, 1.6e+02f),             // PACPkBS
+    number(2615, 160.0f),               // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1270, 1),                      // PACB1770
     flag(1271, 0),                      // PACB1770
@@ -922,7 +922,7 @@ constexpr PresetStep kPostAgcCompressor_2003_3[] = {
 constexpr PresetStep kStereo_2004_1[] = {
     flag(14, 1),                        // StEnable
     flag(225, 1),                       // StAzimEn
-    number(17, 6e+01f),                 // StAzLim
+    number(17, 60.0f),                  // StAzLim
     number(18, 0.4f),                   // StAzSpd
     flag(227, 1),                       // StBoosEn
     flag(242, 0),                       // StBoRevb
@@ -934,7 +934,7 @@ constexpr PresetStep kStereo_2004_1[] = {
 constexpr PresetStep kStereo_2003_1[] = {
     flag(14, 1),                        // StEnable
     flag(225, 1),                       // StAzimEn
-    number(17, 6e+01f),                 // StAzLim
+    number(17, 60.0f),                  // StAzLim
     number(18, 0.4f),                   // StAzSpd
     flag(227, 0),                       // StBoosEn
     flag(242, 0),                       // StBoRevb
@@ -960,14 +960,14 @@ constexpr PresetStep kStereoDelay_2003[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
-    number(2802, 1e+01f),               // StDlChan
+    number(2802, 10.0f),                // StDlChan
     number(2804, 0.33f),                // StDlMax
     number(2805, 0.66f),                // StDlMaxZ
     number(2806, 0.02f),                // StDlMinZ
     number(2813, 36.0f),                // StDlHipS
-    number(2814, 2e+02f),               // StDlHipE
-    number(2815, 2.5e+03f),             // StDlLopS
-    number(2816, 1.5e+04f),             // StDlLopE
+    number(2814, 200.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
     number(2817, 0.43f),                // StDlLopL
     number(2826, 0.8f),                 // StDlPVES
     number(2828, 4e-05f),               // StDlMETH
@@ -1041,7 +1041,7 @@ constexpr PresetStep kMultibandCompressor3_2004_2003_2[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_3[] = {
-    number(903, 1e+03f),                // Si2Rat
+    number(903, 1000.0f),               // Si2Rat
     number(913, 721.6611f),             // Si2Dwn
     number(923, 655.48f),               // Si2Ups
     number(933, 0.0f),                  // Si2Brak
@@ -1070,7 +1070,7 @@ constexpr PresetStep kMultibandCompressor3_2004_3[] = {
     number(918, 504.55426f),            // Si2Dwn
     number(928, 541.4741f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 1.725e+04f),            // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq%02d
     number(909, 995.01f),               // Si2Rat
     number(919, 0.0f),                  // Si2Dwn
 };
@@ -1086,26 +1086,26 @@ constexpr PresetStep kMultibandCompressor3_2003_3[] = {
     number(924, 242.79591f),            // Si2Ups
     number(934, 25.0f),                 // Si2Brak
     number(835, 271.4343f),             // Mb3Frq%02d
-    number(905, 1e+03f),                // Si2Rat
+    number(905, 1000.0f),               // Si2Rat
     number(915, 271.96057f),            // Si2Dwn
     number(925, 154.99689f),            // Si2Ups
     number(935, 38.417164f),            // Si2Brak
     number(836, 940.7026f),             // Mb3Frq%02d
-    number(906, 1e+03f),                // Si2Rat
+    number(906, 1000.0f),               // Si2Rat
     number(916, 284.47855f),            // Si2Dwn
     number(926, 142.95038f),            // Si2Ups
     number(936, 48.10107f),             // Si2Brak
     number(837, 3777.625f),             // Mb3Frq%02d
-    number(907, 1e+03f),                // Si2Rat
+    number(907, 1000.0f),               // Si2Rat
     number(917, 355.57864f),            // Si2Dwn
     number(927, 327.72482f),            // Si2Ups
     number(937, 249.039f),              // Si2Brak
     number(838, 12765.443f),            // Mb3Frq%02d
-    number(908, 1e+03f),                // Si2Rat
+    number(908, 1000.0f),               // Si2Rat
     number(918, 458.9199f),             // Si2Dwn
     number(928, 314.06314f),            // Si2Ups
     number(938, 348.4733f),             // Si2Brak
-    number(839, 1.725e+04f),            // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq%02d
     number(909, 995.01f),               // Si2Rat
     number(919, 1.757e-06f),            // Si2Dwn
 };
@@ -1113,13 +1113,13 @@ constexpr PresetStep kMultibandCompressor3_2003_3[] = {
 constexpr PresetStep kMultibandCompressor3_2004_2003_4[] = {
     number(929, 0.001f),                // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 1.95e+04f),             // Mb3Frq%02d
-    number(910, 1e+03f),                // Si2Rat
+    number(840, 19500.0f),              // Mb3Frq%02d
+    number(910, 1000.0f),               // Si2Rat
     number(920, 0.0f),                  // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 2.175e+04f),            // Mb3Frq%02d
-    number(911, 1e+03f),                // Si2Rat
+    number(841, 21750.0f),              // Mb3Frq%02d
+    number(911, 1000.0f),               // Si2Rat
     number(921, 0.0f),                  // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups
     number(941, 0.0f),                  // Si2Brak
@@ -1130,13 +1130,13 @@ constexpr PresetStep kMultibandCompressor3_2004_2003_4[] = {
 constexpr PresetStep kMultibandCompressor3_2004_5[] = {
     number(953, 512.0f),                // Mb3Gat
     number(963, 101758.21f),            // Mb3Lim
-    number(2703, 7e+01f),               // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 0.94f),                 // Mb3AmpO
     number(894, 11102.01f),             // Mb3Thre
     number(944, 0.0f),                  // Si2Knee
     number(954, 131072.0f),             // Mb3Gat
     number(964, 251615.66f),            // Mb3Lim
-    number(2704, 7e+01f),               // Mb3LimRl
+    number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.21f),                 // Mb3AmpO
     number(895, 9583.154f),             // Mb3Thre
     number(945, 0.0f),                  // Si2Knee
@@ -1167,7 +1167,7 @@ constexpr PresetStep kMultibandCompressor3_2004_5[] = {
 constexpr PresetStep kMultibandCompressor3_2003_5[] = {
     number(953, 44.277336f),            // Mb3Gat
     number(963, 103981.82f),            // Mb3Lim
-    number(2703, 7e+01f),               // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.3f),                  // Mb3AmpO
     number(894, 23240.777f),            // Mb3Thre
     number(944, 0.0f),                  // Si2Knee
@@ -1194,7 +1194,7 @@ constexpr PresetStep kMultibandCompressor3_2003_5[] = {
     number(2707, 3.137941f),            // Mb3LimRl
     number(867, 1.23f),                 // Mb3AmpO
     number(898, 18919.424f),            // Mb3Thre
-    number(948, 1e+01f),                // Si2Knee
+    number(948, 10.0f),                 // Si2Knee
     number(958, 11537.651f),            // Mb3Gat
     number(968, 66283.53f),             // Mb3Lim
     number(2708, 2.9014273f),           // Mb3LimRl
@@ -1202,13 +1202,13 @@ constexpr PresetStep kMultibandCompressor3_2003_5[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_2003_6[] = {
-    number(899, 5.2e+02f),              // Mb3Thre
+    number(899, 520.0f),                // Mb3Thre
     number(949, 0.0f),                  // Si2Knee
     number(959, 0.1f),                  // Mb3Gat
     number(969, 8192.0f),               // Mb3Lim
     number(2709, 0.001f),               // Mb3LimRl
     number(869, 0.0f),                  // Mb3AmpO
-    number(900, 5.2e+02f),              // Mb3Thre
+    number(900, 520.0f),                // Mb3Thre
     number(950, 0.0f),                  // Si2Knee
     number(960, 0.1f),                  // Mb3Gat
     number(970, 8192.0f),               // Mb3Lim
@@ -1337,7 +1337,7 @@ constexpr PresetStep kMultibandCompressor3_2004_2003_8[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_9[] = {
-    number(993, 1e+01f),                // Mb3Steep
+    number(993, 10.0f),                 // Mb3Steep
     number(2771, 0.72f),                // Mb3FlatV
     number(994, 21.0f),                 // Mb3Steep
     number(2772, 0.92f),                // Mb3FlatV
@@ -1353,7 +1353,7 @@ constexpr PresetStep kMultibandCompressor3_2004_9[] = {
     number(987, 26.0f),                 // Mb3Steep
     number(998, 29.0f),                 // Mb3Steep
     number(2776, 0.94f),                // Mb3FlatV
-    number(988, 2e+01f),                // Mb3Steep
+    number(988, 20.0f),                 // Mb3Steep
 };
 
 constexpr PresetStep kMultibandCompressor3_2003_9[] = {
@@ -1471,23 +1471,23 @@ constexpr PresetStep kMultibandCompressor3_2004_2003_12[] = {
 constexpr PresetStep kMultibandCompressor3_2004_13[] = {
     number(2661, 21.5f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 1.6e+02f),             // MB3PkBS
+    number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
     number(2662, 9.5f),                 // MB3RmsBS
     number(2672, 1.47f),                // MB3PkBV
-    number(2682, 1.6e+02f),             // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
     number(2663, 8.5f),                 // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e+02f),             // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
     number(2664, 6.0f),                 // MB3RmsBS
     number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 1.6e+02f),             // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
     number(2665, 4.6f),                 // MB3RmsBS
     number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 1.6e+02f),             // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 2.208609f),            // MB3RmsBS
 };
@@ -1495,42 +1495,42 @@ constexpr PresetStep kMultibandCompressor3_2004_13[] = {
 constexpr PresetStep kMultibandCompressor3_2003_13[] = {
     number(2661, 8.8f),                 // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 1.6e+02f),             // MB3PkBS
+    number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
     number(2662, 7.1f),                 // MB3RmsBS
     number(2672, 1.47f),                // MB3PkBV
-    number(2682, 1.6e+02f),             // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
     number(2663, 2.1f),                 // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e+02f),             // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
     number(2664, 1.5f),                 // MB3RmsBS
     number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 1.6e+02f),             // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
     number(2665, 1.4f),                 // MB3RmsBS
     number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 1.6e+02f),             // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
     number(2666, 0.3f),                 // MB3RmsBS
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_2003_14[] = {
     number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 3.0f),                 // MB3PkBP
     number(2667, 2.181399f),            // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
     number(2668, 2.1604686f),           // MB3RmsBS
     number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
     number(2669, 2.1438682f),           // MB3RmsBS
     number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
+    number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
@@ -1553,7 +1553,7 @@ constexpr PresetStep kMultibandCompressor_2004_2003[] = {
     flag(89, 0),                        // MbLinkDc
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.23633708f),            // MbFiDow
-    number(95, 2e+01f),                 // MbFiClp
+    number(95, 20.0f),                  // MbFiClp
     number(320, 54.701233f),            // MbFrqB%02d
     number(75, 1.3562274f),             // MbEquB%02d
     number(35, 5149.0f),                // MbMaxB%02d
@@ -1586,7 +1586,7 @@ constexpr PresetStep kMultibandCompressor_2004_2003[] = {
     number(69, 2.0671854f),             // MbClpB%02d
     number(325, 1398.768f),             // MbFrqB%02d
     number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6.59e+03f),              // MbMaxB%02d
+    number(40, 6590.0f),                // MbMaxB%02d
     number(50, 5.9459e-05f),            // MbUp_B%02d
     number(60, 0.000806134f),           // MbDowB%02d
     number(70, 1.9757946f),             // MbClpB%02d
@@ -1623,18 +1623,18 @@ constexpr PresetStep kOutputFilter_2004[] = {
     text(379, "6"),                     // BpPlOrd
     flag(407, 1),                       // BpPost
     flag(408, 1),                       // BpPost
-    number(99, 1.9e+04f),               // BpLowFrq
+    number(99, 19000.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
 constexpr PresetStep kOutputFilter_2003[] = {
     flag(98, 1),                        // BpEnable
-    number(100, 2e+01f),                // BpHigFrq
+    number(100, 20.0f),                 // BpHigFrq
     text(243, "Yes"),                   // BpPlMode
     text(379, "6"),                     // BpPlOrd
     flag(407, 1),                       // BpPost
     flag(408, 1),                       // BpPost
-    number(99, 1.85e+04f),              // BpLowFrq
+    number(99, 18500.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
@@ -1654,8 +1654,8 @@ constexpr PresetStep kBassBoost_2004_2003[] = {
 constexpr PresetStep kPhaseRotator_2004_2003[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
-    number(258, 3.5e+02f),              // PrFrq
-    number(259, 3.5e+02f),              // PrSpd
+    number(258, 350.0f),                // PrFrq
+    number(259, 350.0f),                // PrSpd
     number(260, 0.0f),                  // PrRot
     number(261, 0.984f),                // PrSmoot
     number(332, 112.0f),                // MbIBack
@@ -1672,7 +1672,7 @@ constexpr PresetStep kSinglebandCompressor2_2004[] = {
     flag(550, 0),                       // Si2Diff
     number(1887, 1.0f),                 // Si2Dens
     number(1888, 1.0f),                 // Si2Aggr
-    number(553, 1e+03f),                // Si2Rat
+    number(553, 1000.0f),               // Si2Rat
     number(555, 153.74452f),            // Si2Dwn
     number(554, 145.71591f),            // Si2Ups
     number(824, 0.0f),                  // Si2Brak
@@ -1715,7 +1715,7 @@ constexpr PresetStep kSinglebandCompressor2_2003[] = {
     number(1887, 1.0f),                 // Si2Dens
     number(1888, 1.0f),                 // Si2Aggr
     number(553, 1.0f),                  // Si2Rat
-    number(555, 1e+03f),                // Si2Dwn
+    number(555, 1000.0f),               // Si2Dwn
     number(554, 0.001f),                // Si2Ups
     number(824, 0.0f),                  // Si2Brak
     number(2458, 1.0f),                 // Si2AtGa
@@ -1724,11 +1724,11 @@ constexpr PresetStep kSinglebandCompressor2_2003[] = {
     number(2717, 0.0f),                 // Si2Spri
     number(551, 0.5115136f),            // Si2Amp
     number(823, 1.87f),                 // Si2AmpO
-    number(552, 5.2e+02f),              // Si2Thre
+    number(552, 520.0f),                // Si2Thre
     number(557, 0.0f),                  // Si2Knee
     number(556, 0.1f),                  // Si2Gat
     number(558, 29487.875f),            // Si2Lim
-    number(2702, 7e+01f),               // Si2LimRl
+    number(2702, 70.0f),                // Si2LimRl
     number(559, 0.15f),                 // Si2ChSe
     text(822, "Peak"),                  // Si2Dete
     number(821, 1.0f),                  // Si2FB
@@ -1741,9 +1741,9 @@ constexpr PresetStep kSinglebandCompressor2_2003[] = {
     number(1853, 1.0f),                 // Si2FRelF
     number(562, 1.0f),                  // Si2DyRi
     number(563, 0.0f),                  // Si2DyRi
-    number(2617, 1e+01f),               // Si2RmsBS
+    number(2617, 10.0f),                // Si2RmsBS
     number(2618, 0.1f),                 // Si2PkBV
-    number(2619, 3.6e+02f),             // Si2PkBS
+    number(2619, 360.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(560, 0),                       // Si2B1770
     flag(561, 0),                       // Si2B1770
@@ -1759,7 +1759,7 @@ constexpr PresetStep kSinglebandCompressor_2004[] = {
     number(284, 2.0045e-05f),           // SiUpSp
     number(285, 0.000481108f),          // SiDownSp
     number(286, 0.05f),                 // SiCoLi
-    number(288, 1e+04f),                // SiAgMaxV
+    number(288, 10000.0f),              // SiAgMaxV
     number(447, 2.363e-05f),            // SiAgUpSp
     number(448, 0.021627415f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
@@ -1773,7 +1773,7 @@ constexpr PresetStep kSinglebandCompressor_2003[] = {
     number(284, 0.004095f),             // SiUpSp
     number(285, 0.000539601f),          // SiDownSp
     number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e+04f),              // SiAgMaxV
+    number(288, 25000.0f),              // SiAgMaxV
     number(447, 7e-06f),                // SiAgUpSp
     number(448, 0.000241506f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
@@ -1785,7 +1785,7 @@ constexpr PresetStep kHardLimitOutput_2004_2003[] = {
 
 constexpr PresetStep kLossyCompressionOutputOptimization_2004_2003[] = {
     flag(278, 1),                       // LoEnab
-    number(279, 1e+01f),                // LoTime
+    number(279, 10.0f),                 // LoTime
 };
 
 constexpr PresetStep kFinalLimiter_2004_2003[] = {
@@ -1802,7 +1802,7 @@ constexpr PresetStep kExtraLoudness_2004_1[] = {
     number(8, 1.0f),                    // LdVal
     flag(349, 1),                       // OvEnab
     number(441, 0.2f),                  // LdBsShSt
-    number(442, 1.6e+02f),              // LdBsShFr
+    number(442, 160.0f),                // LdBsShFr
 };
 
 constexpr PresetStep kExtraLoudness_2003_1[] = {
@@ -1810,14 +1810,14 @@ constexpr PresetStep kExtraLoudness_2003_1[] = {
     number(8, 0.72f),                   // LdVal
     flag(349, 1),                       // OvEnab
     number(441, 0.32f),                 // LdBsShSt
-    number(442, 2e+02f),                // LdBsShFr
+    number(442, 200.0f),                // LdBsShFr
 };
 
 constexpr PresetStep kExtraLoudness_2004_2003_2[] = {
     flag(262, 0),                       // LdBsDc
     flag(212, 0),                       // LdBsPrEn
     flag(213, 1),                       // LdBsPr2S
-    number(214, 2e+02f),                // LdBsFilt
+    number(214, 200.0f),                // LdBsFilt
     number(215, 0.0f),                  // LdBsShap
     number(419, 131072.0f),             // LdHiDees
     number(468, 0.25f),                 // LdHiDeSl
@@ -1831,8 +1831,8 @@ constexpr PresetStep kExtraLoudness_2004_2003_2[] = {
     number(280, 0.1f),                  // LdRefl
     flag(420, 1),                       // LdBsEnab
     number(409, 6.0f),                  // LdBsClSt
-    number(395, 8e+01f),                // LdBsClF1
-    number(396, 4e+02f),                // LdBsClF2
+    number(395, 80.0f),                 // LdBsClF1
+    number(396, 400.0f),                // LdBsClF2
 };
 
 constexpr PresetStep kExtraLoudness_2004_3[] = {
@@ -1841,7 +1841,7 @@ constexpr PresetStep kExtraLoudness_2004_3[] = {
     number(545, 0.033f),                // LdBsDely
     number(546, 0.77f),                 // LdBsDeMx
     number(826, 0.5f),                  // LdBsDeSt
-    number(547, 2e+01f),                // LdBsDeRs
+    number(547, 20.0f),                 // LdBsDeRs
     number(394, 2.25f),                 // LdSensMi
     number(449, 1.0f),                  // LdSensHi
     number(398, 4.0f),                  // LdSmooW
@@ -1862,7 +1862,7 @@ constexpr PresetStep kExtraLoudness_2004_3[] = {
     flag(2518, 1),                      // LdDisHi
     flag(2584, 0),                      // LdDisCo
     number(2585, 0.0f),                 // LdDisCB
-    number(2586, 3e+01f),               // LdDisCS
+    number(2586, 30.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
     curve(2520, kClPEQ_2004),           // ClPEQ
 };
@@ -1873,7 +1873,7 @@ constexpr PresetStep kExtraLoudness_2003_3[] = {
     number(545, 0.026f),                // LdBsDely
     number(546, 0.83f),                 // LdBsDeMx
     number(826, 0.4f),                  // LdBsDeSt
-    number(547, 2e+01f),                // LdBsDeRs
+    number(547, 20.0f),                 // LdBsDeRs
     number(394, 2.5f),                  // LdSensMi
     number(449, 0.65f),                 // LdSensHi
     number(398, 4.0f),                  // LdSmooW
@@ -1894,7 +1894,7 @@ constexpr PresetStep kExtraLoudness_2003_3[] = {
     flag(2518, 1),                      // LdDisHi
     flag(2584, 0),                      // LdDisCo
     number(2585, 0.0f),                 // LdDisCB
-    number(2586, 3e+01f),               // LdDisCS
+    number(2586, 30.0f),                // LdDisCS
     number(2587, 5.0f),                 // LdDisCT
     curve(2520, kClPEQ_2003),           // ClPEQ
 };

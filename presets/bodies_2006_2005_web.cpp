@@ -318,7 +318,7 @@ constexpr PresetStep kDeclipper_2006_2005[] = {
     flag(376, 1),                       // DcDynLik
     number(361, 0.67f),                 // DcMarMay
     flag(377, 1),                       // DcDynMay
-    number(362, 4.09e+03f),             // DcNotBel
+    number(362, 4090.0f),               // DcNotBel
     number(364, 0.45f),                 // DcStrMar
     flag(381, 1),                       // DcShoMOn
     number(380, 0.27f),                 // DcShoMar
@@ -351,7 +351,7 @@ constexpr PresetStep kFmHiss_2006_2005[] = {
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
     number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e+02f),              // FmHiRed
+    number(317, 150.0f),                // FmHiRed
     number(318, 2.5f),                  // FmHiHist
     number(319, 7.5021214f),            // FmHiHiMe
 };
@@ -532,10 +532,10 @@ constexpr PresetStep kZadozerEdovovuz2_2006_2005_4[] = {
     number(2210, 13907.952f),           // Mb3Frq%02d
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq%02d
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq%02d
     number(2222, 23.0f),                // Mb3Steep
     number(2234, 0.0f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
@@ -564,41 +564,41 @@ constexpr PresetStep kZadozerEdovovuz2_2006_2005_4[] = {
     number(2242, 0.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.9f),                 // NDLook
-    number(2621, 1e+01f),               // NDRmsBS
+    number(2621, 10.0f),                // NDRmsBS
     number(2631, 1.5678f),              // NDPkBV
-    number(2641, 1.6e+02f),             // NDPkBS
+    number(2641, 160.0f),               // NDPkBS
     number(2651, 3.0f),                 // NDPkBP
-    number(2622, 1e+01f),               // NDRmsBS
+    number(2622, 10.0f),                // NDRmsBS
     number(2632, 1.5678f),              // NDPkBV
-    number(2642, 1.6e+02f),             // NDPkBS
+    number(2642, 160.0f),               // NDPkBS
     number(2652, 3.0f),                 // NDPkBP
-    number(2623, 1e+01f),               // NDRmsBS
+    number(2623, 10.0f),                // NDRmsBS
     number(2633, 1.5678f),              // NDPkBV
-    number(2643, 1.6e+02f),             // NDPkBS
+    number(2643, 160.0f),               // NDPkBS
     number(2653, 3.0f),                 // NDPkBP
-    number(2624, 1e+01f),               // NDRmsBS
+    number(2624, 10.0f),                // NDRmsBS
     number(2634, 1.5678f),              // NDPkBV
-    number(2644, 1.6e+02f),             // NDPkBS
+    number(2644, 160.0f),               // NDPkBS
     number(2654, 3.0f),                 // NDPkBP
-    number(2625, 1e+01f),               // NDRmsBS
+    number(2625, 10.0f),                // NDRmsBS
     number(2635, 1.5678f),              // NDPkBV
-    number(2645, 1.6e+02f),             // NDPkBS
+    number(2645, 160.0f),               // NDPkBS
     number(2655, 3.0f),                 // NDPkBP
-    number(2626, 1e+01f),               // NDRmsBS
+    number(2626, 10.0f),                // NDRmsBS
     number(2636, 1.5678f),              // NDPkBV
-    number(2646, 1.6e+02f),             // NDPkBS
+    number(2646, 160.0f),               // NDPkBS
     number(2656, 3.0f),                 // NDPkBP
-    number(2627, 1e+01f),               // NDRmsBS
+    number(2627, 10.0f),                // NDRmsBS
     number(2637, 1.5678f),              // NDPkBV
-    number(2647, 1.6e+02f),             // NDPkBS
+    number(2647, 160.0f),               // NDPkBS
     number(2657, 3.0f),                 // NDPkBP
-    number(2628, 1e+01f),               // NDRmsBS
+    number(2628, 10.0f),                // NDRmsBS
     number(2638, 1.5678f),              // NDPkBV
-    number(2648, 1.6e+02f),             // NDPkBS
+    number(2648, 160.0f),               // NDPkBS
     number(2658, 3.0f),                 // NDPkBP
-    number(2629, 1e+01f),               // NDRmsBS
+    number(2629, 10.0f),                // NDRmsBS
     number(2639, 1.5678f),              // NDPkBV
-    number(2649, 1.6e+02f),             // NDPkBS
+    number(2649, 160.0f),               // NDPkBS
     number(2659, 3.0f),                 // NDPkBP
 };
 
@@ -701,7 +701,7 @@ constexpr PresetStep kPostAgcCompressor_2006_2005[] = {
     number(1267, 0.0f),                 // PACKnee
     number(1266, 0.1f),                 // PACGat
     number(1268, 250926.67f),           // PACLim
-    number(2701, 7e+01f),               // PACLimRl
+    number(2701, 70.0f),                // PACLimRl
     number(1269, 0.0f),                 // PACChSe
     text(1532, "Peak"),                 // PACDete
     number(1531, 0.0f),                 // PACFB
@@ -714,9 +714,9 @@ constexpr PresetStep kPostAgcCompressor_2006_2005[] = {
     number(1851, 1.0f),                 // PACFRelF
     number(1272, 1.0f),                 // PACDyRi
     number(1273, 0.0f),                 // PACDyRi
-    number(2613, 1e+01f),               // PACRmsBS
+    number(2613, 10.0f),                // PACRmsBS
     number(2614, 1.5678f),              // PACPkBV
-    number(2615, 1.6e+02f),             // PACPkBS
+    number(2615, 160.0f),               // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1270, 1),                      // PACB1770
     flag(1271, 0),                      // PACB1770
@@ -727,7 +727,7 @@ constexpr PresetStep kPostAgcCompressor_2006_2005[] = {
 constexpr PresetStep kStereo_2006_2005[] = {
     flag(14, 1),                        // StEnable
     flag(225, 1),                       // StAzimEn
-    number(17, 6e+01f),                 // StAzLim
+    number(17, 60.0f),                  // StAzLim
     number(18, 0.4f),                   // StAzSpd
     flag(227, 1),                       // StBoosEn
     flag(242, 0),                       // StBoRevb
@@ -793,18 +793,18 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_2[] = {
 
 constexpr PresetStep kMultibandCompressor3_2006_3[] = {
     number(833, 45.72678f),             // Mb3Frq%02d
-    number(903, 1e+03f),                // Si2Rat
+    number(903, 1000.0f),               // Si2Rat
     number(913, 835.72516f),            // Si2Dwn
     number(923, 200.24411f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
     number(834, 91.47567f),             // Mb3Frq%02d
-    number(904, 1e+03f),                // Si2Rat
-    number(914, 1e+03f),                // Si2Dwn
+    number(904, 1000.0f),               // Si2Rat
+    number(914, 1000.0f),               // Si2Dwn
     number(924, 192.03058f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
     number(835, 196.89256f),            // Mb3Frq%02d
-    number(905, 1e+03f),                // Si2Rat
-    number(915, 1e+03f),                // Si2Dwn
+    number(905, 1000.0f),               // Si2Rat
+    number(915, 1000.0f),               // Si2Dwn
     number(925, 107.19127f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
     number(836, 726.3897f),             // Mb3Frq%02d
@@ -818,24 +818,24 @@ constexpr PresetStep kMultibandCompressor3_2006_3[] = {
     number(927, 123.59717f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
     number(838, 6077.7324f),            // Mb3Frq%02d
-    number(908, 1e+03f),                // Si2Rat
+    number(908, 1000.0f),               // Si2Rat
     number(918, 347.7638f),             // Si2Dwn
     number(928, 146.50957f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
     number(839, 13907.144f),            // Mb3Frq%02d
-    number(909, 1e+03f),                // Si2Rat
+    number(909, 1000.0f),               // Si2Rat
     number(919, 414.225f),              // Si2Dwn
     number(929, 135.28252f),            // Si2Ups
 };
 
 constexpr PresetStep kMultibandCompressor3_2005_3[] = {
     number(833, 45.819046f),            // Mb3Frq%02d
-    number(903, 1e+03f),                // Si2Rat
+    number(903, 1000.0f),               // Si2Rat
     number(913, 952.33246f),            // Si2Dwn
     number(923, 200.24411f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
     number(834, 86.37641f),             // Mb3Frq%02d
-    number(904, 1e+03f),                // Si2Rat
+    number(904, 1000.0f),               // Si2Rat
     number(914, 993.9565f),             // Si2Dwn
     number(924, 178.79016f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
@@ -855,24 +855,24 @@ constexpr PresetStep kMultibandCompressor3_2005_3[] = {
     number(927, 91.65962f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
     number(838, 6077.7324f),            // Mb3Frq%02d
-    number(908, 1e+03f),                // Si2Rat
+    number(908, 1000.0f),               // Si2Rat
     number(918, 365.34476f),            // Si2Dwn
     number(928, 105.313736f),           // Si2Ups
     number(938, 0.0f),                  // Si2Brak
     number(839, 12149.699f),            // Mb3Frq%02d
-    number(909, 1e+03f),                // Si2Rat
+    number(909, 1000.0f),               // Si2Rat
     number(919, 460.06558f),            // Si2Dwn
     number(929, 166.24419f),            // Si2Ups
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_2005_4[] = {
     number(939, 0.0f),                  // Si2Brak
-    number(840, 1.8e+04f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq%02d
     number(910, 1.0f),                  // Si2Rat
     number(920, 0.000296296f),          // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 2.1e+04f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq%02d
     number(911, 1.0f),                  // Si2Rat
     number(921, 0.002699538f),          // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups
@@ -884,7 +884,7 @@ constexpr PresetStep kMultibandCompressor3_2006_5[] = {
     number(943, 0.0f),                  // Si2Knee
     number(953, 0.1f),                  // Mb3Gat
     number(963, 109302.99f),            // Mb3Lim
-    number(2703, 7e+01f),               // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.16f),                 // Mb3AmpO
     number(894, 25141.602f),            // Mb3Thre
     number(944, 9.4f),                  // Si2Knee
@@ -929,7 +929,7 @@ constexpr PresetStep kMultibandCompressor3_2005_5[] = {
     number(943, 6.0f),                  // Si2Knee
     number(953, 0.1f),                  // Mb3Gat
     number(963, 175566.47f),            // Mb3Lim
-    number(2703, 7e+01f),               // Mb3LimRl
+    number(2703, 70.0f),                // Mb3LimRl
     number(863, 0.83f),                 // Mb3AmpO
     number(894, 13233.438f),            // Mb3Thre
     number(944, 9.4f),                  // Si2Knee
@@ -974,13 +974,13 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_6[] = {
     number(950, 0.0f),                  // Si2Knee
     number(960, 3.2816975f),            // Mb3Gat
     number(970, 8192.0f),               // Mb3Lim
-    number(2710, 7e+01f),               // Mb3LimRl
+    number(2710, 70.0f),                // Mb3LimRl
     number(870, 1.0f),                  // Mb3AmpO
     number(901, 1.0f),                  // Mb3Thre
     number(951, 0.0f),                  // Si2Knee
     number(961, 3.1805897f),            // Mb3Gat
     number(971, 8192.0f),               // Mb3Lim
-    number(2711, 7e+01f),               // Mb3LimRl
+    number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
 };
 
@@ -1047,7 +1047,7 @@ constexpr PresetStep kMultibandCompressor3_2005_7[] = {
 constexpr PresetStep kMultibandCompressor3_2006_2005_8[] = {
     number(2724, 0.0f),                 // MB3Spri
     number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1e+01f),               // MbRlGa
+    number(2477, 10.0f),                // MbRlGa
     number(2502, 0.0f),                 // Si2UpTr
     number(2725, 0.0f),                 // MB3Spri
     number(2468, 4.0f),                 // MbAtGa
@@ -1217,75 +1217,75 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_12[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.03f),                // Mb3LimD
-    number(2661, 1e+01f),               // MB3RmsBS
+    number(2661, 10.0f),                // MB3RmsBS
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_13[] = {
     number(2671, 0.1f),                 // MB3PkBV
-    number(2681, 1.6e+02f),             // MB3PkBS
+    number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 1e+01f),               // MB3RmsBS
+    number(2662, 10.0f),                // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 1.6e+02f),             // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 1e+01f),               // MB3RmsBS
+    number(2663, 10.0f),                // MB3RmsBS
     number(2673, 0.5f),                 // MB3PkBV
-    number(2683, 1.6e+02f),             // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 1e+01f),               // MB3RmsBS
+    number(2664, 10.0f),                // MB3RmsBS
     number(2674, 0.42f),                // MB3PkBV
-    number(2684, 1.6e+02f),             // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 1e+01f),               // MB3RmsBS
+    number(2665, 10.0f),                // MB3RmsBS
     number(2675, 0.19f),                // MB3PkBV
-    number(2685, 1.6e+02f),             // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 4e+01f),               // MB3RmsBS
+    number(2666, 40.0f),                // MB3RmsBS
     number(2676, 0.1f),                 // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 1e+01f),               // MB3RmsBS
+    number(2667, 10.0f),                // MB3RmsBS
     number(2677, 0.1f),                 // MB3PkBV
 };
 
 constexpr PresetStep kMultibandCompressor3_2005_13[] = {
     number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 1.6e+02f),             // MB3PkBS
+    number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 2e+01f),               // MB3RmsBS
+    number(2662, 20.0f),                // MB3RmsBS
     number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 1.6e+02f),             // MB3PkBS
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 1e+01f),               // MB3RmsBS
+    number(2663, 10.0f),                // MB3RmsBS
     number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 1.6e+02f),             // MB3PkBS
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 1e+01f),               // MB3RmsBS
+    number(2664, 10.0f),                // MB3RmsBS
     number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 1.6e+02f),             // MB3PkBS
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 1e+01f),               // MB3RmsBS
+    number(2665, 10.0f),                // MB3RmsBS
     number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 1.6e+02f),             // MB3PkBS
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 4e+01f),               // MB3RmsBS
+    number(2666, 40.0f),                // MB3RmsBS
     number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 1e+01f),               // MB3RmsBS
+    number(2667, 10.0f),                // MB3RmsBS
     number(2677, 1.5678f),              // MB3PkBV
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_2005_14[] = {
-    number(2687, 1.6e+02f),             // MB3PkBS
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 1e+01f),               // MB3RmsBS
+    number(2668, 10.0f),                // MB3RmsBS
     number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 1e+01f),               // MB3RmsBS
+    number(2669, 10.0f),                // MB3RmsBS
     number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
+    number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
@@ -1308,7 +1308,7 @@ constexpr PresetStep kMultibandCompressor_2006_2005[] = {
     flag(89, 0),                        // MbLinkDc
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.23633708f),            // MbFiDow
-    number(95, 2e+01f),                 // MbFiClp
+    number(95, 20.0f),                  // MbFiClp
     number(320, 54.701233f),            // MbFrqB%02d
     number(75, 1.3562274f),             // MbEquB%02d
     number(35, 5149.0f),                // MbMaxB%02d
@@ -1341,7 +1341,7 @@ constexpr PresetStep kMultibandCompressor_2006_2005[] = {
     number(69, 2.0671854f),             // MbClpB%02d
     number(325, 1398.768f),             // MbFrqB%02d
     number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6.59e+03f),              // MbMaxB%02d
+    number(40, 6590.0f),                // MbMaxB%02d
     number(50, 5.9459e-05f),            // MbUp_B%02d
     number(60, 0.000806134f),           // MbDowB%02d
     number(70, 1.9757946f),             // MbClpB%02d
@@ -1378,7 +1378,7 @@ constexpr PresetStep kOutputFilter_2006_2005[] = {
     text(379, "8"),                     // BpPlOrd
     flag(407, 0),                       // BpPost
     flag(408, 0),                       // BpPost
-    number(99, 1.9e+04f),               // BpLowFrq
+    number(99, 19000.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
 };
 
@@ -1389,7 +1389,7 @@ constexpr PresetStep kBassBoost_2006_2005[] = {
     number(247, 62.0f),                 // BbFrq1
     number(248, 165.0f),                // BbFrq2
     number(249, 165.0f),                // BbHFrq1
-    number(250, 2.5e+02f),              // BbHFrq2
+    number(250, 250.0f),                // BbHFrq2
     flag(252, 1),                       // BbClpRel
     number(251, 0.86f),                 // BbClp
     flag(253, 1),                       // BbPreLou
@@ -1398,8 +1398,8 @@ constexpr PresetStep kBassBoost_2006_2005[] = {
 constexpr PresetStep kPhaseRotator_2006[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
-    number(258, 7e+02f),                // PrFrq
-    number(259, 1.4e+03f),              // PrSpd
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
     number(260, 0.85f),                 // PrRot
     number(261, 0.98f),                 // PrSmoot
     number(332, 112.0f),                // MbIBack
@@ -1409,8 +1409,8 @@ constexpr PresetStep kPhaseRotator_2006[] = {
 constexpr PresetStep kPhaseRotator_2005[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
-    number(258, 7e+02f),                // PrFrq
-    number(259, 1.4e+03f),              // PrSpd
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
     number(260, 0.71f),                 // PrRot
     number(261, 0.98f),                 // PrSmoot
     number(332, 112.0f),                // MbIBack
@@ -1444,7 +1444,7 @@ constexpr PresetStep kSinglebandCompressor2_2006_2[] = {
     number(557, 0.0f),                  // Si2Knee
     number(556, 0.1f),                  // Si2Gat
     number(558, 115786.66f),            // Si2Lim
-    number(2702, 5e+02f),               // Si2LimRl
+    number(2702, 500.0f),               // Si2LimRl
 };
 
 constexpr PresetStep kSinglebandCompressor2_2005_2[] = {
@@ -1470,9 +1470,9 @@ constexpr PresetStep kSinglebandCompressor2_2006_2005_3[] = {
     number(1853, 1.0f),                 // Si2FRelF
     number(562, 0.0f),                  // Si2DyRi
     number(563, 1.0f),                  // Si2DyRi
-    number(2617, 1e+01f),               // Si2RmsBS
+    number(2617, 10.0f),                // Si2RmsBS
     number(2618, 1.5678f),              // Si2PkBV
-    number(2619, 1.6e+02f),             // Si2PkBS
+    number(2619, 160.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(560, 0),                       // Si2B1770
     flag(561, 0),                       // Si2B1770
@@ -1488,7 +1488,7 @@ constexpr PresetStep kSinglebandCompressor_2006_2005[] = {
     number(284, 2.0045e-05f),           // SiUpSp
     number(285, 0.000481108f),          // SiDownSp
     number(286, 0.05f),                 // SiCoLi
-    number(288, 1e+04f),                // SiAgMaxV
+    number(288, 10000.0f),              // SiAgMaxV
     number(447, 2.363e-05f),            // SiAgUpSp
     number(448, 0.021627415f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
@@ -1500,7 +1500,7 @@ constexpr PresetStep kHardLimitOutput_2006_2005[] = {
 
 constexpr PresetStep kLossyCompressionOutputOptimization_2006_2005[] = {
     flag(278, 1),                       // LoEnab
-    number(279, 1e+01f),                // LoTime
+    number(279, 10.0f),                 // LoTime
 };
 
 constexpr PresetStep kFinalLimiter_2006_2005[] = {
@@ -1517,7 +1517,7 @@ constexpr PresetStep kExtraLoudness_2006_1[] = {
     number(8, 1.04f),                   // LdVal
     flag(349, 1),                       // OvEnab
     number(441, 0.3f),                  // LdBsShSt
-    number(442, 1.6e+02f),              // LdBsShFr
+    number(442, 160.0f),                // LdBsShFr
 };
 
 constexpr PresetStep kExtraLoudness_2005_1[] = {
@@ -1525,15 +1525,15 @@ constexpr PresetStep kExtraLoudness_2005_1[] = {
     number(8, 1.14f),                   // LdVal
     flag(349, 1),                       // OvEnab
     number(441, 0.35f),                 // LdBsShSt
-    number(442, 1.5e+02f),              // LdBsShFr
+    number(442, 150.0f),                // LdBsShFr
 };
 
 constexpr PresetStep kExtraLoudness_2006_2005_2[] = {
     flag(262, 0),                       // LdBsDc
     flag(212, 0),                       // LdBsPrEn
     flag(213, 1),                       // LdBsPr2S
-    number(214, 2e+02f),                // LdBsFilt
-    number(215, 1e+02f),                // LdBsShap
+    number(214, 200.0f),                // LdBsFilt
+    number(215, 100.0f),                // LdBsShap
     number(419, 131072.0f),             // LdHiDees
     number(468, 0.25f),                 // LdHiDeSl
     flag(436, 1),                       // LdGapAlw
@@ -1547,7 +1547,7 @@ constexpr PresetStep kExtraLoudness_2006_2005_2[] = {
     flag(420, 1),                       // LdBsEnab
     number(409, 4.0f),                  // LdBsClSt
     number(395, 37.0f),                 // LdBsClF1
-    number(396, 4e+02f),                // LdBsClF2
+    number(396, 400.0f),                // LdBsClF2
 };
 
 constexpr PresetStep kExtraLoudness_2006_3[] = {
@@ -1563,7 +1563,7 @@ constexpr PresetStep kExtraLoudness_2006_2005_4[] = {
     number(545, 0.052f),                // LdBsDely
     number(546, 0.79f),                 // LdBsDeMx
     number(826, 0.5f),                  // LdBsDeSt
-    number(547, 2e+01f),                // LdBsDeRs
+    number(547, 20.0f),                 // LdBsDeRs
     number(394, 2.4f),                  // LdSensMi
     number(449, 1.75f),                 // LdSensHi
     number(398, 5.0f),                  // LdSmooW

@@ -149,4 +149,6 @@ extern const PresetSegment body_2005_web[50];
 // stereo delay besides.
 extern const PresetSegment body_2004_web[61];
 extern const PresetSegment body_2003_web[62];
+// Generic and Web 0x2001.
+extern const PresetSegment body_2001_web[26];
 }  // namespace vantrel::body_tables
