@@ -1,4 +1,4 @@
-// Presets 0x2006, 0x2005, 0x2004 and 0x2003 on their web and generic "(soft)" rows through
+// Presets 0x2006, 0x2005, 0x2004, 0x2003 and 0x2001 on their web and generic "(soft)" rows through
 // the program: the settings that -p exports are the preset's own (a few per
 // section, the first and last point of every curve, the values in which the
 // two presets differ, and what the dispatcher writes after the body on each
@@ -191,6 +191,47 @@ const Setting kSettings[] = {
     {"WEB/0x2003", "Common", "PER 10 Hz", "8.887218"},
     {"WEB/0x2003", "Common", "PER 129 Hz", "1.669173"},
     {"WEB/0x2003", "Common", "PER 21252 Hz", "0"},
+    // 0x2001 on the web row: the PNR (off), the phase equaliser with its
+    // curve in place of the phase rotator, the identity coupling matrix of
+    // Multiband Compressor 3, the pre-limiter, and its curves
+    {"WEB/0x2001", "PNR", "Enabled", "0"},
+    {"WEB/0x2001", "Common", "Pre amplifier", "10"},
+    {"WEB/0x2001", "Common", "Post amplifier", "0.95"},
+    {"WEB/0x2001", "Declipper", "Maximum restored peak", "2"},
+    {"WEB/0x2001", "Delossifier", "Enabled", "1"},
+    {"WEB/0x2001", "Noise Gate", "Noise level", "0.018053332"},
+    {"WEB/0x2001", "Zadozer Edovovuz 2", "Global multiplier", "0.49990827"},
+    {"WEB/0x2001", "Zadozer Edovovuz 2", "Punch rise time - band 7", "0.0005"},
+    {"WEB/0x2001", "Phase Rotator", "Enabled", "0"},
+    {"WEB/0x2001", "Phase Rotator", "Number of rotations", "4"},
+    {"WEB/0x2001", "Phase Equalizer", "Enabled", "1"},
+    {"WEB/0x2001", "Phase Equalizer", "Lookahead", "1"},
+    {"WEB/0x2001", "Pre Compressor", "Maximum volume - Band 1", "29354.4"},
+    {"WEB/0x2001", "Post Agc Compressor", "Detection type", "RMS"},
+    {"WEB/0x2001", "Stereo Delay", "Enabled", "1"},
+    {"WEB/0x2001", "Multiband Compressor 3", "Drive", "20.547932"},
+    {"WEB/0x2001", "Multiband Compressor 3", "Center frequency band 1", "64.69634"},
+    {"WEB/0x2001", "Multiband Compressor 3", "Band 5 coupling to band 5", "1"},
+    {"WEB/0x2001", "Multiband Compressor 3", "Band 5 coupling to band 6", "0"},
+    {"WEB/0x2001", "Bass Boost", "Drive", "0.5"},
+    {"WEB/0x2001", "Singleband Compressor 2", "Threshold level", "18575.922"},
+    {"WEB/0x2001", "Common", "Extra loudness - Pre-limiter bands", "16"},
+    {"WEB/0x2001", "Common", "Extra loudness - New Bass Protection - Sloppy follow-up", "1.48"},
+    {"WEB/0x2001", "Common", "Extra loudness - Highs clipping level", "1.6"},
+    {"WEB/0x2001", "Pre Compressor", "PEQ 10 Hz", "-12"},
+    {"WEB/0x2001", "Pre Compressor", "PEQ 23281 Hz", "2.6938777"},
+    {"WEB/0x2001", "Post Agc Compressor", "PEQ 10 Hz", "2.7755103"},
+    {"WEB/0x2001", "Post Agc Compressor", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x2001", "Equalizer", "PEQ 10 Hz", "-0.2448975"},
+    {"WEB/0x2001", "Equalizer", "PEQ 23281 Hz", "0.0612249"},
+    {"WEB/0x2001", "Phase Equalizer", "PEQ 10 Hz", "12.448979"},
+    {"WEB/0x2001", "Phase Equalizer", "PEQ 588 Hz", "0.2040803"},
+    {"WEB/0x2001", "Phase Equalizer", "PEQ 606 Hz", "0"},
+    {"WEB/0x2001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x2001", "Singleband Compressor 2", "PEQ 10 Hz", "-11.755102"},
+    {"WEB/0x2001", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
+    {"WEB/0x2001", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x2001", "Common", "PER 21252 Hz", "0"},
     // the generic (soft) rows run the same bodies; the dispatcher then
     // writes its own post amplifier and final limiter pre-amp, switches off
     // the hard limit, the extra loudness, the lossy-output optimisation and
@@ -217,6 +258,11 @@ const Setting kSettings[] = {
     {"GENERIC/0x2003", "Common", "Extra loudness - Enabled", "0"},
     {"GENERIC/0x2003", "Final Limiter", "Enabled", "1"},
     {"GENERIC/0x2003", "Final Limiter", "Pre-amp", "0.5"},
+    {"GENERIC/0x2001", "Phase Equalizer", "Enabled", "1"},
+    {"GENERIC/0x2001", "Common", "Post amplifier", "0.92"},
+    {"GENERIC/0x2001", "Common", "Hard limit output", "0"},
+    {"GENERIC/0x2001", "Final Limiter", "Enabled", "1"},
+    {"GENERIC/0x2001", "Final Limiter", "Pre-amp", "0.6"},
 };
 
 TEST(WebPresets2006To11001Run, ExportsCarryThePresetsSettings) {
@@ -232,7 +278,8 @@ TEST_P(WebPresets2006To11001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMa
 
 INSTANTIATE_TEST_SUITE_P(WebPresets2006To11001Run, WebPresets2006To11001Audio,
                          ::testing::Values("WEB/0x2006", "GENERIC/0x2006", "WEB/0x2005", "GENERIC/0x2005",
-                                           "WEB/0x2004", "GENERIC/0x2004", "WEB/0x2003", "GENERIC/0x2003"),
+                                           "WEB/0x2004", "GENERIC/0x2004", "WEB/0x2003", "GENERIC/0x2003",
+                                           "WEB/0x2001", "GENERIC/0x2001"),
                          fm_presets::row_test_name);
 
 }  // namespace
