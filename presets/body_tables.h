@@ -151,4 +151,6 @@ extern const PresetSegment body_2004_web[61];
 extern const PresetSegment body_2003_web[62];
 // Generic and Web 0x2001.
 extern const PresetSegment body_2001_web[26];
+// Generic and Web 0x11001.
+extern const PresetSegment body_11001[28];
 }  // namespace vantrel::body_tables

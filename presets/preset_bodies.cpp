@@ -116,7 +116,7 @@ constexpr PresetBody kBodies[] = {
     {"preset_body_2004_web", body_2004_web, 0},
     {"preset_body_2003_web", body_2003_web, 0},
     {"preset_body_2001_web", body_2001_web, 0},
-    {"preset_body_11001", {}, 0},
+    {"preset_body_11001", body_11001, 0},
     {"preset_body_18001_generic", {}, 0},
     {"preset_body_18001_web", {}, 0},
     {"preset_body_18001_fm", {}, 0},
