@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
 // The web and generic bodies of 0x2006 to 0x11001, one row each.
 INSTANTIATE_TEST_SUITE_P(Web2006To11001Bodies, FmPresetRoundTrip,
                          ::testing::Values("WEB/0x2006", "GEN/0x2005", "GEN/0x2004", "WEB/0x2003",
-                                           "GEN/0x2001"),
+                                           "GEN/0x2001", "WEB/0x11001"),
                          row_test_name);
 
 }  // namespace

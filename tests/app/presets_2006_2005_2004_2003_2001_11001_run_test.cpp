@@ -1,4 +1,4 @@
-// Presets 0x2006, 0x2005, 0x2004, 0x2003 and 0x2001 on their web and generic "(soft)" rows through
+// Presets 0x2006, 0x2005, 0x2004, 0x2003, 0x2001 and 0x11001 on their web and generic "(soft)" rows through
 // the program: the settings that -p exports are the preset's own (a few per
 // section, the first and last point of every curve, the values in which the
 // two presets differ, and what the dispatcher writes after the body on each
@@ -232,6 +232,52 @@ const Setting kSettings[] = {
     {"WEB/0x2001", "Singleband Compressor 2", "PEQ 23281 Hz", "-12"},
     {"WEB/0x2001", "Common", "PER 10 Hz", "0"},
     {"WEB/0x2001", "Common", "PER 21252 Hz", "0"},
+    // 0x11001 on the web row: the dequantizer, the second compressor layer,
+    // the coupling matrix of Multiband Compressor 3 and Multiband Compressor
+    // 5 (off), its one shaped curve and its flat ones
+    {"WEB/0x11001", "PNR", "Enabled", "0"},
+    {"WEB/0x11001", "Common", "Pre amplifier", "30.08"},
+    {"WEB/0x11001", "Declipper", "MP3 margin", "0.92499995"},
+    {"WEB/0x11001", "Dequantizer", "Enabled", "0"},
+    {"WEB/0x11001", "Dequantizer", "Input bits", "16"},
+    {"WEB/0x11001", "Dequantizer", "Block sizes", "All"},
+    {"WEB/0x11001", "Zadozer Edovovuz 2", "Center frequency band 2", "130"},
+    {"WEB/0x11001", "Zadozer Edovovuz 2", "Punch rise time - band 3", "0.0062"},
+    {"WEB/0x11001", "Phase Rotator", "Enabled", "1"},
+    {"WEB/0x11001", "Phase Equalizer", "Enabled", "0"},
+    {"WEB/0x11001", "Pre Compressor", "Number of AGC bands", "2"},
+    {"WEB/0x11001", "Post Agc Compressor", "Enabled", "0"},
+    {"WEB/0x11001", "Post Agc Compressor", "Compressor Type", "Old"},
+    {"WEB/0x11001", "Post Agc Compressor", "Ratio", "2.1998649"},
+    {"WEB/0x11001", "Multiband Compressor 3", "Compressor Type", "Old"},
+    {"WEB/0x11001", "Multiband Compressor 3", "Drive", "1.804039"},
+    {"WEB/0x11001", "Multiband Compressor 3", "Band 1 coupling to band 2", "0.03238913"},
+    {"WEB/0x11001", "Multiband Compressor 3", "Band 2 coupling to band 1", "0.18212768"},
+    {"WEB/0x11001", "Multiband Compressor 3", "Band 9 coupling to band 9", "1"},
+    {"WEB/0x11001", "Multiband Compressor", "Enabled", "1"},
+    {"WEB/0x11001", "Multiband Compressor 5", "Enabled", "0"},
+    {"WEB/0x11001", "Multiband Compressor 5", "Band 1 coupling to band 2", "0"},
+    {"WEB/0x11001", "Multiband Compressor 5", "Band 9 coupling to band 9", "1"},
+    {"WEB/0x11001", "Output Filter", "Highpass filter linearity", "Auto"},
+    {"WEB/0x11001", "Bass Boost", "Enabled", "1"},
+    {"WEB/0x11001", "Singleband Compressor 2", "Compressor Type", "Old"},
+    {"WEB/0x11001", "Singleband Compressor 2", "Ratio", "3.543701"},
+    {"WEB/0x11001", "Common", "Extra loudness", "0.87"},
+    {"WEB/0x11001", "Common", "Extra loudness - Small Filter 1024", "1"},
+    {"WEB/0x11001", "Common", "Extra loudness - Pre-limiter bands", "128"},
+    {"WEB/0x11001", "Pre Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x11001", "Pre Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x11001", "Post Agc Compressor", "PEQ 10 Hz", "0"},
+    {"WEB/0x11001", "Post Agc Compressor", "PEQ 23281 Hz", "0"},
+    {"WEB/0x11001", "Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x11001", "Equalizer", "PEQ 92 Hz", "3.4897962"},
+    {"WEB/0x11001", "Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x11001", "Phase Equalizer", "PEQ 10 Hz", "0"},
+    {"WEB/0x11001", "Phase Equalizer", "PEQ 23281 Hz", "0"},
+    {"WEB/0x11001", "Singleband Compressor 2", "PEQ 10 Hz", "0"},
+    {"WEB/0x11001", "Singleband Compressor 2", "PEQ 23281 Hz", "0"},
+    {"WEB/0x11001", "Common", "PER 10 Hz", "0"},
+    {"WEB/0x11001", "Common", "PER 21252 Hz", "0"},
     // the generic (soft) rows run the same bodies; the dispatcher then
     // writes its own post amplifier and final limiter pre-amp, switches off
     // the hard limit, the extra loudness, the lossy-output optimisation and
@@ -263,6 +309,11 @@ const Setting kSettings[] = {
     {"GENERIC/0x2001", "Common", "Hard limit output", "0"},
     {"GENERIC/0x2001", "Final Limiter", "Enabled", "1"},
     {"GENERIC/0x2001", "Final Limiter", "Pre-amp", "0.6"},
+    {"GENERIC/0x11001", "Dequantizer", "Block sizes", "All"},
+    {"GENERIC/0x11001", "Common", "Post amplifier", "0.92"},
+    {"GENERIC/0x11001", "Common", "Hard limit output", "0"},
+    {"GENERIC/0x11001", "Final Limiter", "Enabled", "1"},
+    {"GENERIC/0x11001", "Final Limiter", "Pre-amp", "0.35"},
 };
 
 TEST(WebPresets2006To11001Run, ExportsCarryThePresetsSettings) {
@@ -279,7 +330,7 @@ TEST_P(WebPresets2006To11001Audio, LoudAndQuietProgrammesStayBelowFullScaleAndMa
 INSTANTIATE_TEST_SUITE_P(WebPresets2006To11001Run, WebPresets2006To11001Audio,
                          ::testing::Values("WEB/0x2006", "GENERIC/0x2006", "WEB/0x2005", "GENERIC/0x2005",
                                            "WEB/0x2004", "GENERIC/0x2004", "WEB/0x2003", "GENERIC/0x2003",
-                                           "WEB/0x2001", "GENERIC/0x2001"),
+                                           "WEB/0x2001", "GENERIC/0x2001", "WEB/0x11001", "GENERIC/0x11001"),
                          fm_presets::row_test_name);
 
 }  // namespace
