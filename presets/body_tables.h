@@ -200,4 +200,16 @@ extern const PresetSegment body_18001_fm[77];
 // Generic and Web 0x22003 and 0x22001: one segment per section.
 extern const PresetSegment body_22003[29];
 extern const PresetSegment body_22001[27];
+
+// Generic and Web 0x2006 and 0x2005: one order of settings, values apart.
+extern const PresetSegment body_2006[50];
+extern const PresetSegment body_2005_web[50];
+// Generic and Web 0x2004 and 0x2003: one order of settings, 0x2003 with the
+// stereo delay besides.
+extern const PresetSegment body_2004_web[61];
+extern const PresetSegment body_2003_web[62];
+// Generic and Web 0x2001.
+extern const PresetSegment body_2001_web[26];
+// Generic and Web 0x11001.
+extern const PresetSegment body_11001[28];
 }  // namespace vantrel::body_tables

@@ -465,5 +465,11 @@ INSTANTIATE_TEST_SUITE_P(Preset18001Bodies, FmPresetRoundTrip,
 INSTANTIATE_TEST_SUITE_P(Web22003Bodies, FmPresetRoundTrip, ::testing::Values("GENERIC/0x22003", "WEB/0x22001"),
                          row_test_name);
 
+// The web and generic bodies of 0x2006 to 0x11001, one row each.
+INSTANTIATE_TEST_SUITE_P(Web2006To11001Bodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x2006", "GEN/0x2005", "GEN/0x2004", "WEB/0x2003",
+                                           "GEN/0x2001", "WEB/0x11001"),
+                         row_test_name);
+
 }  // namespace
 }  // namespace vantrel::testing
