@@ -1,7 +1,8 @@
 // The whole preset catalogue: every row of every category runs a built body
 // or serves its preset by engine writes of its own, every row is chosen by
 // its full name, and -p of a row and -s of its own export give the same
-// settings and, on a second of programme, the same audio.
+// settings and, on a second of programme, the same audio, which is not
+// silence.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -106,6 +107,8 @@ TEST_P(PresetCatalogueRoundTrip, TheRowAndTheImportOfItsExportAgree) {
     const std::string audio = slurp(dir.file("row.wav"));
     ASSERT_GT(audio.size(), kHeader);
     EXPECT_TRUE(slurp(dir.file("imported.wav")) == audio) << "-p and -s of its export sound different";
+    // No row turns a programme into silence.
+    EXPECT_GT(rms_db(samples_of(audio)), -60.0) << "silent output";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, PresetCatalogueRoundTrip, ::testing::ValuesIn(every_preset_row()),
