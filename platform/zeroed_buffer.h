@@ -3,6 +3,7 @@
 // system already zeroed: nothing is written at allocation, so a ring of
 // several megabytes that a short run never fills costs no time to make.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -42,5 +43,31 @@ ZeroedObject<T> make_zeroed_object() {
     if (p == nullptr) throw std::bad_alloc();
     return ZeroedObject<T>(static_cast<T*>(p));
 }
+
+// A fixed-size zero-filled array held on the heap, with the interface of
+// std::array: the large per-channel runs of the processing objects, sized
+// for the most channels and the longest blocks, so that the parts a run
+// never reaches cost neither start-up time nor memory. It is not copied.
+template <typename T, std::size_t N>
+class ZeroedStorage {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    ZeroedStorage() : data_(make_zeroed_array<T>(N)) {}
+
+    T& operator[](std::size_t i) { return data_[i]; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    T* data() { return data_.get(); }
+    const T* data() const { return data_.get(); }
+    static constexpr std::size_t size() { return N; }
+    T* begin() { return data_.get(); }
+    T* end() { return data_.get() + N; }
+    const T* begin() const { return data_.get(); }
+    const T* end() const { return data_.get() + N; }
+    void fill(const T& value) { std::fill(begin(), end(), value); }
+
+private:
+    ZeroedArray<T> data_;
+};
 
 }  // namespace vantrel

@@ -125,6 +125,15 @@ extern const PresetSegment body_26001[181];
 extern const PresetSegment body_5001[36];
 extern const PresetSegment body_3009[35];
 
+// 0x19004 in all four categories.
+extern const PresetSegment body_19004[39];
+
+// Web 0x19002.
+extern const PresetSegment body_19002[28];
+
+// Generic and Web 0x1d001.
+extern const PresetSegment body_1d001[30];
+
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
 extern const PresetSegment inline_2011[1];
@@ -141,4 +150,30 @@ extern const PresetSegment body_b0002_web[114];
 extern const PresetSegment body_29001[114];
 // 0x7001 in every category: its own order of settings.
 extern const PresetSegment body_7001[25];
+
+// Generic and Web 0x8004, 0x8006 and 0xa006, Generic 0xc004: one order of
+// settings (0x8006 and 0xa006 without some switches, with steps of their own).
+extern const PresetSegment body_8004[64];
+extern const PresetSegment body_8006[45];
+extern const PresetSegment body_a006[47];
+extern const PresetSegment body_c004_generic[64];
+// Generic and Web 0x9001: fewer settings in an order of its own.
+extern const PresetSegment body_9001[22];
+
+// Generic and Web 0x20002, 0x21001 and 0x22005.
+extern const PresetSegment body_20002[27];
+extern const PresetSegment body_21001[27];
+extern const PresetSegment body_22005[30];
+
+// Generic and Web 0xf001.
+extern const PresetSegment body_f001[24];
+
+// Generic and Web 0x2013 (the FM rows run body_2013_fm).
+extern const PresetSegment body_2013_web[28];
+
+// Generic and Web 0x200b (the FM rows run body_200b_fm).
+extern const PresetSegment body_200b_web[22];
+
+// Generic and Web 0x2007 (the FM rows run body_2007_fm).
+extern const PresetSegment body_2007_web[23];
 }  // namespace vantrel::body_tables

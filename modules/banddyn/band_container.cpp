@@ -55,20 +55,18 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     : settings(container_settings), job_code(code), variant(variant_flag) {
     span = 0;
     rate = 60000.0f;
-    band_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
-    level_area_ = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
-    fine_curve_ = std::make_unique<float[]>(kFineGrid);
-    attenuation_ = std::make_unique<float[]>(static_cast<std::size_t>(kContainerBands) * kBand);
+    band_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
+    level_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
+    fine_curve_ = make_zeroed_array<float>(kFineGrid);
+    attenuation_ = make_zeroed_array<float>(static_cast<std::size_t>(kContainerBands) * kBand);
     build_split_ =
-        std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
+        make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     build_output_ =
-        std::make_unique<float[]>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
-    std::fill(band_area_.get(), band_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
-    std::fill(level_area_.get(), level_area_.get() + kContainerBands * kBandAreaFloats, 0.0f);
+        make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     for (SplitLane& lane : lanes_) {
-        lane.bands = std::make_unique<float[]>(kContainerBands * kBandAreaFloats);
-        lane.spectrum = std::make_unique<float[]>(kPreSplitBandFloats);
-        lane.weighted = std::make_unique<float[]>(kPreSplitBandFloats);
+        lane.bands = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
+        lane.spectrum = make_zeroed_array<float>(kPreSplitBandFloats);
+        lane.weighted = make_zeroed_array<float>(kPreSplitBandFloats);
     }
     cached_top_values_.fill(-1.0f);
     cached_steep_left_.fill(-1.0f);

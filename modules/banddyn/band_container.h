@@ -39,6 +39,7 @@
 #include "engine/stage_call.h"
 #include "modules/banddyn/band_split.h"
 #include "modules/banddyn/dynamics_bands.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
@@ -209,12 +210,12 @@ private:
 
     // band signals (spectral mode) or the gain bands' inputs (gain mode),
     // and the gain bands' level inputs
-    std::unique_ptr<float[]> band_area_;
-    std::unique_ptr<float[]> level_area_;
-    std::unique_ptr<float[]> fine_curve_;   // kFineGrid
-    std::unique_ptr<float[]> attenuation_;  // 1 / g per band of one channel (coupling)
-    std::unique_ptr<float[]> build_split_;  // 9 x kBandWeightFloats
-    std::unique_ptr<float[]> build_output_;
+    ZeroedArray<float> band_area_;
+    ZeroedArray<float> level_area_;
+    ZeroedArray<float> fine_curve_;   // kFineGrid
+    ZeroedArray<float> attenuation_;  // 1 / g per band of one channel (coupling)
+    ZeroedArray<float> build_split_;  // 9 x kBandWeightFloats
+    ZeroedArray<float> build_output_;
     std::array<float, kBandWeightFloats> build_sum_{};
     std::array<float, kBandChannelFloats> gate_tail_[kBandBlockChannels];
 
@@ -240,9 +241,9 @@ private:
     // A chain's split done ahead: its bands (laid out as handed-in band
     // areas), the spectra of its channels and what it was split with.
     struct SplitLane {
-        std::unique_ptr<float[]> bands;     // kContainerBands x kPreSplitBandFloats
-        std::unique_ptr<float[]> spectrum;  // kPreSplitBandFloats
-        std::unique_ptr<float[]> weighted;  // kPreSplitBandFloats
+        ZeroedArray<float> bands;     // kContainerBands x kPreSplitBandFloats
+        ZeroedArray<float> spectrum;  // kPreSplitBandFloats
+        ZeroedArray<float> weighted;  // kPreSplitBandFloats
         BandSplitJob job;
         const float* input = nullptr;
         uint64_t generation = 0;

@@ -44,6 +44,7 @@
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
@@ -237,10 +238,10 @@ public:
     uint32_t histogram_rng = 0;
 
     // per-channel runs
-    std::array<float, kGainChannels * kGainRun> raw_gain{};
-    std::array<float, kGainChannels * kGainRun> gain_curve{};
-    std::array<float, kGainChannels * kGainRun> held_gain_curve{};
-    std::array<float, kGainChannels * kGainRun> overlap_tail{};
+    ZeroedStorage<float, kGainChannels * kGainRun> raw_gain;
+    ZeroedStorage<float, kGainChannels * kGainRun> gain_curve;
+    ZeroedStorage<float, kGainChannels * kGainRun> held_gain_curve;
+    ZeroedStorage<float, kGainChannels * kGainRun> overlap_tail;
     std::array<float, kGainRun> unit_release_weights{};
 
 private:

@@ -40,6 +40,7 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
@@ -205,10 +206,10 @@ public:
     ChannelFloats fast_release_acc{};
 
     // ----- per-sample rows (planar, channel c from float 4608 c)
-    std::array<float, kSdbChannels * kSdbRun> burst_gain{};
-    std::array<float, kSdbChannels * kSdbRun> gain{};
-    std::array<float, kSdbChannels * 4640> analysis_input{};
-    std::array<float, kSdbChannels * 2304> analysis_overlap{};
+    ZeroedStorage<float, kSdbChannels * kSdbRun> burst_gain;
+    ZeroedStorage<float, kSdbChannels * kSdbRun> gain;
+    ZeroedStorage<float, kSdbChannels * 4640> analysis_input;
+    ZeroedStorage<float, kSdbChannels * 2304> analysis_overlap;
     std::array<float, kSdbChannels * kSdbGroups> group_peak{};
     std::array<float, kSdbChannels * kSdbGroups> group_sum{};
     std::array<float, kSdbChannels * kSdbGroups> group_abs_sum{};

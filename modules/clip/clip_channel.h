@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
@@ -397,13 +398,13 @@ private:
 
     alignas(64) std::array<float, kClipSlotFloats> slot0_{};
     alignas(64) std::array<float, kClipSlotFloats> slot1_{};
-    alignas(64) std::array<float, kClipMaxSize> clean_{};
-    alignas(64) std::array<float, kClipSpectrumFloats> bin_ceilings_{};
-    alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> short_ceilings_{};
-    alignas(64) std::array<float, kMediumFrameRows * kMediumRowFloats> medium_ceilings_{};
+    ZeroedStorage<float, kClipMaxSize> clean_;
+    ZeroedStorage<float, kClipSpectrumFloats> bin_ceilings_;
+    ZeroedStorage<float, kShortFrameRows * kShortRowFloats> short_ceilings_;
+    ZeroedStorage<float, kMediumFrameRows * kMediumRowFloats> medium_ceilings_;
     alignas(64) std::array<float, 256> short_window_{};
     alignas(64) std::array<float, 1024> medium_window_{};
-    alignas(64) std::array<float, kClipMaxSize> prelimit_window_{};
+    ZeroedStorage<float, kClipMaxSize> prelimit_window_;
     std::array<float, kClipMaxBins> block_weights_{};  // band weight curves
     std::array<float, 129> short_weights_{};
     std::array<float, 513> medium_weights_{};
@@ -414,28 +415,27 @@ private:
     std::array<float, kClipMaxBins> imd_ratio_{};
     std::array<float, kClipMaxBins> imd_forward_{};
     std::array<float, 513> frame_magnitudes_{};
-    alignas(64) std::array<float, 4 * kClipMaxSize> clip_excess_{};
-    alignas(
-        64) std::array<float, kClipSpectrumFloats> full_band_{};  // the block before the bass split
-    alignas(64) std::array<float, kClipSpectrumFloats> highs_{};
+    ZeroedStorage<float, 4 * kClipMaxSize> clip_excess_;
+    ZeroedStorage<float, kClipSpectrumFloats> full_band_;  // the block before the bass split
+    ZeroedStorage<float, kClipSpectrumFloats> highs_;
     std::array<float, kClipMaxBins> bass_reference_{};  // the bass protection's per-bin reference
     std::array<uint8_t, kClipMaxBins> peak_mask_{};
     std::array<float, 129> peak_taper_{};
     std::array<float, 168> segment_levels_{};
     // The bass protection's bands (H, Z and Q have room for 4x).
-    alignas(64) std::array<float, kClipSpectrumFloats> deep_bass_{};   // W
-    alignas(64) std::array<float, kClipSpectrumFloats> upper_bass_{};  // X
-    alignas(64) std::array<float, kClipSpectrumFloats> mids_{};        // Y
-    alignas(64) std::array<float, kClipSlotFloats> highs_band_{};      // H
-    alignas(64) std::array<float, kClipSlotFloats> sum_z_{};           // Z
-    alignas(64) std::array<float, kClipSlotFloats> work_q_{};          // Q
+    ZeroedStorage<float, kClipSpectrumFloats> deep_bass_;   // W
+    ZeroedStorage<float, kClipSpectrumFloats> upper_bass_;  // X
+    ZeroedStorage<float, kClipSpectrumFloats> mids_;        // Y
+    ZeroedStorage<float, kClipSlotFloats> highs_band_;      // H
+    ZeroedStorage<float, kClipSlotFloats> sum_z_;           // Z
+    ZeroedStorage<float, kClipSlotFloats> work_q_;          // Q
     std::array<float, 168> seg_q_{}, seg_r_{}, seg_g_{}, seg_a_{};
     ClipBassHistory own_history_;
     // The pre-limiter's bands and spectra.
-    alignas(64) std::array<float, kClipSpectrumFloats> midbass_{};
-    alignas(64) std::array<float, kClipSpectrumFloats> mid_{};
-    alignas(64) std::array<float, kClipSpectrumFloats> prelimit_spectrum_{};
-    alignas(64) std::array<float, kClipSpectrumFloats> mid_scratch_{};
+    ZeroedStorage<float, kClipSpectrumFloats> midbass_;
+    ZeroedStorage<float, kClipSpectrumFloats> mid_;
+    ZeroedStorage<float, kClipSpectrumFloats> prelimit_spectrum_;
+    ZeroedStorage<float, kClipSpectrumFloats> mid_scratch_;
     std::array<float, 2080> input_peaks_{};
     std::array<float, 2080> reduction_peaks_{};
     // The spectral clip against a reference.

@@ -156,7 +156,11 @@ void FcModule::prepare(const StreamFormat& format, const FinalLimiterSettings& s
     input_scale_ = 1.0f / relative;
     plain_scale_ = bs412_active_ ? 1.0f : s.FiLiAmp;
     limited_scale_ = relative * plain_scale_;
-    limiter_->output_difference = reduce ? 1 : 0;
+    // "Reduced CPU processing" switches the limiter on by itself and it
+    // delivers the limited signal. Handing on only the part the limiter
+    // removes would leave silence for every block under the ceiling: a
+    // preset with the switch set and no extra loudness would go silent.
+    limiter_->output_difference = 0;
     limiter_->short_span = 0;
     limiter_->configure();
     prepared_ = true;

@@ -122,8 +122,12 @@ DeclipperHistory::DeclipperHistory(bool declip) {
 
 void DeclipperHistory::clear() {
     std::fill_n(ring_sum.get(), kDeclipRingBins, 0);
-    if (ring)
-        std::fill_n(ring.get(), static_cast<std::size_t>(kDeclipRingSlots) * kDeclipRingBins, 0);
+    // Only the slots written since the last clear hold counts; the others
+    // are still zero (the ring starts zero-filled).
+    if (ring) {
+        const int32_t written = ring_full != 0 ? kDeclipRingSlots : ring_pos;
+        std::fill_n(ring.get(), static_cast<std::size_t>(written) * kDeclipRingBins, 0);
+    }
     ring_pos = 0;
     ring_full = 0;
     tilt.reset();

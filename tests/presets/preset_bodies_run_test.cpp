@@ -410,10 +410,36 @@ INSTANTIATE_TEST_SUITE_P(Group11Bodies, FmPresetRoundTrip,
                                            "WEB/0x25003"),
                          row_test_name);
 
+// 0x19004 (every category), its generic row.
+INSTANTIATE_TEST_SUITE_P(Body19004, FmPresetRoundTrip, ::testing::Values("GEN/0x19004"), row_test_name);
+
+// 0x19002 (Web).
+INSTANTIATE_TEST_SUITE_P(Body19002, FmPresetRoundTrip, ::testing::Values("WEB/0x19002"), row_test_name);
+
+// 0x1d001 (Generic and Web), its web row.
+INSTANTIATE_TEST_SUITE_P(Body1d001, FmPresetRoundTrip, ::testing::Values("WEB/0x1d001"), row_test_name);
+
 // The web and generic bodies of 0x3001 to 0x300a, one row each.
 INSTANTIATE_TEST_SUITE_P(Web300xBodies, FmPresetRoundTrip,
                          ::testing::Values("GEN/0x3001", "WEB/0x3002", "WEB/0x3003", "GEN/0x3004",
                                            "GEN/0x3006", "WEB/0x300a"),
+                         row_test_name);
+
+// The web and generic bodies of 0x8004, 0x8006, 0x9001 and 0xa006 and the
+// generic body of 0xc004, one row each.
+INSTANTIATE_TEST_SUITE_P(Group18And19Bodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x8004", "GENERIC/0x8006", "GENERIC/0x9001",
+                                           "WEB/0xa006", "GENERIC/0xc004"),
+                         row_test_name);
+
+// The web and generic bodies of 0x20002, 0x21001 and 0x22005, one row each.
+INSTANTIATE_TEST_SUITE_P(Group17MoreBodies, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0x20002", "GEN/0x21001", "WEB/0x22005"),
+                         row_test_name);
+
+// 0xf001, 0x2013, 0x200b and 0x2007 (Generic and Web), one row each.
+INSTANTIATE_TEST_SUITE_P(WebF001Body, FmPresetRoundTrip,
+                         ::testing::Values("WEB/0xf001", "GEN/0x2013", "WEB/0x200b", "GEN/0x2007"),
                          row_test_name);
 
 }  // namespace

@@ -233,33 +233,30 @@ TEST(FinalStageLimiter, SwitchesDecideBetweenLimitingAndScaling) {
     }
 }
 
-TEST(FinalStageLimiter, ReducedCpuDeliversWhatTheLimiterRemoves) {
-    // Limited output plus removed part gives back the scaled input; a block
-    // under the ceiling loses nothing, so its removed part is silence.
+TEST(FinalStageLimiter, ReducedCpuLimitsLikeThePreLimiterAndNeverGoesSilent) {
+    // "Reduced CPU processing" with the pre-limiter off limits the block as
+    // the pre-limiter does: the same output, under the ceiling, and a block
+    // below the ceiling keeps its level (it is not replaced by the part the
+    // limiter removes, which is silence).
     FinalLimiterSettings limited = limiter_on(1.0f, 1.0f);
-    FinalLimiterSettings removed = limiter_on(1.0f, 1.0f);
-    removed.FiLiPrOn = 0;
-    removed.FiLiLoCp = 1;
+    FinalLimiterSettings reduced = limiter_on(1.0f, 1.0f);
+    reduced.FiLiPrOn = 0;
+    reduced.FiLiLoCp = 1;
     for (double amplitude : {20000.0, 90000.0}) {
         SCOPED_TRACE(amplitude);
         FcModule a;
         FcModule r;
         a.prepare(format_of(12), limited);
-        r.prepare(format_of(12), removed);
+        r.prepare(format_of(12), reduced);
         Block x;
         fill_noise(x.channel(0), 4096, amplitude, 11);
         Block y = x;
         uint8_t ta = 0, tr = 0;
         a.final_stage_process(x.data.data(), 4096, 1, ta);
         r.final_stage_process(y.data.data(), 4096, 1, tr);
-        Block in;
-        fill_noise(in.channel(0), 4096, amplitude, 11);
-        for (int32_t i = 0; i < 4096; ++i) {
-            ASSERT_NEAR(x.channel(0)[i] + y.channel(0)[i], in.channel(0)[i], 1e-5 * amplitude) << i;
-            if (amplitude < 32767.0) {
-                ASSERT_EQ(y.channel(0)[i], 0.0f) << i;
-            }
-        }
+        for (int32_t i = 0; i < 4096; ++i) ASSERT_EQ(y.channel(0)[i], x.channel(0)[i]) << i;
+        EXPECT_LE(peak_of(y.channel(0), 4096), ceiling_with_tolerance(32767.0f));
+        EXPECT_GT(peak_of(y.channel(0), 4096), 0.5 * std::min(amplitude, 32767.0));
     }
 }
 
@@ -412,9 +409,8 @@ TEST(FinalStageSlot, PreAmpExampleHalvesFullScaleAndPassesQuietAudio) {
 
 TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
     // The chain's BS.412 switch holds the output scale at 1, its extra
-    // loudness switch says no clipper pass follows (so reduced-CPU
-    // operation limits instead of handing over the removed part), and its
-    // monitor switch drives the meters.
+    // loudness switch says no clipper pass follows (reduced-CPU operation
+    // limits either way), and its monitor switch drives the meters.
     FinalLimiterSettings s = limiter_on(1.0f, 2.0f);
     s.FiLiLoCp = 1;
     struct Case {
@@ -424,7 +420,7 @@ TEST(FinalStageSlot, ChainSwitchesReachTheStage) {
     const Case cases[] = {
         {0, 1, 1, 32767.0f},             // doubled in, held at 32767, x 0.5 x 2 out
         {1, 1, 0, 16383.5f},             // output scale 1: held at 32767 / 2
-        {0, 0, 1, 40000.0f - 32767.0f},  // reduce: what the limiter removes from the doubled tone
+        {0, 0, 1, 32767.0f},             // reduce, a clipper pass to follow: limited all the same
     };
     const StreamFormat f = format_of(12);
     for (const Case& c : cases) {

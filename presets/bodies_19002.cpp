@@ -1,0 +1,2071 @@
+// The preset body of preset 0x19002 (Web): every setting, curve points
+// included, in body order, one segment per stretch of one section. Curve
+// points run from 10 Hz (point 0) upwards on the logarithmic scale of the
+// equaliser curves; points between the ones the preset fixes lie on straight
+// lines between them, except where the preset describes the stretch otherwise
+// (the phase equaliser curve rises eight times on its fall, the Singleband
+// Compressor 2 curve keeps the ranges it is given between 53 and 98 Hz and up
+// to 18 kHz), and points that share a name in the settings file (the same
+// whole hertz) share one value.
+
+#include "presets/body_tables.h"
+
+namespace vantrel::body_tables {
+
+namespace {
+
+using namespace preset_steps;
+
+constexpr float kPhaseEqualizerCurvePhEqPeq_19002[] = {
+    35.5102f, 35.5102f, 34.92063f, 34.92063f, 34.92063f, 33.151928f, 33.151928f, 33.151928f,
+    31.38322f, 31.38322f, 30.204084f, 30.204084f, 30.204084f, 30.612244f, 30.612244f, 30.07653f,
+    30.07653f, 29.005102f, 29.005102f, 27.933674f, 27.933674f, 26.862246f, 26.326532f, 26.326532f,
+    25.655977f, 25.655977f, 24.314869f, 23.644316f, 23.644316f, 22.303207f, 21.632652f, 22.244896f,
+    22.244896f, 23.061226f, 22.2449f, 21.428574f, 20.612246f, 19.79592f, 18.979593f, 18.57143f,
+    18.163267f, 17.755104f, 17.34694f, 16.938776f, 16.530613f, 16.12245f, 16.326532f, 15.306124f,
+    14.89796f, 14.489797f, 14.081634f, 13.6734705f, 13.265306f, 12.857143f, 12.428276f, 11.999409f,
+    11.570541f, 11.141674f, 10.712807f, 10.916888f, 9.855072f, 9.426206f, 8.997338f, 8.568471f,
+    8.139604f, 8.343685f, 7.281869f, 6.8530016f, 6.4241343f, 5.995267f, 5.5663996f, 5.770481f,
+    4.708665f, 4.279798f, 3.8509305f, 3.4220634f, 2.993196f, 2.5170057f, 2.0408154f, 2.244897f,
+    1.0884349f, 0.6122446f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kPreCompressorCurveAgPEQ_19002[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, -2.6938777f, -4.979592f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+};
+
+constexpr float kPostAgcCompressorCurvePACPEQ_19002[] = {
+    -11.918367f, -11.918367f, -11.805636f, -11.805636f, -11.805636f, -11.467444f, -11.467444f, -11.467444f,
+    -11.1292515f, -11.1292515f, -10.9037895f, -10.9037895f, -10.9037895f, -10.565598f, -10.565598f, -10.340136f,
+    -10.340136f, -10.114674f, -10.114674f, -9.889213f, -9.889213f, -9.663751f, -9.55102f, -9.55102f,
+    -9.409523f, -9.409523f, -9.12653f, -8.985034f, -8.985034f, -8.702041f, -8.560544f, -8.419047f,
+    -8.419047f, -8.136054f, -7.994558f, -7.853061f, -7.7115645f, -7.5700684f, -7.4285717f, -7.183674f,
+    -6.938776f, -6.6938777f, -6.44898f, -6.204082f, -5.959184f, -5.7142863f, -5.469388f, -5.22449f,
+    -4.9795923f, -4.7346945f, -4.4897966f, -4.2448983f, -4.0000005f, -3.7551026f, -3.4359932f, -3.1168835f,
+    -2.797774f, -2.4786644f, -2.159555f, -1.8404454f, -1.521336f, -1.2022264f, -0.88311684f, -0.56400734f,
+    -0.2448978f, -0.1632657f, -0.0816321f, 0.0816332f, 0.0816332f, 0.0816332f, 0.0f, 0.0816332f,
+    -0.1632657f, 0.0816332f, 0.0f, 0.1632646f, 0.0816332f, -0.1632657f, 0.0816332f, 0.0816332f,
+    0.0816332f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, -0.0816321f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    -0.0816321f, -0.8163271f, -1.3061228f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+};
+
+constexpr float kEqualizerCurveEqPeq_19002[] = {
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.102041f,
+    4.102041f, 4.102041f, 4.102041f, 4.102041f, 4.0408163f, 3.9795916f, 3.9795916f, 3.9795916f,
+    3.9795916f, 3.9183674f, 3.857143f, 3.6734695f, 3.4897962f, 3.4897962f, 3.3673472f, 3.183673f,
+    2.9999995f, 2.6326528f, 2.265306f, 1.897959f, 1.2857139f, 1.0408162f, 0.7959185f, 0.5510201f,
+    0.4285717f, 0.0f, 0.1836734f, -0.0612241f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kSinglebandCompressor2CurveSi2PEQ_19002[] = {
+    1.8775517f, 1.8775517f, 1.7836741f, 1.7836741f, 1.7836741f, 1.5020413f, 1.5020413f, 1.5020413f,
+    1.2204086f, 1.2204086f, 1.0326535f, 1.0326535f, 1.0326535f, 0.75102067f, 0.75102067f, 0.5632655f,
+    0.5632655f, 0.37551033f, 0.37551033f, 0.18775517f, 0.18775517f, 0.0f, -0.0816321f, -0.0816321f,
+    -0.22857091f, -0.22857091f, -0.52244854f, -0.66938734f, -0.66938734f, -0.96326494f, -1.1102037f, -1.2571425f,
+    -1.2571425f, -1.5510201f, -1.697959f, -1.8448977f, -1.9918365f, -2.1387753f, -2.2857141f, -2.4707482f,
+    -2.6557822f, -2.840816f, -3.02585f, -3.210884f, -3.3959181f, -3.5809522f, -3.765986f, -3.95102f,
+    -4.136054f, -4.321088f, -4.506122f, -4.691156f, -4.87619f, -5.061224f, -5.306122f, -5.1428576f,
+    -5.3605447f, -5.5782313f, -5.7959185f, -6.0136056f, -6.2312922f, -6.4489794f, -6.6666665f, -6.884353f,
+    -7.1020403f, -7.183673f, -7.2653055f, -7.3469386f, -7.428571f, -7.510204f, -7.4285717f, -7.4285717f,
+    -7.4285717f, -7.510204f, -7.3469386f, -7.1836734f, -7.020408f, -6.8961844f, -6.7719607f, -6.6477375f,
+    -6.523514f, -6.39929f, -6.2750664f, -6.1508427f, -6.026619f, -5.9023957f, -5.778172f, -5.6539483f,
+    -5.5297246f, -5.405501f, -5.281277f, -5.157054f, -5.03283f, -4.9086065f, -4.784383f, -4.660159f,
+    -4.5359354f, -4.411712f, -4.2874885f, -4.1632648f, -4.0517f, -3.9401355f, -3.828571f, -3.7170064f,
+    -3.6054418f, -3.4938772f, -3.3823125f, -3.2707481f, -3.1591835f, -3.0476189f, -2.9360542f, -2.8244896f,
+    -2.7129252f, -2.6013606f, -2.489796f, -2.3782313f, -2.2666667f, -2.1551023f, -2.0435376f, -1.931973f,
+    -1.8204083f, -1.7088438f, -1.5972792f, -1.4857147f, -1.37415f, -1.2625854f, -1.1510209f, -1.0394562f,
+    -0.9278917f, -0.8163271f, -0.758018f, -0.69970894f, -0.64139986f, -0.5830908f, -0.5247817f, -0.46647263f,
+    -0.40816355f, -0.34985447f, -0.2915454f, -0.23323631f, -0.17492723f, -0.11661816f, -0.05830908f, 0.0f,
+    0.0f, 0.046647303f, 0.093294606f, 0.1399419f, 0.18658921f, 0.2332365f, 0.2798838f, 0.3265311f,
+    0.36557278f, 0.40461445f, 0.44365612f, 0.4826978f, 0.5217395f, 0.5607811f, 0.5998228f, 0.6388645f,
+    0.67790616f, 0.71694785f, 0.7559895f, 0.7950312f, 0.8340728f, 0.8731145f, 0.91215616f, 0.95119786f,
+    0.99023956f, 1.0292813f, 1.0683229f, 1.1073645f, 1.1464062f, 1.1854479f, 1.2244896f, 1.2653059f,
+    1.3061223f, 1.3469386f, 1.3877549f, 1.4285712f, 1.4693877f, 1.510204f, 1.5510203f, 1.5918367f,
+    1.632653f, 1.6734693f, 1.7142857f, 1.755102f, 1.7959183f, 1.8367348f, 1.8775511f, 1.9183674f,
+    1.9591837f, 2.0f, 2.0408163f, 2.0816329f, 2.1224492f, 2.1632655f, 2.2040818f, 2.244898f,
+    2.2857144f, 2.326531f, 2.3673472f, 2.4081635f, 2.4489799f, 2.4489799f, 2.4489799f, 2.2857141f,
+    2.2857141f, 2.340136f, 2.394558f, 2.4489799f, 0.0f, 2.530612f, 2.5655975f, 2.6005828f,
+    2.6355684f, 2.670554f, 2.7055395f, 2.7405248f, 2.7755103f, 2.7755103f, 2.6938777f, 2.7755103f,
+    2.734694f, 2.6938777f, 2.6530614f, 2.612245f, 2.6303856f, 2.6485262f, 2.6666667f, 2.6848073f,
+    2.702948f, 2.7210886f, 2.7392292f, 2.7573698f, 2.7755103f, 2.7755103f, 2.7755103f, 2.7755103f,
+    2.7755103f, 2.612245f, 2.5442178f, 2.4761903f, 2.408163f, 2.3401358f, 2.2721083f, 2.204081f,
+    1.9863943f, 1.7687074f, 1.5510206f, 1.3061228f, 1.1428571f, 0.8979592f, 0.6530614f, -0.4081635f,
+};
+
+constexpr float kCommonCurveClPEQ_19002[] = {
+    0.9473684f, 1.1729321f, 1.4887218f, 1.669173f, 1.9849627f, 2.3909776f, 2.7067666f, 2.932331f,
+    3.2030075f, 3.338346f, 3.4285712f, 3.6992483f, 3.6992483f, 3.6992483f, 3.6992483f, 3.6992483f,
+    3.6090224f, 3.5187972f, 3.4285712f, 3.0225563f, 2.932331f, 2.6165414f, 2.4360902f, 2.1203005f,
+    1.8947368f, 1.669173f, 1.3984959f, 1.1729321f, 0.992481f, 0.676692f, 0.4060149f, 0.3157897f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr PresetStep kPNRA_19002[] = {
+    flag(2868, 0),                      // PnEnable Enabled
+    flag(2869, 0),                      // PnDiff Differenec
+    flag(2879, 0),                      // PnAftDc After declipper
+    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
+    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
+    number(2873, 3.0f),                 // PnSiMul Sigma
+    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
+    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
+    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
+    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
+    flag(2878, 1),                      // PnExtern External PNR data available
+};
+
+constexpr PresetStep kDeclipperA_19002[] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 0),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 40.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.25f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 1),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 5.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDequantizerA_19002[] = {
+    flag(3030, 0),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+};
+
+constexpr PresetStep kDelossifierA_19002[] = {
+    flag(2782, 0),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+};
+
+constexpr PresetStep kNoiseGateA_19002[] = {
+    flag(11, 0),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.08245867f),            // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kFMHissA_19002[] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5021214f),            // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kCommonA_19002[] = {
+    number(6, 23.051f),                 // MainPreA Pre amplifier
+    number(7, 0.708f),                  // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kZadozerEdovovuz2A_19002[] = {
+    flag(2176, 0),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.61622494f),          // XpMultTt Global multiplier
+    number(2178, 7.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
+    number(2264, 0.90246207f),          // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.922784f),            // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9171072f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9216542f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8818343f),           // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.79917604f),          // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.7953552f),           // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
+    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kPhaseRotatorA_19002[] = {
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 0.71f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseEqualizerA_19002[] = {
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseEqualizerCurvePhEqPeq_19002),// PhEqPeq PEQ
+};
+
+constexpr PresetStep kPreCompressorA_19002[] = {
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 51392.645f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 17385.623f),            // AgGate Gating level
+    number(432, 5.0f),                  // AgJmpTr Level jump protection threshold
+    number(433, 0.0f),                  // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.23f),                 // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),                  // AgBands Number of AGC bands
+    number(29, 2.62e-06f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000429201f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 7.86e-06f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 2.6825e-05f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.0f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.85f),                 // AgRelHi Relative expected volume of highs
+    number(270, 10.0f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.01f),                 // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.25f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kPreCompressorCurveAgPEQ_19002),// AgPEQ PEQ
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
+};
+
+constexpr PresetStep kPreCompressorBassA_19002[] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 2.0f),                  // AbRelMax Maximum relative volume
+    number(342, 2.1303e-05f),           // AbUp Attack speed
+    number(343, 0.0001943f),            // AbDn Decay speed
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
+};
+
+constexpr PresetStep kPostAgcCompressorA_19002[] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.9459909f),           // Si1Aggr Aggressiveness
+    number(1262, 0.25f),                // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 140.05127f),           // PACDwn Attack (time to drop 86%% in ms)
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(2456, 1.5f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 437.8395f),            // PACUps Release (time to rise 10 dB in ms)
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(2457, 4.1f),                 // PACRlGa Release Gamma
+    number(1266, 11972.754f),           // PACGat Gate level
+    text(1532, "RMS (improved)"),       // PACDete Detection type
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1263, 5.0048676f),           // PACRat Ratio
+    number(1877, 0.9f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
+    number(1850, 4.0024242f),           // PACFAttF Fast Attack
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcCompressorCurvePACPEQ_19002),// PACPEQ PEQ
+};
+
+constexpr PresetStep kStereoA_19002[] = {
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.4f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 1.35f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 0.99f),                  // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kStereoDelayA_19002[] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 40.0f),                // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
+};
+
+constexpr PresetStep kChannelDelayA_19002[] = {
+    flag(543, 0),                       // StAzFake Fake Stereo Enabled
+    number(97, 0.0f),                   // StAzChan Left Delay
+};
+
+constexpr PresetStep kEqualizerA_19002[] = {
+    flag(1003, 0),                      // EqOn Enabled
+    curve(1004, kEqualizerCurveEqPeq_19002),// EqPeq PEQ
+};
+
+constexpr PresetStep kMultibandCompressor3A_19002[] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "Old"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 4.5435743f),            // Mb3Drive Drive
+    number(831, 0.45f),                 // Mb3Amp Output level
+    number(1804, 0.9962644f),           // Mb3AttM Attack multiplier
+    number(1805, 0.9962644f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 8.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.14f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.2f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 53.21155f),             // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),               // Si2Rat Ratio band 1
+    number(913, 50.172848f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 2975.379f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),                 // Si2Brak Soft release start band 1
+    number(834, 100.17374f),            // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 46.18673f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 2861.503f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(835, 262.7919f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 44.16801f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 1977.5406f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 604.8884f),             // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 42.156094f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 1977.5406f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 1690.6246f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),               // Si2Rat Ratio band 5
+    number(917, 40.11966f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 1977.5406f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(838, 3820.1123f),            // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 37.131287f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 1977.5406f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 8731.736f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 34.13391f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 1977.5406f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
+    number(920, 34.10183f),             // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 1977.5406f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1.0f),                  // Si2Rat Ratio band 9
+    number(921, 0.002699538f),          // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001001409f),          // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 4008.5015f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 1233.0205f),            // Mb3Gat Gate level band 1
+    number(963, 19543.314f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.42f),                 // Mb3AmpO Output Level band 1
+    number(894, 4006.9937f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 1232.2063f),            // Mb3Gat Gate level band 2
+    number(964, 17349.555f),            // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.41f),                 // Mb3AmpO Output Level band 2
+    number(895, 3470.9844f),            // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 1162.9612f),            // Mb3Gat Gate level band 3
+    number(965, 15445.06f),             // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
+    number(896, 3275.8645f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 1036.7229f),            // Mb3Gat Gate level band 4
+    number(966, 14610.243f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 2838.6934f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 871.81793f),            // Mb3Gat Gate level band 5
+    number(967, 13745.284f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 1952.4452f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 733.58246f),            // Mb3Gat Gate level band 6
+    number(968, 11848.134f),            // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+    number(899, 1842.663f),             // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 582.4286f),             // Mb3Gat Gate level band 7
+    number(969, 11476.565f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.03f),                 // Mb3AmpO Output Level band 7
+    number(900, 1162.9895f),            // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 123.17135f),            // Mb3Gat Gate level band 8
+    number(970, 8203.705f),             // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 120.79938f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.12f),                 // Mb3AmpO Output Level band 8
+    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 3.1805897f),            // Mb3Gat Gate level band 9
+    number(971, 8192.0f),               // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.75033f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 0.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 0.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 0.5f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 0.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 0.65f),                // MbAtGa Attack Gamma band 3
+    number(2472, 0.65f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 0.85f),                // MbAtGa Attack Gamma band 4
+    number(2473, 0.85f),                // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.05f),                // MbAtGa Attack Gamma band 7
+    number(2476, 1.05f),                // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.07f),                // MbAtGa Attack Gamma band 8
+    number(2477, 1.07f),                // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
+    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 1.8f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.002f),               // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.8f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.002f),               // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 1.8f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.002f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 1.8f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.002f),               // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 1.8f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.002f),               // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 1.8f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.002f),               // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "RMS (improved)"),        // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 1.8f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.002f),               // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "RMS (improved)"),        // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 1.8f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.002f),               // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.534391f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 11.035131f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.962777f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.7375255f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.7682934f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.340178f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1505854f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressorA_19002[] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 1),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 0.4f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.2f),                  // MbVoicPr Voice protection strength
+    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
+    flag(87, 1),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
+    number(95, 20.0f),                  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
+    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressor5A_19002[] = {
+    flag(3182, 0),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kOutputFilterA_19002[] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "8"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 0),                       // BpPost Highpass post filter
+    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 19000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kBassBoostA_19002[] = {
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 0.85f),                 // BbStren Strength
+    number(247, 65.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 150.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 170.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 235.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 0.86f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kSinglebandCompressor2A_19002[] = {
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0623186f),            // Si2Amp Singleband Drive
+    number(823, 0.75f),                 // Si2AmpO Output Level
+    number(552, 32760.826f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+    number(555, 15.00332f),             // Si2Dwn Attack (time to drop 86% in ms)
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    number(2702, 374.44556f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 120.00121f),            // Si2Ups Release (time to rise 10 dB in ms)
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(824, 2.498472f),             // Si2Brak Soft release start
+    number(556, 14630.554f),            // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(553, 16.316294f),            // Si2Rat Ratio
+    number(559, 1.0f),                  // Si2ChSe Channel separation
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandCompressor2CurveSi2PEQ_19002),// Si2PEQ PEQ
+};
+
+constexpr PresetStep kSinglebandCompressorA_19002[] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-05f),           // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.05f),                 // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kCommonB_19002[] = {
+    flag(10, 0),                        // HaEnab Hard limit output
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationA_19002[] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kFinalLimiterA_19002[] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.9971428f),            // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kCommonC_19002[] = {
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "64"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 155.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 1),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.79f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 0),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 4.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 45.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.78f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 2.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.06f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    flag(2584, 1),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    number(2585, 0.03f),                // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kCommonCurveClPEQ_19002),// ClPEQ PER
+    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
+    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
+    number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
+};
+
+}  // namespace
+
+const PresetSegment body_19002[] = {
+    kPNRA_19002, kDeclipperA_19002, kDequantizerA_19002, kDelossifierA_19002, kNoiseGateA_19002,
+    kFMHissA_19002, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
+    kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassA_19002,
+    kPostAgcCompressorA_19002, kStereoA_19002, kStereoDelayA_19002, kChannelDelayA_19002,
+    kEqualizerA_19002, kMultibandCompressor3A_19002, kMultibandCompressorA_19002,
+    kMultibandCompressor5A_19002, kOutputFilterA_19002, kBassBoostA_19002,
+    kSinglebandCompressor2A_19002, kSinglebandCompressorA_19002, kCommonB_19002,
+    kLossyCompressionOutputOptimizationA_19002, kFinalLimiterA_19002, kCommonC_19002,
+};
+
+}  // namespace vantrel::body_tables

@@ -1,0 +1,2062 @@
+// The web and generic preset body of 0x2013 (its generic "(soft)" row and
+// its web/DAB/HD row; the FM rows run another body):
+// every setting, curve points included, in body order, one segment per
+// section run. Curve points run from 10 Hz (point 0) upwards on the
+// logarithmic scale of the equaliser curves.
+
+#include "presets/body_tables.h"
+
+namespace vantrel::body_tables {
+
+namespace {
+
+using namespace preset_steps;
+
+constexpr float kPhEqPeq_2013_web[] = {
+    8.163263f, 8.163263f, 7.9591837f, 7.9591837f, 7.9591837f, 7.9591837f, 7.9591837f, 7.9591837f,
+    8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f,
+    8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f,
+    8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f,
+    8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f,
+    8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f, 8.163263f,
+    8.163263f, 0.4081643f, 0.4081643f, 0.4081643f, 0.2040803f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kAgPEQ_2013_web[] = {
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f, -12.0f,
+    -12.0f, -12.0f, -11.428571f, -11.255101f, -11.255101f, -11.081632f, -10.965985f, -10.792517f,
+    -10.792517f, -10.619047f, -10.503401f, -10.387754f, -10.272108f, -10.156462f, -10.040815f, -9.830289f,
+    -9.619762f, -9.409237f, -9.19871f, -8.988184f, -8.7776575f, -8.567132f, -8.356606f, -8.146079f,
+    -7.935553f, -7.7250266f, -7.5145006f, -7.303974f, -7.093448f, -6.8829217f, -6.6723957f, -6.4618692f,
+    -6.2513433f, -6.040817f, -5.7142863f, -5.3877554f, -5.061225f, -4.7346945f, -4.4081635f, -4.081633f,
+    -3.7551024f, -3.4285717f, -3.102041f, -2.7755105f, -2.4489799f, -2.326531f, -2.204082f, -2.081633f,
+    -1.9591842f, -1.3877556f, -0.8163271f, -0.57770854f, -0.33909f, -0.10047142f, 0.13814713f, 0.3767657f,
+    0.6153842f, 0.85400283f, 1.0926213f, 1.3312399f, 1.5698584f, 1.808477f, 2.0470955f, 2.2857141f,
+    2.857143f, 2.9718173f, 3.0864918f, 3.2011662f, 3.3158407f, 3.430515f, 3.5451896f, 3.659864f,
+    3.7745383f, 3.8892128f, 4.003887f, 4.1185617f, 4.2332363f, 4.3479104f, 4.462585f, 4.5772595f,
+    4.6919336f, 4.806608f, 4.921283f, 5.0359573f, 5.1506314f, 5.265306f, 5.2836733f, 5.3020406f,
+    5.320408f, 5.338775f, 5.3571424f, 5.37551f, 5.3938775f, 5.412245f, 5.430612f, 5.4489794f,
+    5.4002266f, 5.351474f, 5.302721f, 5.2539682f, 5.205215f, 5.156462f, 5.1077094f, 5.0589566f,
+    5.010204f, 4.961451f, 4.9126983f, 4.8639455f, 4.8151927f, 4.7664394f, 4.7176867f, 4.668934f,
+    4.620181f, 4.5714283f, 4.567541f, 4.563654f, 4.559767f, 4.555879f, 4.551992f, 4.548105f,
+    4.5442176f, 4.5403304f, 4.536443f, 4.532556f, 4.5286684f, 4.524781f, 4.520894f, 4.517007f,
+    4.5131197f, 4.5092325f, 4.5053453f, 4.5014577f, 4.4975705f, 4.4936833f, 4.489796f, 4.5883183f,
+    4.6868405f, 4.7853627f, 4.883885f, 4.9824066f, 5.080929f, 5.179451f, 5.277973f, 5.3764954f,
+    5.4750175f, 5.5735397f, 5.672062f, 5.770584f, 5.8691063f, 5.967628f, 6.06615f, 6.1646724f,
+    6.2631946f, 6.3617167f, 6.460239f, 6.558761f, 6.6572833f, 6.7558055f, 6.8543277f, 6.9528494f,
+    7.0513716f, 7.1498938f, 7.248416f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f,
+    7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f,
+    7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f,
+    7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.346938f, 7.3352766f, 7.3236146f,
+    7.311953f, 7.300291f, 7.2886295f, 7.2769675f, 7.265306f, 7.2081633f, 7.15102f, 7.0938773f,
+    7.0367346f, 6.979592f, 6.922449f, 6.865306f, 6.808163f, 6.7510204f, 6.693877f, 6.6367345f,
+    6.5795918f, 6.522449f, 6.4653063f, 6.408163f, 6.3510203f, 6.2938776f, 6.2367344f, 6.1795917f,
+    6.122449f, 5.982507f, 5.8425655f, 5.702624f, 5.562682f, 5.4227405f, 5.282799f, 5.142857f,
+    4.8163266f, 4.489796f, 3.9387755f, 3.3877552f, 2.8367348f, 2.2857141f, 1.1836736f, 0.0816332f,
+};
+
+constexpr float kPACPEQ_2013_web[] = {
+    -1.1428571f, -1.1428571f, -1.3177843f, -1.3177843f, -1.3177843f, -1.5510206f, -1.5510206f, -1.5510206f,
+    -1.8367345f, -1.8367345f, -2.1224484f, -2.1224484f, -2.1224484f, -2.2367344f, -2.2367344f, -2.3020406f,
+    -2.3020406f, -2.367347f, -2.367347f, -2.4326534f, -2.4326534f, -2.481633f, -2.5306127f, -2.5306127f,
+    -2.6122456f, -2.6122456f, -2.7120187f, -2.8616788f, -2.8616788f, -3.0113385f, -3.1111119f, -3.2607715f,
+    -3.2607715f, -3.4104316f, -3.5102048f, -3.5473104f, -3.5844162f, -3.6215217f, -3.6586273f, -3.695733f,
+    -3.7328386f, -3.7699444f, -3.80705f, -3.8441556f, -3.8812613f, -3.918367f, -4.0000005f, -4.653062f,
+    -4.6827464f, -4.712431f, -4.7421155f, -4.7718f, -4.8014846f, -4.831169f, -4.8608537f, -4.890538f,
+    -4.9202228f, -4.9499073f, -4.979592f, -4.9342403f, -4.888889f, -4.8435373f, -4.798186f, -4.7528343f,
+    -4.707483f, -4.6621313f, -4.61678f, -4.5714283f, -4.4183674f, -4.265306f, -4.1122446f, -3.9591837f,
+    -3.8061225f, -3.6530614f, -3.5000002f, -3.346939f, -2.9387755f, -2.530612f, -1.3061228f, -1.0612249f,
+    -0.8163271f, -0.6753252f, -0.53432333f, -0.39332148f, -0.2523196f, -0.111317724f, 0.029684154f, 0.17068602f,
+    0.31168792f, 0.45268977f, 0.59369165f, 0.7346935f, 0.8061222f, 0.87755084f, 0.9489795f, 1.0204082f,
+    1.0918368f, 1.1632655f, 1.2346941f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f,
+    1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f,
+    1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f, 1.3061228f,
+    1.3061228f, 1.3061228f, 1.2272112f, 1.1482996f, 1.069388f, 0.9904764f, 0.9115648f, 0.8326532f,
+    0.7537416f, 0.6748301f, 0.5959185f, 0.5170069f, 0.43809527f, 0.3591837f, 0.2802721f, 0.20136051f,
+    0.12244892f, 0.04353733f, -0.03537426f, -0.11428585f, -0.19319744f, -0.27210903f, -0.35102063f, -0.4299322f,
+    -0.5088438f, -0.5877554f, -0.666667f, -0.7455786f, -0.8244902f, -0.90340173f, -0.98231333f, -1.0612249f,
+    -1.0612249f, -1.0612249f, -1.0612249f, -1.0612249f, -1.0612249f, -1.0612249f, -1.0182604f, -0.9752958f,
+    -0.9323312f, -0.88936657f, -0.846402f, -0.8034374f, -0.76047283f, -0.71750826f, -0.6745437f, -0.6315791f,
+    -0.58861446f, -0.5456499f, -0.5026853f, -0.45972073f, -0.41675615f, -0.37379155f, -0.33082697f, -0.2878624f,
+    -0.2448978f, -0.16326532f, -0.08163284f, -3.58e-07f, 0.08163212f, 0.1632646f, 0.34985358f, 0.5364425f,
+    0.7230315f, 0.9096205f, 1.0962095f, 1.2827984f, 1.4693874f, 1.5306119f, 1.5918363f, 1.6530608f,
+    1.7142853f, 1.7755097f, 1.8367342f, 1.8979586f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f,
+    1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f,
+    1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9591831f, 1.9358596f, 1.912536f, 1.8892125f,
+    1.8658891f, 1.8425655f, 1.819242f, 1.7959185f, 1.6938777f, 1.5918369f, 1.489796f, 1.3877553f,
+    1.2857145f, 1.1836736f, 1.0816329f, 0.9795921f, 0.8775513f, 0.7755105f, 0.67346966f, 0.5714289f,
+    0.38483995f, 0.198251f, 0.011662041f, -0.1749269f, -0.36151585f, -0.5481048f, -0.73469377f, -0.9212827f,
+    -1.1078717f, -1.2944607f, -1.4810495f, -1.6676385f, -1.8542274f, -2.0408163f, -2.2274053f, -2.4139943f,
+    -2.6005833f, -2.7871723f, -2.973761f, -3.16035f, -3.346939f, -4.0000005f, -5.7142854f, -12.0f,
+};
+
+constexpr float kEqPeq_2013_web[] = {
+    0.0612249f, 0.0612249f, 0.23469417f, 0.23469417f, 0.23469417f, 0.40816343f, 0.40816343f, 0.40816343f,
+    0.5527212f, 0.5527212f, 0.6972789f, 0.6972789f, 0.6972789f, 0.84183663f, 0.84183663f, 0.9574828f,
+    0.9574828f, 1.1020405f, 1.1020405f, 1.5306122f, 1.5306122f, 1.6242497f, 1.6944778f, 1.6944778f,
+    1.7881153f, 1.7881153f, 1.8583434f, 1.9285715f, 1.9285715f, 1.9987996f, 2.0456183f, 2.1158464f,
+    2.1158464f, 2.1860745f, 2.2328932f, 2.279712f, 2.3265307f, 2.3562684f, 2.3860059f, 2.4157436f,
+    2.445481f, 2.4752188f, 2.5049565f, 2.534694f, 2.5644317f, 2.5941691f, 2.6239069f, 2.6536446f,
+    2.683382f, 2.7131197f, 2.7428572f, 2.772595f, 2.8023326f, 2.83207f, 2.8618078f, 2.8915453f,
+    2.921283f, 2.9510207f, 2.9807582f, 3.010496f, 3.0402334f, 3.069971f, 3.0997088f, 3.1294463f,
+    3.159184f, 3.1889215f, 3.2186592f, 3.2483969f, 3.2781343f, 3.307872f, 3.3376095f, 3.3673472f,
+    3.28863f, 3.2099125f, 3.1311953f, 3.052478f, 2.9737608f, 2.8950434f, 2.8163261f, 2.2244895f,
+    1.6326529f, 1.0408162f, 0.97193867f, 0.90306115f, 0.83418363f, 0.7653061f, 0.6964286f, 0.6275511f,
+    0.55867356f, 0.489796f, 0.244898f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, -0.0612241f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.053571463f, 0.107142925f,
+    0.16071439f, 0.21428585f, 0.2678573f, 0.32142878f, 0.37500024f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f,
+    0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.4285717f, 0.38961065f, 0.35064957f, 0.3116885f,
+    0.27272746f, 0.23376638f, 0.19480532f, 0.15584426f, 0.11688319f, 0.07792213f, 0.038961064f, 0.0f,
+};
+
+constexpr float kSi2PEQ_2013_web[] = {
+    -3.4285712f, -3.4285712f, -3.24812f, -3.24812f, -3.24812f, -3.067669f, -3.067669f, -3.067669f,
+    -2.917293f, -2.917293f, -2.7669172f, -2.7669172f, -2.7669172f, -2.6165411f, -2.6165411f, -2.4962406f,
+    -2.4962406f, -2.3759398f, -2.3759398f, -2.2556388f, -2.2556388f, -2.1654134f, -2.0751877f, -2.0751877f,
+    -1.9548872f, -1.9548872f, -1.8646616f, -1.774436f, -1.774436f, -1.6842104f, -1.62406f, -1.5338345f,
+    -1.5338345f, -1.4436089f, -1.3834586f, -1.3233082f, -1.2631578f, -1.2030075f, -1.1428571f, -1.0827067f,
+    -1.0225563f, -0.962406f, -0.9022556f, -0.8421052f, -0.7819548f, -0.72180444f, -0.6616541f, -0.60150373f,
+    -0.54135334f, -0.481203f, -0.4210526f, -0.36090222f, -0.30075186f, -0.2406015f, -0.18045111f, -0.12030075f,
+    -0.060150374f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kFlat64_2013_web[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr PresetStep kPNR_2013_web[] = {
+    flag(2868, 0),                      // PnEnable
+};
+
+constexpr PresetStep kDeclipper_2013_web[] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 30.0f),                 // DcQual
+    number(355, 0.89f),                 // DcStepRd
+    number(358, 0.165f),                // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 2.0f),                  // DcMaxPk
+    number(386, 0.97f),                 // DcIncStr
+    number(387, 0.97f),                 // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2040.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDequantizer_2013_web[] = {
+    flag(3030, 0),                      // DqEnable
+    number(3031, 16.0f),                // DqBits
+    number(3034, 2.0f),                 // DqMxRed
+    number(3035, 1.0f),                 // DqRdStar
+    number(3033, 0.71f),                // DqStepRd
+    number(3032, 0.8f),                 // DqQual
+    text(3802, "All"),                  // DqSizes
+};
+
+constexpr PresetStep kDelossifier_2013_web[] = {
+    flag(2782, 1),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 2.0f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kNoiseGate_2013_web[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 0.04765182f),            // NoisLevl
+    number(218, 1.0870092f),            // NoisLvl%d
+    number(219, 1.3624573f),            // NoisLvl%d
+    number(220, 1.6113403f),            // NoisLvl%d
+    number(221, 2.2980883f),            // NoisLvl%d
+    number(222, 3.6047795f),            // NoisLvl%d
+    number(223, 8.635927f),             // NoisLvl%d
+    number(224, 10.0f),                 // NoisLvl%d
+};
+
+constexpr PresetStep kFMHiss_2013_web[] = {
+    flag(313, 0),                       // FmHiEnab
+    flag(314, 0),                       // FmHiDiff
+    number(315, 25.0f),                 // FmHiMed
+    number(316, 2.0f),                  // FmHiMMul
+    number(317, 150.0f),                // FmHiRed
+    number(318, 2.5f),                  // FmHiHist
+    number(319, 7.5021214f),            // FmHiHiMe
+};
+
+constexpr PresetStep kCommon_2013_web[] = {
+    number(6, 12.91f),                  // MainPreA
+    number(7, 0.93f),                   // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2013_web[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 0.4013322f),           // XpMultTt
+    number(2178, 9.0f),                 // Mb3Bands
+    number(2179, 0.0f),                 // Mb3Coup
+    number(2180, 1.0f),                 // Mb3LoLo
+    number(2181, 1.0f),                 // Mb3LoHi
+    flag(2758, 1),                      // NDFlatTp
+    number(2182, 0.07f),                // Mb3Flat
+    number(2264, 0.88203573f),          // XpMult
+    number(2274, 0.0f),                 // XpDetct
+    number(2265, 0.94737357f),          // XpMult
+    number(2275, 0.0f),
+    number(2266, 0.9822106f),           // XpMult
+    number(2276, 0.0f),
+    number(2267, 0.9822106f),           // XpMult
+    number(2277, 0.0f),
+    number(2268, 0.9808292f),           // XpMult
+    number(2278, 0.0f),
+    number(2269, 0.96332407f),          // XpMult
+    number(2279, 0.0f),
+    number(2270, 0.9373497f),           // XpMult
+    number(2280, 0.0f),
+    number(2271, 0.87055635f),          // XpMult
+    number(2281, 0.0f),
+    number(2272, 0.8705997f),           // XpMult
+    number(2282, 0.0f),
+    number(2434, 6.0473e-05f),          // XpFoll
+    number(2404, 0.8070768f),           // XpSmR
+    number(2414, 0.26981166f),          // XpSmR
+    number(2424, 2.5f),                 // XpSmR
+    number(2435, 9.87e-06f),            // XpFoll
+    number(2405, 0.8070768f),
+    number(2415, 0.26981166f),
+    number(2425, 3.0f),
+    number(2436, 5e-06f),               // XpFoll
+    number(2406, 0.8070768f),
+    number(2416, 0.26580834f),
+    number(2426, 3.5f),
+    number(2437, 2.636e-06f),           // XpFoll
+    number(2407, 0.8082962f),
+    number(2417, 0.26580834f),
+    number(2427, 4.0f),
+    number(2438, 1.485e-06f),           // XpFoll
+    number(2408, 0.8070768f),
+    number(2418, 0.26981166f),
+    number(2428, 4.0f),
+    number(2439, 1.144e-06f),           // XpFoll
+    number(2409, 0.8058568f),
+    number(2419, 0.26580834f),
+    number(2429, 3.5f),
+    number(2440, 1.043e-06f),           // XpFoll
+    number(2410, 0.8070768f),
+    number(2420, 0.26981166f),
+    number(2430, 3.0f),
+    number(2441, 1.013e-06f),           // XpFoll
+    number(2411, 0.8107376f),
+    number(2421, 0.26580834f),
+    number(2431, 2.66f),
+    number(2442, 1.001e-06f),           // XpFoll
+    number(2412, 0.811959f),
+    number(2422, 0.2669769f),
+    number(2432, 2.33f),
+    flag(2314, 1),                      // Si2Diff
+    number(2324, 0.81f),                // XpRsLMul
+    number(2334, 0.26644975f),          // XpRsLMul
+    text(2344, "0.029999999"),          // XpRsLMul
+    number(2354, 1.0f),                 // XpRsLMul
+    number(2444, 5.0f),                 // XpRsLMul
+    flag(2315, 1),                      // Si2Diff
+    number(2325, 0.81f),
+    number(2335, 0.26644972f),
+    text(2345, "0.017200001"),          // XpRsLMul
+    number(2355, 1.9f),
+    number(2445, 5.0f),
+    flag(2316, 1),                      // Si2Diff
+    number(2326, 0.81f),
+    number(2336, 0.26644966f),
+    text(2346, "0.0096"),               // XpRsLMul
+    number(2356, 1.3f),
+    number(2446, 5.0f),
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 0.81f),
+    number(2337, 0.26644966f),
+    text(2347, "0.0056"),               // XpRsLMul
+    number(2357, 1.0f),
+    number(2447, 5.0f),
+    flag(2318, 1),                      // Si2Diff
+    number(2328, 0.81f),
+    number(2338, 0.26644975f),
+    text(2348, "0.0032"),               // XpRsLMul
+    number(2358, 1.0f),
+    number(2448, 5.0f),
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 0.81f),
+    number(2339, 0.26644975f),
+    text(2349, "0.0028"),               // XpRsLMul
+    number(2359, 1.0f),
+    number(2449, 5.0f),
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 0.81f),
+    number(2340, 0.26644972f),
+    text(2350, "0.0012"),               // XpRsLMul
+    number(2360, 1.0f),
+    number(2450, 5.0f),
+    flag(2321, 1),                      // Si2Diff
+    number(2331, 0.81f),
+    number(2341, 0.26644972f),
+    text(2351, "0.0004"),               // XpRsLMul
+    number(2361, 1.5f),
+    number(2451, 4.0f),
+    flag(2322, 1),                      // Si2Diff
+    number(2332, 0.81f),
+    number(2342, 0.26644975f),
+    text(2352, "0.0001"),               // XpRsLMul
+    number(2362, 2.0f),
+    number(2452, 3.2f),
+    number(2364, 10.0f),                // XpSmL
+    number(2374, 0.17396016f),          // XpSmR
+    number(2365, 10.0f),                // XpSmL
+    number(2375, 0.16197406f),          // XpSmR
+    number(2366, 10.0f),                // XpSmL
+    number(2376, 0.14987938f),          // XpSmR
+    number(2367, 10.0f),                // XpSmL
+    number(2377, 0.12539153f),          // XpSmR
+    number(2368, 10.0f),                // XpSmL
+    number(2378, 0.096437395f),         // XpSmR
+    number(2369, 10.0f),                // XpSmL
+    number(2379, 0.11563313f),          // XpSmR
+    number(2370, 10.0f),                // XpSmL
+    number(2380, 0.12903315f),          // XpSmR
+    number(2371, 10.0f),                // XpSmL
+    number(2381, 0.14904909f),          // XpSmR
+    number(2372, 10.0f),                // XpSmL
+    number(2382, 0.16197401f),          // XpSmR
+    number(2204, 25.64921f),            // Mb3Frq%02d
+    number(2224, 32.0f),                // Mb3Steep
+    number(2759, 0.83f),                // NDFlatV
+    number(2205, 59.287186f),           // Mb3Frq%02d
+    number(2215, 32.0f),
+    number(2225, 32.0f),
+    number(2760, 0.79f),
+    number(2206, 131.17726f),           // Mb3Frq%02d
+    number(2216, 32.0f),
+    number(2226, 32.0f),
+    number(2761, 0.79f),
+    number(2207, 295.83823f),           // Mb3Frq%02d
+    number(2217, 32.0f),
+    number(2227, 32.0f),
+    number(2762, 0.79f),
+    number(2208, 676.567f),             // Mb3Frq%02d
+    number(2218, 32.0f),
+    number(2228, 32.0f),
+    number(2763, 0.79f),
+    number(2209, 1575.2921f),           // Mb3Frq%02d
+    number(2219, 32.0f),
+    number(2229, 32.0f),
+    number(2764, 0.79f),
+    number(2210, 3471.4065f),           // Mb3Frq%02d
+    number(2220, 32.0f),
+    number(2230, 32.0f),
+    number(2765, 0.79f),
+    number(2211, 7388.104f),            // Mb3Frq%02d
+    number(2221, 32.0f),
+    number(2231, 32.0f),
+    number(2766, 0.79f),
+    number(2212, 14765.096f),           // Mb3Frq%02d
+    number(2222, 32.0f),
+    number(2767, 0.83f),
+    number(2234, 1.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 1.0f),
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 3.1f),
+    number(2236, 1.0f),
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 2.6f),
+    number(2237, 1.0f),
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 2.1f),
+    number(2238, 1.0f),
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 1.5f),
+    number(2239, 1.0f),
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 1.1f),
+    number(2240, 1.0f),
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 0.9f),
+    number(2241, 1.0f),
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.7f),
+    number(2242, 1.0f),
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.5f),
+    number(2621, 40.0f),                // NDRmsBS
+    number(2631, 4.0f),                 // NDPkBV
+    number(2641, 40.0f),                // NDPkBS
+    number(2651, 1.0f),                 // NDPkBP
+    number(2622, 36.577065f),
+    number(2632, 3.1f),
+    number(2642, 52.0f),
+    number(2652, 1.0f),                 // NDPkBP
+    number(2623, 17.572876f),
+    number(2633, 2.6f),
+    number(2643, 68.0f),
+    number(2653, 0.0f),                 // NDPkBP
+    number(2624, 8.89205f),
+    number(2634, 2.1f),
+    number(2644, 152.0f),
+    number(2654, 0.0f),                 // NDPkBP
+    number(2625, 5.013363f),
+    number(2635, 1.5f),
+    number(2645, 245.0f),
+    number(2655, 0.0f),                 // NDPkBP
+    number(2626, 3.2952678f),
+    number(2636, 1.1f),
+    number(2646, 400.0f),
+    number(2656, 0.0f),                 // NDPkBP
+    number(2627, 2.5877404f),
+    number(2637, 0.9f),
+    number(2647, 400.0f),
+    number(2657, 0.0f),                 // NDPkBP
+    number(2628, 2.2761297f),
+    number(2638, 0.7f),
+    number(2648, 400.0f),
+    number(2658, 0.0f),                 // NDPkBP
+    number(2629, 2.1381679f),
+    number(2639, 0.5f),
+    number(2649, 400.0f),
+    number(2659, 0.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPhaseRotator_2013_web[] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 1),                      // PrEarly
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
+    number(260, 1.32f),                 // PrRot
+    number(261, 0.98f),                 // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizer_2013_web[] = {
+    flag(1894, 1),                      // PhEqOn
+    number(3016, 0.4f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kPhEqPeq_2013_web),     // PhEqPeq
+};
+
+constexpr PresetStep kPreCompressor_2013_web[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 43664.0f),               // AgTarget
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.65f),                // AgMatSte
+    number(2610, 0.0f),                 // AgMatStM
+    flag(2611, 1),                      // AgMatSMx
+    flag(330, 0),                       // AgGateBf
+    number(274, 40462.48f),             // AgGate
+    number(432, 2.15f),                 // AgJmpTr
+    number(433, 1.25f),                 // AgJmpSt
+    number(444, 0.0f),                  // AgLoudVo
+    flag(276, 0),                       // Ag1770Hd
+    flag(337, 1),                       // Ag1770Bs
+    flag(431, 1),                       // AgBS412
+    number(350, 0.6f),                  // AgStart
+    number(338, 0.0f),                  // AgUpPush
+    number(254, 1.0f),                  // AgBands
+    number(29, 5.24e-06f),              // AgUp_B01
+    number(31, 0.000185093f),           // AgDn_B01
+    number(256, 5.0f),                  // AgRmPA1
+    number(30, 1.5783e-05f),            // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
+    number(378, 5.0f),                  // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "Follow latency"),       // AgBLat
+    number(277, 0.5f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.92f),                 // AgRelHi
+    number(270, 2.38f),                 // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.33f),                 // AgReVHi
+    flag(1547, 1),                      // AgPeqOn
+    curve(1548, kAgPEQ_2013_web),       // AgPEQ
+    flag(2728, 0),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.33f),                // AgSepOff
+    number(2731, 1.4f),                 // AgSepBXL
+    number(2729, 120.0f),               // AgSepBFr
+    number(2730, 24.0f),                // AgSepBFS
+    number(2754, 10.0f),                // AgSepBIR
+    flag(2748, 0),                      // AHSepHOn
+    number(2749, 2.21f),                // AHSepOff
+    number(2750, 1.5f),                 // AHSepHXL
+    number(2751, 300.0f),               // AHSepHFr
+    number(2752, 24.0f),                // AHSepHFS
+    number(2753, 8.03965f),             // AgSepHIR
+};
+
+constexpr PresetStep kPreCompressorBass_2013_web[] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 2.0f),                  // AbRelMax
+    number(342, 2.1303e-05f),           // AbUp
+    number(343, 0.0001943f),            // AbDn
+    number(344, 2.0f),                  // AbRmPA
+};
+
+constexpr PresetStep kPostAgcCompressor_2013_web[] = {
+    flag(1260, 1),                      // PACEnab
+    flag(1261, 0),                      // PACDiff
+    text(3709, "New"),                  // PA12
+    number(1885, 1.0f),                 // Si1Aggr
+    number(1262, 0.62770826f),          // PACThre
+    number(1267, 0.0f),                 // PACKnee
+    number(1265, 63.622818f),           // PACDwn
+    number(3710, 50.0f),                // S3AThres
+    flag(3786, 1),                      // PACSlAuA
+    number(3711, 130.4423f),            // S3NSlowA
+    number(3712, 0.1f),                 // S3ASlow
+    number(3713, 0.05f),                // S3ATSpd
+    number(2456, 4.3f),                 // PACAtGa
+    number(1268, 47739.957f),           // PACLim
+    number(3714, 15.631656f),           // S3LTIME
+    number(2505, 0.01f),                // Si1LimD
+    number(2701, 500.0f),               // PACLimRl
+    flag(3715, 0),                      // S3LBC
+    number(1264, 362.3034f),            // PACUps
+    number(3716, 50.0f),                // S3RThres
+    flag(3787, 1),                      // PACSlAuR
+    number(3717, 425.41888f),           // S3NSlowR
+    number(3718, 0.0f),                 // S3RSlow
+    number(3719, 0.025f),               // S3RTSpd
+    number(3720, 0.0f),                 // S3RNonL
+    number(1533, 0.0f),                 // PACBrak
+    number(2457, 0.9f),                 // PACRlGa
+    number(2493, 0.0f),                 // PACUpTr
+    number(2716, 1.0f),                 // PACSpri
+    number(3721, 4.0f),                 // Si2GSpd
+    number(3722, 1.1214302f),           // Si2GStp
+    number(1266, 0.0f),                 // PACGat
+    text(1532, "Peak"),                 // PACDete
+    number(3723, 1.0f),                 // S3Peak
+    flag(1270, 0),                      // PACB1770
+    flag(1271, 0),                      // PACB1770
+    number(1531, 0.0f),                 // PACFB
+    number(1263, 1000.0f),              // PACRat
+    number(1269, 0.3f),                 // PACChSe
+    number(3724, 200.0f),               // S3LPFS
+    number(3725, 0.89f),                // S3Ahead
+    number(1877, 2.0f),                 // PACLook
+    flag(1808, 0),                      // PACFAOn
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+    number(1850, 70.36522f),            // PACFAttF
+    number(1851, 1.0f),                 // PACFRelF
+    number(1272, 1.0f),                 // PACDyRi
+    number(1273, 0.0f),                 // PACDyRi
+    number(2613, 10.0f),                // PACRmsBS
+    number(2614, 1.5678f),              // PACPkBV
+    number(2615, 160.0f),               // PACPkBS
+    number(2616, 3.0f),                 // PACPkBP
+    flag(1274, 1),                      // PACPeqOn
+    curve(1275, kPACPEQ_2013_web),      // PACPEQ
+};
+
+constexpr PresetStep kStereo_2013_web[] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 66.0f),                  // StAzLim
+    number(18, 0.6f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 3.0f),                  // StBoStr
+    number(229, 5.0f),                  // StBoMxIn
+    number(230, 0.65f),                 // StBoMxIn
+    flag(226, 0),                       // StImagEn
+    flag(15, 0),                        // StImDiff
+    flag(16, 0),                        // StImCBas
+    number(23, 0.0f),                   // StImPhas
+    number(19, 1.0f),                   // StImPhas
+    number(22, 1.0f),                   // StImWidt
+    number(21, 1.0f),                   // StImMxPh
+    number(20, 1.0f),                   // StImLim
+    number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kStereoDelay_2013_web[] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 36.0f),                // StDlHipS
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
+    number(2817, 0.43f),                // StDlLopL
+    number(2826, 0.66f),                // StDlPVES
+    number(2828, 4e-05f),               // StDlMETH
+    number(2831, 1.3f),                 // StDlPDCM
+    number(2832, 2.5f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5e-05f),               // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 2.0f),                 // StDlLook
+};
+
+constexpr PresetStep kChannelDelay_2013_web[] = {
+    flag(543, 0),                       // StAzFake
+    number(97, 0.0f),                   // StAzChan
+};
+
+constexpr PresetStep kEqualizer_2013_web[] = {
+    flag(1003, 1),                      // EqOn
+    curve(1004, kEqPeq_2013_web),       // EqPeq
+};
+
+constexpr PresetStep kMultibandCompressor3_2013_web[] = {
+    flag(828, 1),                       // Mb3Enab
+    flag(1893, 1),                      // Mb3HiMed
+    flag(2770, 1),                      // Mb3FlatTp
+    flag(3015, 1),                      // Mb3CoDo
+    flag(3811, 0),                      // Mb4FlatBF
+    flag(3019, 0),                      // Mb3NonLi
+    text(3181, "Old"),                  // Mb34
+    number(829, 6.0f),                  // Mb3Bands
+    number(1890, 0.9423133f),           // Mb3Dens
+    number(1891, 1.0f),                 // Mb3Aggr
+    number(830, 8.59395f),              // Mb3Drive
+    number(831, 0.26f),                 // Mb3Amp
+    number(1804, 7.437645f),            // Mb3AttM
+    number(1805, 4.1778975f),           // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    number(1866, 0.01f),                // Mb3Flat
+    number(2480, 0.01f),                // Mb3Flat
+    number(3790, 20.0f),                // M4GSpdW
+    number(3791, 2097152.0f),           // M4GStpW
+    number(3792, 512.0f),               // Mb4GatW
+    number(1879, 0.29f),                // Mb3Coup
+    number(1880, 0.0f),                 // Mb3LoLo
+    number(1881, 0.33f),                // Mb3LoHi
+    number(3011, 0.2f),                 // Mb3L1_0
+    number(3012, 0.1f),                 // Mb3L2_1
+    number(3013, 0.1f),                 // Mb3LN2N1
+    number(3014, 0.2f),                 // Mb3LN1N
+    number(833, 51.148f),               // Mb3Frq%02d
+    number(903, 4.2368355f),            // Si2Rat
+    number(913, 64.96683f),             // Si2Dwn
+    number(923, 298.6268f),             // Si2Ups
+    number(933, 0.0f),                  // Si2Brak
+    number(834, 86.33172f),             // Mb3Frq%02d
+    number(904, 4.244915f),             // Si2Rat
+    number(914, 24.638987f),            // Si2Dwn
+    number(924, 143.55202f),            // Si2Ups
+    number(934, 0.0f),
+    number(835, 286.85504f),            // Mb3Frq%02d
+    number(905, 4.23981f),              // Si2Rat
+    number(915, 23.825134f),            // Si2Dwn
+    number(925, 142.69365f),            // Si2Ups
+    number(935, 0.0f),
+    number(836, 784.09326f),            // Mb3Frq%02d
+    number(906, 4.2364607f),            // Si2Rat
+    number(916, 10.942969f),            // Si2Dwn
+    number(926, 163.30849f),            // Si2Ups
+    number(936, 0.0f),
+    number(837, 2715.9148f),            // Mb3Frq%02d
+    number(907, 4.2435894f),            // Si2Rat
+    number(917, 12.29596f),             // Si2Dwn
+    number(927, 226.11324f),            // Si2Ups
+    number(937, 0.0f),
+    number(838, 9999.85f),              // Mb3Frq%02d
+    number(908, 4.250018f),             // Si2Rat
+    number(918, 20.422165f),            // Si2Dwn
+    number(928, 230.87025f),            // Si2Ups
+    number(938, 0.0f),
+    number(839, 17250.0f),              // Mb3Frq%02d
+    number(909, 2.9655552f),            // Si2Rat
+    number(919, 3.9899354f),            // Si2Dwn
+    number(929, 251.72406f),            // Si2Ups
+    number(939, 25.0f),
+    number(840, 19500.0f),              // Mb3Frq%02d
+    number(910, 3.0f),                  // Si2Rat
+    number(920, 4.0f),                  // Si2Dwn
+    number(930, 250.07825f),            // Si2Ups
+    number(940, 25.516499f),
+    number(841, 21750.0f),              // Mb3Frq%02d
+    number(911, 3.0f),                  // Si2Rat
+    number(921, 4.0f),                  // Si2Dwn
+    number(931, 250.0f),                // Si2Ups
+    number(941, 25.257368f),
+    number(893, 9113.839f),             // Mb3Thre
+    number(943, 0.0f),                  // Si2Knee
+    number(953, 14251.628f),            // Mb3Gat
+    number(963, 54641.3f),              // Mb3Lim
+    flag(3647, 0),                      // M4LBC
+    number(2703, 500.0f),               // Mb3LimRl
+    number(863, 0.79f),                 // Mb3AmpO
+    number(894, 11496.291f),            // Mb3Thre
+    number(944, 0.0f),
+    number(954, 14375.268f),
+    number(964, 76240.39f),
+    flag(3648, 0),                      // M4LBC
+    number(2704, 500.0f),
+    number(864, 1.09f),
+    number(895, 9176.406f),             // Mb3Thre
+    number(945, 0.0f),
+    number(955, 14181.269f),
+    number(965, 61683.676f),
+    flag(3649, 0),                      // M4LBC
+    number(2705, 500.0f),
+    number(865, 1.14f),
+    number(896, 10240.572f),            // Mb3Thre
+    number(946, 0.0f),
+    number(956, 13310.26f),
+    number(966, 64065.734f),
+    flag(3650, 0),                      // M4LBC
+    number(2706, 18.464346f),
+    number(866, 1.14f),
+    number(897, 10589.72f),             // Mb3Thre
+    number(947, 0.0f),
+    number(957, 1.6268517f),
+    number(967, 57566.285f),
+    flag(3651, 0),                      // M4LBC
+    number(2707, 5.319415f),
+    number(867, 1.34f),
+    number(898, 11496.274f),            // Mb3Thre
+    number(948, 0.0f),
+    number(958, 10454.182f),
+    number(968, 47207.227f),
+    flag(3652, 0),                      // M4LBC
+    number(2708, 2.1789956f),
+    number(868, 1.25f),
+    number(899, 8192.0f),               // Mb3Thre
+    number(949, 10.0f),
+    number(959, 512.19507f),
+    number(969, 2097152.0f),
+    flag(3653, 0),                      // M4LBC
+    number(2709, 70.0f),
+    number(869, 1.0f),
+    number(900, 8192.0f),               // Mb3Thre
+    number(950, 10.0f),
+    number(960, 512.0f),
+    number(970, 2097152.0f),
+    flag(3654, 0),                      // M4LBC
+    number(2710, 70.0f),
+    number(870, 1.0f),
+    number(901, 8197.182f),             // Mb3Thre
+    number(951, 10.0f),
+    number(961, 512.0f),
+    number(971, 2097152.0f),
+    flag(3655, 0),                      // M4LBC
+    number(2711, 70.0f),
+    number(871, 1.0f),
+    number(2460, 3.5f),                 // MbAtGa
+    number(2470, 7.04f),                // MbRlGa
+    number(2495, 1.6f),                 // Si2UpTr
+    number(2718, 0.65f),                // MB3Spri
+    number(2461, 3.2f),
+    number(2471, 7.1f),
+    number(2496, 0.3f),
+    number(2719, 0.61f),
+    number(2462, 3.65f),
+    number(2472, 10.0f),
+    number(2497, 0.2f),
+    number(2720, 0.2f),
+    number(2463, 3.9f),
+    number(2473, 10.0f),
+    number(2498, 0.2f),
+    number(2721, 0.2f),
+    number(2464, 4.6f),
+    number(2474, 10.0f),
+    number(2499, 0.2f),
+    number(2722, 0.05f),
+    number(2465, 4.8f),
+    number(2475, 10.0f),
+    number(2500, 2.0f),
+    number(2723, 0.1f),
+    number(2466, 1.0f),
+    number(2476, 1.0f),
+    number(2501, 0.0f),
+    number(2724, 0.0f),
+    number(2467, 1.0f),
+    number(2477, 1.0f),
+    number(2502, 0.0f),
+    number(2725, 0.0f),
+    number(2468, 1.0f),
+    number(2478, 1.0f),
+    number(2503, 0.0f),
+    number(2726, 0.0f),
+    flag(1810, 0),                      // Mb3FAOn
+    number(1820, 2.0f),                 // Mb3FARat
+    number(1830, 1.5f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 4.0f),                 // Mb3FMin
+    flag(1811, 0),                      // Mb3FAOn
+    number(1821, 2.0f),
+    number(1831, 1.5f),
+    number(1841, 1.0f),
+    number(1857, 4.0f),
+    flag(1812, 0),                      // Mb3FAOn
+    number(1822, 2.0f),
+    number(1832, 1.5f),
+    number(1842, 1.0f),
+    number(1858, 4.0f),
+    flag(1813, 0),                      // Mb3FAOn
+    number(1823, 2.0f),
+    number(1833, 1.5f),
+    number(1843, 1.0f),
+    number(1859, 4.0f),
+    flag(1814, 0),                      // Mb3FAOn
+    number(1824, 2.0f),
+    number(1834, 1.5f),
+    number(1844, 1.0f),
+    number(1860, 4.0f),
+    flag(1815, 0),                      // Mb3FAOn
+    number(1825, 2.0f),
+    number(1835, 1.5f),
+    number(1845, 1.0f),
+    number(1861, 4.0f),
+    flag(1816, 0),                      // Mb3FAOn
+    number(1826, 2.0f),
+    number(1836, 1.5f),
+    number(1846, 1.0f),
+    number(1862, 4.0f),
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 2.0f),
+    number(1837, 1.5f),
+    number(1847, 1.0f),
+    number(1863, 4.0f),
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 2.0f),
+    number(1838, 1.5f),
+    number(1848, 1.0f),
+    number(1864, 4.0f),
+    number(3041, 1.0f),                 // M4AThres
+    flag(3746, 1),                      // M4NSlAuA
+    number(3051, 1.0f),                 // M4NSlowA
+    number(3061, 0.1f),                 // M4ASlow
+    number(3071, 0.05f),                // M4ATSpd
+    number(3042, 1.0f),
+    flag(3747, 1),                      // M4NSlAuA
+    number(3052, 1.0f),
+    number(3062, 0.1f),
+    number(3072, 0.05f),
+    number(3043, 1.0f),
+    flag(3748, 1),                      // M4NSlAuA
+    number(3053, 1.0f),
+    number(3063, 0.1f),
+    number(3073, 0.05f),
+    number(3044, 1.0f),
+    flag(3749, 1),                      // M4NSlAuA
+    number(3054, 1.0f),
+    number(3064, 0.1f),
+    number(3074, 0.05f),
+    number(3045, 1.0f),
+    flag(3750, 1),                      // M4NSlAuA
+    number(3055, 1.0f),
+    number(3065, 0.1f),
+    number(3075, 0.05f),
+    number(3046, 1.0f),
+    flag(3751, 1),                      // M4NSlAuA
+    number(3056, 1.0f),
+    number(3066, 0.1f),
+    number(3076, 0.05f),
+    number(3047, 1.0f),
+    flag(3752, 1),                      // M4NSlAuA
+    number(3057, 1.0f),
+    number(3067, 0.1f),
+    number(3077, 0.05f),
+    number(3048, 1.0f),
+    flag(3753, 1),                      // M4NSlAuA
+    number(3058, 1.0f),
+    number(3068, 0.1f),
+    number(3078, 0.05f),
+    number(3049, 1.0f),
+    flag(3754, 1),                      // M4NSlAuA
+    number(3059, 1.0f),
+    number(3069, 0.1f),
+    number(3079, 0.05f),
+    number(3081, 1.0f),                 // M4RThres
+    flag(3756, 1),                      // M4NSlAuR
+    number(3091, 1.0f),                 // M4NSlowR
+    number(3101, 0.0f),                 // M4RSlow
+    number(3111, 0.00025f),             // M4RTSpd
+    number(3121, 0.0f),                 // M4RNonL
+    number(3082, 1.0f),
+    flag(3757, 1),                      // M4NSlAuR
+    number(3092, 1.0f),
+    number(3102, 0.0f),
+    number(3112, 0.00025f),
+    number(3122, 0.0f),
+    number(3083, 1.0f),
+    flag(3758, 1),                      // M4NSlAuR
+    number(3093, 1.0f),
+    number(3103, 0.0f),
+    number(3113, 0.00025f),
+    number(3123, 0.0f),
+    number(3084, 1.0f),
+    flag(3759, 1),                      // M4NSlAuR
+    number(3094, 1.0f),
+    number(3104, 0.0f),
+    number(3114, 0.00025f),
+    number(3124, 0.0f),
+    number(3085, 1.0f),
+    flag(3760, 1),                      // M4NSlAuR
+    number(3095, 1.0f),
+    number(3105, 0.0f),
+    number(3115, 0.00025f),
+    number(3125, 0.0f),
+    number(3086, 1.0f),
+    flag(3761, 1),                      // M4NSlAuR
+    number(3096, 1.0f),
+    number(3106, 0.0f),
+    number(3116, 0.00025f),
+    number(3126, 0.0f),
+    number(3087, 1.0f),
+    flag(3762, 1),                      // M4NSlAuR
+    number(3097, 1.0f),
+    number(3107, 0.0f),
+    number(3117, 0.00025f),
+    number(3127, 0.0f),
+    number(3088, 1.0f),
+    flag(3763, 1),                      // M4NSlAuR
+    number(3098, 1.0f),
+    number(3108, 0.0f),
+    number(3118, 0.00025f),
+    number(3128, 0.0f),
+    number(3089, 1.0f),
+    flag(3764, 1),                      // M4NSlAuR
+    number(3099, 1.0f),
+    number(3109, 0.0f),
+    number(3119, 0.00025f),
+    number(3129, 0.0f),
+    number(3627, 4.0f),                 // M4GSpd
+    number(3637, 0.0f),                 // M4GStp
+    number(3628, 4.0f),
+    number(3638, 0.0f),
+    number(3629, 4.0f),
+    number(3639, 0.0f),
+    number(3630, 4.0f),
+    number(3640, 0.0f),
+    number(3631, 4.0f),
+    number(3641, 0.0f),
+    number(3632, 4.0f),
+    number(3642, 0.0f),
+    number(3633, 4.0f),
+    number(3643, 0.0f),
+    number(3634, 4.0f),
+    number(3644, 0.0f),
+    number(3635, 4.0f),
+    number(3645, 0.0f),
+    number(3726, 1.0f),                 // Mb4Dens
+    number(3727, 1.0f),
+    number(3728, 1.0f),
+    number(3729, 1.0f),
+    number(3730, 1.0f),
+    number(3731, 1.0f),
+    number(3732, 1.0f),
+    number(3733, 1.0f),
+    number(3734, 1.0f),
+    number(3597, 4.0f),                 // M4LTIME
+    number(3598, 4.0f),
+    number(3599, 4.0f),
+    number(3600, 4.0f),
+    number(3601, 4.0f),
+    number(3602, 4.0f),
+    number(3603, 4.0f),
+    number(3604, 4.0f),
+    number(3605, 4.0f),
+    number(3151, 1.0f),                 // M4Peak
+    flag(3131, 0),                      // M4B1770
+    number(3171, 0.0f),                 // M4Ahead
+    number(3161, 200.0f),               // M4LPFS
+    number(3152, 1.0f),
+    flag(3132, 0),                      // M4B1770
+    number(3172, 0.0f),
+    number(3162, 200.0f),               // M4LPFS
+    number(3153, 1.0f),
+    flag(3133, 0),                      // M4B1770
+    number(3173, 0.0f),
+    number(3163, 200.0f),               // M4LPFS
+    number(3154, 1.0f),
+    flag(3134, 0),                      // M4B1770
+    number(3174, 0.0f),
+    number(3164, 200.0f),               // M4LPFS
+    number(3155, 1.0f),
+    flag(3135, 0),                      // M4B1770
+    number(3175, 0.0f),
+    number(3165, 200.0f),               // M4LPFS
+    number(3156, 1.0f),
+    flag(3136, 0),                      // M4B1770
+    number(3176, 0.0f),
+    number(3166, 200.0f),               // M4LPFS
+    number(3157, 1.0f),
+    flag(3137, 0),                      // M4B1770
+    number(3177, 0.0f),
+    number(3167, 200.0f),               // M4LPFS
+    number(3158, 1.0f),
+    flag(3138, 0),                      // M4B1770
+    number(3178, 0.0f),
+    number(3168, 200.0f),               // M4LPFS
+    number(3159, 1.0f),
+    flag(3139, 0),                      // M4B1770
+    number(3179, 0.0f),
+    number(3169, 200.0f),               // M4LPFS
+    number(993, 10.0f),                 // Mb3Steep
+    number(2771, 0.74f),                // Mb3FlatV
+    number(984, 6.0f),
+    number(994, 24.0f),
+    number(2772, 0.65f),
+    number(985, 24.0f),
+    number(995, 24.0f),
+    number(2773, 0.63f),
+    number(986, 20.0f),
+    number(996, 36.0f),
+    number(2774, 0.64f),
+    number(987, 29.0f),
+    number(997, 35.0f),
+    number(2775, 0.76f),
+    number(988, 24.0f),
+    number(998, 32.0f),
+    number(2776, 0.92f),
+    number(989, 32.0f),
+    number(999, 32.0f),
+    number(2777, 0.75f),
+    number(990, 32.0f),
+    number(1000, 32.0f),
+    number(2778, 0.75f),
+    number(991, 32.0f),
+    number(2779, 0.75f),
+    number(2881, 1.0f),
+    number(2882, 0.39264137f),
+    number(2883, 0.045991354f),
+    number(2884, 0.007634401f),
+    number(2885, 0.00083025f),
+    number(2886, 0.000107673f),
+    number(2887, 0.0f),
+    number(2888, 0.0f),
+    number(2889, 0.0f),
+    flag(2981, 1),                      // Mb3CoupA
+    flag(2991, 1),                      // Mb3CoupN
+    number(2891, 0.39264137f),
+    number(2892, 1.0f),
+    number(2893, 0.11713322f),
+    number(2894, 0.019443706f),
+    number(2895, 0.002114525f),
+    number(2896, 0.00027422f),
+    number(2897, 0.0f),
+    number(2898, 0.0f),
+    number(2899, 0.0f),
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+    number(2901, 0.045991354f),
+    number(2902, 0.11713326f),
+    number(2903, 1.0f),
+    number(2904, 0.16599652f),
+    number(2905, 0.018052312f),
+    number(2906, 0.00234019f),
+    number(2907, 0.0f),
+    number(2908, 0.0f),
+    number(2909, 0.0f),
+    flag(2983, 1),                      // Mb3CoupA
+    flag(2993, 1),                      // Mb3CoupN
+    number(2911, 0.007634406f),
+    number(2912, 0.019443706f),
+    number(2913, 0.1659965f),
+    number(2914, 1.0f),
+    number(2915, 0.10875117f),
+    number(2916, 0.014066882f),
+    number(2917, 0.0f),
+    number(2918, 0.0f),
+    number(2919, 0.0f),
+    flag(2984, 1),                      // Mb3CoupA
+    flag(2994, 1),                      // Mb3CoupN
+    number(2921, 0.00083025f),
+    number(2922, 0.002114525f),
+    number(2923, 0.018052312f),
+    number(2924, 0.10875117f),
+    number(2925, 1.0f),
+    number(2926, 0.12655267f),
+    number(2927, 0.0f),
+    number(2928, 0.0f),
+    number(2929, 0.0f),
+    flag(2985, 1),                      // Mb3CoupA
+    flag(2995, 1),                      // Mb3CoupN
+    number(2931, 5.4243e-05f),
+    number(2932, 0.000138148f),
+    number(2933, 0.001179408f),
+    number(2934, 0.007105018f),
+    number(2935, 0.06533279f),
+    number(2936, 1.0f),
+    number(2937, 0.0f),
+    number(2938, 0.0f),
+    number(2939, 0.0f),
+    flag(2986, 1),                      // Mb3CoupA
+    flag(2996, 1),                      // Mb3CoupN
+    number(2941, 0.0f),
+    number(2942, 0.0f),
+    number(2943, 0.0f),
+    number(2944, 0.0f),
+    number(2945, 0.0f),
+    number(2946, 0.0f),
+    number(2947, 1.0f),
+    number(2948, 0.0f),
+    number(2949, 0.0f),
+    flag(2987, 1),                      // Mb3CoupA
+    flag(2997, 1),                      // Mb3CoupN
+    number(2951, 0.0f),
+    number(2952, 0.0f),
+    number(2953, 0.0f),
+    number(2954, 0.0f),
+    number(2955, 0.0f),
+    number(2956, 0.0f),
+    number(2957, 0.0f),
+    number(2958, 1.0f),
+    number(2959, 0.0f),
+    flag(2988, 1),                      // Mb3CoupA
+    flag(2998, 1),                      // Mb3CoupN
+    number(2961, 0.0f),
+    number(2962, 0.0f),
+    number(2963, 0.0f),
+    number(2964, 0.0f),
+    number(2965, 0.0f),
+    number(2966, 0.0f),
+    number(2967, 0.0f),
+    number(2968, 0.0f),
+    number(2969, 1.0f),
+    flag(2989, 1),                      // Mb3CoupA
+    flag(2999, 1),                      // Mb3CoupN
+    number(853, 0.4f),                  // Mb3ChSe
+    text(873, "Peak"),                  // Mb3Dete
+    number(883, 0.3f),                  // Mb3FB
+    number(1867, 2.0f),                 // Mb3Look
+    number(2507, 0.0025f),              // Mb3LimD
+    number(854, 0.4f),
+    text(874, "Peak"),                  // Mb3Dete
+    number(884, 0.3f),
+    number(1868, 2.0f),
+    number(2508, 0.01f),
+    number(855, 0.35f),
+    text(875, "Peak"),                  // Mb3Dete
+    number(885, 0.3f),
+    number(1869, 2.0f),
+    number(2509, 0.007f),
+    number(856, 0.3f),
+    text(876, "Peak"),                  // Mb3Dete
+    number(886, 0.3f),
+    number(1870, 1.4f),
+    number(2510, 0.03f),
+    number(857, 0.3f),
+    text(877, "Peak"),                  // Mb3Dete
+    number(887, 0.3f),
+    number(1871, 0.7f),
+    number(2511, 0.06f),
+    number(858, 0.3f),
+    text(878, "Peak"),                  // Mb3Dete
+    number(888, 0.3f),
+    number(1872, 0.1f),
+    number(2512, 0.08f),
+    number(859, 0.0f),
+    text(879, "Peak"),                  // Mb3Dete
+    number(889, 1.0f),
+    number(1873, 0.0f),
+    number(2513, 0.04f),
+    number(860, 0.0f),
+    text(880, "Peak"),                  // Mb3Dete
+    number(890, 1.0f),
+    number(1874, 0.0f),
+    number(2514, 0.03f),
+    number(861, 0.0f),
+    text(881, "Peak"),                  // Mb3Dete
+    number(891, 1.0f),
+    number(1875, 0.0f),
+    number(2515, 0.03f),
+    number(2661, 40.0f),                // MB3RmsBS
+    number(2671, 1.5678f),              // MB3PkBV
+    number(2681, 160.0f),               // MB3PkBS
+    number(2691, 3.0f),                 // MB3PkBP
+    number(2662, 21.55709f),
+    number(2672, 1.5678f),
+    number(2682, 160.0f),
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 8.38599f),
+    number(2673, 1.5678f),
+    number(2683, 160.0f),
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 4.045186f),
+    number(2674, 1.5678f),
+    number(2684, 160.0f),
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 2.6519032f),
+    number(2675, 1.5678f),
+    number(2685, 160.0f),
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.208609f),
+    number(2676, 1.5678f),
+    number(2686, 160.0f),
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 2.181399f),
+    number(2677, 1.5678f),
+    number(2687, 160.0f),
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.1604686f),
+    number(2678, 1.5678f),
+    number(2688, 160.0f),
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.1438682f),
+    number(2679, 1.5678f),
+    number(2689, 160.0f),
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor_2013_web[] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 0),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 0),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6270.0f),                // MbMaxB%02d
+    number(45, 5e-05f),                 // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),
+    number(36, 7290.0f),                // MbMaxB%02d
+    number(46, 5e-05f),                 // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),
+    number(37, 7290.0f),                // MbMaxB%02d
+    number(47, 5e-05f),                 // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),
+    number(38, 7120.0f),                // MbMaxB%02d
+    number(48, 5e-05f),                 // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),
+    number(39, 7120.0f),                // MbMaxB%02d
+    number(49, 5e-05f),                 // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),
+    number(40, 6780.0f),                // MbMaxB%02d
+    number(50, 5e-05f),                 // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),
+    number(41, 5420.0f),                // MbMaxB%02d
+    number(51, 5e-05f),                 // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),
+    number(42, 3560.0f),                // MbMaxB%02d
+    number(52, 5e-05f),                 // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 10000.0f),              // MbFrqB%02d
+    number(83, 1.0f),
+    number(43, 2200.0f),                // MbMaxB%02d
+    number(53, 5e-05f),                 // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 15000.0f),              // MbFrqB%02d
+    number(84, 1.0f),
+    number(44, 1190.0f),                // MbMaxB%02d
+    number(54, 5e-05f),                 // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressor5_2013_web[] = {
+    flag(3182, 1),                      // Mb5Enab
+    number(3183, 1.0f),                 // Mb5Dens
+    number(3184, 1.0f),                 // Mb5Aggr
+    number(3185, 1.0f),                 // Mb5Drive
+    number(3186, 0.84f),                // Mb5Amp
+    number(3187, 1.0f),                 // Mb5AttM
+    number(3188, 1.0f),                 // Mb5RelM
+    flag(3191, 1),                      // Mb5HiMed
+    number(3193, 2.0f),                 // Mb5Bands
+    number(3194, 0.01f),                // Mb5Flat
+    flag(3195, 0),                      // Mb5FlatTp
+    number(3196, 0.01f),                // Mb5Flat
+    flag(3812, 0),                      // Mb5FlatBF
+    number(3793, 4.0f),                 // M5GSpdW
+    number(3794, 13.787438f),           // M5GStpW
+    number(3795, 16.940926f),           // Mb5GatW
+    number(3198, 0.0f),                 // Mb5Coup
+    flag(3199, 0),                      // Mb5CoDo
+    number(3200, 0.71f),                // Mb5LoLo
+    number(3201, 0.71f),                // Mb5LoHi
+    flag(3202, 0),                      // Mb5NonLi
+    number(3203, 0.0f),                 // Mb5L1_0
+    number(3204, 0.0f),                 // Mb5L2_1
+    number(3205, 0.0f),                 // Mb5LN2N1
+    number(3206, 0.0f),                 // Mb5LN1N
+    number(3207, 60.211273f),           // Mb5Frq%02d
+    number(3217, 4000.0f),              // Si2Dwn
+    number(3227, 1.0004251f),           // M4AThres
+    flag(3766, 1),                      // M5NSlAuA
+    number(3237, 1.0f),                 // M4NSlowA
+    number(3247, 0.1f),                 // M4ASlow
+    number(3257, 0.05f),                // M4ATSpd
+    number(3208, 568.4082f),            // Mb5Frq%02d
+    number(3218, 4000.0f),
+    number(3228, 0.9995948f),
+    flag(3767, 1),                      // M5NSlAuA
+    number(3238, 351.54556f),
+    number(3248, 0.1f),
+    number(3258, 0.05f),
+    number(3209, 16125.0f),             // Mb5Frq%02d
+    number(3219, 4.0f),
+    number(3229, 50.0f),
+    flag(3768, 1),                      // M5NSlAuA
+    number(3239, 1.0f),
+    number(3249, 0.1f),
+    number(3259, 0.05f),
+    number(3210, 17250.0f),             // Mb5Frq%02d
+    number(3220, 4.0f),
+    number(3230, 50.0f),
+    flag(3769, 1),                      // M5NSlAuA
+    number(3240, 1.0f),
+    number(3250, 0.1f),
+    number(3260, 0.05f),
+    number(3211, 18375.0f),             // Mb5Frq%02d
+    number(3221, 4.0f),
+    number(3231, 50.0f),
+    flag(3770, 1),                      // M5NSlAuA
+    number(3241, 1.0f),
+    number(3251, 0.1f),
+    number(3261, 0.05f),
+    number(3212, 19500.0f),             // Mb5Frq%02d
+    number(3222, 4.0f),
+    number(3232, 50.0f),
+    flag(3771, 1),                      // M5NSlAuA
+    number(3242, 1.0f),
+    number(3252, 0.1f),
+    number(3262, 0.05f),
+    number(3213, 20625.0f),             // Mb5Frq%02d
+    number(3223, 4.0f),
+    number(3233, 50.0f),
+    flag(3772, 1),                      // M5NSlAuA
+    number(3243, 1.0f),
+    number(3253, 0.1f),
+    number(3263, 0.05f),
+    number(3214, 21750.0f),             // Mb5Frq%02d
+    number(3224, 4.0f),
+    number(3234, 50.0f),
+    flag(3773, 1),                      // M5NSlAuA
+    number(3244, 1.0f),
+    number(3254, 0.1f),
+    number(3264, 0.05f),
+    number(3215, 22875.0f),             // Mb5Frq%02d
+    number(3225, 4.0f),
+    number(3235, 50.0f),
+    flag(3774, 1),                      // M5NSlAuA
+    number(3245, 1.0f),
+    number(3255, 0.1f),
+    number(3265, 0.05f),
+    number(3267, 0.001f),               // M5Ups
+    number(3277, 50.0f),                // M5RThres
+    flag(3776, 1),                      // M5NSlAuR
+    number(3287, 1.0f),                 // M5NSlowR
+    number(3297, 0.0f),                 // M5RSlow
+    number(3307, 0.00025f),             // M5RTSpd
+    number(3317, 0.0f),                 // M5RNonL
+    number(3268, 0.001f),
+    number(3278, 50.0f),
+    flag(3777, 1),                      // M5NSlAuR
+    number(3288, 1.0f),
+    number(3298, 0.0f),
+    number(3308, 0.00025f),
+    number(3318, 0.0f),
+    number(3269, 250.0f),
+    number(3279, 50.0f),
+    flag(3778, 1),                      // M5NSlAuR
+    number(3289, 1.0f),
+    number(3299, 0.0f),
+    number(3309, 0.00025f),
+    number(3319, 0.0f),
+    number(3270, 250.0f),
+    number(3280, 50.0f),
+    flag(3779, 1),                      // M5NSlAuR
+    number(3290, 1.0f),
+    number(3300, 0.0f),
+    number(3310, 0.00025f),
+    number(3320, 0.0f),
+    number(3271, 250.0f),
+    number(3281, 50.0f),
+    flag(3780, 1),                      // M5NSlAuR
+    number(3291, 1.0f),
+    number(3301, 0.0f),
+    number(3311, 0.00025f),
+    number(3321, 0.0f),
+    number(3272, 250.0f),
+    number(3282, 50.0f),
+    flag(3781, 1),                      // M5NSlAuR
+    number(3292, 1.0f),
+    number(3302, 0.0f),
+    number(3312, 0.00025f),
+    number(3322, 0.0f),
+    number(3273, 250.0f),
+    number(3283, 50.0f),
+    flag(3782, 1),                      // M5NSlAuR
+    number(3293, 1.0f),
+    number(3303, 0.0f),
+    number(3313, 0.00025f),
+    number(3323, 0.0f),
+    number(3274, 250.0f),
+    number(3284, 50.0f),
+    flag(3783, 1),                      // M5NSlAuR
+    number(3294, 1.0f),
+    number(3304, 0.0f),
+    number(3314, 0.00025f),
+    number(3324, 0.0f),
+    number(3275, 250.0f),
+    number(3285, 50.0f),
+    flag(3784, 1),                      // M5NSlAuR
+    number(3295, 1.0f),
+    number(3305, 0.0f),
+    number(3315, 0.00025f),
+    number(3325, 0.0f),
+    number(3657, 1.0f),                 // M4GSpd
+    number(3667, 0.0f),                 // M4GStp
+    number(3677, 0.1f),                 // M4GSlw
+    number(3658, 1.0f),
+    number(3668, 0.0f),
+    number(3678, 0.1f),
+    number(3659, 4.0f),
+    number(3669, 0.0f),
+    number(3679, 512.0f),
+    number(3660, 4.0f),
+    number(3670, 0.0f),
+    number(3680, 512.0f),
+    number(3661, 4.0f),
+    number(3671, 0.0f),
+    number(3681, 512.0f),
+    number(3662, 4.0f),
+    number(3672, 0.0f),
+    number(3682, 512.0f),
+    number(3663, 4.0f),
+    number(3673, 0.0f),
+    number(3683, 512.0f),
+    number(3664, 4.0f),
+    number(3674, 0.0f),
+    number(3684, 512.0f),
+    number(3665, 4.0f),
+    number(3675, 0.0f),
+    number(3685, 512.0f),
+    number(3736, 1.0f),                 // Mb5Dens
+    number(3327, 131072.0f),            // Mb5Thre
+    number(3337, 0.0f),                 // Si2Knee
+    number(3387, 1.23f),                // Mb5AmpO
+    number(3737, 1.0f),
+    number(3328, 131072.0f),            // Mb5Thre
+    number(3338, 0.0f),
+    number(3388, 1.0f),
+    number(3738, 1.0f),
+    number(3329, 8192.0f),              // Mb5Thre
+    number(3339, 10.0f),
+    number(3389, 1.0f),
+    number(3739, 1.0f),
+    number(3330, 8192.0f),              // Mb5Thre
+    number(3340, 10.0f),
+    number(3390, 1.0f),
+    number(3740, 1.0f),
+    number(3331, 8192.0f),              // Mb5Thre
+    number(3341, 10.0f),
+    number(3391, 1.0f),
+    number(3741, 1.0f),
+    number(3332, 8192.0f),              // Mb5Thre
+    number(3342, 10.0f),
+    number(3392, 1.0f),
+    number(3742, 1.0f),
+    number(3333, 8192.0f),              // Mb5Thre
+    number(3343, 10.0f),
+    number(3393, 1.0f),
+    number(3743, 1.0f),
+    number(3334, 8192.0f),              // Mb5Thre
+    number(3344, 10.0f),
+    number(3394, 1.0f),
+    number(3744, 1.0f),
+    number(3335, 8192.0f),              // Mb5Thre
+    number(3345, 10.0f),
+    number(3395, 1.0f),
+    number(3617, 20425.85f),            // Mb5Lim
+    number(3607, 7.8036942f),           // M5LTIME
+    flag(3687, 0),                      // M5LBC
+    number(3618, 50113.535f),           // Mb5Lim
+    number(3608, 23.350588f),           // M5LTIME
+    flag(3688, 0),                      // M5LBC
+    number(3619, 2097152.0f),           // Mb5Lim
+    number(3609, 4.0f),                 // M5LTIME
+    flag(3689, 0),                      // M5LBC
+    number(3620, 2097152.0f),           // Mb5Lim
+    number(3610, 4.0f),                 // M5LTIME
+    flag(3690, 0),                      // M5LBC
+    number(3621, 2097152.0f),           // Mb5Lim
+    number(3611, 4.0f),                 // M5LTIME
+    flag(3691, 0),                      // M5LBC
+    number(3622, 2097152.0f),           // Mb5Lim
+    number(3612, 4.0f),                 // M5LTIME
+    flag(3692, 0),                      // M5LBC
+    number(3623, 2097152.0f),           // Mb5Lim
+    number(3613, 4.0f),                 // M5LTIME
+    flag(3693, 0),                      // M5LBC
+    number(3624, 2097152.0f),           // Mb5Lim
+    number(3614, 4.0f),                 // M5LTIME
+    flag(3694, 0),                      // M5LBC
+    number(3625, 2097152.0f),           // Mb5Lim
+    number(3615, 4.0f),                 // M5LTIME
+    flag(3695, 0),                      // M5LBC
+    number(3397, 0.0f),                 // Mb5FB
+    number(3407, 1.0f),                 // Mb5Rat
+    number(3347, 0.0f),                 // Mb5ChSe
+    text(3357, "Peak"),                 // Mb5Dete
+    number(3367, 1.0f),                 // M4Peak
+    flag(3377, 0),                      // M4B1770
+    number(3427, 1.0f),                 // M4Ahead
+    number(3417, 200.0f),               // M4LPFS
+    number(3398, 0.0f),
+    number(3408, 1.0f),                 // Mb5Rat
+    number(3348, 0.0f),
+    text(3358, "Peak"),                 // Mb5Dete
+    number(3368, 1.0f),
+    flag(3378, 0),                      // M4B1770
+    number(3428, 0.97f),
+    number(3418, 200.0f),               // M4LPFS
+    number(3399, 1.0f),
+    number(3409, 3.0f),                 // Mb5Rat
+    number(3349, 0.0f),
+    text(3359, "Peak"),                 // Mb5Dete
+    number(3369, 1.0f),
+    flag(3379, 0),                      // M4B1770
+    number(3429, 0.0f),
+    number(3419, 200.0f),               // M4LPFS
+    number(3400, 1.0f),
+    number(3410, 3.0f),                 // Mb5Rat
+    number(3350, 0.0f),
+    text(3360, "Peak"),                 // Mb5Dete
+    number(3370, 1.0f),
+    flag(3380, 0),                      // M4B1770
+    number(3430, 0.0f),
+    number(3420, 200.0f),               // M4LPFS
+    number(3401, 1.0f),
+    number(3411, 3.0f),                 // Mb5Rat
+    number(3351, 0.0f),
+    text(3361, "Peak"),                 // Mb5Dete
+    number(3371, 1.0f),
+    flag(3381, 0),                      // M4B1770
+    number(3431, 0.0f),
+    number(3421, 200.0f),               // M4LPFS
+    number(3402, 1.0f),
+    number(3412, 3.0f),                 // Mb5Rat
+    number(3352, 0.0f),
+    text(3362, "Peak"),                 // Mb5Dete
+    number(3372, 1.0f),
+    flag(3382, 0),                      // M4B1770
+    number(3432, 0.0f),
+    number(3422, 200.0f),               // M4LPFS
+    number(3403, 1.0f),
+    number(3413, 3.0f),                 // Mb5Rat
+    number(3353, 0.0f),
+    text(3363, "Peak"),                 // Mb5Dete
+    number(3373, 1.0f),
+    flag(3383, 0),                      // M4B1770
+    number(3433, 0.0f),
+    number(3423, 200.0f),               // M4LPFS
+    number(3404, 1.0f),
+    number(3414, 3.0f),                 // Mb5Rat
+    number(3354, 0.0f),
+    text(3364, "Peak"),                 // Mb5Dete
+    number(3374, 1.0f),
+    flag(3384, 0),                      // M4B1770
+    number(3434, 0.0f),
+    number(3424, 200.0f),               // M4LPFS
+    number(3405, 1.0f),
+    number(3415, 3.0f),                 // Mb5Rat
+    number(3355, 0.0f),
+    text(3365, "Peak"),                 // Mb5Dete
+    number(3375, 1.0f),
+    flag(3385, 0),                      // M4B1770
+    number(3435, 0.0f),
+    number(3425, 200.0f),               // M4LPFS
+    number(3447, 38.0f),                // Mb5Steep
+    number(3457, 0.99f),                // Mb5FlatV
+    number(3438, 35.0f),
+    number(3448, 43.0f),
+    number(3458, 0.83f),
+    number(3439, 32.0f),
+    number(3449, 42.0f),
+    number(3459, 0.75f),
+    number(3440, 32.0f),
+    number(3450, 32.0f),
+    number(3460, 0.85f),
+    number(3441, 32.0f),
+    number(3451, 32.0f),
+    number(3461, 0.75f),
+    number(3442, 32.0f),
+    number(3452, 32.0f),
+    number(3462, 0.75f),
+    number(3443, 32.0f),
+    number(3453, 32.0f),
+    number(3463, 0.75f),
+    number(3444, 32.0f),
+    number(3454, 32.0f),
+    number(3464, 0.75f),
+    number(3445, 32.0f),
+    number(3465, 0.75f),
+    number(3467, 1.0f),
+    number(3468, 0.0f),
+    number(3469, 0.0f),
+    number(3470, 0.0f),
+    number(3471, 0.0f),
+    number(3472, 0.0f),
+    number(3473, 0.0f),
+    number(3474, 0.0f),
+    number(3475, 0.0f),
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.0f),
+    number(3478, 1.0f),
+    number(3479, 0.0f),
+    number(3480, 0.0f),
+    number(3481, 0.0f),
+    number(3482, 0.0f),
+    number(3483, 0.0f),
+    number(3484, 0.0f),
+    number(3485, 0.0f),
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.0f),
+    number(3488, 0.0f),
+    number(3489, 1.0f),
+    number(3490, 0.0f),
+    number(3491, 0.0f),
+    number(3492, 0.0f),
+    number(3493, 0.0f),
+    number(3494, 0.0f),
+    number(3495, 0.0f),
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.0f),
+    number(3498, 0.0f),
+    number(3499, 0.0f),
+    number(3500, 1.0f),
+    number(3501, 0.0f),
+    number(3502, 0.0f),
+    number(3503, 0.0f),
+    number(3504, 0.0f),
+    number(3505, 0.0f),
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.0f),
+    number(3508, 0.0f),
+    number(3509, 0.0f),
+    number(3510, 0.0f),
+    number(3511, 1.0f),
+    number(3512, 0.0f),
+    number(3513, 0.0f),
+    number(3514, 0.0f),
+    number(3515, 0.0f),
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.0f),
+    number(3518, 0.0f),
+    number(3519, 0.0f),
+    number(3520, 0.0f),
+    number(3521, 0.0f),
+    number(3522, 1.0f),
+    number(3523, 0.0f),
+    number(3524, 0.0f),
+    number(3525, 0.0f),
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.0f),
+    number(3528, 0.0f),
+    number(3529, 0.0f),
+    number(3530, 0.0f),
+    number(3531, 0.0f),
+    number(3532, 0.0f),
+    number(3533, 1.0f),
+    number(3534, 0.0f),
+    number(3535, 0.0f),
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.0f),
+    number(3538, 0.0f),
+    number(3539, 0.0f),
+    number(3540, 0.0f),
+    number(3541, 0.0f),
+    number(3542, 0.0f),
+    number(3543, 0.0f),
+    number(3544, 1.0f),
+    number(3545, 0.0f),
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 0.0f),
+    number(3548, 0.0f),
+    number(3549, 0.0f),
+    number(3550, 0.0f),
+    number(3551, 0.0f),
+    number(3552, 0.0f),
+    number(3553, 0.0f),
+    number(3554, 0.0f),
+    number(3555, 1.0f),
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kOutputFilter_2013_web[] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 15.0f),                 // BpHigFrq
+    text(243, "Yes"),                   // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 18600.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoost_2013_web[] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 1.0f),                 // BbDrive
+    number(529, 0.25f),                 // BbStren
+    number(247, 46.0f),                 // BbFrq1
+    number(248, 250.0f),                // BbFrq2
+    number(249, 250.0f),                // BbHFrq1
+    number(250, 300.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.75f),                 // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
+    flag(549, 1),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    text(3699, "New"),                  // Sb12
+    number(1887, 1.0f),                 // Si2Dens
+    number(1888, 1.0f),                 // Si2Aggr
+    number(551, 0.9010842f),            // Si2Amp
+    number(823, 1.3f),                  // Si2AmpO
+    number(552, 10049.441f),            // Si2Thre
+    number(557, 0.0f),                  // Si2Knee
+    number(555, 56.254868f),            // Si2Dwn
+    number(3022, 50.0f),                // S3AThres
+    flag(3788, 1),                      // S3NSlAuA
+    number(3020, 1.0f),                 // S3NSlowA
+    number(3021, 0.1f),                 // S3ASlow
+    number(3037, 0.05f),                // S3ATSpd
+    number(2458, 4.1f),                 // Si2AtGa
+    number(558, 26076.65f),             // Si2Lim
+    number(3698, 7.7541423f),           // S3LTIME
+    number(2506, 0.007f),               // Si2LimD
+    number(2702, 222.80432f),           // Si2LimRl
+    flag(3706, 0),                      // S3LBC
+    number(554, 44.853706f),            // Si2Ups
+    number(3025, 50.0f),                // S3RThres
+    flag(3789, 1),                      // S3NSlAuR
+    number(3023, 1.0f),                 // S3NSlowR
+    number(3024, 0.0f),                 // S3RSlow
+    number(3038, 0.00025f),             // S3RTSpd
+    number(3026, 0.1f),                 // S3RNonL
+    number(824, 0.0f),                  // Si2Brak
+    number(2459, 10.0f),                // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.1f),                 // Si2Spri
+    number(3703, 5.0f),                 // Si2GSpd
+    number(3704, 0.0f),                 // Si2GStp
+    number(556, 0.1f),                  // Si2Gat
+    text(822, "Peak"),                  // Si2Dete
+    number(3028, 1.0f),                 // S3Peak
+    flag(560, 0),                       // Si2B1770
+    flag(561, 0),                       // Si2B1770
+    number(821, 0.7f),                  // Si2FB
+    number(553, 1.3538319f),            // Si2Rat
+    number(559, 0.39f),                 // Si2ChSe
+    number(3039, 1999.609f),            // S3LPFS
+    number(3040, 5.0f),                 // S3Ahead
+    number(1878, 0.9f),                 // Si2Look
+    flag(1806, 0),                      // Si2FAOn
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 0.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 10.0f),                // Si2RmsBS
+    number(2618, 1.48f),                // Si2PkBV
+    number(2619, 125.0f),               // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(564, 1),                       // Si2PeqOn
+    curve(565, kSi2PEQ_2013_web),       // Si2PEQ
+};
+
+constexpr PresetStep kSinglebandCompressor_2013_web[] = {
+    flag(281, 0),                       // SiEnab
+    flag(282, 0),                       // SiDiff
+    flag(287, 0),                       // SiAgc
+    number(283, 1.5f),                  // SiMaxVol
+    number(284, 0.004095f),             // SiUpSp
+    number(285, 0.000539601f),          // SiDownSp
+    number(286, 0.0f),                  // SiCoLi
+    number(288, 25000.0f),              // SiAgMaxV
+    number(447, 7e-06f),                // SiAgUpSp
+    number(448, 0.000241506f),          // SiAgDnSp
+    number(289, 1.5f),                  // SiRmPA1
+};
+
+constexpr PresetStep kCommon_2013_web_2[] = {
+    flag(10, 1),                        // HaEnab
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_2013_web[] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 9.84f),                 // LoTime
+};
+
+constexpr PresetStep kFinalLimiter_2013_web[] = {
+    flag(105, 0),                       // FiLiEnab
+    flag(106, 0),                       // FiLiDiff
+    number(107, 1.0f),                  // FiLiAmp
+    flag(206, 0),                       // FiLiLoCp
+    flag(204, 0),                       // FiLiPrOn
+    number(205, 1.75f),                 // FiLiPrAm
+};
+
+constexpr PresetStep kCommon_2013_web_3[] = {
+    flag(539, 1),                       // LdEnab
+    flag(349, 1),                       // OvEnab
+    flag(3036, 1),                      // LdSmallF
+    flag(389, 1),                       // LdOverLq
+    flag(420, 1),                       // LdBsEnab
+    flag(2880, 1),                      // LdBsSlop
+    flag(548, 1),                       // LdDisPr
+    flag(2833, 0),                      // LdPreOn
+    flag(2834, 0),                      // LdPreDIF
+    flag(2840, 0),                      // LdPreHea
+    flag(2839, 0),                      // LdPreAB
+    flag(262, 0),                       // LdBsDc
+    flag(212, 0),                       // LdBsPrEn
+    flag(213, 0),                       // LdBsPr2S
+    flag(436, 0),                       // LdGapAlw
+    flag(437, 0),                       // LdGapAHq
+    flag(438, 0),                       // LdGapPre
+    flag(439, 0),                       // LdGapPHq
+    flag(404, 0),                       // LdOverLq
+    flag(2858, 0),                      // LdProDIF
+    flag(3002, 0),                      // LdVoice
+    flag(440, 0),                       // LdAsymBs
+    flag(2518, 0),                      // LdDisHi
+    flag(2584, 0),                      // LdDisCo
+    text(2835, "64"),                   // LdPreBnd
+    number(397, 0.0f),                  // LdQual
+    number(409, 5.0f),                  // LdBsClSt
+    number(395, 80.0f),                 // LdBsClF1
+    number(396, 400.0f),                // LdBsClF2
+    number(398, 4.0f),                  // LdSmooW
+    number(410, 4.0f),                  // LdBsClSt
+    number(8, 1.0f),                    // LdVal
+    number(2836, 0.82f),                // LdPreLvC
+    number(2856, 1.28f),                // LdPreLvT
+    number(441, 0.2f),                  // LdBsShSt
+    number(442, 160.0f),                // LdBsShFr
+    number(214, 200.0f),                // LdBsFilt
+    number(215, 100.0f),                // LdBsShap
+    number(419, 200000.0f),             // LdHiDees
+    number(468, 0.25f),                 // LdHiDeSl
+    number(280, 0.0f),                  // LdRefl
+    number(3001, 1.48f),                // LdBsSlop
+    number(546, 0.9f),                  // LdBsDeMx
+    number(311, 0.8f),                  // LdBsClSt
+    number(294, 0.63f),                 // LdBsClDy
+    number(394, 1.55f),                 // LdSensMi
+    number(399, 0.27863947f),           // LdSmooSt
+    number(2844, 1.6f),                 // LdHiClip
+    number(449, 0.33f),                 // LdSensHi
+    number(400, 0.0075f),               // LdHiDiAl
+    number(443, 0.085f),                // LdHiPrio
+    number(2838, 1.0f),                 // LdPreSmo
+    number(2842, 0.0f),                 // LdPreTon
+    number(2843, 0.5f),                 // LdPreToT
+    number(2845, 1.0f),                 // LdBsShBa
+    number(545, 0.006f),                // LdBsDely
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 20.0f),                 // LdBsDeRs
+    number(465, 1.0f),                  // LdAirSho
+    number(466, 0.0f),                  // LdAirLon
+    number(467, 0.5f),                  // LdAirSen
+    number(445, 0.2f),                  // LdTimeSh
+    number(446, 0.2f),                  // LdTimeMi
+    number(312, 0.0f),                  // LdDisBs
+    number(292, 0.2f),                  // LdDisMi
+    number(411, 0.1f),                  // LdDisHi
+    number(2585, 0.1f),                 // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kFlat64_2013_web),      // ClPEQ
+};
+
+}  // namespace
+
+const PresetSegment body_2013_web[] = {
+    kPNR_2013_web,
+    kDeclipper_2013_web,
+    kDequantizer_2013_web,
+    kDelossifier_2013_web,
+    kNoiseGate_2013_web,
+    kFMHiss_2013_web,
+    kCommon_2013_web,
+    kZadozerEdovovuz2_2013_web,
+    kPhaseRotator_2013_web,
+    kPhaseEqualizer_2013_web,
+    kPreCompressor_2013_web,
+    kPreCompressorBass_2013_web,
+    kPostAgcCompressor_2013_web,
+    kStereo_2013_web,
+    kStereoDelay_2013_web,
+    kChannelDelay_2013_web,
+    kEqualizer_2013_web,
+    kMultibandCompressor3_2013_web,
+    kMultibandCompressor_2013_web,
+    kMultibandCompressor5_2013_web,
+    kOutputFilter_2013_web,
+    kBassBoost_2013_web,
+    kSinglebandCompressor2_2013_web,
+    kSinglebandCompressor_2013_web,
+    kCommon_2013_web_2,
+    kLossyCompressionOutputOptimization_2013_web,
+    kFinalLimiter_2013_web,
+    kCommon_2013_web_3,
+};
+
+}  // namespace vantrel::body_tables

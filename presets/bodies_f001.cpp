@@ -1,0 +1,1192 @@
+// The preset body of 0xf001 (its generic "(soft)" row and its web/DAB/HD
+// row): every setting, curve points included, in body order, one segment per
+// section run. Curve points run from 10 Hz (point 0) upwards on the
+// logarithmic scale of the equaliser curves; the three curves the body keeps
+// flat are shared zero arrays.
+
+#include "presets/body_tables.h"
+
+namespace vantrel::body_tables {
+
+namespace {
+
+using namespace preset_steps;
+
+constexpr float kAgPEQ_f001[] = {
+    -12.0f, -12.0f, -11.183673f, -11.183673f, -11.183673f, -11.67347f, -11.67347f, -11.67347f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f, -11.918367f,
+    -10.530613f, -10.530613f, -10.432653f, -10.359183f, -10.359183f, -10.285714f, -10.236734f, -10.163264f,
+    -10.163264f, -10.089795f, -10.040815f, -9.936919f, -9.833023f, -9.729127f, -9.625231f, -9.521335f,
+    -9.417439f, -9.313543f, -9.209647f, -9.105751f, -9.001855f, -8.897959f, -8.731778f, -8.565598f,
+    -8.399417f, -8.233236f, -8.067055f, -7.900874f, -7.7346935f, -7.568513f, -7.4023323f, -7.2361517f,
+    -7.0699706f, -6.90379f, -6.7376094f, -6.5714283f, -6.4052477f, -6.239067f, -6.0728865f, -5.906706f,
+    -5.740525f, -5.574344f, -5.4081635f, -5.2419825f, -5.075802f, -4.9096212f, -4.7434406f, -4.57726f,
+    -4.411079f, -4.2448983f, -4.0326533f, -3.8204086f, -3.6081636f, -3.3959186f, -3.1836739f, -2.9714289f,
+    -2.759184f, -2.546939f, -2.3346941f, -2.1224492f, -1.9102043f, -1.6979593f, -1.4857144f, -1.2734694f,
+    -1.0612246f, -0.84897965f, -0.6367347f, -0.42448983f, -0.21224491f, 0.0f, 0.12244896f, 0.24489792f,
+    0.36734688f, 0.48979583f, 0.6122448f, 0.73469377f, 0.8571427f, 0.97959167f, 1.1020406f, 1.2244896f,
+    1.2370484f, 1.2496073f, 1.2621661f, 1.2747251f, 1.2872839f, 1.2998428f, 1.3124017f, 1.3249606f,
+    1.3375194f, 1.3500783f, 1.3626372f, 1.3751961f, 1.3877549f, 1.3224488f, 1.2571428f, 1.1918367f,
+    1.1265306f, 1.0612246f, 0.96474963f, 0.8682746f, 0.7717997f, 0.67532474f, 0.5788498f, 0.48237482f,
+    0.38589984f, 0.2894249f, 0.19294992f, 0.09647496f, 0.0f, -0.4897957f, -0.65306103f, -0.8163264f,
+    -0.9795917f, -1.1428571f, -1.3061224f, -1.4693878f, -1.6326531f, -1.7959185f, -1.9591838f, -2.1224492f,
+    -2.2857146f, -2.4489799f, -2.6122453f, -2.7755105f, -2.938776f, -3.1020412f, -3.1755106f, -3.24898f,
+    -3.3224492f, -3.3959186f, -3.469388f, -3.5428574f, -3.6163268f, -3.689796f, -3.7632654f, -3.8367348f,
+    -3.765306f, -3.6938775f, -3.622449f, -3.5510201f, -3.4795914f, -3.4081628f, -3.3367343f, -3.2653055f,
+    -3.0204077f, -2.7755098f, -2.530612f, -2.2857141f, -1.7959183f, -1.3061227f, -0.8163269f, -0.32653114f,
+    0.1632646f, 0.42448917f, 0.6857137f, 0.9469383f, 1.2081629f, 1.4693874f, 1.5824172f, 1.6954471f,
+    1.8084769f, 1.9215069f, 2.0345366f, 2.1475666f, 2.2605965f, 2.3736262f, 2.4866562f, 2.599686f,
+    2.7127159f, 2.8257456f, 2.9387755f, 3.0029154f, 3.0670555f, 3.1311953f, 3.1953354f, 3.2594752f,
+    3.3236153f, 3.3877552f, 3.451895f, 3.516035f, 3.580175f, 3.644315f, 3.7084548f, 3.772595f,
+    3.8367348f, 3.8639457f, 3.891157f, 3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f,
+    3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f,
+    3.9183679f, 3.9183679f, 3.9183679f, 3.9183679f, 3.8775513f, 3.836735f, 3.7959185f, 3.755102f,
+    3.7142856f, 3.673469f, 3.543599f, 3.413729f, 3.2838588f, 3.1539886f, 3.0241184f, 2.8942485f,
+    2.7643783f, 2.6345081f, 2.5046382f, 2.374768f, 2.2448978f, 2.1150277f, 1.9851576f, 1.8552876f,
+    1.7254175f, 1.5955473f, 1.4656773f, 1.3358071f, 1.205937f, 1.0760669f, 0.9461968f, 0.8163267f,
+};
+
+constexpr float kPACPEQ_f001[] = {
+    5.2244897f, 5.2244897f, 4.8163266f, 4.8163266f, 4.8163266f, 4.4081635f, 4.4081635f, 4.4081635f,
+    4.612245f, 4.612245f, 4.8163266f, 4.8163266f, 4.8163266f, 4.609694f, 4.609694f, 4.3341837f,
+    4.3341837f, 4.0586734f, 4.0586734f, 3.7831633f, 3.7831633f, 3.5765307f, 3.369898f, 3.369898f,
+    3.094388f, 3.094388f, 2.8877554f, 2.612245f, 2.612245f, 2.312925f, 2.013605f, 1.7142853f,
+    1.7142853f, 1.3333328f, 1.1428566f, 0.9523804f, 0.7619042f, 0.57142794f, 0.38095176f, 0.19047554f,
+    -6.71e-07f, -0.19047688f, -0.3809531f, -0.5714293f, -0.8979592f, -3.1020412f, -3.204082f, -3.306123f,
+    -3.408164f, -3.5102048f, -4.3265305f, -4.45481f, -4.5830903f, -4.71137f, -4.83965f, -4.96793f,
+    -5.09621f, -5.2244897f, -5.442177f, -5.659864f, -5.877551f, -6.095238f, -6.3129253f, -6.5306125f,
+    -6.571429f, -6.612245f, -6.6530614f, -6.693877f, -6.7346935f, -6.77551f, -6.816326f, -6.8571424f,
+    -6.8367343f, -6.816326f, -6.7959185f, -6.7755103f, -6.755102f, -6.7346945f, -6.7142863f, -6.693878f,
+    -6.603873f, -6.513868f, -6.4238625f, -6.333857f, -6.243852f, -6.1538467f, -6.0638413f, -5.973836f,
+    -5.883831f, -5.7938256f, -5.70382f, -5.6138153f, -5.52381f, -5.4338045f, -5.3437996f, -5.253794f,
+    -5.163789f, -5.073784f, -4.9837785f, -4.893773f, -4.8037677f, -4.7137628f, -4.6237574f, -4.533752f,
+    -4.443747f, -4.3537416f, -4.2637362f, -4.1737313f, -4.083726f, -3.9937205f, -3.9037154f, -3.8137102f,
+    -3.7237048f, -3.6336997f, -3.5436945f, -3.453689f, -3.363684f, -3.2736785f, -3.1836734f, -3.137755f,
+    -3.0918367f, -3.0459185f, -3.0f, -2.9540815f, -2.9081633f, -2.862245f, -2.8163266f, -2.7704082f,
+    -2.72449f, -2.6785717f, -2.6326532f, -2.5867348f, -2.5408165f, -2.4948983f, -2.4489799f, -2.3510206f,
+    -2.2530613f, -2.155102f, -2.0571427f, -1.9591835f, -1.8612242f, -1.7632649f, -1.6653056f, -1.5673463f,
+    -1.469387f, -1.4104302f, -1.3514732f, -1.2925164f, -1.2335595f, -1.1746025f, -1.1156456f, -1.0566888f,
+    -0.99773186f, -0.93877494f, -0.879818f, -0.82086116f, -0.76190424f, -0.7029473f, -0.64399046f, -0.58503354f,
+    -0.5260766f, -0.46711972f, -0.40816283f, -0.34920594f, -0.29024902f, -0.23129213f, -0.17233522f, -0.11337832f,
+    -0.054421425f, 0.004535476f, 0.06349238f, 0.12244928f, 0.18140619f, 0.24036308f, 0.29931998f, 0.35827687f,
+    0.4172338f, 0.4761907f, 0.5351476f, 0.59410447f, 0.6530614f, 0.7311448f, 0.80922824f, 0.88731164f,
+    0.96539503f, 1.0434785f, 1.1215619f, 1.1996453f, 1.2777287f, 1.3558121f, 1.4338955f, 1.5119789f,
+    1.5900624f, 1.6681458f, 1.7462292f, 1.8243126f, 1.902396f, 1.9804794f, 2.0585628f, 2.1366463f,
+    2.2147295f, 2.292813f, 2.3708963f, 2.4489799f, 2.446506f, 2.4440324f, 2.4415586f, 2.439085f,
+    2.4366112f, 2.4341376f, 2.4316638f, 2.4291902f, 2.4267163f, 2.4242427f, 2.421769f, 2.4192953f,
+    2.4168215f, 2.414348f, 2.411874f, 2.4094005f, 2.4069266f, 2.404453f, 2.4019792f, 2.3995056f,
+    2.3970318f, 2.3945582f, 2.3920844f, 2.3896108f, 2.387137f, 2.3846633f, 2.3821895f, 2.379716f,
+    2.377242f, 2.3747685f, 2.3722947f, 2.369821f, 2.3673472f, 2.1959186f, 2.02449f, 1.8530614f,
+    1.6816329f, 1.5102043f, 1.3387758f, 1.1673472f, 0.9959186f, 0.82448995f, 0.6530614f, 0.24489783f,
+    -0.16326575f, -0.5714293f, -1.7142863f, -1.9591842f, -2.9795923f, -4.0000005f, -5.7142854f, -12.0f,
+};
+
+constexpr float kEqPeq_f001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.100185506f, 0.100185506f, 0.100185506f,
+    0.22541738f, 0.22541738f, 0.35064927f, 0.35064927f, 0.35064927f, 0.47588113f, 0.47588113f, 0.5760667f,
+    0.5760667f, 0.6762521f, 0.6762521f, 0.7764377f, 0.7764377f, 0.85157675f, 0.9267159f, 0.9267159f,
+    1.0269015f, 1.0269015f, 1.1020405f, 1.3237154f, 1.3237154f, 1.5453904f, 1.6931736f, 1.9148486f,
+    1.9148486f, 2.1365235f, 2.2843068f, 2.43209f, 2.5798733f, 2.7276566f, 2.87544f, 3.0232232f,
+    3.1710064f, 3.3187895f, 3.4665728f, 3.614356f, 3.7621393f, 3.9099226f, 4.057706f, 4.205489f,
+    4.3532724f, 4.5010557f, 4.648839f, 4.7966223f, 4.9444056f, 5.092189f, 5.239972f, 5.3877554f,
+    5.4367347f, 5.4857144f, 5.5346937f, 5.5836735f, 5.6326528f, 5.6326528f, 5.6326528f, 5.563775f,
+    5.494898f, 5.42602f, 5.3571424f, 5.288265f, 5.2193875f, 5.1505103f, 5.0816326f, 4.913265f,
+    4.744898f, 4.5765305f, 4.408163f, 4.1457725f, 3.8833816f, 3.620991f, 3.3586004f, 3.0962098f,
+    2.833819f, 2.5714283f, 1.8367349f, 1.6581634f, 1.479592f, 1.3010205f, 1.122449f, 0.9438776f,
+    0.7653061f, 0.58673465f, 0.40816316f, 0.2295917f, 0.05102024f, -0.12755123f, -0.3061227f, -0.37244916f,
+    -0.43877563f, -0.5051021f, -0.57142854f, -0.63775504f, -0.7040815f, -0.770408f, -0.8367344f, -0.9030609f,
+    -0.96938735f, -1.0357138f, -1.1020403f, -1.1224487f, -1.1428571f, -1.1632655f, -1.1632655f, -1.1632655f,
+    -1.1632655f, -1.1632655f, -1.0145774f, -0.86588943f, -0.7172014f, -0.5685134f, -0.41982535f, -0.27113733f,
+    -0.1224493f, -0.10361101f, -0.08477271f, -0.06593443f, -0.047096133f, -0.028257841f, -0.009419548f, 0.009418744f,
+    0.028257037f, 0.04709533f, 0.06593362f, 0.08477191f, 0.1036102f, 0.1224485f, 0.08163233f, 0.040816166f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.001074107f,
+    -0.002148214f, -0.003222321f, -0.004296428f, -0.005370535f, -0.006444642f, -0.007518749f, -0.008592856f, -0.009666963f,
+    -0.01074107f, -0.011815177f, -0.012889284f, -0.013963391f, -0.015037498f, -0.016111605f, -0.017185712f, -0.01825982f,
+    -0.019333927f, -0.020408032f, -0.02148214f, -0.022556247f, -0.023630355f, -0.024704462f, -0.025778567f, -0.026852675f,
+    -0.027926782f, -0.02900089f, -0.030074997f, -0.031149102f, -0.03222321f, -0.03329732f, -0.034371424f, -0.03544553f,
+    -0.03651964f, -0.037593745f, -0.038667854f, -0.03974196f, -0.040816065f, -0.041890174f, -0.04296428f, -0.04403839f,
+    -0.045112494f, -0.0461866f, -0.04726071f, -0.048334815f, -0.049408924f, -0.05048303f, -0.051557135f, -0.052631244f,
+    -0.05370535f, -0.05477946f, -0.055853564f, -0.05692767f, -0.05800178f, -0.059075885f, -0.060149994f, -0.0612241f,
+};
+
+constexpr float kFlat256_f001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr float kFlat64_f001[] = {
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+};
+
+constexpr PresetStep kCommon_f001[] = {
+    number(6, 22.4f),                   // MainPreA
+    number(7, 0.94f),                   // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kDeclipper_f001[] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2040.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDelossifier_f001[] = {
+    flag(2782, 0),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 1.5f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kNoiseGate_f001[] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 1.0f),                   // NoisLevl
+    number(218, 1.0f),                  // NoisLvl%d
+    number(219, 1.0f),                  // NoisLvl%d
+    number(220, 1.0f),                  // NoisLvl%d
+    number(221, 1.0f),                  // NoisLvl%d
+    number(222, 1.0f),                  // NoisLvl%d
+    number(223, 1.0f),                  // NoisLvl%d
+    number(224, 1.0f),                  // NoisLvl%d
+};
+
+constexpr PresetStep kFmHiss_f001[] = {
+    flag(313, 0),                       // FmHiEnab
+    flag(314, 0),                       // FmHiDiff
+    number(315, 25.0f),                 // FmHiMed
+    number(316, 2.0f),                  // FmHiMMul
+    number(317, 150.0f),                // FmHiRed
+    number(318, 2.5f),                  // FmHiHist
+    number(319, 7.5f),                  // FmHiHiMe
+};
+
+constexpr PresetStep kZadozerEdovovuz2_f001[] = {
+    flag(2176, 1),                      // Mb3Enab
+    flag(2177, 0),                      // NDDiff
+    number(2517, 1.0f),                 // XpMultTt
+    number(2178, 9.0f),                 // Mb3Bands
+    number(2179, 0.2f),                 // Mb3Coup
+    number(2180, 0.61f),                // Mb3LoLo
+    number(2181, 0.61f),                // Mb3LoHi
+    flag(2758, 0),                      // NDFlatTp
+    number(2182, 0.44f),                // Mb3Flat
+    flag(2769, 1),                      // Mb3FlatPr
+    number(2264, 0.88f),                // XpMult
+    number(2274, 0.2f),                 // XpDetct
+    number(2265, 0.88f),                // XpMult
+    number(2275, 0.2f),
+    number(2266, 0.88f),                // XpMult
+    number(2276, 0.2f),
+    number(2267, 0.88f),                // XpMult
+    number(2277, 0.2f),
+    number(2268, 0.88f),                // XpMult
+    number(2278, 0.2f),
+    number(2269, 0.86f),                // XpMult
+    number(2279, 0.2f),
+    number(2270, 0.84f),                // XpMult
+    number(2280, 0.2f),
+    number(2271, 0.82f),                // XpMult
+    number(2281, 0.2f),
+    number(2272, 0.8f),                 // XpMult
+    number(2282, 0.2f),
+    number(2434, 1e-05f),               // XpFoll
+    number(2404, 0.4f),                 // XpSmR
+    number(2414, 0.15f),                // XpSmR
+    number(2424, 1.0f),                 // XpSmR
+    number(2435, 1e-05f),
+    number(2405, 0.4f),
+    number(2415, 0.15f),
+    number(2425, 1.0f),
+    number(2436, 1e-05f),
+    number(2406, 0.4f),
+    number(2416, 0.13f),
+    number(2426, 1.0f),
+    number(2437, 1e-05f),
+    number(2407, 0.4f),
+    number(2417, 0.1f),
+    number(2427, 1.0f),
+    number(2438, 1e-05f),
+    number(2408, 0.4f),
+    number(2418, 0.1f),
+    number(2428, 1.0f),
+    number(2439, 1e-05f),
+    number(2409, 0.4f),
+    number(2419, 0.1f),
+    number(2429, 1.0f),
+    number(2440, 1e-05f),
+    number(2410, 0.4f),
+    number(2420, 0.13f),
+    number(2430, 1.0f),
+    number(2441, 1e-05f),
+    number(2411, 0.4f),
+    number(2421, 0.33f),
+    number(2431, 1.0f),
+    number(2442, 1e-05f),
+    number(2412, 0.4f),
+    number(2422, 0.5f),
+    number(2432, 1.0f),
+    flag(2314, 1),                      // Si2Diff
+    number(2324, 1.0f),                 // XpRsLMul
+    number(2334, 0.0f),                 // XpRsLMul
+    text(2344, "0.015699999"),          // XpRsLMul
+    number(2354, 2.5f),                 // XpRsLMul
+    number(2444, 3.5f),                 // XpRsLMul
+    flag(2315, 1),                      // Si2Diff
+    number(2325, 1.0f),
+    number(2335, 0.0f),
+    text(2345, "0.0078"),               // XpRsLMul
+    number(2355, 2.6f),
+    number(2445, 3.5f),
+    flag(2316, 1),                      // Si2Diff
+    number(2326, 1.0f),
+    number(2336, 0.0f),
+    text(2346, "0.0062"),               // XpRsLMul
+    number(2356, 2.7f),
+    number(2446, 3.5f),
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 1.0f),
+    number(2337, 0.0f),
+    text(2347, "0.0044"),               // XpRsLMul
+    number(2357, 2.5f),
+    number(2447, 3.5f),
+    flag(2318, 1),                      // Si2Diff
+    number(2328, 1.0f),
+    number(2338, 0.0f),
+    text(2348, "0.004"),                // XpRsLMul
+    number(2358, 2.4f),
+    number(2448, 3.5f),
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 1.0f),
+    number(2339, 0.0f),
+    text(2349, "0.0032"),               // XpRsLMul
+    number(2359, 2.3f),
+    number(2449, 3.5f),
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 1.0f),
+    number(2340, 0.0f),
+    text(2350, "0.0028"),               // XpRsLMul
+    number(2360, 2.1f),
+    number(2450, 3.5f),
+    flag(2321, 1),                      // Si2Diff
+    number(2331, 1.0f),
+    number(2341, 0.0f),
+    text(2351, "0.0024"),               // XpRsLMul
+    number(2361, 1.9f),
+    number(2451, 3.3f),
+    flag(2322, 1),                      // Si2Diff
+    number(2332, 1.0f),
+    number(2342, 0.0f),
+    text(2352, "0.0018"),               // XpRsLMul
+    number(2362, 1.7f),
+    number(2452, 2.9f),
+    number(2364, 0.15f),                // XpSmL
+    number(2374, 0.01f),                // XpSmR
+    number(2365, 0.3f),                 // XpSmL
+    number(2375, 0.02f),                // XpSmR
+    number(2366, 0.4f),                 // XpSmL
+    number(2376, 0.03f),                // XpSmR
+    number(2367, 0.5f),                 // XpSmL
+    number(2377, 0.04f),                // XpSmR
+    number(2368, 0.6f),                 // XpSmL
+    number(2378, 0.05f),                // XpSmR
+    number(2369, 0.7f),                 // XpSmL
+    number(2379, 0.06f),                // XpSmR
+    number(2370, 0.8f),                 // XpSmL
+    number(2380, 0.07f),                // XpSmR
+    number(2371, 0.85f),                // XpSmL
+    number(2381, 0.08f),                // XpSmR
+    number(2372, 0.9f),                 // XpSmL
+    number(2382, 0.09f),                // XpSmR
+    number(2204, 26.0f),                // Mb3Frq%02d
+    number(2224, 32.0f),                // Mb3Steep
+    number(2759, 0.75f),                // NDFlatV
+    number(2205, 59.0f),                // Mb3Frq%02d
+    number(2215, 32.0f),
+    number(2225, 32.0f),
+    number(2760, 0.75f),
+    number(2206, 131.0f),               // Mb3Frq%02d
+    number(2216, 32.0f),
+    number(2226, 32.0f),
+    number(2761, 0.75f),
+    number(2207, 296.0f),               // Mb3Frq%02d
+    number(2217, 32.0f),
+    number(2227, 32.0f),
+    number(2762, 0.75f),
+    number(2208, 677.0f),               // Mb3Frq%02d
+    number(2218, 32.0f),
+    number(2228, 32.0f),
+    number(2763, 0.75f),
+    number(2209, 1575.0f),              // Mb3Frq%02d
+    number(2219, 32.0f),
+    number(2229, 32.0f),
+    number(2764, 0.75f),
+    number(2210, 3471.0f),              // Mb3Frq%02d
+    number(2220, 32.0f),
+    number(2230, 32.0f),
+    number(2765, 0.75f),
+    number(2211, 7388.0f),              // Mb3Frq%02d
+    number(2221, 32.0f),
+    number(2231, 32.0f),
+    number(2766, 0.75f),
+    number(2212, 14765.0f),             // Mb3Frq%02d
+    number(2222, 32.0f),
+    number(2767, 0.75f),
+    number(2234, 0.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 4.0f),                 // NDLook
+    number(2235, 0.0f),
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 3.0f),                 // NDLook
+    number(2236, 0.0f),
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 2.5f),                 // NDLook
+    number(2237, 0.0f),
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 2.0f),                 // NDLook
+    number(2238, 0.0f),
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 1.5f),                 // NDLook
+    number(2239, 0.0f),
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 1.2f),                 // NDLook
+    number(2240, 0.0f),
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 0.9f),                 // NDLook
+    number(2241, 0.0f),
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.7f),                 // NDLook
+    number(2242, 0.0f),
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.5f),                 // NDLook
+    number(2621, 40.0f),                // NDRmsBS
+    number(2631, 1.5678f),              // NDPkBV
+    number(2641, 160.0f),               // NDPkBS
+    number(2651, 3.0f),                 // NDPkBP
+    number(2622, 36.577065f),
+    number(2632, 1.5678f),
+    number(2642, 160.0f),
+    number(2652, 3.0f),                 // NDPkBP
+    number(2623, 17.572876f),
+    number(2633, 1.5678f),
+    number(2643, 160.0f),
+    number(2653, 3.0f),                 // NDPkBP
+    number(2624, 8.89205f),
+    number(2634, 1.5678f),
+    number(2644, 160.0f),
+    number(2654, 3.0f),                 // NDPkBP
+    number(2625, 5.013363f),
+    number(2635, 1.5678f),
+    number(2645, 160.0f),
+    number(2655, 3.0f),                 // NDPkBP
+    number(2626, 3.2952678f),
+    number(2636, 1.5678f),
+    number(2646, 160.0f),
+    number(2656, 3.0f),                 // NDPkBP
+    number(2627, 2.5877404f),
+    number(2637, 1.5678f),
+    number(2647, 160.0f),
+    number(2657, 3.0f),                 // NDPkBP
+    number(2628, 2.2761297f),
+    number(2638, 1.5678f),
+    number(2648, 160.0f),
+    number(2658, 3.0f),                 // NDPkBP
+    number(2629, 2.1381679f),
+    number(2639, 1.5678f),
+    number(2649, 160.0f),
+    number(2659, 3.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kPreCompressor_f001[] = {
+    flag(25, 1),                        // AgEnable
+    number(27, 51392.645f),             // AgTarget
+    flag(2608, 0),                      // AgMatrix
+    number(2609, 0.5f),                 // AgMatSte
+    number(2610, 0.0f),                 // AgMatStM
+    flag(2611, 0),                      // AgMatSMx
+    flag(330, 0),                       // AgGateBf
+    number(274, 2188.428f),             // AgGate
+    number(432, 1.75f),                 // AgJmpTr
+    number(433, 0.75f),                 // AgJmpSt
+    number(444, 0.0f),                  // AgLoudVo
+    flag(276, 1),                       // Ag1770Hd
+    flag(337, 1),                       // Ag1770Bs
+    flag(431, 0),                       // AgBS412
+    number(350, 0.0f),                  // AgStart
+    number(338, 0.0f),                  // AgUpPush
+    number(254, 2.0f),                  // AgBands
+    number(29, 2.096e-06f),             // AgUp_B01
+    number(31, 0.00026822f),            // AgDn_B01
+    number(256, 2.0f),                  // AgRmPA1
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
+    number(378, 5.0f),                  // AgRmPA2
+    flag(2593, 1),                      // AgImpRel
+    text(2594, "1024"),                 // AgBLat
+    number(277, 0.3f),                  // AgChSep
+    flag(339, 1),                       // AgRmPMo
+    number(255, 0.65f),                 // AgRelHi
+    number(270, 3.0f),                  // AgRelMHi
+    number(291, 0.5f),                  // AgBasLcS
+    number(271, 0.33f),                 // AgReVHi
+    flag(1547, 1),                      // AgPeqOn
+    curve(1548, kAgPEQ_f001),           // AgPEQ
+    flag(2728, 1),                      // AgSepBOn
+    flag(2745, 0),                      // AgSepBDf
+    number(2747, 0.2f),                 // AgSepOff
+    number(2731, 2.0f),                 // AgSepBXL
+    number(2729, 50.0f),                // AgSepBFr
+    number(2730, 12.0f),                // AgSepBFS
+    number(2754, 10.0f),                // AgSepBIR
+    flag(2748, 1),                      // AHSepHOn
+    number(2749, 1.5f),                 // AHSepOff
+    number(2750, 4.0f),                 // AHSepHXL
+    number(2751, 4000.0f),              // AHSepHFr
+    number(2752, 6.0f),                 // AHSepHFS
+    number(2753, 10.0f),                // AgSepHIR
+};
+
+constexpr PresetStep kPreCompressorBass_f001[] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 2.0f),                  // AbRelMax
+    number(342, 2.1303e-05f),           // AbUp
+    number(343, 0.0001943f),            // AbDn
+    number(344, 2.0f),                  // AbRmPA
+};
+
+constexpr PresetStep kPostAgcCompressor_f001[] = {
+    flag(1260, 0),                      // PACEnab
+    flag(1261, 0),                      // PACDiff
+    number(1885, 1.9459909f),           // Si1Aggr
+    number(1263, 19.519156f),           // PACRat
+    number(1265, 18.712309f),           // PACDwn
+    number(1264, 511.6114f),            // PACUps
+    number(1533, 25.0f),                // PACBrak
+    number(2456, 1.5f),                 // PACAtGa
+    number(2457, 4.1f),                 // PACRlGa
+    number(2493, 0.0f),                 // PACUpTr
+    number(2716, 0.0f),                 // PACSpri
+    number(1262, 1.5021089f),           // PACThre
+    number(1267, 0.0f),                 // PACKnee
+    number(1266, 0.1f),                 // PACGat
+    number(1268, 250926.67f),           // PACLim
+    number(2701, 70.0f),                // PACLimRl
+    number(1269, 0.0f),                 // PACChSe
+    text(1532, "Peak"),                 // PACDete
+    number(1531, 0.0f),                 // PACFB
+    number(1877, 0.9f),                 // PACLook
+    number(2505, 0.03f),                // Si1LimD
+    flag(1808, 0),                      // PACFAOn
+    number(1809, 2.0f),                 // PACFARat
+    number(1854, 4.0f),                 // PACFMin
+    number(1850, 1.5f),                 // PACFAttF
+    number(1851, 1.0f),                 // PACFRelF
+    number(1272, 1.0f),                 // PACDyRi
+    number(1273, 0.0f),                 // PACDyRi
+    number(2613, 10.0f),                // PACRmsBS
+    number(2614, 1.5678f),              // PACPkBV
+    number(2615, 160.0f),               // PACPkBS
+    number(2616, 3.0f),                 // PACPkBP
+    flag(1270, 1),                      // PACB1770
+    flag(1271, 0),                      // PACB1770
+    flag(1274, 1),                      // PACPeqOn
+    curve(1275, kPACPEQ_f001),          // PACPEQ
+};
+
+constexpr PresetStep kStereo_f001[] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 50.0f),                  // StAzLim
+    number(18, 0.4f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 1),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.35f),                 // StBoMxIn
+    number(230, 1.0f),                  // StBoMxIn
+    flag(226, 0),                       // StImagEn
+    flag(15, 0),                        // StImDiff
+    flag(16, 0),                        // StImCBas
+    number(23, 0.0f),                   // StImPhas
+    number(19, 1.0f),                   // StImPhas
+    number(22, 1.0f),                   // StImWidt
+    number(21, 1.0f),                   // StImMxPh
+    number(20, 1.0f),                   // StImLim
+    number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kChannelDelay_f001[] = {
+    flag(543, 0),                       // StAzFake
+    number(97, 0.0f),                   // StAzChan
+};
+
+constexpr PresetStep kEqualizer_f001[] = {
+    flag(1003, 1),                      // EqOn
+    curve(1004, kEqPeq_f001),           // EqPeq
+};
+
+constexpr PresetStep kMultibandCompressor3_f001[] = {
+    flag(828, 1),                       // Mb3Enab
+    number(1890, 1.0f),                 // Mb3Dens
+    number(1891, 3.6000729f),           // Mb3Aggr
+    number(830, 12.5959f),              // Mb3Drive
+    number(831, 0.05f),                 // Mb3Amp
+    number(1804, 4.3057637f),           // Mb3AttM
+    number(1805, 0.76373565f),          // Mb3RelM
+    number(1882, 1.0f),                 // Mb3ReHM
+    number(829, 7.0f),                  // Mb3Bands
+    number(1879, 0.0f),                 // Mb3Coup
+    number(1880, 0.71f),                // Mb3LoLo
+    number(1881, 1.0f),                 // Mb3LoHi
+    number(1866, 0.0f),                 // Mb3Flat
+    number(2480, 0.0f),                 // Mb3Flat
+    flag(2770, 0),                      // Mb3FlatTp
+    flag(2781, 1),                      // Mb3FlatPr
+    flag(1893, 1),                      // Mb3HiMed
+    number(833, 60.0f),                 // Mb3Frq%02d
+    number(903, 224.57056f),            // Si2Rat
+    number(913, 1.3717421f),            // Si2Dwn
+    number(923, 2524.3833f),            // Si2Ups
+    number(933, 0.0f),                  // Si2Brak
+    number(834, 129.71666f),            // Mb3Frq%02d
+    number(904, 258.05017f),            // Si2Rat
+    number(914, 3.0099998f),            // Si2Dwn
+    number(924, 1893.8462f),            // Si2Ups
+    number(934, 0.0f),
+    number(835, 500.0f),                // Mb3Frq%02d
+    number(905, 444.95917f),            // Si2Rat
+    number(915, 22.247314f),            // Si2Dwn
+    number(925, 1527.6035f),            // Si2Ups
+    number(935, 0.0f),
+    number(836, 2000.0f),               // Mb3Frq%02d
+    number(906, 575.0307f),             // Si2Rat
+    number(916, 30.517578f),            // Si2Dwn
+    number(926, 1333.8823f),            // Si2Ups
+    number(936, 0.0f),
+    number(837, 10000.0f),              // Mb3Frq%02d
+    number(907, 510.8418f),             // Si2Rat
+    number(917, 50.6642f),              // Si2Dwn
+    number(927, 1527.6035f),            // Si2Ups
+    number(937, 0.0f),
+    number(838, 12000.0f),              // Mb3Frq%02d
+    number(908, 416.7111f),             // Si2Rat
+    number(918, 37.03704f),             // Si2Dwn
+    number(928, 1602.0425f),            // Si2Ups
+    number(938, 0.0f),
+    number(839, 13000.513f),            // Mb3Frq%02d
+    number(909, 6.0f),                  // Si2Rat
+    number(919, 35.24524f),             // Si2Dwn
+    number(929, 1255.1022f),            // Si2Ups
+    number(939, 25.0f),
+    number(840, 20000.0f),              // Mb3Frq%02d
+    number(910, 6.0f),                  // Si2Rat
+    number(920, 4.0f),                  // Si2Dwn
+    number(930, 250.0f),                // Si2Ups
+    number(940, 0.0f),
+    number(841, 22000.0f),              // Mb3Frq%02d
+    number(911, 6.0f),                  // Si2Rat
+    number(921, 4.0f),                  // Si2Dwn
+    number(931, 250.0f),                // Si2Ups
+    number(941, 0.0f),
+    number(893, 15954.397f),            // Mb3Thre
+    number(943, 0.0f),                  // Si2Knee
+    number(953, 512.0f),                // Mb3Gat
+    number(963, 2097152.0f),            // Mb3Lim
+    number(2703, 70.0f),                // Mb3LimRl
+    number(863, 1.0f),                  // Mb3AmpO
+    number(894, 15954.397f),            // Mb3Thre
+    number(944, 0.0f),
+    number(954, 512.0f),
+    number(964, 2097152.0f),
+    number(2704, 70.0f),
+    number(864, 1.0f),
+    number(895, 15954.397f),            // Mb3Thre
+    number(945, 0.0f),
+    number(955, 512.0f),
+    number(965, 2097152.0f),
+    number(2705, 70.0f),
+    number(865, 1.0f),
+    number(896, 15954.397f),            // Mb3Thre
+    number(946, 0.0f),
+    number(956, 512.0f),
+    number(966, 2097152.0f),
+    number(2706, 70.0f),
+    number(866, 1.0f),
+    number(897, 15383.239f),            // Mb3Thre
+    number(947, 0.0f),
+    number(957, 512.0f),
+    number(967, 2097152.0f),
+    number(2707, 70.0f),
+    number(867, 1.0f),
+    number(898, 14183.555f),            // Mb3Thre
+    number(948, 0.0f),
+    number(958, 512.0f),
+    number(968, 2097152.0f),
+    number(2708, 70.0f),
+    number(868, 1.0f),
+    number(899, 14191.8545f),           // Mb3Thre
+    number(949, 0.0f),
+    number(959, 512.0f),
+    number(969, 2097152.0f),
+    number(2709, 70.0f),
+    number(869, 1.0f),
+    number(900, 16384.0f),              // Mb3Thre
+    number(950, 0.0f),
+    number(960, 512.0f),
+    number(970, 2097152.0f),
+    number(2710, 70.0f),
+    number(870, 1.0f),
+    number(901, 16384.0f),              // Mb3Thre
+    number(951, 0.0f),
+    number(961, 512.0f),
+    number(971, 2097152.0f),
+    number(2711, 70.0f),
+    number(871, 1.0f),
+    number(2460, 1.0f),                 // MbAtGa
+    number(2470, 1.0f),                 // MbRlGa
+    number(2495, 0.0f),                 // Si2UpTr
+    number(2718, 0.0f),                 // MB3Spri
+    number(2461, 1.0f),
+    number(2471, 1.0f),
+    number(2496, 0.0f),
+    number(2719, 0.0f),
+    number(2462, 1.0f),
+    number(2472, 1.0f),
+    number(2497, 0.0f),
+    number(2720, 0.0f),
+    number(2463, 1.0f),
+    number(2473, 1.0f),
+    number(2498, 0.0f),
+    number(2721, 0.0f),
+    number(2464, 1.0f),
+    number(2474, 1.0f),
+    number(2499, 0.0f),
+    number(2722, 0.0f),
+    number(2465, 1.0f),
+    number(2475, 1.0f),
+    number(2500, 0.0f),
+    number(2723, 0.0f),
+    number(2466, 1.0f),
+    number(2476, 1.0f),
+    number(2501, 0.0f),
+    number(2724, 0.0f),
+    number(2467, 1.0f),
+    number(2477, 1.0f),
+    number(2502, 0.0f),
+    number(2725, 0.0f),
+    number(2468, 1.0f),
+    number(2478, 1.0f),
+    number(2503, 0.0f),
+    number(2726, 0.0f),
+    flag(1810, 0),                      // Mb3FAOn
+    number(1820, 2.0f),                 // Mb3FARat
+    number(1830, 1.5f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 4.0f),                 // Mb3FMin
+    flag(1811, 0),                      // Mb3FAOn
+    number(1821, 2.0f),
+    number(1831, 1.5f),
+    number(1841, 1.0f),
+    number(1857, 4.0f),
+    flag(1812, 0),                      // Mb3FAOn
+    number(1822, 2.0f),
+    number(1832, 1.5f),
+    number(1842, 1.0f),
+    number(1858, 4.0f),
+    flag(1813, 0),                      // Mb3FAOn
+    number(1823, 2.0f),
+    number(1833, 1.5f),
+    number(1843, 1.0f),
+    number(1859, 4.0f),
+    flag(1814, 0),                      // Mb3FAOn
+    number(1824, 2.0f),
+    number(1834, 1.5f),
+    number(1844, 1.0f),
+    number(1860, 4.0f),
+    flag(1815, 0),                      // Mb3FAOn
+    number(1825, 2.0f),
+    number(1835, 1.5f),
+    number(1845, 1.0f),
+    number(1861, 4.0f),
+    flag(1816, 0),                      // Mb3FAOn
+    number(1826, 2.0f),
+    number(1836, 1.5f),
+    number(1846, 1.0f),
+    number(1862, 4.0f),
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 2.0f),
+    number(1837, 1.5f),
+    number(1847, 1.0f),
+    number(1863, 4.0f),
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 2.0f),
+    number(1838, 1.5f),
+    number(1848, 1.0f),
+    number(1864, 4.0f),
+    number(993, 32.0f),                 // Mb3Steep
+    number(2771, 0.75f),                // Mb3FlatV
+    number(984, 32.0f),
+    number(994, 32.0f),
+    number(2772, 0.75f),
+    number(985, 32.0f),
+    number(995, 32.0f),
+    number(2773, 0.75f),
+    number(986, 32.0f),
+    number(996, 32.0f),
+    number(2774, 0.75f),
+    number(987, 32.0f),
+    number(997, 32.0f),
+    number(2775, 0.75f),
+    number(988, 32.0f),
+    number(998, 32.0f),
+    number(2776, 0.75f),
+    number(989, 32.0f),
+    number(999, 32.0f),
+    number(2777, 0.75f),
+    number(990, 27.0f),
+    number(1000, 32.0f),
+    number(2778, 0.75f),
+    number(991, 32.0f),
+    number(2779, 0.75f),
+    number(853, 0.0f),                  // Mb3ChSe
+    text(873, "RMS (improved)"),        // Mb3Dete
+    number(883, 1.0f),                  // Mb3FB
+    number(1867, 4.0f),                 // Mb3Look
+    number(2507, 0.0025f),              // Mb3LimD
+    number(854, 0.0f),
+    text(874, "RMS (improved)"),        // Mb3Dete
+    number(884, 1.0f),
+    number(1868, 4.0f),
+    number(2508, 0.01f),
+    number(855, 0.0f),
+    text(875, "RMS (improved)"),        // Mb3Dete
+    number(885, 1.0f),
+    number(1869, 0.9f),
+    number(2509, 0.01f),
+    number(856, 0.0f),
+    text(876, "RMS (improved)"),        // Mb3Dete
+    number(886, 1.0f),
+    number(1870, 0.0f),
+    number(2510, 0.01f),
+    number(857, 0.0f),
+    text(877, "RMS (improved)"),        // Mb3Dete
+    number(887, 1.0f),
+    number(1871, 1.5f),
+    number(2511, 0.01f),
+    number(858, 0.0f),
+    text(878, "RMS (improved)"),        // Mb3Dete
+    number(888, 1.0f),
+    number(1872, 0.0f),
+    number(2512, 0.01f),
+    number(859, 0.0f),
+    text(879, "RMS (improved)"),        // Mb3Dete
+    number(889, 1.0f),
+    number(1873, 0.0f),
+    number(2513, 0.01f),
+    number(860, 0.0f),
+    text(880, "Peak"),                  // Mb3Dete
+    number(890, 1.0f),
+    number(1874, 0.0f),
+    number(2514, 0.03f),
+    number(861, 0.0f),
+    text(881, "Peak"),                  // Mb3Dete
+    number(891, 1.0f),
+    number(1875, 0.0f),
+    number(2515, 0.03f),
+    number(2661, 40.0f),                // MB3RmsBS
+    number(2671, 1.5678f),              // MB3PkBV
+    number(2681, 160.0f),               // MB3PkBS
+    number(2691, 3.0f),                 // MB3PkBP
+    number(2662, 21.55709f),
+    number(2672, 1.5678f),
+    number(2682, 160.0f),
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 9.8404255f),
+    number(2673, 1.5678f),
+    number(2683, 160.0f),
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 4.045186f),
+    number(2674, 1.5678f),
+    number(2684, 160.0f),
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 2.6519032f),
+    number(2675, 1.5678f),
+    number(2685, 160.0f),
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.208609f),
+    number(2676, 1.5678f),
+    number(2686, 160.0f),
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 2.181399f),
+    number(2677, 1.5678f),
+    number(2687, 160.0f),
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.1604686f),
+    number(2678, 1.5678f),
+    number(2688, 160.0f),
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.1438682f),
+    number(2679, 1.5678f),
+    number(2689, 160.0f),
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor_f001[] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 0),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 0.79f),                  // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.29f),                 // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.71f),                 // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.4f),                  // MbSteep
+    flag(87, 0),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 3924.0f),                // MbMaxB%02d
+    number(45, 0.00094073f),            // MbUp_B%02d
+    number(55, 0.001131284f),           // MbDowB%02d
+    number(65, 1.5300462f),             // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),
+    number(36, 3847.0f),                // MbMaxB%02d
+    number(46, 0.000593956f),           // MbUp_B%02d
+    number(56, 0.001127996f),           // MbDowB%02d
+    number(66, 1.4086859f),             // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),
+    number(37, 4039.0f),                // MbMaxB%02d
+    number(47, 0.000209041f),           // MbUp_B%02d
+    number(57, 0.000905828f),           // MbDowB%02d
+    number(67, 1.3605452f),             // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),
+    number(38, 4135.0f),                // MbMaxB%02d
+    number(48, 0.000129656f),           // MbUp_B%02d
+    number(58, 0.001259714f),           // MbDowB%02d
+    number(68, 1.7434292f),             // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),
+    number(39, 4039.0f),                // MbMaxB%02d
+    number(49, 0.000150056f),           // MbUp_B%02d
+    number(59, 0.00155154f),            // MbDowB%02d
+    number(69, 2.1019113f),             // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),
+    number(40, 3943.0f),                // MbMaxB%02d
+    number(50, 0.000169894f),           // MbUp_B%02d
+    number(60, 0.001716455f),           // MbDowB%02d
+    number(70, 2.1019113f),             // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),
+    number(41, 3943.0f),                // MbMaxB%02d
+    number(51, 0.00032394f),            // MbUp_B%02d
+    number(61, 0.002088331f),           // MbDowB%02d
+    number(71, 2.1019113f),             // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),
+    number(42, 4246.0f),                // MbMaxB%02d
+    number(52, 0.000527664f),           // MbUp_B%02d
+    number(62, 0.004115226f),           // MbDowB%02d
+    number(72, 1.6596316f),             // MbClpB%02d
+    number(328, 9164.439f),             // MbFrqB%02d
+    number(83, 1.0f),
+    number(43, 4529.0f),                // MbMaxB%02d
+    number(53, 0.000840218f),           // MbUp_B%02d
+    number(63, 0.004115226f),           // MbDowB%02d
+    number(73, 1.5300462f),             // MbClpB%02d
+    number(329, 15411.991f),            // MbFrqB%02d
+    number(84, 1.0f),
+    number(44, 4152.0f),                // MbMaxB%02d
+    number(54, 0.00094073f),            // MbUp_B%02d
+    number(64, 0.006627615f),           // MbDowB%02d
+    number(74, 1.2951515f),             // MbClpB%02d
+};
+
+constexpr PresetStep kOutputFilter_f001[] = {
+    flag(98, 0),                        // BpEnable
+    number(100, 30.0f),                 // BpHigFrq
+    text(243, "Auto"),                  // BpPlMode
+    text(379, "6"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 18000.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kBassBoost_f001[] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(529, 1.0f),                  // BbStren
+    number(247, 120.0f),                // BbFrq1
+    number(248, 240.0f),                // BbFrq2
+    number(249, 240.0f),                // BbHFrq1
+    number(250, 360.0f),                // BbHFrq2
+    flag(252, 0),                       // BbClpRel
+    number(251, 1.5f),                  // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kPhaseRotator_f001[] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 0),                      // PrEarly
+    number(258, 120.0f),                // PrFrq
+    number(259, 3000.0f),               // PrSpd
+    number(260, 6.1f),                  // PrRot
+    number(261, 1.0f),                  // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseEqualizer_f001[] = {
+    flag(1894, 0),                      // PhEqOn
+    curve(1895, kFlat256_f001),         // PhEqPeq
+};
+
+constexpr PresetStep kSinglebandCompressor2_f001[] = {
+    flag(549, 0),                       // Si2Enab
+    flag(550, 0),                       // Si2Diff
+    number(1887, 1.0f),                 // Si2Dens
+    number(1888, 1.0f),                 // Si2Aggr
+    number(553, 6.0f),                  // Si2Rat
+    number(555, 4.0f),                  // Si2Dwn
+    number(554, 250.0f),                // Si2Ups
+    number(824, 25.0f),                 // Si2Brak
+    number(2458, 1.0f),                 // Si2AtGa
+    number(2459, 1.0f),                 // Si2RlGa
+    number(2494, 0.0f),                 // Si2UpTr
+    number(2717, 0.0f),                 // Si2Spri
+    number(551, 1.0f),                  // Si2Amp
+    number(823, 1.0f),                  // Si2AmpO
+    number(552, 16384.0f),              // Si2Thre
+    number(557, 10.0f),                 // Si2Knee
+    number(556, 512.0f),                // Si2Gat
+    number(558, 2097152.0f),            // Si2Lim
+    number(2702, 70.0f),                // Si2LimRl
+    number(559, 0.0f),                  // Si2ChSe
+    text(822, "Peak"),                  // Si2Dete
+    number(821, 1.0f),                  // Si2FB
+    number(1878, 0.0f),                 // Si2Look
+    number(2506, 0.03f),                // Si2LimD
+    flag(1806, 0),                      // Si2FAOn
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 1.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 10.0f),                // Si2RmsBS
+    number(2618, 1.5678f),              // Si2PkBV
+    number(2619, 160.0f),               // Si2PkBS
+    number(2620, 3.0f),                 // Si2PkBP
+    flag(560, 0),                       // Si2B1770
+    flag(561, 0),                       // Si2B1770
+    flag(564, 0),                       // Si2PeqOn
+    curve(565, kFlat256_f001),          // Si2PEQ
+};
+
+constexpr PresetStep kSinglebandCompressor_f001[] = {
+    flag(281, 0),                       // SiEnab
+    flag(282, 0),                       // SiDiff
+    flag(287, 1),                       // SiAgc
+    number(283, 1.5f),                  // SiMaxVol
+    number(284, 5.2394e-05f),           // SiUpSp
+    number(285, 0.00080475f),           // SiDownSp
+    number(286, 0.0f),                  // SiCoLi
+    number(288, 55530.0f),              // SiAgMaxV
+    number(447, 7e-06f),                // SiAgUpSp
+    number(448, 0.000241506f),          // SiAgDnSp
+    number(289, 1.0f),                  // SiRmPA1
+};
+
+constexpr PresetStep kHardLimitOutput_f001[] = {
+    flag(10, 0),                        // HaEnab
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimization_f001[] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 10.0f),                 // LoTime
+};
+
+constexpr PresetStep kFinalLimiter_f001[] = {
+    flag(105, 0),                       // FiLiEnab
+    flag(106, 0),                       // FiLiDiff
+    number(107, 1.0f),                  // FiLiAmp
+    flag(206, 0),                       // FiLiLoCp
+    flag(204, 0),                       // FiLiPrOn
+    number(205, 1.75f),                 // FiLiPrAm
+};
+
+constexpr PresetStep kExtraLoudness_f001[] = {
+    flag(539, 1),                       // LdEnab
+    number(8, 0.92f),                   // LdVal
+    flag(349, 0),                       // OvEnab
+    number(441, 0.0f),                  // LdBsShSt
+    number(442, 160.0f),                // LdBsShFr
+    flag(262, 0),                       // LdBsDc
+    flag(212, 0),                       // LdBsPrEn
+    flag(213, 0),                       // LdBsPr2S
+    number(214, 140.0f),                // LdBsFilt
+    number(215, 0.0f),                  // LdBsShap
+    number(419, 131072.0f),             // LdHiDees
+    number(468, 0.25f),                 // LdHiDeSl
+    flag(436, 0),                       // LdGapAlw
+    flag(437, 0),                       // LdGapAHq
+    flag(438, 1),                       // LdGapPre
+    flag(439, 1),                       // LdGapPHq
+    number(397, 6.0f),                  // LdQual
+    flag(389, 1),                       // LdOverLq
+    flag(404, 1),                       // LdOverLq
+    number(280, 0.1f),                  // LdRefl
+    flag(420, 1),                       // LdBsEnab
+    number(409, 4.0f),                  // LdBsClSt
+    number(395, 80.0f),                 // LdBsClF1
+    number(396, 220.0f),                // LdBsClF2
+    number(311, 0.91f),                 // LdBsClSt
+    number(294, 0.71f),                 // LdBsClDy
+    number(545, 0.033f),                // LdBsDely
+    number(546, 1.0f),                  // LdBsDeMx
+    number(826, 0.5f),                  // LdBsDeSt
+    number(547, 20.0f),                 // LdBsDeRs
+    number(394, 1.5f),                  // LdSensMi
+    number(449, 1.0f),                  // LdSensHi
+    number(398, 4.0f),                  // LdSmooW
+    number(399, 0.27863947f),           // LdSmooSt
+    number(400, 0.01f),                 // LdHiDiAl
+    number(410, 3.0f),                  // LdBsClSt
+    number(443, 0.05f),                 // LdHiPrio
+    flag(440, 1),                       // LdAsymBs
+    number(465, 2.0f),                  // LdAirSho
+    number(466, 0.0f),                  // LdAirLon
+    number(467, 0.5f),                  // LdAirSen
+    number(445, 0.2f),                  // LdTimeSh
+    number(446, 0.2f),                  // LdTimeMi
+    number(312, 0.0f),                  // LdDisBs
+    number(292, 0.0f),                  // LdDisMi
+    number(411, 0.0f),                  // LdDisHi
+    flag(548, 1),                       // LdDisPr
+    flag(2518, 0),                      // LdDisHi
+    flag(2584, 0),                      // LdDisCo
+    number(2585, 0.1f),                 // LdDisCB
+    number(2586, 15.0f),                // LdDisCS
+    number(2587, 3.5f),                 // LdDisCT
+    curve(2520, kFlat64_f001),          // ClPEQ
+};
+
+}  // namespace
+
+const PresetSegment body_f001[] = {
+    kCommon_f001,
+    kDeclipper_f001,
+    kDelossifier_f001,
+    kNoiseGate_f001,
+    kFmHiss_f001,
+    kZadozerEdovovuz2_f001,
+    kPreCompressor_f001,
+    kPreCompressorBass_f001,
+    kPostAgcCompressor_f001,
+    kStereo_f001,
+    kChannelDelay_f001,
+    kEqualizer_f001,
+    kMultibandCompressor3_f001,
+    kMultibandCompressor_f001,
+    kOutputFilter_f001,
+    kBassBoost_f001,
+    kPhaseRotator_f001,
+    kPhaseEqualizer_f001,
+    kSinglebandCompressor2_f001,
+    kSinglebandCompressor_f001,
+    kHardLimitOutput_f001,
+    kLossyCompressionOutputOptimization_f001,
+    kFinalLimiter_f001,
+    kExtraLoudness_f001,
+};
+
+}  // namespace vantrel::body_tables
