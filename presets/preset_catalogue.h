@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "presets/preset_bodies.h"
+
 namespace vantrel {
 
 class ParameterSet;
@@ -65,6 +67,17 @@ public:
     // cleared and the parameters read back from the engine. A position or row
     // outside the catalogue changes nothing.
     void apply_preset_by_index(ParameterSet& set, PresetEngine& engine, int32_t category, int32_t row);
+
+    // What a catalogue row runs when applied, beyond its category's own
+    // settings: the body (BodyId::none where it runs none) and whether the
+    // row writes engine settings from its literal table instead (the AM rows
+    // and the engine-literal generic rows). Separators, sub-headings and
+    // positions outside the catalogue run nothing.
+    struct RowService {
+        BodyId body = BodyId::none;
+        bool engine_literal = false;
+    };
+    RowService row_service(int32_t category, int32_t row_index) const;
 
     // The setters of preset bodies: each hands its value as settings-file
     // text to the parameter `id` of `current_parameter_set` (a flag as "1"

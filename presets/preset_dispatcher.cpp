@@ -401,6 +401,35 @@ void PresetCatalogue::apply_preset_by_index(ParameterSet& set, PresetEngine& eng
     set.read_from_state();
 }
 
+PresetCatalogue::RowService PresetCatalogue::row_service(int32_t category, int32_t row_index) const {
+    RowService service;
+    if (category < 0 || category >= category_count() || row_index < 0 || row_index >= row_count(category)) {
+        return service;
+    }
+    const PresetEntry& entry = row(category, row_index);
+    if (!entry.is_preset()) return service;
+    const int32_t id = entry.id > 0 ? entry.id : row_index;
+    switch (kind_of(category)) {
+    case Kind::fm_europe:
+    case Kind::fm_us:
+        if (const FmRow* r = find_row<FmRow>(kFmRows, id)) {
+            service.body = category == fm_us_category ? r->us_body : r->body;
+        }
+        break;
+    case Kind::web:
+    case Kind::generic:
+        if (const WebGenericRow* r = find_row<WebGenericRow>(kWebGenericRows, id)) {
+            const bool generic = category == generic_category;
+            service.body = generic ? r->generic_body : r->web_body;
+            service.engine_literal = ((generic ? r->generic_after : r->web_after) & kEngineLiteral) != 0;
+        }
+        break;
+    case Kind::am: service.engine_literal = literal_column(id, true) >= 0; break;
+    case Kind::none: break;
+    }
+    return service;
+}
+
 void PresetCatalogue::run_row_body(ParameterSet& set, const PresetBody& body, float main_pos_a,
                                    bool adapt_75us) {
     current_parameter_set = &set;
