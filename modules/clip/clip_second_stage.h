@@ -16,19 +16,40 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vantrel {
 
-// What the seam steps read of the chain's multiplex state for the block:
+class CompositeEncoder;
+class WorkerJobs;
+
+// What the second stage reads of the chain's multiplex state for the block:
 // the stereo subcarrier and the part of the composite the builder adds
-// besides the programme (4N values each, indexed by 4x sample), the block's
-// asymmetry signal (4N values, changed in place) and the single-sideband
-// switch. A null table counts as zero.
+// besides the programme (4N values each, indexed by 4x sample; the half
+// copies are what the builder uses for half-blocks), the block's asymmetry
+// signal (4N values, changed in place) and the single-sideband switch. A
+// null table counts as zero; a null half copy is the whole-block one.
 struct CompositeSeamTables {
     const float* subcarrier = nullptr;
     const float* composite_extra = nullptr;
     float* asymmetry = nullptr;
     uint8_t ssb_mode = 0;
+    const float* subcarrier_half = nullptr;
+    const float* composite_extra_half = nullptr;
+};
+
+// The part of the block an oversampled step works on: the first half
+// (samples 0 .. N/2 - 1 at the block rate), the second half, or all of it.
+enum class HalfMode : int32_t { First = 1, Second = 2, Whole = 3 };
+
+// One oversampled clip pass: its level (the limit is level times the level
+// curve), its pass number in the block (1 the first), the reflection of the
+// later passes and the soft clip's fraction.
+struct CurvePass {
+    float level = 1.0f;
+    int32_t pass = 1;
+    float reflection = 0.0f;
+    float softness = 1.0f;
 };
 
 // The wrap length c and half the join length d of a block order.
@@ -62,16 +83,97 @@ public:
     void join_half_blocks(const std::array<float*, 2>& channels, const float* level_curve,
                           float limit_scale, bool with_asymmetry);
 
+    // Clips an oversampled signal (`rate` 4, 8 or 16 times the block rate)
+    // to ±level x curve[j] over the mode's part; curve holds one value per
+    // block-rate sample. Soft: takes the softness fraction of each overshoot
+    // off. Hard, first pass: clamps and remembers each overshoot. Later
+    // passes: clip deeper where the overshoot returns, by as much as the
+    // ratio of the new overshoot to the remembered one predicts would come
+    // back (at most 7 times the overshoot, never across zero).
+    void clip_to_curve(int32_t rate, HalfMode mode, float* buffer, const float* curve,
+                       const CurvePass& p);
+    uint8_t soft_clip_mode = 0;
+
+    // The oversampling steps, by zero-padded and truncated spectra: block
+    // rate to 4x (both channels; the 4x signals carry a quarter of the
+    // amplitude), one 4x signal to 8x or 16x, back to 4x, and both channels
+    // back to the block rate with a roll-off from 17.5 to 18.7 kHz (into
+    // spectra of the block when `spectrum_out`, whole blocks only).
+    void upsample_4x(HalfMode mode, const std::array<float*, 2>& channels);
+    void upsample_by_fft(HalfMode mode, const float* source, float* destination, int32_t to);
+    void downsample_by_fft(HalfMode mode, const float* source, float* destination, int32_t from);
+    void downsample_to_base(HalfMode mode, const std::array<float*, 2>& channels,
+                            bool spectrum_out);
+    // The roll-off's first and last bin for a block of the stage's size.
+    static std::array<int32_t, 2> rolloff_bins(int32_t size, float rate);
+
+    // One clip of the pair as its multiplex at 8x: to 4x, composite, to 8x,
+    // clipped at half the pass level against `curve`, back to 4x, decoded
+    // into left and right, back to the block rate.
+    void clip_8x(HalfMode mode, bool spectrum_out, const std::array<float*, 2>& channels,
+                 const float* curve, const CurvePass& p);
+    // The 8x clip of the whole block, or with `split` of its two halves at
+    // once (the second on the chain's first worker), wrapped before and
+    // joined after.
+    void run_clip_8x(bool spectrum_out, const std::array<float*, 2>& channels, const CurvePass& p);
+    // The switching decoder of the clipped composite at 4x: what the builder
+    // added besides the programme is taken out, then left = d (1/2 + C),
+    // right = d (1/2 - C).
+    void decode_composite(HalfMode mode);
+
+    // The block's set-up (before the block's clips): its rate, the builder
+    // of the composite, the two level curves (one value per block-rate
+    // sample; the split one for half-block clips), the workers and the job
+    // that runs the stored sub-job, and whether to split.
+    void bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,
+                    const float* split_level_curve, WorkerJobs* jobs, int32_t job_code, bool split);
+    // The worker's side: runs the stored sub-job on the second half.
+    void run_job();
+
+    // The 4x pair of the last clip (left holds the composite while it is
+    // clipped).
+    const float* upsampled(int32_t c) const { return up4_[static_cast<std::size_t>(c & 1)].data(); }
+    const float* excess() const { return excess_.data(); }
+
     const float* wrap_table() const { return wrap_table_.data(); }
     const float* join_table() const { return join_table_.data(); }
 
+    ClipSecondStage();
+
 private:
+    // What the worker needs to clip its half, written before the post.
+    struct SubJob {
+        int32_t code = 0;  // 34: the 8x clip
+        std::array<float*, 2> channels{};
+        CurvePass pass{};
+    };
+    void post_worker();
+    void wait_worker();
+    int32_t order_of(HalfMode mode) const { return mode == HalfMode::Whole ? order_ : order_ - 1; }
+
     void restore_edge(const std::array<float*, 2>& channels, int32_t at, float s0, float s1,
                       float lim) const;
 
     int32_t order_ = 0;
     int32_t size_ = 0;
+    float rate_ = 44100.0f;
     CompositeSeamTables tables_{};
+    CompositeEncoder* encoder_ = nullptr;
+    const float* level_curve_ = nullptr;
+    const float* split_level_curve_ = nullptr;
+    WorkerJobs* jobs_ = nullptr;
+    int32_t job_code_ = -1;
+    bool split_ = false;
+    SubJob sub_job_{};
+    // 4x pair (4N each), the 8x or 16x composite, and the spectra: per
+    // channel for the 4x step and the return to the block rate, one for the
+    // composite's resampling; the second half uses the upper half of each.
+    std::array<std::vector<float>, 2> up4_;
+    std::vector<float> over_;
+    std::array<std::vector<float>, 2> spectrum4_;
+    std::vector<float> spectrum_up_;
+    std::array<std::vector<float>, 2> spectrum_down_;
+    std::vector<float> excess_;  // one per oversampled sample, up to 16N
     // The pairs start out as no real pair so that the first call builds.
     SeamLengths wrap_key_{};
     SeamLengths join_key_{};
