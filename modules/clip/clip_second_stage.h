@@ -130,6 +130,29 @@ public:
     // The worker's side: runs the stored sub-job on the second half.
     void run_job();
 
+    // Holds the clipped 16x composite (16N samples) to steps from one
+    // sample to the next that the slew table allows at the level it sits
+    // at, relative to the clip level curve, where the mask measurement found
+    // the spectrum outside the mask: `excess` holds one value per 32 samples
+    // (0.04: inside the mask, the signal passes; above 0.4 the steps are held
+    // to the table's). `span` is the number of mask passes of the clip,
+    // `offset` this pass's place among them (the table is refreshed on the
+    // first); only the part `use_area` (0 .. 1) of the block is limited.
+    void mask_slew_limit(HalfMode mode, float* composite16, const float* curve, int32_t span,
+                         bool ssb_mode, int32_t ssb_type, int32_t offset, const float* excess,
+                         bool run, float use_area);
+    // The allowed steps (down, up) at normalised level (i - 512 + 0.5) / 512.
+    const std::array<float, 2>& slew_step(int32_t i) const {
+        return slew_table_[static_cast<std::size_t>(i & 1023)];
+    }
+    // The overshoot allowance of the series, and the slew law's offset,
+    // exponent and threshold (no setting gives them; 0 each reduces the
+    // limiter to y += (x - y) / e wherever e > 1).
+    float mask_overshoot = 1.0f;
+    float slew_offset = 0.0f;
+    float slew_exponent = 0.0f;
+    float slew_threshold = 0.0f;
+
     // The 4x pair of the last clip (left holds the composite while it is
     // clipped).
     const float* upsampled(int32_t c) const { return up4_[static_cast<std::size_t>(c & 1)].data(); }
@@ -174,6 +197,11 @@ private:
     std::vector<float> spectrum_up_;
     std::array<std::vector<float>, 2> spectrum_down_;
     std::vector<float> excess_;  // one per oversampled sample, up to 16N
+    // The slew table and the law's inputs it was built for.
+    std::array<std::array<float, 2>, 1024> slew_table_{};
+    std::array<float, 4> slew_key_{};
+    bool slew_built_ = false;
+    std::array<std::vector<float>, 2> slew_scratch_;  // whole or first half, second half
     // The pairs start out as no real pair so that the first call builds.
     SeamLengths wrap_key_{};
     SeamLengths join_key_{};

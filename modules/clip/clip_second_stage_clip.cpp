@@ -35,6 +35,8 @@ ClipSecondStage::ClipSecondStage() {
     spectrum_up_.assign(kSpectrumFloats, 0.0f);
     for (auto& b : spectrum_down_) b.assign(kSpectrumFloats, 0.0f);
     excess_.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
+    for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
+    for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
 }
 
 void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,
