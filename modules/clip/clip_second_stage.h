@@ -36,6 +36,11 @@ struct CompositeSeamTables {
     uint8_t ssb_mode = 0;
     const float* subcarrier_half = nullptr;
     const float* composite_extra_half = nullptr;
+    // The carrier of the asymmetry signal (4N values, and its half copy) and
+    // the per-sample factor of the asymmetry limit (4N values).
+    const float* asymmetry_carrier = nullptr;
+    const float* asymmetry_carrier_half = nullptr;
+    const float* limit_curve = nullptr;
 };
 
 // The part of the block an oversampled step works on: the first half
@@ -44,12 +49,16 @@ enum class HalfMode : int32_t { First = 1, Second = 2, Whole = 3 };
 
 // One oversampled clip pass: its level (the limit is level times the level
 // curve), its pass number in the block (1 the first), the reflection of the
-// later passes and the soft clip's fraction.
+// later passes and the soft clip's fraction; whether the multiplex carries
+// the asymmetry signal, and whether the pass only produces it (the channels
+// then stay as they are).
 struct CurvePass {
     float level = 1.0f;
     int32_t pass = 1;
     float reflection = 0.0f;
     float softness = 1.0f;
+    uint8_t with_asymmetry = 0;
+    uint8_t asymmetry_only = 0;
 };
 
 // The wrap length c and half the join length d of a block order.
@@ -118,8 +127,18 @@ public:
     void run_clip_8x(bool spectrum_out, const std::array<float*, 2>& channels, const CurvePass& p);
     // The switching decoder of the clipped composite at 4x: what the builder
     // added besides the programme is taken out, then left = d (1/2 + C),
-    // right = d (1/2 - C).
-    void decode_composite(HalfMode mode);
+    // right = d (1/2 - C); with the asymmetry signal, what the clip left
+    // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
+    // its bandwidth and, for a maximum level below 0.707, limited to it.
+    void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
+    // Low-passes the asymmetry signal over the mode's part: a fourth-root
+    // ramp over up to 20 bins below the cut bin, nothing from it up.
+    void lowpass_asymmetry(HalfMode mode);
+    // The cut bin of that low-pass over `length` 4x samples, and the first
+    // bin of its ramp.
+    static std::array<int32_t, 2> asymmetry_cut(int32_t length, float bandwidth_hz, float rate4_hz);
+    float asymmetry_bandwidth = 16000.0f;  // Hz
+    float asymmetry_max_level = 1.0f;      // of the asymmetry signal: 0.707 and above, no limit
 
     // The block's set-up (before the block's clips): its rate, the builder
     // of the composite, the two level curves (one value per block-rate
@@ -201,7 +220,8 @@ private:
     std::array<std::array<float, 2>, 1024> slew_table_{};
     std::array<float, 4> slew_key_{};
     bool slew_built_ = false;
-    std::array<std::vector<float>, 2> slew_scratch_;  // whole or first half, second half
+    std::array<std::vector<float>, 2> slew_scratch_;        // whole or first half, second half
+    std::array<std::vector<float>, 2> asymmetry_spectrum_;  // whole or first half, second half
     // The pairs start out as no real pair so that the first call builds.
     SeamLengths wrap_key_{};
     SeamLengths join_key_{};

@@ -36,6 +36,7 @@ ClipSecondStage::ClipSecondStage() {
     for (auto& b : spectrum_down_) b.assign(kSpectrumFloats, 0.0f);
     excess_.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
     for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
+    for (auto& b : asymmetry_spectrum_) b.assign(kSpectrum4Floats, 0.0f);
     for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
 }
 
@@ -185,39 +186,96 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     }
 }
 
-void ClipSecondStage::decode_composite(HalfMode mode) {
+void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
     const int32_t n = size_;
     const int32_t k0 = second(mode) ? 2 * n : 0;
     const int32_t k1 = mode == HalfMode::First ? 2 * n : 4 * n;
     const bool half = mode != HalfMode::Whole;
-    const float* E = half && tables_.composite_extra_half != nullptr ? tables_.composite_extra_half
-                                                                     : tables_.composite_extra;
-    const float* C =
-        half && tables_.subcarrier_half != nullptr ? tables_.subcarrier_half : tables_.subcarrier;
+    const auto pick = [half](const float* whole, const float* half_copy) {
+        return half && half_copy != nullptr ? half_copy : whole;
+    };
+    const float* E = pick(tables_.composite_extra, tables_.composite_extra_half);
+    const float* C = pick(tables_.subcarrier, tables_.subcarrier_half);
+    const float* P = pick(tables_.asymmetry_carrier, tables_.asymmetry_carrier_half);
+    float* X = tables_.asymmetry;
+    const bool asym = with_asymmetry && X != nullptr;
     float* left = up4_[0].data();
     float* right = up4_[1].data();
     for (int32_t k = k0; k < k1; ++k) {
         const float d = left[k] - (E != nullptr ? E[k] : 0.0f);
+        if (asym) X[k] = 2.0f * d * (P != nullptr ? P[k] : 0.0f);
+        if (asym && asymmetry_only) continue;
         const float sub = C != nullptr ? C[k] : 0.0f;
         left[k] = d * (0.5f + sub);
         right[k] = d * (0.5f - sub);
     }
+    if (!asym) return;
+    lowpass_asymmetry(mode);
+    if (!(asymmetry_max_level < 0.707f)) return;
+    const float lim = asymmetry_max_level * 11585.2373f;
+    for (int32_t k = k0; k < k1; ++k) {
+        const float l =
+            std::fabs(lim * (tables_.limit_curve != nullptr ? tables_.limit_curve[k] : 1.0f));
+        X[k] = clamp_to(X[k], l);
+    }
+    lowpass_asymmetry(mode);
+}
+
+std::array<int32_t, 2> ClipSecondStage::asymmetry_cut(int32_t length, float bandwidth_hz,
+                                                      float rate4_hz) {
+    const float x = static_cast<float>(length) * bandwidth_hz / std::max(1.0f, rate4_hz);
+    const int32_t bin = x < 1.0e9f ? static_cast<int32_t>(std::max(0.0f, x)) : 1000000000;
+    const int32_t cut = (bin + 4) & ~7;
+    const int32_t ramp = std::min(20, length / 128);
+    return {std::max(0, cut - ramp), cut};
+}
+
+void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
+    float* X = tables_.asymmetry;
+    if (X == nullptr) return;
+    const int32_t ord = order_of(mode) + 2, lt = int32_t{1} << ord;
+    const RealFft* fft = fft_spec(ord);
+    if (fft == nullptr) return;
+    float* x = X + (second(mode) ? 2 * size_ : 0);
+    float* spec = asymmetry_spectrum_[second(mode) ? 1 : 0].data();
+    fft->forward(x, spec);
+    const auto [from, cut] = asymmetry_cut(lt, asymmetry_bandwidth, 4.0f * rate_);
+    const int32_t ramp = cut - from;
+    const float fall = 1.0f / static_cast<float>(ramp + 1);
+    for (int32_t j = 0; j < ramp && from + j <= lt / 2; ++j) {
+        const float w = std::sqrt(std::sqrt(1.0f - static_cast<float>(j + 1) * fall));
+        spec[2 * (from + j)] *= w;
+        spec[2 * (from + j) + 1] *= w;
+    }
+    if (cut <= lt / 2) std::fill(spec + 2 * cut, spec + lt + 2, 0.0f);
+    fft->inverse(spec, x);
 }
 
 void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
                               const std::array<float*, 2>& channels, const float* curve,
                               const CurvePass& p) {
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
+    const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     upsample_4x(mode, channels);
     encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
                                0);
+    if (asym) {  // the asymmetry signal rides on its own carrier
+        const int32_t k0 = second(mode) ? 2 * size_ : 0;
+        const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
+        const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
+                             ? tables_.asymmetry_carrier_half
+                             : tables_.asymmetry_carrier;
+        if (P != nullptr)
+            for (int32_t k = k0; k < k1; ++k)
+                up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
+    }
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 8);
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 8x signal: half the clip's level
     clip_to_curve(8, mode, over_.data(), curve, half);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 8);
-    decode_composite(mode);
-    downsample_to_base(mode, channels, spectrum_out);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
+    if (!p.asymmetry_only) downsample_to_base(mode, channels, spectrum_out);
 }
 
 void ClipSecondStage::post_worker() { jobs_->post(job_code_, 2); }
@@ -239,7 +297,8 @@ void ClipSecondStage::run_clip_8x(bool spectrum_out, const std::array<float*, 2>
         return;
     }
     const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
-    wrap_half_blocks(channels, false);
+    const bool asym = p.with_asymmetry != 0;
+    wrap_half_blocks(channels, asym);
     sub_job_.code = kSubJobClip8x;
     sub_job_.channels = channels;
     sub_job_.pass = p;
@@ -249,7 +308,9 @@ void ClipSecondStage::run_clip_8x(bool spectrum_out, const std::array<float*, 2>
         wait_worker();
     else
         run_job();
-    join_half_blocks(channels, level_curve_, 2.0f * p.level, false);
+    // A pass that only produced the asymmetry signal keeps the wrapped
+    // edges and both halves of the signal as the clip left them.
+    if (!p.asymmetry_only) join_half_blocks(channels, level_curve_, 2.0f * p.level, asym);
 }
 
 }  // namespace vantrel

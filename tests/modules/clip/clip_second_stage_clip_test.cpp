@@ -274,5 +274,74 @@ TEST_F(ClipSecondStageClip, EightTimesClipHoldsTheMultiplexNearItsLimit) {
     }
 }
 
+// Worked numbers of the asymmetry low-pass's cut: the nearest multiple of 8
+// above the bandwidth's bin, a ramp of up to 20 bins below it.
+TEST_F(ClipSecondStageClip, AsymmetryCutFollowsItsWorkedNumbers) {
+    struct Case {
+        int32_t length;
+        float bandwidth, rate4;
+        int32_t from, cut;
+    };
+    const Case cases[] = {{16384, 16000.0f, 176400.0f, 1468, 1488},
+                          {8192, 16000.0f, 176400.0f, 724, 744},
+                          {1024, 16000.0f, 176400.0f, 88, 96},
+                          {2048, 15000.0f, 192000.0f, 144, 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const auto b = ClipSecondStage::asymmetry_cut(c.length, c.bandwidth, c.rate4);
+        EXPECT_EQ(b[0], c.from);
+        EXPECT_EQ(b[1], c.cut);
+    }
+}
+
+// A pass that only produces the asymmetry signal leaves the channels as
+// they were; with the asymmetry carrier equal to the subcarrier, the signal
+// it takes from an unclipped multiplex is (L - R) / 4 (the 4x scale); a
+// maximum level below 0.707 holds it near that level times 16384 / sqrt 2.
+TEST_F(ClipSecondStageClip, AsymmetryOnlyPassMakesTheSignalAndKeepsTheChannels) {
+    const int32_t n = MultiplexBlock::kN;
+    struct Case {
+        float max_level;
+        double bound;  // largest |X| expected, on the 4x scale
+    };
+    const Case cases[] = {{1.0f, 0.0}, {0.05f, 0.05 * 11585.2373}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max_level);
+        MultiplexBlock b;
+        b.programme(4000.0);
+        std::vector<float> asym(4 * n, 0.0f), ones(4 * n, 1.0f);
+        PlainComposite enc(b.sub.data(), b.extra.data());
+        ClipSecondStage st;
+        st.set_block_order(MultiplexBlock::kOrder);
+        CompositeSeamTables t{b.sub.data(), b.extra.data(), asym.data(), 0, nullptr, nullptr};
+        t.asymmetry_carrier = b.sub.data();
+        t.limit_curve = ones.data();
+        st.bind_multiplex(t);
+        st.asymmetry_max_level = c.max_level;
+        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, 41, false);
+        const std::vector<float> l0 = b.left, r0 = b.right;
+        CurvePass p{1.0e6f, 1, 0.0f, 1.0f, 1, 1};
+        st.run_clip_8x(false, {b.left.data(), b.right.data()}, p);
+        EXPECT_EQ(b.left, l0);
+        EXPECT_EQ(b.right, r0);
+        std::vector<float> l = l0, r = r0;
+        st.upsample_4x(HalfMode::Whole, {l.data(), r.data()});
+        double worst = 0.0, peak = 0.0;
+        for (int32_t k = 0; k < 4 * n; ++k) {
+            const double want = (st.upsampled(0)[k] - st.upsampled(1)[k]);
+            worst = std::max(worst, std::fabs(asym[k] - want));
+            peak = std::max(peak, std::fabs(double{asym[k]}));
+        }
+        std::printf("[ asymmetry ] max level %.2f: peak %.1f, off (L - R) / 4 by %.2f\n",
+                    c.max_level, peak, worst);
+        if (c.bound == 0.0) {
+            EXPECT_LT(worst, 0.05);
+        } else {
+            EXPECT_GT(peak, 0.9 * c.bound);
+            EXPECT_LT(peak, 1.1 * c.bound);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
