@@ -172,6 +172,20 @@ public:
     float slew_exponent = 0.0f;
     float slew_threshold = 0.0f;
 
+    // Holds the highs of both channels (above a ramp from 5 to 6 kHz) under
+    // the channels' segment levels times the level curve; what lies below
+    // the ramp passes. `spectra` receive the channels' spectra (N + 2 each).
+    void clamp_highs_band(const std::array<float*, 2>& spectra,
+                          const std::array<float*, 2>& signals);
+    // Clamps each block to its channel's segment levels times the level
+    // curve: samples 0 .. 11 at the first level, then 25-sample segments
+    // from sample 37 on, each sliding from one level to the next.
+    void clamp_to_segment_levels(const std::array<float*, 2>& blocks) const;
+    // The segment levels of channels 0 and 1 for the block.
+    void bind_segment_levels(const float* left, const float* right) {
+        segment_levels_ = {left, right};
+    }
+
     // The 4x pair of the last clip (left holds the composite while it is
     // clipped).
     const float* upsampled(int32_t c) const { return up4_[static_cast<std::size_t>(c & 1)].data(); }
@@ -222,6 +236,8 @@ private:
     bool slew_built_ = false;
     std::array<std::vector<float>, 2> slew_scratch_;        // whole or first half, second half
     std::array<std::vector<float>, 2> asymmetry_spectrum_;  // whole or first half, second half
+    std::array<const float*, 2> segment_levels_{};
+    std::array<std::vector<float>, 2> highs_;
     // The pairs start out as no real pair so that the first call builds.
     SeamLengths wrap_key_{};
     SeamLengths join_key_{};

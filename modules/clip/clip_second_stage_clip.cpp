@@ -37,6 +37,7 @@ ClipSecondStage::ClipSecondStage() {
     excess_.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
     for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
     for (auto& b : asymmetry_spectrum_) b.assign(kSpectrum4Floats, 0.0f);
+    for (auto& b : highs_) b.assign(kClipMaxSize + 2, 0.0f);
     for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
 }
 
