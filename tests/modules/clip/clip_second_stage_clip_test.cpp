@@ -343,5 +343,52 @@ TEST_F(ClipSecondStageClip, AsymmetryOnlyPassMakesTheSignalAndKeepsTheChannels) 
     }
 }
 
+// A split clip that carries the asymmetry signal: the halves, the seams of
+// the channels and of the signal give the same bytes with the second half
+// on a worker thread as after the first on this one, and the loud pair's
+// multiplex still comes down.
+TEST_F(ClipSecondStageClip, SplitClipWithAsymmetryDoesNotDependOnTheWorker) {
+    const int32_t n = MultiplexBlock::kN;
+    struct Run {
+        std::vector<float> left, right, asym;
+        double before = 0.0, after = 0.0;
+    };
+    const auto run = [&](bool with_worker) {
+        MultiplexBlock b;
+        b.programme(20000.0);
+        Run r;
+        r.asym.assign(4 * n, 0.0f);
+        std::vector<float> ones(4 * n, 1.0f);
+        PlainComposite enc(b.sub.data(), b.extra.data());
+        ClipSecondStage st;
+        st.set_block_order(MultiplexBlock::kOrder);
+        CompositeSeamTables t{b.sub.data(), b.extra.data(), r.asym.data(), 0, nullptr, nullptr};
+        t.asymmetry_carrier = b.sub.data();
+        t.limit_curve = ones.data();
+        st.bind_multiplex(t);
+        st.asymmetry_max_level = 0.3f;
+        StageWorker worker(&st);
+        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(),
+                      with_worker ? &worker : nullptr, 41, true);
+        r.before = b.multiplex_peak(st, 4 * 64, 4 * (n - 64));
+        for (int32_t pass = 1; pass <= 3; ++pass)
+            st.run_clip_8x(false, {b.left.data(), b.right.data()},
+                           {5000.0f, pass, 0.25f, 1.0f, 1, 0});
+        r.after = b.multiplex_peak(st, 4 * 64, 4 * (n - 64));
+        EXPECT_EQ(worker.posts, with_worker ? 3 : 0);
+        r.left = b.left;
+        r.right = b.right;
+        return r;
+    };
+    const Run threaded = run(true), alone = run(false);
+    EXPECT_EQ(threaded.left, alone.left);
+    EXPECT_EQ(threaded.right, alone.right);
+    EXPECT_EQ(threaded.asym, alone.asym);
+    EXPECT_LT(threaded.after, 0.7 * threaded.before);
+    double peak = 0.0;
+    for (float x : threaded.asym) peak = std::max(peak, std::fabs(double{x}));
+    EXPECT_GT(peak, 0.0);  // the clip left something along the asymmetry carrier
+}
+
 }  // namespace
 }  // namespace vantrel::testing
