@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/clip/clip_channel.h"
+
 namespace vantrel {
 namespace {
 
@@ -20,7 +22,7 @@ SeamLengths ClipSecondStage::seam_lengths(int32_t order, bool ssb_mode) {
 }
 
 void ClipSecondStage::set_block_order(int32_t order) {
-    order_ = std::clamp(order, 0, 16);
+    order_ = std::clamp(order, 0, kClipMaxOrder);  // the buffers hold blocks up to that
     size_ = int32_t{1} << order_;
 }
 
