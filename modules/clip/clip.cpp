@@ -567,8 +567,10 @@ void Clip::limit_side(ScratchPool& pool) {
             ch.spectral_clip(run_of(scratch_, 0), false, 1.0f, 1.0f, side[c], ch.slot(0), k == 0);
         }
     }
-    // The limited side replaces the output wherever the side reached its
-    // bound, scaled down as a whole when the iterations left it above.
+    // The limited side replaces the output whenever the iterations had to
+    // correct it, scaled down as a whole when they left it above its bound.
+    // Writing it back only in the second case would hand out the unlimited
+    // side exactly when the iterations brought it within the bound.
     const float q = 0.985f * ratio;
     if (corrected || q > 1.0f) {
         const float g = q > 1.0f ? 1.0f / q : 1.0f;

@@ -14,8 +14,8 @@
 // Glossary (caller settings, `ClipSetting`): Ruriravuvo = the side-signal
 // limiter, drive factors = the positive and negative clip factors, AM split =
 // only channel 0 takes those factors, cutoff = the bandwidth limit of the
-// ceilings; carrier level = the side limiter's level; audio gain = the bass
-// reduction of the composite call; main output = keep the statistics.
+// ceilings; carrier level = the bass reduction of the composite call; audio
+// gain = the side limiter's level; main output = keep the statistics.
 
 #include <array>
 #include <cstdint>

@@ -105,21 +105,30 @@ TEST_F(ClipReference, TwoPassFormHoldsTheBlockUnderItsReference) {
     }
 }
 
-// The side-signal limiter: the side of a loud anti-phase tone comes down;
-// a block with left equal to right is left exactly as it was.
+// The side-signal limiter: the side of a loud anti-phase tone comes down,
+// also where its iterations bring the side within its bound (the moderate
+// tone, whose side is about 1.1 times the bound: the limited side must still
+// replace the output); a side that never reaches the bound, and a block with
+// left equal to right, are left exactly as they were.
 TEST_F(ClipReference, SideLimiterReducesTheSideAndLeavesMonoAlone) {
     struct Case {
         const char* name;
+        double amplitude;
         float right_sign;
         bool reduces;
+        double most;  // largest side RMS after the limiter, relative to before
     };
-    const Case cases[] = {{"anti-phase", -1.0f, true}, {"mono", 1.0f, false}};
+    const Case cases[] = {{"anti-phase", 31000.0, -1.0f, true, 0.9},
+                          {"moderate anti-phase", 24500.0, -1.0f, true, 0.95},
+                          {"quiet anti-phase", 12000.0, -1.0f, false, 1.0},
+                          {"mono", 31000.0, 1.0f, false, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         geometry(12);
         auto block = planar(2);
         for (int i = 0; i < 4096; ++i) {
-            const float v = static_cast<float>(31000.0 * std::sin(2 * M_PI * 997.0 * i / 44100.0));
+            const float v =
+                static_cast<float>(c.amplitude * std::sin(2 * M_PI * 997.0 * i / 44100.0));
             block[i] = v;
             block[kClipRunFloats + i] = c.right_sign * v;
         }
@@ -141,7 +150,7 @@ TEST_F(ClipReference, SideLimiterReducesTheSideAndLeavesMonoAlone) {
         std::printf("[ side limiter ] %s: side RMS %.0f without, %.0f with\n", c.name,
                     side_rms(plain), side_rms(limited));
         if (c.reduces) {
-            EXPECT_LT(side_rms(limited), 0.9 * side_rms(plain));
+            EXPECT_LT(side_rms(limited), c.most * side_rms(plain));
         } else {
             EXPECT_EQ(limited, plain);
         }

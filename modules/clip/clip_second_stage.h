@@ -1,0 +1,252 @@
+#pragma once
+// The clipper's joint second stage on channels 0 and 1 (left and right),
+// which clips the pair as the stereo multiplex it forms. This part holds the
+// seam handling of its half-block split: when the oversampled clips run the
+// two halves of a block at once, each half is transformed as one period of a
+// periodic signal, so its edges are first wrapped into the samples that
+// follow (or precede) it, and after the clips the halves are crossfaded
+// together around the middle and the block's outer edges are written back
+// from the saved input, scaled so the multiplex they form stays within the
+// clip level. Samples are on the 16-bit scale; the multiplex tables run at
+// 4x the block rate.
+//
+// Glossary: c = the wrap length, d = half the join length (both in samples
+// of each signal's own rate); W the wrap table, V the join table; X the
+// multiplex state's asymmetry signal (4N samples).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+class CompositeEncoder;
+class WorkerJobs;
+
+// What the second stage reads of the chain's multiplex state for the block:
+// the stereo subcarrier and the part of the composite the builder adds
+// besides the programme (4N values each, indexed by 4x sample; the half
+// copies are what the builder uses for half-blocks), the block's asymmetry
+// signal (4N values, changed in place) and the single-sideband switch. A
+// null table counts as zero; a null half copy is the whole-block one.
+struct CompositeSeamTables {
+    const float* subcarrier = nullptr;
+    const float* composite_extra = nullptr;
+    float* asymmetry = nullptr;
+    uint8_t ssb_mode = 0;
+    const float* subcarrier_half = nullptr;
+    const float* composite_extra_half = nullptr;
+    // The carrier of the asymmetry signal (4N values, and its half copy) and
+    // the per-sample factor of the asymmetry limit (4N values).
+    const float* asymmetry_carrier = nullptr;
+    const float* asymmetry_carrier_half = nullptr;
+    const float* limit_curve = nullptr;
+};
+
+// The part of the block an oversampled step works on: the first half
+// (samples 0 .. N/2 - 1 at the block rate), the second half, or all of it.
+enum class HalfMode : int32_t { First = 1, Second = 2, Whole = 3 };
+
+// One oversampled clip pass: its level (the limit is level times the level
+// curve), its pass number in the block (1 the first), the reflection of the
+// later passes and the soft clip's fraction; whether the multiplex carries
+// the asymmetry signal, and whether the pass only produces it (the channels
+// then stay as they are).
+struct CurvePass {
+    float level = 1.0f;
+    int32_t pass = 1;
+    float reflection = 0.0f;
+    float softness = 1.0f;
+    uint8_t with_asymmetry = 0;
+    uint8_t asymmetry_only = 0;
+};
+
+// The wrap length c and half the join length d of a block order.
+struct SeamLengths {
+    int32_t c = 0;
+    int32_t d = 0;
+    bool operator==(const SeamLengths&) const = default;
+};
+
+class ClipSecondStage {
+public:
+    static constexpr int32_t kSeamTable = 1024;
+
+    // Seam lengths: 16, 24 or 32 samples for orders up to 9, 10 and from 11;
+    // doubled under single sideband, whose join then spans the whole wrap.
+    static SeamLengths seam_lengths(int32_t order, bool ssb_mode);
+
+    void set_block_order(int32_t order);  // the stage's transform size 2^order
+    void bind_multiplex(const CompositeSeamTables& tables) { tables_ = tables; }
+
+    // Makes each half of the block run into its own start when read as a
+    // period: the first c samples fade into the start of the second half,
+    // the last c samples into the end of the first half. The overwritten
+    // samples are saved for the join.
+    void wrap_half_blocks(const std::array<float*, 2>& channels, bool with_asymmetry);
+    // After both halves are clipped: crossfades the first half's end into
+    // the second half's start over 2d samples around the middle, and writes
+    // the saved outer samples back, scaled so that their multiplex stays
+    // within level_curve[j] x limit_scale and clamped to it. `level_curve`
+    // holds N values; entry j serves the j-th sample from either edge.
+    void join_half_blocks(const std::array<float*, 2>& channels, const float* level_curve,
+                          float limit_scale, bool with_asymmetry);
+
+    // Clips an oversampled signal (`rate` 4, 8 or 16 times the block rate)
+    // to ±level x curve[j] over the mode's part; curve holds one value per
+    // block-rate sample. Soft: takes the softness fraction of each overshoot
+    // off. Hard, first pass: clamps and remembers each overshoot. Later
+    // passes: clip deeper where the overshoot returns, by as much as the
+    // ratio of the new overshoot to the remembered one predicts would come
+    // back (at most 7 times the overshoot, never across zero).
+    void clip_to_curve(int32_t rate, HalfMode mode, float* buffer, const float* curve,
+                       const CurvePass& p);
+    uint8_t soft_clip_mode = 0;
+
+    // The oversampling steps, by zero-padded and truncated spectra: block
+    // rate to 4x (both channels; the 4x signals carry a quarter of the
+    // amplitude), one 4x signal to 8x or 16x, back to 4x, and both channels
+    // back to the block rate with a roll-off from 17.5 to 18.7 kHz (into
+    // spectra of the block when `spectrum_out`, whole blocks only).
+    void upsample_4x(HalfMode mode, const std::array<float*, 2>& channels);
+    void upsample_by_fft(HalfMode mode, const float* source, float* destination, int32_t to);
+    void downsample_by_fft(HalfMode mode, const float* source, float* destination, int32_t from);
+    void downsample_to_base(HalfMode mode, const std::array<float*, 2>& channels,
+                            bool spectrum_out);
+    // The roll-off's first and last bin for a block of the stage's size.
+    static std::array<int32_t, 2> rolloff_bins(int32_t size, float rate);
+
+    // One clip of the pair as its multiplex at 8x: to 4x, composite, to 8x,
+    // clipped at half the pass level against `curve`, back to 4x, decoded
+    // into left and right, back to the block rate.
+    void clip_8x(HalfMode mode, bool spectrum_out, const std::array<float*, 2>& channels,
+                 const float* curve, const CurvePass& p);
+    // The 8x clip of the whole block, or with `split` of its two halves at
+    // once (the second on the chain's first worker), wrapped before and
+    // joined after.
+    void run_clip_8x(bool spectrum_out, const std::array<float*, 2>& channels, const CurvePass& p);
+    // The switching decoder of the clipped composite at 4x: what the builder
+    // added besides the programme is taken out, then left = d (1/2 + C),
+    // right = d (1/2 - C); with the asymmetry signal, what the clip left
+    // along its carrier, 2 d P, becomes the asymmetry signal, low-passed to
+    // its bandwidth and, for a maximum level below 0.707, limited to it.
+    void decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only);
+    // Low-passes the asymmetry signal over the mode's part: a fourth-root
+    // ramp over up to 20 bins below the cut bin, nothing from it up.
+    void lowpass_asymmetry(HalfMode mode);
+    // The cut bin of that low-pass over `length` 4x samples, and the first
+    // bin of its ramp.
+    static std::array<int32_t, 2> asymmetry_cut(int32_t length, float bandwidth_hz, float rate4_hz);
+    float asymmetry_bandwidth = 16000.0f;  // Hz
+    float asymmetry_max_level = 1.0f;      // of the asymmetry signal: 0.707 and above, no limit
+
+    // The block's set-up (before the block's clips): its rate, the builder
+    // of the composite, the two level curves (one value per block-rate
+    // sample; the split one for half-block clips), the workers and the job
+    // that runs the stored sub-job, and whether to split.
+    void bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,
+                    const float* split_level_curve, WorkerJobs* jobs, int32_t job_code, bool split);
+    // The worker's side: runs the stored sub-job on the second half.
+    void run_job();
+
+    // Holds the clipped 16x composite (16N samples) to steps from one
+    // sample to the next that the slew table allows at the level it sits
+    // at, relative to the clip level curve, where the mask measurement found
+    // the spectrum outside the mask: `excess` holds one value per 32 samples
+    // (0.04: inside the mask, the signal passes; above 0.4 the steps are held
+    // to the table's). `span` is the number of mask passes of the clip,
+    // `offset` this pass's place among them (the table is refreshed on the
+    // first); only the part `use_area` (0 .. 1) of the block is limited.
+    void mask_slew_limit(HalfMode mode, float* composite16, const float* curve, int32_t span,
+                         bool ssb_mode, int32_t ssb_type, int32_t offset, const float* excess,
+                         bool run, float use_area);
+    // The allowed steps (down, up) at normalised level (i - 512 + 0.5) / 512.
+    const std::array<float, 2>& slew_step(int32_t i) const {
+        return slew_table_[static_cast<std::size_t>(i & 1023)];
+    }
+    // The overshoot allowance of the series, and the slew law's offset,
+    // exponent and threshold (no setting gives them; 0 each reduces the
+    // limiter to y += (x - y) / e wherever e > 1).
+    float mask_overshoot = 1.0f;
+    float slew_offset = 0.0f;
+    float slew_exponent = 0.0f;
+    float slew_threshold = 0.0f;
+
+    // Holds the highs of both channels (above a ramp from 5 to 6 kHz) under
+    // the channels' segment levels times the level curve; what lies below
+    // the ramp passes. `spectra` receive the channels' spectra (N + 2 each).
+    void clamp_highs_band(const std::array<float*, 2>& spectra,
+                          const std::array<float*, 2>& signals);
+    // Clamps each block to its channel's segment levels times the level
+    // curve: samples 0 .. 11 at the first level, then 25-sample segments
+    // from sample 37 on, each sliding from one level to the next.
+    void clamp_to_segment_levels(const std::array<float*, 2>& blocks) const;
+    // The segment levels of channels 0 and 1 for the block.
+    void bind_segment_levels(const float* left, const float* right) {
+        segment_levels_ = {left, right};
+    }
+
+    // The 4x pair of the last clip (left holds the composite while it is
+    // clipped).
+    const float* upsampled(int32_t c) const { return up4_[static_cast<std::size_t>(c & 1)].data(); }
+    const float* excess() const { return excess_.data(); }
+
+    const float* wrap_table() const { return wrap_table_.data(); }
+    const float* join_table() const { return join_table_.data(); }
+
+    ClipSecondStage();
+
+private:
+    // What the worker needs to clip its half, written before the post.
+    struct SubJob {
+        int32_t code = 0;  // 34: the 8x clip
+        std::array<float*, 2> channels{};
+        CurvePass pass{};
+    };
+    void post_worker();
+    void wait_worker();
+    int32_t order_of(HalfMode mode) const { return mode == HalfMode::Whole ? order_ : order_ - 1; }
+
+    void restore_edge(const std::array<float*, 2>& channels, int32_t at, float s0, float s1,
+                      float lim) const;
+
+    int32_t order_ = 0;
+    int32_t size_ = 0;
+    float rate_ = 44100.0f;
+    CompositeSeamTables tables_{};
+    CompositeEncoder* encoder_ = nullptr;
+    const float* level_curve_ = nullptr;
+    const float* split_level_curve_ = nullptr;
+    WorkerJobs* jobs_ = nullptr;
+    int32_t job_code_ = -1;
+    bool split_ = false;
+    SubJob sub_job_{};
+    // 4x pair (4N each), the 8x or 16x composite, and the spectra: per
+    // channel for the 4x step and the return to the block rate, one for the
+    // composite's resampling; the second half uses the upper half of each.
+    std::array<std::vector<float>, 2> up4_;
+    std::vector<float> over_;
+    std::array<std::vector<float>, 2> spectrum4_;
+    std::vector<float> spectrum_up_;
+    std::array<std::vector<float>, 2> spectrum_down_;
+    std::vector<float> excess_;  // one per oversampled sample, up to 16N
+    // The slew table and the law's inputs it was built for.
+    std::array<std::array<float, 2>, 1024> slew_table_{};
+    std::array<float, 4> slew_key_{};
+    bool slew_built_ = false;
+    std::array<std::vector<float>, 2> slew_scratch_;        // whole or first half, second half
+    std::array<std::vector<float>, 2> asymmetry_spectrum_;  // whole or first half, second half
+    std::array<const float*, 2> segment_levels_{};
+    std::array<std::vector<float>, 2> highs_;
+    // The pairs start out as no real pair so that the first call builds.
+    SeamLengths wrap_key_{};
+    SeamLengths join_key_{};
+    std::array<float, kSeamTable> wrap_table_{};
+    std::array<float, kSeamTable> join_table_{};
+    std::array<std::array<float, kSeamTable>, 2> saved_start_{};
+    std::array<std::array<float, kSeamTable>, 2> saved_end_{};  // entry j: sample N - 1 - j
+    std::array<float, kSeamTable> saved_asymmetry_start_{};
+    std::array<float, kSeamTable> saved_asymmetry_end_{};
+};
+
+}  // namespace vantrel

@@ -1,0 +1,317 @@
+// The second stage's oversampled clip of the stereo multiplex: the level
+// curve clip, the oversampling steps, the 8x composite clip and its
+// half-block split.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fft_specs.h"
+#include "engine/stage_call.h"
+#include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_second_stage.h"
+#include "mpx/composite_encoder.h"
+#include "platform/real_fft.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kUp4Floats = 4 * kClipMaxSize + 2;
+constexpr std::size_t kOverFloats = 65568;
+constexpr std::size_t kSpectrum4Floats = 16448;
+constexpr int32_t kSpectrum4Second = 8224;
+constexpr std::size_t kSpectrumFloats = 65600;
+constexpr int32_t kSpectrumSecond = 32800;
+constexpr int32_t kSubJobClip8x = 34;
+
+float clamp_to(float x, float lim) { return std::max(-lim, std::min(x, lim)); }
+
+bool second(HalfMode m) { return m == HalfMode::Second; }
+
+}  // namespace
+
+ClipSecondStage::ClipSecondStage() {
+    for (auto& b : up4_) b.assign(kUp4Floats, 0.0f);
+    over_.assign(kOverFloats, 0.0f);
+    for (auto& b : spectrum4_) b.assign(kSpectrum4Floats, 0.0f);
+    spectrum_up_.assign(kSpectrumFloats, 0.0f);
+    for (auto& b : spectrum_down_) b.assign(kSpectrumFloats, 0.0f);
+    excess_.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
+    for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
+    for (auto& b : asymmetry_spectrum_) b.assign(kSpectrum4Floats, 0.0f);
+    for (auto& b : highs_) b.assign(kClipMaxSize + 2, 0.0f);
+    for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
+}
+
+void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,
+                                 const float* split_level_curve, WorkerJobs* jobs, int32_t job_code,
+                                 bool split) {
+    rate_ = rate;
+    encoder_ = encoder;
+    level_curve_ = level_curve;
+    split_level_curve_ = split_level_curve != nullptr ? split_level_curve : level_curve;
+    jobs_ = jobs;
+    job_code_ = job_code;
+    split_ = split;
+}
+
+// Groups of four oversampled samples share the limit of the block-rate
+// sample they fall in: curve[g >> s], s = 1 at 8x, 2 at 16x, 0 at 4x.
+void ClipSecondStage::clip_to_curve(int32_t rate, HalfMode mode, float* buffer, const float* curve,
+                                    const CurvePass& p) {
+    if (rate != 8 && rate != 16) rate = 4;
+    const int32_t shift = rate == 8 ? 1 : (rate == 16 ? 2 : 0);
+    const int32_t n = size_;
+    const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
+    const int32_t b = mode == HalfMode::First ? n / 2 : n;
+    const int32_t g0 = rate * a / 4, g1 = rate * b / 4;
+    float* ex = excess_.data();
+    if (soft_clip_mode) {
+        const float soft = p.softness;
+        for (int32_t g = g0; g < g1; ++g) {
+            const float lim = p.level * curve[g >> shift];
+            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
+                float& x = buffer[i];
+                if (soft == 1.0f) {
+                    x = clamp_to(x, std::fabs(lim));
+                    continue;
+                }
+                const float up = std::max(0.0f, std::min(soft * (x - lim), x));
+                const float down = std::min(0.0f, std::max(soft * (x + lim), x));
+                x = x - up - down;
+            }
+        }
+        return;
+    }
+    if (p.pass == 1) {
+        for (int32_t g = g0; g < g1; ++g) {
+            const float lim = std::fabs(p.level * curve[g >> shift]);
+            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
+                const float c = clamp_to(buffer[i], lim);
+                ex[i] = std::fabs(buffer[i] - c);
+                buffer[i] = c;
+            }
+        }
+        return;
+    }
+    const float cap = std::min(0.875f, 0.5f + p.reflection);
+    for (int32_t g = g0; g < g1; ++g) {
+        const float lim = std::fabs(p.level * curve[g >> shift]);
+        for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
+            const float x = buffer[i];
+            const float c = clamp_to(x, lim);
+            const float e = x - c;
+            // No remembered overshoot: the quotient is infinite, r the cap.
+            const float r = ex[i] > 0.0f ? std::min(std::fabs(e) / ex[i], cap) : cap;
+            float t = e * (1.0f / (1.0f - r) - 1.0f);
+            t = clamp_to(t, std::fabs(c));
+            buffer[i] = c - t;
+            ex[i] = std::fabs(e + t);
+        }
+    }
+}
+
+void ClipSecondStage::upsample_4x(HalfMode mode, const std::array<float*, 2>& channels) {
+    const int32_t ord = order_of(mode), l = int32_t{1} << ord, n = size_;
+    const RealFft* fwd = fft_spec(ord);
+    const RealFft* inv = fft_spec(ord + 2);
+    if (fwd == nullptr || inv == nullptr) return;
+    for (int32_t c = 0; c < 2; ++c) {
+        float* spec =
+            spectrum4_[static_cast<std::size_t>(c)].data() + (second(mode) ? kSpectrum4Second : 0);
+        fwd->forward(channels[static_cast<std::size_t>(c)] + (second(mode) ? n / 2 : 0), spec);
+        std::fill(spec + l + 2, spec + 4 * l + 2, 0.0f);
+        inv->inverse(spec, up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0));
+    }
+}
+
+void ClipSecondStage::upsample_by_fft(HalfMode mode, const float* source, float* destination,
+                                      int32_t to) {
+    const int32_t r = to == 16 ? 4 : 2;
+    const int32_t ord = order_of(mode) + 2, l = int32_t{1} << ord, n = size_;
+    const RealFft* fwd = fft_spec(ord);
+    const RealFft* inv = fft_spec(ord + r / 2);
+    if (fwd == nullptr || inv == nullptr) return;
+    float* spec = spectrum_up_.data() + (second(mode) ? kSpectrumSecond : 0);
+    fwd->forward(source + (second(mode) ? 2 * n : 0), spec);
+    std::fill(spec + l + 2, spec + r * l + 2, 0.0f);
+    inv->inverse(spec, destination + (second(mode) ? r * 2 * n : 0));
+}
+
+void ClipSecondStage::downsample_by_fft(HalfMode mode, const float* source, float* destination,
+                                        int32_t from) {
+    const int32_t r = from == 16 ? 4 : 2;
+    const int32_t ord = order_of(mode) + 2, n = size_;
+    const RealFft* fwd = fft_spec(ord + r / 2);
+    const RealFft* inv = fft_spec(ord);
+    if (fwd == nullptr || inv == nullptr) return;
+    float* spec = spectrum_down_[0].data() + (second(mode) ? kSpectrumSecond : 0);
+    fwd->forward(source + (second(mode) ? r * 2 * n : 0), spec);
+    // The bins above the 4x Nyquist frequency are dropped.
+    inv->inverse(spec, destination + (second(mode) ? 2 * n : 0));
+}
+
+std::array<int32_t, 2> ClipSecondStage::rolloff_bins(int32_t size, float rate) {
+    const float inv_rate = 1.0f / std::max(1.0f, rate);
+    const auto even_bin = [&](float f) {
+        const float x = static_cast<float>(size) * (f * inv_rate);
+        const int32_t b = x < 1.0e9f ? static_cast<int32_t>(x) : 1000000000;
+        return b & ~1;
+    };
+    return {even_bin(17500.0f), even_bin(18700.0f)};
+}
+
+void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*, 2>& channels,
+                                         bool spectrum_out) {
+    const int32_t ord = order_of(mode), l = int32_t{1} << ord, n = size_;
+    std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
+    if (mode != HalfMode::Whole) edge = {edge[0] / 2, edge[1] / 2};
+    const int32_t b1 = std::min(edge[0], l / 2 + 1), b2 = std::min(edge[1], l / 2 + 1);
+    const RealFft* fwd = fft_spec(ord + 2);
+    const RealFft* inv = fft_spec(ord);
+    if (fwd == nullptr || inv == nullptr) return;
+    const int32_t width = b2 - b1;
+    for (int32_t c = 0; c < 2; ++c) {
+        float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() +
+                      (second(mode) ? kSpectrumSecond : 0);
+        fwd->forward(up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0), spec);
+        for (int32_t j = 0; j < width; ++j) {
+            const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+            spec[2 * (b1 + j)] *= w;
+            spec[2 * (b1 + j) + 1] *= w;
+        }
+        if (b2 <= l / 2) std::fill(spec + 2 * b2, spec + l + 2, 0.0f);
+        float* x = channels[static_cast<std::size_t>(c)];
+        if (spectrum_out && mode == HalfMode::Whole)
+            std::copy_n(spec, n + 1, x);
+        else
+            inv->inverse(spec, x + (second(mode) ? n / 2 : 0));
+    }
+}
+
+void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool asymmetry_only) {
+    const int32_t n = size_;
+    const int32_t k0 = second(mode) ? 2 * n : 0;
+    const int32_t k1 = mode == HalfMode::First ? 2 * n : 4 * n;
+    const bool half = mode != HalfMode::Whole;
+    const auto pick = [half](const float* whole, const float* half_copy) {
+        return half && half_copy != nullptr ? half_copy : whole;
+    };
+    const float* E = pick(tables_.composite_extra, tables_.composite_extra_half);
+    const float* C = pick(tables_.subcarrier, tables_.subcarrier_half);
+    const float* P = pick(tables_.asymmetry_carrier, tables_.asymmetry_carrier_half);
+    float* X = tables_.asymmetry;
+    const bool asym = with_asymmetry && X != nullptr;
+    float* left = up4_[0].data();
+    float* right = up4_[1].data();
+    for (int32_t k = k0; k < k1; ++k) {
+        const float d = left[k] - (E != nullptr ? E[k] : 0.0f);
+        if (asym) X[k] = 2.0f * d * (P != nullptr ? P[k] : 0.0f);
+        if (asym && asymmetry_only) continue;
+        const float sub = C != nullptr ? C[k] : 0.0f;
+        left[k] = d * (0.5f + sub);
+        right[k] = d * (0.5f - sub);
+    }
+    if (!asym) return;
+    lowpass_asymmetry(mode);
+    if (!(asymmetry_max_level < 0.707f)) return;
+    const float lim = asymmetry_max_level * 11585.2373f;
+    for (int32_t k = k0; k < k1; ++k) {
+        const float l =
+            std::fabs(lim * (tables_.limit_curve != nullptr ? tables_.limit_curve[k] : 1.0f));
+        X[k] = clamp_to(X[k], l);
+    }
+    lowpass_asymmetry(mode);
+}
+
+std::array<int32_t, 2> ClipSecondStage::asymmetry_cut(int32_t length, float bandwidth_hz,
+                                                      float rate4_hz) {
+    const float x = static_cast<float>(length) * bandwidth_hz / std::max(1.0f, rate4_hz);
+    const int32_t bin = x < 1.0e9f ? static_cast<int32_t>(std::max(0.0f, x)) : 1000000000;
+    const int32_t cut = (bin + 4) & ~7;
+    const int32_t ramp = std::min(20, length / 128);
+    return {std::max(0, cut - ramp), cut};
+}
+
+void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
+    float* X = tables_.asymmetry;
+    if (X == nullptr) return;
+    const int32_t ord = order_of(mode) + 2, lt = int32_t{1} << ord;
+    const RealFft* fft = fft_spec(ord);
+    if (fft == nullptr) return;
+    float* x = X + (second(mode) ? 2 * size_ : 0);
+    float* spec = asymmetry_spectrum_[second(mode) ? 1 : 0].data();
+    fft->forward(x, spec);
+    const auto [from, cut] = asymmetry_cut(lt, asymmetry_bandwidth, 4.0f * rate_);
+    const int32_t ramp = cut - from;
+    const float fall = 1.0f / static_cast<float>(ramp + 1);
+    for (int32_t j = 0; j < ramp && from + j <= lt / 2; ++j) {
+        const float w = std::sqrt(std::sqrt(1.0f - static_cast<float>(j + 1) * fall));
+        spec[2 * (from + j)] *= w;
+        spec[2 * (from + j) + 1] *= w;
+    }
+    if (cut <= lt / 2) std::fill(spec + 2 * cut, spec + lt + 2, 0.0f);
+    fft->inverse(spec, x);
+}
+
+void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
+                              const std::array<float*, 2>& channels, const float* curve,
+                              const CurvePass& p) {
+    if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
+    const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
+    upsample_4x(mode, channels);
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
+                               0);
+    if (asym) {  // the asymmetry signal rides on its own carrier
+        const int32_t k0 = second(mode) ? 2 * size_ : 0;
+        const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
+        const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
+                             ? tables_.asymmetry_carrier_half
+                             : tables_.asymmetry_carrier;
+        if (P != nullptr)
+            for (int32_t k = k0; k < k1; ++k)
+                up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
+    }
+    upsample_by_fft(mode, up4_[0].data(), over_.data(), 8);
+    CurvePass half = p;
+    half.level = (p.level + p.level) * 0.25f;  // the 8x signal: half the clip's level
+    clip_to_curve(8, mode, over_.data(), curve, half);
+    downsample_by_fft(mode, over_.data(), up4_[0].data(), 8);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
+    if (!p.asymmetry_only) downsample_to_base(mode, channels, spectrum_out);
+}
+
+void ClipSecondStage::post_worker() { jobs_->post(job_code_, 2); }
+
+void ClipSecondStage::wait_worker() { jobs_->wait(2); }
+
+void ClipSecondStage::run_job() {
+    if (sub_job_.code == kSubJobClip8x)
+        clip_8x(HalfMode::Second, false, sub_job_.channels, split_level_curve_, sub_job_.pass);
+}
+
+// With `split` the halves are clipped as two periods whether or not a worker
+// is there to take the second (without one it follows the first on this
+// thread), so the result never depends on the number of threads.
+void ClipSecondStage::run_clip_8x(bool spectrum_out, const std::array<float*, 2>& channels,
+                                  const CurvePass& p) {
+    if (!split_) {
+        clip_8x(HalfMode::Whole, spectrum_out, channels, level_curve_, p);
+        return;
+    }
+    const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
+    const bool asym = p.with_asymmetry != 0;
+    wrap_half_blocks(channels, asym);
+    sub_job_.code = kSubJobClip8x;
+    sub_job_.channels = channels;
+    sub_job_.pass = p;
+    if (worker) post_worker();
+    clip_8x(HalfMode::First, false, channels, split_level_curve_, p);
+    if (worker)
+        wait_worker();
+    else
+        run_job();
+    // A pass that only produced the asymmetry signal keeps the wrapped
+    // edges and both halves of the signal as the clip left them.
+    if (!p.asymmetry_only) join_half_blocks(channels, level_curve_, 2.0f * p.level, asym);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,394 @@
+// The second stage's oversampled clip of the multiplex: the level curve
+// clip, the oversampling steps and the 8x composite clip, whole and split.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/fft_specs.h"
+#include "engine/stage_call.h"
+#include "modules/clip/clip_second_stage.h"
+#include "mpx/composite_encoder.h"
+#include "tests/modules/clip/clip_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+class ClipSecondStageClip : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { init_fft_specs(); }
+};
+
+// Worked numbers of the clip law: one group of four samples (4x, curve 1).
+TEST_F(ClipSecondStageClip, CurveClipLawFollowsItsWorkedNumbers) {
+    struct Case {
+        const char* name;
+        uint8_t soft;
+        float softness, reflection;
+        int32_t pass;
+        float excess_before;  // remembered overshoot (later passes)
+        float x, want, want_excess;
+    };
+    const float lim = 10.0f;
+    const Case cases[] = {
+        {"soft 1.0 clamps", 1, 1.0f, 0.0f, 1, 0.0f, 25.0f, 10.0f, 0.0f},
+        {"soft 0.5 halves the overshoot", 1, 0.5f, 0.0f, 1, 0.0f, 12.0f, 11.0f, 0.0f},
+        {"soft 0.5 below", 1, 0.5f, 0.0f, 1, 0.0f, -14.0f, -12.0f, 0.0f},
+        {"soft inside", 1, 0.5f, 0.0f, 1, 0.0f, 7.0f, 7.0f, 0.0f},
+        {"first pass -3 lim", 0, 1.0f, 0.0f, 1, 0.0f, -30.0f, -10.0f, 20.0f},
+        {"first pass inside", 0, 1.0f, 0.0f, 1, 5.0f, 3.0f, 3.0f, 0.0f},
+        // cap 0.75: e = 1 over 2 gives r = 0.5, t = 1: one unit inside.
+        {"later pass, half returns", 0, 1.0f, 0.25f, 2, 2.0f, 11.0f, 9.0f, 2.0f},
+        // no memory: r = cap = 0.75, t = 3 (inside |c| = 10).
+        {"later pass, no memory", 0, 1.0f, 0.25f, 2, 0.0f, 11.0f, 7.0f, 4.0f},
+        // reflection 0.375 gives the largest cap, 0.875: t = 7 e, held to |c|.
+        {"later pass, largest cap", 0, 1.0f, 0.375f, 3, 0.0f, 12.0f, 0.0f, 12.0f},
+        {"later pass, inside", 0, 1.0f, 0.25f, 2, 3.0f, -4.0f, -4.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipSecondStage st;
+        st.set_block_order(8);
+        const std::vector<float> curve(256, 1.0f);
+        std::vector<float> x(1024, 0.0f);
+        st.soft_clip_mode = 0;
+        if (c.pass != 1) {  // leave the remembered overshoot in sample 0
+            x[0] = lim + c.excess_before;
+            st.clip_to_curve(4, HalfMode::Whole, x.data(), curve.data(), {lim, 1, 0.0f, 1.0f});
+        }
+        st.soft_clip_mode = c.soft;
+        x[0] = c.x;
+        st.clip_to_curve(4, HalfMode::Whole, x.data(), curve.data(),
+                         {lim, c.pass, c.reflection, c.softness});
+        EXPECT_FLOAT_EQ(x[0], c.want);
+        if (!c.soft) {
+            EXPECT_FLOAT_EQ(st.excess()[0], c.want_excess);
+        }
+    }
+}
+
+// At 8x, the second half: 8x samples 4N .. 8N - 1 against curve entries
+// N/2 .. N - 1, two groups of four per entry; the first half is untouched.
+TEST_F(ClipSecondStageClip, CurveClipCoversTheModesRange) {
+    const int32_t n = 256;
+    ClipSecondStage st;
+    st.set_block_order(8);
+    std::vector<float> curve(n);
+    for (int32_t j = 0; j < n; ++j) curve[j] = 1.0f + static_cast<float>(j);
+    std::vector<float> x(8 * n, 1.0e6f);
+    st.clip_to_curve(8, HalfMode::Second, x.data(), curve.data(), {2.0f, 1, 0.0f, 1.0f});
+    for (int32_t i = 0; i < 8 * n; ++i) {
+        const float want = i < 4 * n ? 1.0e6f : 2.0f * curve[i / 8];
+        ASSERT_EQ(x[i], want) << i;
+    }
+}
+
+// Worked numbers of the roll-off bins, and a half-block's are exactly half.
+TEST_F(ClipSecondStageClip, RolloffBinsAreEvenAndHalvedForHalves) {
+    struct Case {
+        int32_t size;
+        float rate;
+        int32_t b1, b2;
+    };
+    const Case cases[] = {{4096, 44100.0f, 1624, 1736},
+                          {2048, 44100.0f, 812, 868},
+                          {4096, 48000.0f, 1492, 1594},
+                          {1024, 32000.0f, 560, 598}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const auto b = ClipSecondStage::rolloff_bins(c.size, c.rate);
+        EXPECT_EQ(b[0], c.b1);
+        EXPECT_EQ(b[1], c.b2);
+    }
+}
+
+// A constant comes out of the 4x step at a quarter, at 8x at an eighth, and
+// back at the block rate as it went in.
+TEST_F(ClipSecondStageClip, ResamplingKeepsAConstantAtItsScale) {
+    for (HalfMode mode : {HalfMode::Whole, HalfMode::First, HalfMode::Second}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const int32_t n = 1024;
+        ClipSecondStage st;
+        st.set_block_order(10);
+        st.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
+        std::vector<float> left(n, 1000.0f), right(n, -500.0f), over(8 * n + 2, 0.0f);
+        st.upsample_4x(mode, {left.data(), right.data()});
+        const int32_t a = mode == HalfMode::Second ? 2 * n : 0;
+        const int32_t b = mode == HalfMode::First ? 2 * n : 4 * n;
+        for (int32_t i = a; i < b; ++i) {
+            ASSERT_NEAR(st.upsampled(0)[i], 250.0f, 0.01f) << i;
+            ASSERT_NEAR(st.upsampled(1)[i], -125.0f, 0.01f) << i;
+        }
+        st.upsample_by_fft(mode, st.upsampled(0), over.data(), 8);
+        for (int32_t i = 2 * a; i < 2 * b; ++i) ASSERT_NEAR(over[i], 125.0f, 0.01f) << i;
+        std::vector<float> back(4 * n + 2, 0.0f);
+        st.downsample_by_fft(mode, over.data(), back.data(), 8);
+        for (int32_t i = a; i < b; ++i) ASSERT_NEAR(back[i], 250.0f, 0.01f) << i;
+        std::fill(left.begin(), left.end(), 0.0f);
+        std::fill(right.begin(), right.end(), 0.0f);
+        st.downsample_to_base(mode, {left.data(), right.data()}, false);
+        for (int32_t i = a / 4; i < b / 4; ++i) {
+            ASSERT_NEAR(left[i], 1000.0f, 0.05f) << i;
+            ASSERT_NEAR(right[i], -500.0f, 0.05f) << i;
+        }
+    }
+}
+
+// The plain multiplex over the 4x pair: (L + R) + (L - R) C + E.
+class PlainComposite : public CompositeEncoder {
+public:
+    PlainComposite(const float* c, const float* e) : c_(c), e_(e) {}
+    void encode_composite(int32_t mode, float* left, float* right, int32_t frames, int32_t factor,
+                          uint8_t) override {
+        const int32_t total = frames * factor;
+        const int32_t a = mode == 2 ? total / 2 : 0, b = mode == 1 ? total / 2 : total;
+        for (int32_t i = a; i < b; ++i)
+            left[i] = (left[i] + right[i]) + (left[i] - right[i]) * c_[i] + e_[i];
+    }
+    uint8_t quadrature_switch() const override { return 0; }
+
+private:
+    const float *c_, *e_;
+};
+
+// Runs the stored sub-job on a thread of its own, as the chain's first
+// worker does.
+class StageWorker : public WorkerJobs {
+public:
+    explicit StageWorker(ClipSecondStage* st) : st_(st) {}
+    void post(int32_t, int32_t) override {
+        ++posts;
+        thread_ = std::thread([this] { st_->run_job(); });
+    }
+    void wait(int32_t) override { thread_.join(); }
+    int32_t workers_for(int32_t) const override { return 1; }
+    int posts = 0;
+
+private:
+    ClipSecondStage* st_;
+    std::thread thread_;
+};
+
+struct MultiplexBlock {
+    static constexpr int32_t kOrder = 11, kN = 1 << kOrder;
+    std::vector<float> sub, extra, curve, left, right;
+    MultiplexBlock() : sub(4 * kN), extra(4 * kN), curve(kN, 1.0f), left(kN), right(kN) {
+        for (int32_t i = 0; i < 4 * kN; ++i) {
+            // The subcarrier near 38 kHz and a pilot near 19 kHz (9 % of
+            // 32768, on the 4x scale) in whole periods of each half, as the
+            // encoder's edge-blended half copies are.
+            sub[i] = static_cast<float>(std::sin(2 * M_PI * 1764.0 * i / (4 * kN)));
+            extra[i] =
+                static_cast<float>(0.25 * 2949.0 * std::sin(2 * M_PI * 882.0 * i / (4 * kN)));
+        }
+    }
+    void programme(double amplitude) {
+        for (int32_t i = 0; i < kN; ++i) {
+            // whole periods in the block and in each half
+            left[i] = static_cast<float>(amplitude * std::sin(2 * M_PI * 20.0 * i / kN));
+            right[i] = static_cast<float>(amplitude * std::sin(2 * M_PI * 62.0 * i / kN + 1.0));
+        }
+    }
+    // The multiplex peak of the pair (programme part only, the pilot taken
+    // out) at 4x on the block-rate scale, over samples [from, to) of 4x.
+    double multiplex_peak(ClipSecondStage& st, int32_t from, int32_t to) {
+        std::vector<float> l = left, r = right;
+        st.upsample_4x(HalfMode::Whole, {l.data(), r.data()});
+        double peak = 0.0;
+        for (int32_t i = from; i < to; ++i) {
+            const double a = st.upsampled(0)[i], b = st.upsampled(1)[i];
+            peak = std::max(peak, 4.0 * std::fabs((a + b) + (a - b) * sub[i]));
+        }
+        return peak;
+    }
+};
+
+// The 8x clip holds the multiplex of a loud pair near its limit (four times
+// the pass level on the block-rate scale: half the level at 8x, which
+// carries an eighth), whole and split; a quiet pair below the limit passes
+// almost untouched (only the roll-off above 17.5 kHz acts); and the split
+// run gives the same bytes with the worker as without one.
+TEST_F(ClipSecondStageClip, EightTimesClipHoldsTheMultiplexNearItsLimit) {
+    const int32_t n = MultiplexBlock::kN;
+    const float level = 5000.0f;  // multiplex limit 20000 programme units
+    struct Case {
+        const char* name;
+        double amplitude;
+        bool split;
+    };
+    const Case cases[] = {{"loud whole", 20000.0, false},
+                          {"loud split", 20000.0, true},
+                          {"quiet whole", 4000.0, false},
+                          {"quiet split", 4000.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MultiplexBlock b;
+        b.programme(c.amplitude);
+        PlainComposite enc(b.sub.data(), b.extra.data());
+        ClipSecondStage st;
+        st.set_block_order(MultiplexBlock::kOrder);
+        st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
+        StageWorker worker(&st);
+        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), &worker, 41, c.split);
+        const double before = b.multiplex_peak(st, 0, 4 * n);
+        const std::vector<float> l0 = b.left, r0 = b.right;
+        // Three passes of the series (reflection 0.25): every pass brings the
+        // overshoot that the return to the block rate regrows further down.
+        std::vector<double> peaks;
+        for (int32_t pass = 1; pass <= 3; ++pass) {
+            st.run_clip_8x(false, {b.left.data(), b.right.data()}, {level, pass, 0.25f, 1.0f});
+            peaks.push_back(b.multiplex_peak(st, 4 * 64, 4 * (n - 64)));
+        }
+        EXPECT_EQ(worker.posts, c.split ? 3 : 0);
+        // (The edges of a block are the overlap region the chain discards.)
+        std::printf(
+            "[ 8x clip ] %s: multiplex peak %.0f before, %.0f %.0f %.0f after passes 1 "
+            "to 3 (limit %.0f)\n",
+            c.name, before, peaks[0], peaks[1], peaks[2], 4.0 * level);
+        if (c.amplitude > 10000.0) {
+            EXPECT_GT(before, 1.9 * 4.0 * level);
+            EXPECT_LT(peaks[1], peaks[0]);
+            EXPECT_LT(peaks[2], peaks[1]);
+            EXPECT_LT(peaks[2], 1.15 * 4.0 * level);
+        } else {
+            double worst = 0.0;
+            for (int32_t i = 64; i < n - 64; ++i)
+                worst = std::max({worst, std::fabs(double{b.left[i]} - l0[i]),
+                                  std::fabs(double{b.right[i]} - r0[i])});
+            EXPECT_LT(worst, 0.1);  // float rounding of the transforms
+        }
+        if (c.split) {
+            MultiplexBlock b2;
+            b2.programme(c.amplitude);
+            ClipSecondStage alone;
+            alone.set_block_order(MultiplexBlock::kOrder);
+            alone.bind_multiplex({b2.sub.data(), b2.extra.data(), nullptr, 0, nullptr, nullptr});
+            alone.bind_block(44100.0f, &enc, b2.curve.data(), b2.curve.data(), nullptr, 41, true);
+            for (int32_t pass = 1; pass <= 3; ++pass)
+                alone.run_clip_8x(false, {b2.left.data(), b2.right.data()},
+                                  {level, pass, 0.25f, 1.0f});
+            EXPECT_EQ(b2.left, b.left);
+            EXPECT_EQ(b2.right, b.right);
+        }
+    }
+}
+
+// Worked numbers of the asymmetry low-pass's cut: the nearest multiple of 8
+// above the bandwidth's bin, a ramp of up to 20 bins below it.
+TEST_F(ClipSecondStageClip, AsymmetryCutFollowsItsWorkedNumbers) {
+    struct Case {
+        int32_t length;
+        float bandwidth, rate4;
+        int32_t from, cut;
+    };
+    const Case cases[] = {{16384, 16000.0f, 176400.0f, 1468, 1488},
+                          {8192, 16000.0f, 176400.0f, 724, 744},
+                          {1024, 16000.0f, 176400.0f, 88, 96},
+                          {2048, 15000.0f, 192000.0f, 144, 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const auto b = ClipSecondStage::asymmetry_cut(c.length, c.bandwidth, c.rate4);
+        EXPECT_EQ(b[0], c.from);
+        EXPECT_EQ(b[1], c.cut);
+    }
+}
+
+// A pass that only produces the asymmetry signal leaves the channels as
+// they were; with the asymmetry carrier equal to the subcarrier, the signal
+// it takes from an unclipped multiplex is (L - R) / 4 (the 4x scale); a
+// maximum level below 0.707 holds it near that level times 16384 / sqrt 2.
+TEST_F(ClipSecondStageClip, AsymmetryOnlyPassMakesTheSignalAndKeepsTheChannels) {
+    const int32_t n = MultiplexBlock::kN;
+    struct Case {
+        float max_level;
+        double bound;  // largest |X| expected, on the 4x scale
+    };
+    const Case cases[] = {{1.0f, 0.0}, {0.05f, 0.05 * 11585.2373}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max_level);
+        MultiplexBlock b;
+        b.programme(4000.0);
+        std::vector<float> asym(4 * n, 0.0f), ones(4 * n, 1.0f);
+        PlainComposite enc(b.sub.data(), b.extra.data());
+        ClipSecondStage st;
+        st.set_block_order(MultiplexBlock::kOrder);
+        CompositeSeamTables t{b.sub.data(), b.extra.data(), asym.data(), 0, nullptr, nullptr};
+        t.asymmetry_carrier = b.sub.data();
+        t.limit_curve = ones.data();
+        st.bind_multiplex(t);
+        st.asymmetry_max_level = c.max_level;
+        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, 41, false);
+        const std::vector<float> l0 = b.left, r0 = b.right;
+        CurvePass p{1.0e6f, 1, 0.0f, 1.0f, 1, 1};
+        st.run_clip_8x(false, {b.left.data(), b.right.data()}, p);
+        EXPECT_EQ(b.left, l0);
+        EXPECT_EQ(b.right, r0);
+        std::vector<float> l = l0, r = r0;
+        st.upsample_4x(HalfMode::Whole, {l.data(), r.data()});
+        double worst = 0.0, peak = 0.0;
+        for (int32_t k = 0; k < 4 * n; ++k) {
+            const double want = (st.upsampled(0)[k] - st.upsampled(1)[k]);
+            worst = std::max(worst, std::fabs(asym[k] - want));
+            peak = std::max(peak, std::fabs(double{asym[k]}));
+        }
+        std::printf("[ asymmetry ] max level %.2f: peak %.1f, off (L - R) / 4 by %.2f\n",
+                    c.max_level, peak, worst);
+        if (c.bound == 0.0) {
+            EXPECT_LT(worst, 0.05);
+        } else {
+            EXPECT_GT(peak, 0.9 * c.bound);
+            EXPECT_LT(peak, 1.1 * c.bound);
+        }
+    }
+}
+
+// A split clip that carries the asymmetry signal: the halves, the seams of
+// the channels and of the signal give the same bytes with the second half
+// on a worker thread as after the first on this one, and the loud pair's
+// multiplex still comes down.
+TEST_F(ClipSecondStageClip, SplitClipWithAsymmetryDoesNotDependOnTheWorker) {
+    const int32_t n = MultiplexBlock::kN;
+    struct Run {
+        std::vector<float> left, right, asym;
+        double before = 0.0, after = 0.0;
+    };
+    const auto run = [&](bool with_worker) {
+        MultiplexBlock b;
+        b.programme(20000.0);
+        Run r;
+        r.asym.assign(4 * n, 0.0f);
+        std::vector<float> ones(4 * n, 1.0f);
+        PlainComposite enc(b.sub.data(), b.extra.data());
+        ClipSecondStage st;
+        st.set_block_order(MultiplexBlock::kOrder);
+        CompositeSeamTables t{b.sub.data(), b.extra.data(), r.asym.data(), 0, nullptr, nullptr};
+        t.asymmetry_carrier = b.sub.data();
+        t.limit_curve = ones.data();
+        st.bind_multiplex(t);
+        st.asymmetry_max_level = 0.3f;
+        StageWorker worker(&st);
+        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(),
+                      with_worker ? &worker : nullptr, 41, true);
+        r.before = b.multiplex_peak(st, 4 * 64, 4 * (n - 64));
+        for (int32_t pass = 1; pass <= 3; ++pass)
+            st.run_clip_8x(false, {b.left.data(), b.right.data()},
+                           {5000.0f, pass, 0.25f, 1.0f, 1, 0});
+        r.after = b.multiplex_peak(st, 4 * 64, 4 * (n - 64));
+        EXPECT_EQ(worker.posts, with_worker ? 3 : 0);
+        r.left = b.left;
+        r.right = b.right;
+        return r;
+    };
+    const Run threaded = run(true), alone = run(false);
+    EXPECT_EQ(threaded.left, alone.left);
+    EXPECT_EQ(threaded.right, alone.right);
+    EXPECT_EQ(threaded.asym, alone.asym);
+    EXPECT_LT(threaded.after, 0.7 * threaded.before);
+    double peak = 0.0;
+    for (float x : threaded.asym) peak = std::max(peak, std::fabs(double{x}));
+    EXPECT_GT(peak, 0.0);  // the clip left something along the asymmetry carrier
+}
+
+}  // namespace
+}  // namespace vantrel::testing
