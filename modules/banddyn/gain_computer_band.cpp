@@ -332,22 +332,31 @@ struct LawQuad {
             q.f[static_cast<std::size_t>(l)]->s = {e[l], v[l], tr[l], ta[l], gt[l], gs[l], h[l]};
     }
 
-    // One table look-up per lane, each in its own band's table.
+    // One table look-up per lane, each in its own band's table: the
+    // position held as table_at holds it (a NaN or a negative position to
+    // +0, a sign kept on -0), the two entries read lane by lane.
     static __m128 look_up(const std::array<const float*, L>& t, __m128 pos) {
-        alignas(16) float p[L];
-        _mm_store_ps(p, pos);
-        return _mm_setr_ps(table_at(t[0], p[0]), table_at(t[1], p[1]), table_at(t[2], p[2]),
-                           table_at(t[3], p[3]));
+        pos = _mm_and_ps(_mm_cmpge_ps(pos, _mm_setzero_ps()), pos);
+        pos = _mm_min_ps(pos, _mm_set1_ps(256.0f));
+        const __m128i i = _mm_cvttps_epi32(pos);
+        const __m128 f = _mm_sub_ps(pos, _mm_cvtepi32_ps(i));
+        alignas(16) int32_t k[L];
+        _mm_store_si128(reinterpret_cast<__m128i*>(k), i);
+        const __m128 t0 = _mm_setr_ps(t[0][k[0]], t[1][k[1]], t[2][k[2]], t[3][k[3]]);
+        const __m128 t1 =
+            _mm_setr_ps(t[0][k[0] + 1], t[1][k[1] + 1], t[2][k[2] + 1], t[3][k[3] + 1]);
+        return _mm_add_ps(t0, _mm_mul_ps(f, _mm_sub_ps(t1, t0)));
     }
 
     static __m128 gather(const std::array<const float*, L>& a, int32_t j) {
         return _mm_setr_ps(a[0][j], a[1][j], a[2][j], a[3][j]);
     }
 
-    inline __attribute__((always_inline)) void step(int32_t j) {
+    // One sample of every lane from its detector input and release weight;
+    // returns the lanes' gains.
+    inline __attribute__((always_inline)) __m128 step(__m128 x, __m128 wj) {
         const __m128 zero = _mm_setzero_ps();
         const __m128 one = _mm_set1_ps(1.0f);
-        __m128 x = gather(x_in, j);
         const __m128 e = _mm_div_ps(one, E);
         __m128 r = one;
         __m128 c = release_carry;
@@ -412,7 +421,7 @@ struct LawQuad {
                 TR = vmin(m, cap);
             }
         }
-        __m128 fall = _mm_mul_ps(release_fall, gather(w, j));
+        __m128 fall = _mm_mul_ps(release_fall, wj);
         if constexpr (T7) fall = _mm_mul_ps(fall, q);
         if constexpr (T1) fall = _mm_mul_ps(_mm_mul_ps(fall, r), r);
         E = vmax(_mm_add_ps(_mm_add_ps(E, _mm_mul_ps(attack_scaled, vmax(zero, V))),
@@ -423,9 +432,32 @@ struct LawQuad {
         const __m128 down = _mm_mul_ps(hysteresis_down, G);
         const __m128 n = vmin(up, H);
         H = vmax(down, n);
+        return vmin(one, _mm_mul_ps(hysteresis_up, H));
+    }
+
+    // One sample, its inputs read and its gains stored lane by lane.
+    inline __attribute__((always_inline)) void step_one(int32_t j) {
         alignas(16) float o[L];
-        _mm_store_ps(o, vmin(one, _mm_mul_ps(hysteresis_up, H)));
+        _mm_store_ps(o, step(gather(x_in, j), gather(w, j)));
         for (int l = 0; l < count; ++l) out[static_cast<std::size_t>(l)][j] = o[l];
+    }
+
+    // Four samples: the lanes' runs read and written four samples at a time
+    // and turned between lanes and samples.
+    inline __attribute__((always_inline)) void step_four(int32_t j) {
+        __m128 x0 = _mm_loadu_ps(x_in[0] + j), x1 = _mm_loadu_ps(x_in[1] + j),
+               x2 = _mm_loadu_ps(x_in[2] + j), x3 = _mm_loadu_ps(x_in[3] + j);
+        _MM_TRANSPOSE4_PS(x0, x1, x2, x3);
+        __m128 w0 = _mm_loadu_ps(w[0] + j), w1 = _mm_loadu_ps(w[1] + j),
+               w2 = _mm_loadu_ps(w[2] + j), w3 = _mm_loadu_ps(w[3] + j);
+        _MM_TRANSPOSE4_PS(w0, w1, w2, w3);
+        __m128 o0 = step(x0, w0);
+        __m128 o1 = step(x1, w1);
+        __m128 o2 = step(x2, w2);
+        __m128 o3 = step(x3, w3);
+        _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
+        const __m128 rows[L] = {o0, o1, o2, o3};
+        for (int l = 0; l < count; ++l) _mm_storeu_ps(out[static_cast<std::size_t>(l)] + j, rows[l]);
     }
 };
 
@@ -433,7 +465,9 @@ template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
 void law_quad(const LawQuadFrames& q, int32_t begin, int32_t end) {
     if (begin >= end) return;
     LawQuad<T1, T2, T3, T4, T5, T6, T7, T8> r(q);
-    for (int32_t j = begin; j < end; ++j) r.step(j);
+    int32_t j = begin;
+    for (; j + 4 <= end; j += 4) r.step_four(j);
+    for (; j < end; ++j) r.step_one(j);
     r.save(q);
 }
 

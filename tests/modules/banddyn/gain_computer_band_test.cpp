@@ -208,8 +208,9 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
 TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitForBit) {
     // Every law with three and four bands of it (each band its own
     // threshold, input and release speed), and a group whose last band has
-    // another law (run in pairs instead), in 64-sample steps whose one step
-    // spans the hop, against each band run alone.
+    // another law (run in pairs instead), in 61-sample steps (runs of four
+    // samples and a rest) whose one step spans the hop, against each band
+    // run alone.
     const int32_t hop = kSize - 1000;
     geometry(kSize, 1000, 44100.0f);
     std::vector<float> weights(kGainRun);
@@ -245,11 +246,11 @@ TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitFo
                         start_block(*alone[static_cast<std::size_t>(i)]);
                         start_block(*together[static_cast<std::size_t>(i)]);
                     }
-                    for (int32_t st = 0; st < kSize; st += 64) {
-                        const int32_t e = std::min(st + 64, kSize);
+                    for (int32_t st = 0; st < kSize; st += 61) {
+                        const int32_t e = std::min(st + 61, kSize);
                         std::vector<float> speeds;
                         for (int32_t i = 0; i < count; ++i) {
-                            speeds.push_back(1.0f + 0.01f * static_cast<float>((st / 64 + i) % 7));
+                            speeds.push_back(1.0f + 0.01f * static_cast<float>((st / 61 + i) % 7));
                             alone[static_cast<std::size_t>(i)]->compute_gain(
                                 inputs[static_cast<std::size_t>(i)], 1, weights.data(), st, e,
                                 speeds.back());
@@ -258,7 +259,7 @@ TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitFo
                                                              speeds.data(), count, 1,
                                                              weights.data(), st, e);
                     }
-                    ASSERT_TRUE(hop % 64 != 0);
+                    ASSERT_TRUE(hop % 61 != 0);
                     for (int32_t i = 0; i < count; ++i) {
                         SCOPED_TRACE("band " + std::to_string(i));
                         GainComputerBand& a = *alone[static_cast<std::size_t>(i)];
