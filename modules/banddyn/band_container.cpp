@@ -556,8 +556,8 @@ void BandContainer::smooth_gain_curves(int32_t c) {
 
 void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
                                   const float* speeds) {
-    // Bands are independent here: each band whose law another band shares
-    // runs side by side with it.
+    // Bands are independent here: the bands that share a law run side by
+    // side, up to kLawGroup at a time, in band order.
     const int32_t n = band_count;
     std::array<int32_t, kContainerBands> index{};
     std::array<uint8_t, kContainerBands> done{};
@@ -570,23 +570,22 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
     };
     for (int32_t b = 0; b < n; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        GainComputerBand* band = gain_[i].get();
-        if (band == nullptr || done[i] != 0) continue;
-        done[i] = 1;
-        int32_t partner = -1;
-        for (int32_t o = b + 1; o < n && partner < 0; ++o)
-            if (done[static_cast<std::size_t>(o)] == 0 &&
-                index[static_cast<std::size_t>(o)] == index[i])
-                partner = o;
-        if (partner < 0) {
-            band->compute_gain(band->normalized_buffer, c, gate_row, start, end, speed(b));
-            continue;
+        if (gain_[i] == nullptr || done[i] != 0) continue;
+        std::array<GainComputerBand*, kLawGroup> group{};
+        std::array<const float*, kLawGroup> inputs{};
+        std::array<float, kLawGroup> group_speeds{};
+        int32_t count = 0;
+        for (int32_t o = b; o < n && count < kLawGroup; ++o) {
+            const auto k = static_cast<std::size_t>(o);
+            if (gain_[k] == nullptr || done[k] != 0 || index[k] != index[i]) continue;
+            done[k] = 1;
+            const auto g = static_cast<std::size_t>(count++);
+            group[g] = gain_[k].get();
+            inputs[g] = group[g]->normalized_buffer;
+            group_speeds[g] = speed(o);
         }
-        done[static_cast<std::size_t>(partner)] = 1;
-        GainComputerBand* other = gain_[static_cast<std::size_t>(partner)].get();
-        GainComputerBand::compute_gain_pair(*band, band->normalized_buffer, speed(b), *other,
-                                            other->normalized_buffer, speed(partner), c, gate_row,
-                                            start, end);
+        GainComputerBand::compute_gain_group(group.data(), inputs.data(), group_speeds.data(),
+                                             count, c, gate_row, start, end);
     }
 }
 

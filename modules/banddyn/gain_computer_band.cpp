@@ -3,6 +3,7 @@
 #include "modules/banddyn/gain_computer_band.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -233,6 +234,260 @@ constexpr std::array<LawPairLoop, sizeof...(I)> law_pair_table(std::index_sequen
 
 constexpr std::array<LawPairLoop, 384> kLawPairLoops =
     law_pair_table(std::make_index_sequence<384>{});
+
+#if defined(__SSE2__)
+// Up to four bands of one variant side by side, one band per lane of the
+// vector registers: each lane's operations are those of LawRun::step in the
+// same order (_mm_max_ps(a, b) is bmax(a, b) and _mm_min_ps(a, b) is
+// bmin(a, b), ties and NaNs included), so every band's gains are the ones
+// its own law_segment gives. The table look-ups and the loads and stores of
+// the bands' runs are made lane by lane; lanes beyond `count` repeat lane 0
+// and are never stored.
+inline __m128 vmax(__m128 a, __m128 b) { return _mm_max_ps(a, b); }
+inline __m128 vmin(__m128 a, __m128 b) { return _mm_min_ps(a, b); }
+
+struct LawQuadFrames {
+    std::array<LawFrame*, 4> f{};
+    int32_t count = 0;
+};
+
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+struct LawQuad {
+    static constexpr int L = 4;
+    std::array<const float*, L> static_table{}, carry_table{}, x_in{}, w{};
+    std::array<float*, L> out{};
+    int32_t count;
+    __m128 release_carry, release_ratio_offset, release_ratio_slope, level_cap, gate_smoothing,
+        gate_rest, gate_threshold, gate_range_inv, inertia_shrink, inertia_expand, attack_carry,
+        attack_step, attack_oil_effect, max_release_step, release_oil_effect, attack_oil_rise,
+        release_oil_rise, release_fall, envelope_floor, gain_index_scale, hysteresis_up,
+        hysteresis_down, attack_scaled, g, inv_g, b, one_minus_b;
+    __m128 E, V, TR, TA, Gt, G, H;
+
+    template <typename Field>
+    static __m128 lanes(const LawQuadFrames& q, Field&& field) {
+        alignas(16) float v[L];
+        for (int l = 0; l < L; ++l) v[l] = field(*q.f[static_cast<std::size_t>(l < q.count ? l : 0)]);
+        return _mm_load_ps(v);
+    }
+
+    explicit LawQuad(const LawQuadFrames& q) : count(q.count) {
+        for (int l = 0; l < L; ++l) {
+            const LawFrame& f = *q.f[static_cast<std::size_t>(l < q.count ? l : 0)];
+            const auto i = static_cast<std::size_t>(l);
+            static_table[i] = f.static_table;
+            carry_table[i] = f.carry_table;
+            x_in[i] = f.x;
+            w[i] = f.w;
+            out[i] = f.out;
+        }
+        release_carry = lanes(q, [](const LawFrame& f) { return f.k->release_carry; });
+        release_ratio_offset = lanes(q, [](const LawFrame& f) { return f.k->release_ratio_offset; });
+        release_ratio_slope = lanes(q, [](const LawFrame& f) { return f.k->release_ratio_slope; });
+        level_cap = lanes(q, [](const LawFrame& f) { return f.k->level_cap; });
+        gate_smoothing = lanes(q, [](const LawFrame& f) { return f.k->gate_smoothing; });
+        gate_rest = lanes(q, [](const LawFrame& f) { return 1.0f - f.k->gate_smoothing; });
+        gate_threshold = lanes(q, [](const LawFrame& f) { return f.k->gate_threshold; });
+        gate_range_inv = lanes(q, [](const LawFrame& f) { return f.k->gate_range_inv; });
+        inertia_shrink = lanes(q, [](const LawFrame& f) { return f.k->inertia_shrink; });
+        inertia_expand = lanes(q, [](const LawFrame& f) { return f.k->inertia_expand; });
+        attack_carry = lanes(q, [](const LawFrame& f) { return f.k->attack_carry; });
+        attack_step = lanes(
+            q, [](const LawFrame& f) { return f.k->max_attack_step * f.k->attack_gain_inv; });
+        attack_oil_effect = lanes(q, [](const LawFrame& f) { return f.k->attack_oil_effect; });
+        max_release_step = lanes(q, [](const LawFrame& f) { return f.k->max_release_step; });
+        release_oil_effect = lanes(q, [](const LawFrame& f) { return f.k->release_oil_effect; });
+        attack_oil_rise = lanes(q, [](const LawFrame& f) { return f.k->attack_oil_rise; });
+        release_oil_rise = lanes(q, [](const LawFrame& f) { return f.k->release_oil_rise; });
+        release_fall =
+            lanes(q, [](const LawFrame& f) { return f.k->release_coef * f.scaled_release; });
+        envelope_floor = lanes(q, [](const LawFrame& f) { return f.k->envelope_floor; });
+        gain_index_scale = lanes(q, [](const LawFrame& f) { return f.k->gain_index_scale; });
+        hysteresis_up = lanes(q, [](const LawFrame& f) { return f.k->hysteresis_up; });
+        hysteresis_down = lanes(q, [](const LawFrame& f) { return f.k->hysteresis_down; });
+        attack_scaled = lanes(q, [](const LawFrame& f) { return f.attack_scaled; });
+        g = lanes(q, [](const LawFrame& f) { return f.scaled_release; });
+        inv_g = lanes(q, [](const LawFrame& f) { return rcp(f.scaled_release); });
+        b = lanes(q, [](const LawFrame& f) { return f.k->feedback; });
+        one_minus_b = lanes(q, [](const LawFrame& f) { return 1.0f - f.k->feedback; });
+        E = lanes(q, [](const LawFrame& f) { return f.s.envelope; });
+        V = lanes(q, [](const LawFrame& f) { return f.s.velocity; });
+        TR = lanes(q, [](const LawFrame& f) { return f.s.release_oil_temperature; });
+        TA = lanes(q, [](const LawFrame& f) { return f.s.attack_oil_temperature; });
+        Gt = lanes(q, [](const LawFrame& f) { return f.s.gate_level; });
+        G = lanes(q, [](const LawFrame& f) { return f.s.static_gain; });
+        H = lanes(q, [](const LawFrame& f) { return f.s.held_gain; });
+    }
+
+    void save(const LawQuadFrames& q) const {
+        alignas(16) float e[L], v[L], tr[L], ta[L], gt[L], gs[L], h[L];
+        _mm_store_ps(e, E);
+        _mm_store_ps(v, V);
+        _mm_store_ps(tr, TR);
+        _mm_store_ps(ta, TA);
+        _mm_store_ps(gt, Gt);
+        _mm_store_ps(gs, G);
+        _mm_store_ps(h, H);
+        for (int l = 0; l < q.count; ++l)
+            q.f[static_cast<std::size_t>(l)]->s = {e[l], v[l], tr[l], ta[l], gt[l], gs[l], h[l]};
+    }
+
+    // One table look-up per lane, each in its own band's table: the
+    // position held as table_at holds it (a NaN or a negative position to
+    // +0, a sign kept on -0), the two entries read lane by lane.
+    static __m128 look_up(const std::array<const float*, L>& t, __m128 pos) {
+        pos = _mm_and_ps(_mm_cmpge_ps(pos, _mm_setzero_ps()), pos);
+        pos = _mm_min_ps(pos, _mm_set1_ps(256.0f));
+        const __m128i i = _mm_cvttps_epi32(pos);
+        const __m128 f = _mm_sub_ps(pos, _mm_cvtepi32_ps(i));
+        alignas(16) int32_t k[L];
+        _mm_store_si128(reinterpret_cast<__m128i*>(k), i);
+        const __m128 t0 = _mm_setr_ps(t[0][k[0]], t[1][k[1]], t[2][k[2]], t[3][k[3]]);
+        const __m128 t1 =
+            _mm_setr_ps(t[0][k[0] + 1], t[1][k[1] + 1], t[2][k[2] + 1], t[3][k[3] + 1]);
+        return _mm_add_ps(t0, _mm_mul_ps(f, _mm_sub_ps(t1, t0)));
+    }
+
+    static __m128 gather(const std::array<const float*, L>& a, int32_t j) {
+        return _mm_setr_ps(a[0][j], a[1][j], a[2][j], a[3][j]);
+    }
+
+    // One sample of every lane from its detector input and release weight;
+    // returns the lanes' gains.
+    inline __attribute__((always_inline)) __m128 step(__m128 x, __m128 wj) {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 e = _mm_div_ps(one, E);
+        __m128 r = one;
+        __m128 c = release_carry;
+        if constexpr (T1) {
+            r = _mm_mul_ps(E, _mm_div_ps(one, _mm_add_ps(release_ratio_offset,
+                                                          _mm_mul_ps(release_ratio_slope, E))));
+            c = look_up(carry_table, vmin(r, _mm_set1_ps(256.0f)));
+        }
+        if constexpr (T8) {
+            const __m128 m = vmax(_mm_mul_ps(G, x), one);
+            x = _mm_mul_ps(x, _mm_mul_ps(vmin(m, level_cap), _mm_div_ps(one, m)));
+        }
+        __m128 y = x;
+        if constexpr (T4 == 1) y = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(b, G), one_minus_b), x);
+        if constexpr (T4 == 2) y = _mm_mul_ps(G, x);
+        __m128 q = one;
+        if constexpr (T7) {
+            Gt = _mm_add_ps(_mm_mul_ps(gate_smoothing, Gt), _mm_mul_ps(gate_rest, y));
+            q = vmin(one, _mm_mul_ps(vmax(zero, _mm_sub_ps(Gt, gate_threshold)), gate_range_inv));
+        }
+        __m128 d = _mm_sub_ps(y, E);
+        if constexpr (T6) d = _mm_sub_ps(d, _mm_mul_ps(inertia_shrink, vmin(zero, d)));
+        if constexpr (!T5) {
+            const __m128 rising = _mm_cmpgt_ps(d, zero);
+            V = _mm_or_ps(_mm_and_ps(rising, vmax(V, zero)), _mm_andnot_ps(rising, V));
+        }
+        __m128 carry = _mm_add_ps(_mm_mul_ps(attack_carry, vmax(zero, V)), _mm_mul_ps(c, vmin(zero, V)));
+        if constexpr (T6) carry = _mm_sub_ps(carry, _mm_mul_ps(inertia_shrink, vmin(zero, carry)));
+        V = _mm_add_ps(d, carry);
+        if constexpr (T6) V = _mm_sub_ps(V, _mm_mul_ps(inertia_expand, vmin(zero, V)));
+        if constexpr (T2 || T3) {
+            const __m128 vc = V;
+            if constexpr (T2) {
+                const __m128 la = _mm_mul_ps(
+                    _mm_mul_ps(attack_step, E),
+                    _mm_add_ps(one, _mm_mul_ps(attack_oil_effect, TA)));
+                V = vmin(V, la);
+            }
+            if constexpr (T3) {
+                __m128 inv_d = inv_g;
+                if constexpr (T1) inv_d = _mm_div_ps(one, _mm_mul_ps(r, g));
+                const __m128 lr = _mm_mul_ps(
+                    _mm_mul_ps(_mm_mul_ps(max_release_step, E),
+                               _mm_add_ps(one, _mm_mul_ps(release_oil_effect, TR))),
+                    inv_d);
+                V = vmax(_mm_xor_ps(lr, _mm_set1_ps(-0.0f)), V);  // -lr
+            }
+            if constexpr (T2) {
+                const __m128 excess = vmax(zero, _mm_sub_ps(vc, V));
+                const __m128 next =
+                    _mm_sub_ps(TA, _mm_mul_ps(attack_oil_rise, _mm_sub_ps(TA, _mm_mul_ps(excess, e))));
+                const __m128 m = vmax(TA, next);
+                const __m128 cap = vmax(zero, _mm_mul_ps(vc, _mm_set1_ps(0.01f)));
+                TA = vmin(m, cap);
+            }
+            if constexpr (T3) {
+                const __m128 cut = vmin(zero, _mm_sub_ps(vc, V));
+                const __m128 next =
+                    _mm_sub_ps(TR, _mm_mul_ps(release_oil_rise, _mm_add_ps(TR, _mm_mul_ps(cut, e))));
+                const __m128 m = vmax(TR, next);
+                const __m128 cap = vmax(zero, _mm_mul_ps(vc, _mm_set1_ps(-0.01f)));
+                TR = vmin(m, cap);
+            }
+        }
+        __m128 fall = _mm_mul_ps(release_fall, wj);
+        if constexpr (T7) fall = _mm_mul_ps(fall, q);
+        if constexpr (T1) fall = _mm_mul_ps(_mm_mul_ps(fall, r), r);
+        E = vmax(_mm_add_ps(_mm_add_ps(E, _mm_mul_ps(attack_scaled, vmax(zero, V))),
+                            _mm_mul_ps(fall, vmin(zero, V))),
+                 envelope_floor);
+        G = look_up(static_table, _mm_mul_ps(e, gain_index_scale));
+        const __m128 up = _mm_mul_ps(hysteresis_up, G);
+        const __m128 down = _mm_mul_ps(hysteresis_down, G);
+        const __m128 n = vmin(up, H);
+        H = vmax(down, n);
+        return vmin(one, _mm_mul_ps(hysteresis_up, H));
+    }
+
+    // One sample, its inputs read and its gains stored lane by lane.
+    inline __attribute__((always_inline)) void step_one(int32_t j) {
+        alignas(16) float o[L];
+        _mm_store_ps(o, step(gather(x_in, j), gather(w, j)));
+        for (int l = 0; l < count; ++l) out[static_cast<std::size_t>(l)][j] = o[l];
+    }
+
+    // Four samples: the lanes' runs read and written four samples at a time
+    // and turned between lanes and samples.
+    inline __attribute__((always_inline)) void step_four(int32_t j) {
+        __m128 x0 = _mm_loadu_ps(x_in[0] + j), x1 = _mm_loadu_ps(x_in[1] + j),
+               x2 = _mm_loadu_ps(x_in[2] + j), x3 = _mm_loadu_ps(x_in[3] + j);
+        _MM_TRANSPOSE4_PS(x0, x1, x2, x3);
+        __m128 w0 = _mm_loadu_ps(w[0] + j), w1 = _mm_loadu_ps(w[1] + j),
+               w2 = _mm_loadu_ps(w[2] + j), w3 = _mm_loadu_ps(w[3] + j);
+        _MM_TRANSPOSE4_PS(w0, w1, w2, w3);
+        __m128 o0 = step(x0, w0);
+        __m128 o1 = step(x1, w1);
+        __m128 o2 = step(x2, w2);
+        __m128 o3 = step(x3, w3);
+        _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
+        const __m128 rows[L] = {o0, o1, o2, o3};
+        for (int l = 0; l < count; ++l) _mm_storeu_ps(out[static_cast<std::size_t>(l)] + j, rows[l]);
+    }
+};
+
+template <bool T1, bool T2, bool T3, int T4, bool T5, bool T6, bool T7, bool T8>
+void law_quad(const LawQuadFrames& q, int32_t begin, int32_t end) {
+    if (begin >= end) return;
+    LawQuad<T1, T2, T3, T4, T5, T6, T7, T8> r(q);
+    int32_t j = begin;
+    for (; j + 4 <= end; j += 4) r.step_four(j);
+    for (; j < end; ++j) r.step_one(j);
+    r.save(q);
+}
+
+using LawQuadLoop = void (*)(const LawQuadFrames&, int32_t, int32_t);
+
+template <int I>
+constexpr LawQuadLoop law_quad_loop() {
+    return &law_quad<(I & 1) != 0, ((I >> 1) & 1) != 0, ((I >> 2) & 1) != 0, (I / 8) % 3,
+                     ((I / 24) & 1) != 0, ((I / 48) & 1) != 0, ((I / 96) & 1) != 0,
+                     ((I / 192) & 1) != 0>;
+}
+
+template <std::size_t... I>
+constexpr std::array<LawQuadLoop, sizeof...(I)> law_quad_table(std::index_sequence<I...>) {
+    return {law_quad_loop<static_cast<int>(I)>()...};
+}
+
+constexpr std::array<LawQuadLoop, 384> kLawQuadLoops =
+    law_quad_table(std::make_index_sequence<384>{});
+#endif
 
 // The level weighting curves by frequency: start value at each segment's
 // lower bound and slope per Hz.
@@ -774,6 +1029,53 @@ void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input
         });
     a.resume_state[ch] = fa.s;
     b.resume_state[ch] = fb.s;
+}
+
+void GainComputerBand::compute_gain_group(GainComputerBand* const* bands, const float* const* inputs,
+                                          const float* release_speeds, int32_t count,
+                                          int32_t channel, const float* release_weights,
+                                          int32_t start, int32_t end) {
+    count = std::clamp(count, 0, kLawGroup);
+    bool together = count >= 3;
+    for (int32_t i = 0; i < count && together; ++i)
+        together = bands[i] != nullptr && law_runs(*bands[i], inputs[i], channel) &&
+                   bands[i]->variant().index() == bands[0]->variant().index() &&
+                   bands[i]->hop_length == bands[0]->hop_length &&
+                   std::find(bands, bands + i, bands[i]) == bands + i;
+#if defined(__SSE2__)
+    if (together) {
+        start = std::clamp(start, 0, kGainRun);
+        end = std::clamp(end, 0, kGainRun);
+        const auto ch = static_cast<std::size_t>(channel);
+        std::array<LawFrame, kLawGroup> frames;
+        LawQuadFrames q;
+        q.count = count;
+        int32_t index = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            index = open_law(*bands[i], frames[k], inputs[i], ch, release_weights, start,
+                             release_speeds[i]);
+            q.f[k] = &frames[k];
+        }
+        const LawQuadLoop loop = kLawQuadLoops[static_cast<std::size_t>(index)];
+        law_ranges(
+            start, end, bands[0]->hop_length, [&](int32_t from, int32_t to) { loop(q, from, to); },
+            [&] {
+                for (int32_t i = 0; i < count; ++i)
+                    hand_over(*bands[i], frames[static_cast<std::size_t>(i)], ch,
+                              bands[i]->variant().gate);
+            });
+        for (int32_t i = 0; i < count; ++i)
+            bands[i]->resume_state[ch] = frames[static_cast<std::size_t>(i)].s;
+        return;
+    }
+#endif
+    int32_t i = 0;
+    for (; i + 1 < count; i += 2)
+        compute_gain_pair(*bands[i], inputs[i], release_speeds[i], *bands[i + 1], inputs[i + 1],
+                          release_speeds[i + 1], channel, release_weights, start, end);
+    if (i < count && bands[i] != nullptr)
+        bands[i]->compute_gain(inputs[i], channel, release_weights, start, end, release_speeds[i]);
 }
 
 int32_t GainComputerBand::smoothing_width() const {

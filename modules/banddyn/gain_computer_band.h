@@ -53,6 +53,7 @@ class ScratchPool;
 
 inline constexpr int32_t kGainRun = 4608;  // floats per channel run
 inline constexpr int32_t kGainChannels = 8;
+inline constexpr int32_t kLawGroup = 4;  // bands of one law run side by side
 inline constexpr int32_t kGainTableSize = 258;
 inline constexpr int32_t kLimitRampFloats = 6560;
 inline constexpr int32_t kLimitRampMax = 1920;
@@ -149,6 +150,12 @@ public:
                                   GainComputerBand& b, const float* input_b, float release_speed_b,
                                   int32_t channel, const float* release_weights, int32_t start,
                                   int32_t end);
+    // The gain law of up to kLawGroup bands over the same range of one
+    // channel: three or four bands of one law run four at a time, others in
+    // pairs (the same results as a call of compute_gain per band).
+    static void compute_gain_group(GainComputerBand* const* bands, const float* const* inputs,
+                                   const float* release_speeds, int32_t count, int32_t channel,
+                                   const float* release_weights, int32_t start, int32_t end);
     void smooth_gain_curve(int32_t channel);
     // The smoothing of two bands' curves of one channel, their moving averages
     // side by side where both have the same width (the results of two calls

@@ -205,6 +205,80 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
     }
 }
 
+TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitForBit) {
+    // Every law with three and four bands of it (each band its own
+    // threshold, input and release speed), and a group whose last band has
+    // another law (run in pairs instead), in 61-sample steps (runs of four
+    // samples and a rest) whose one step spans the hop, against each band
+    // run alone.
+    const int32_t hop = kSize - 1000;
+    geometry(kSize, 1000, 44100.0f);
+    std::vector<float> weights(kGainRun);
+    for (int32_t j = 0; j < kGainRun; ++j) weights[j] = 0.5f + 0.5f * std::sin(0.002f * j);
+    const float thresholds[kLawGroup] = {2000.0f, 1200.0f, 3100.0f, 700.0f};
+    for (const LawCase& lc : kLawCases) {
+        for (const int32_t count : {3, 4}) {
+            for (const bool mixed : {false, true}) {
+                SCOPED_TRACE(std::string(lc.name) + ", " + std::to_string(count) + " bands" +
+                             (mixed ? ", the last of another law" : ""));
+                std::vector<GainComputerSettings> s(kLawGroup);
+                std::vector<BandDynamicsParams> p(kLawGroup);
+                std::vector<std::vector<float>> in(kLawGroup, std::vector<float>(input.size()));
+                std::vector<std::unique_ptr<GainComputerBand>> alone, together;
+                std::vector<GainComputerBand*> group;
+                for (int32_t i = 0; i < count; ++i) {
+                    const bool other = mixed && i == count - 1;
+                    apply(other ? kLawCases[(&lc - kLawCases + 1) % std::size(kLawCases)] : lc,
+                          s[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i)]);
+                    p[static_cast<std::size_t>(i)].threshold = thresholds[i];
+                    alone.push_back(std::make_unique<GainComputerBand>(&s[i], &p[i]));
+                    together.push_back(std::make_unique<GainComputerBand>(&s[i], &p[i]));
+                    group.push_back(together.back().get());
+                }
+                for (int blk = 0; blk < 2; ++blk) {
+                    std::vector<const float*> inputs;
+                    for (int32_t i = 0; i < count; ++i) {
+                        programme(1, static_cast<uint32_t>(40 + 10 * i + blk),
+                                  7000.0f - 1500.0f * static_cast<float>(i));
+                        std::memcpy(in[static_cast<std::size_t>(i)].data(), input.data(),
+                                    sizeof(float) * input.size());
+                        inputs.push_back(in[static_cast<std::size_t>(i)].data());
+                        start_block(*alone[static_cast<std::size_t>(i)]);
+                        start_block(*together[static_cast<std::size_t>(i)]);
+                    }
+                    for (int32_t st = 0; st < kSize; st += 61) {
+                        const int32_t e = std::min(st + 61, kSize);
+                        std::vector<float> speeds;
+                        for (int32_t i = 0; i < count; ++i) {
+                            speeds.push_back(1.0f + 0.01f * static_cast<float>((st / 61 + i) % 7));
+                            alone[static_cast<std::size_t>(i)]->compute_gain(
+                                inputs[static_cast<std::size_t>(i)], 1, weights.data(), st, e,
+                                speeds.back());
+                        }
+                        GainComputerBand::compute_gain_group(group.data(), inputs.data(),
+                                                             speeds.data(), count, 1,
+                                                             weights.data(), st, e);
+                    }
+                    ASSERT_TRUE(hop % 61 != 0);
+                    for (int32_t i = 0; i < count; ++i) {
+                        SCOPED_TRACE("band " + std::to_string(i));
+                        GainComputerBand& a = *alone[static_cast<std::size_t>(i)];
+                        GainComputerBand& t = *together[static_cast<std::size_t>(i)];
+                        ASSERT_EQ(0, std::memcmp(a.raw_run(1), t.raw_run(1), sizeof(float) * kSize));
+                        ASSERT_TRUE(same_state(a.boundary_state[1], t.boundary_state[1]));
+                        ASSERT_TRUE(same_state(a.resume_state[1], t.resume_state[1]));
+                        ASSERT_EQ(a.boundary_release_weight[1], t.boundary_release_weight[1]);
+                        if (i > 0) {
+                            ASSERT_NE(0, std::memcmp(alone[0]->raw_run(1), a.raw_run(1),
+                                                     sizeof(float) * kSize));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
     // Same widths (averaged together), different widths and no smoothing
     // on one side (each alone), with and without the look-ahead minimum.
