@@ -301,8 +301,8 @@ TEST_F(CompositeTest, SingleSidebandKeepsTheLowerSidebandOnly) {
     }
 }
 
-// The sideband mask of the 192 kHz, 16,384-sample case of type 1: b38 =
-// 3242.67, b18 = 1536, t1 = 21.33, t2 = 85.33 bins.
+// The sideband mask of the 192 kHz, 16,384-sample case of type 1, in bins:
+// b38 = 3242.67, b18 = 1536, t1 = 21.33, t2 = 85.33.
 TEST_F(CompositeTest, TheStandardSidebandMaskOnItsBins) {
     build(1, 1);
     std::vector<float> composite(kN + 8, 0.0f);
