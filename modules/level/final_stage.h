@@ -57,12 +57,10 @@ public:
     void configure();
 
     // Feeds x and returns the sample that leaves the delay, scaled by the
-    // gain (or the part the gain removes, with `output_difference`); the
-    // gain used goes to `gain`.
+    // gain; the gain used goes to `gain`.
     float process_sample(float x, float& gain);
 
     // Fields, in their order.
-    uint8_t output_difference = 0;
     int32_t length = 2048;
     int32_t segment = 512;
     uint8_t short_span = 0;
