@@ -136,5 +136,54 @@ TEST_F(BlockRateRun, TheAgcAloneRidesSteadyAndSteppingTonesWithoutBlockRateSideb
     }
 }
 
+TEST_F(BlockRateRun, OtherStagesAloneKeepTheirBlockRateSidebandsWithinTheirMethod) {
+    // Each stage alone with its default settings on the tones above. The
+    // stages that filter each block by its spectrum leave a trace where the
+    // tone's bin spacing is coarse against their curve (60 Hz at 10.8 Hz per
+    // bin); the limits there sit 4 dB above today's figures.
+    struct Case {
+        const char* name;
+        double hz, db, step_db;
+    };
+    const Case cases[] = {{"60 Hz -20 dBFS", 60.0, -20.0, -20.0},
+                          {"60 Hz -6 dBFS", 60.0, -6.0, -6.0},
+                          {"1 kHz -20 dBFS", 1000.0, -20.0, -20.0},
+                          {"1 kHz -6 dBFS", 1000.0, -6.0, -6.0},
+                          {"1 kHz -20 to -35 dBFS", 1000.0, -20.0, -35.0},
+                          {"60 Hz -20 to -35 dBFS", 60.0, -20.0, -35.0}};
+    struct Stage {
+        const char* section;
+        double limit_db[6];  // per case, in the order above
+    };
+    const Stage stages[] = {
+        // Harmonics generated on the programme taken back from each windowed
+        // block; what remains at 60 Hz comes from the block's last frames,
+        // whose filters see no later input.
+        {"Dovo Duze", {-58.0, -64.0, -80.0, -80.0, -80.0, -58.0}},
+        // The equaliser's curve multiplied onto each block's bins.
+        {"Equalizer", {-58.0, -59.0, -80.0, -80.0, -80.0, -57.0}},
+        // The output filter's highpass multiplied onto each block's bins.
+        {"Output Filter", {-50.0, -56.0, -80.0, -80.0, -80.0, -50.0}},
+        // The gate's gain acts on a band of the band split; on the quiet
+        // 1 kHz tone and after the step the gate is at work.
+        {"Noise Gate", {-80.0, -80.0, -70.0, -80.0, -56.0, -80.0}},
+    };
+    for (const Stage& stage : stages) {
+        const std::string settings = alone(defaults_, stage.section);
+        for (std::size_t n = 0; n < std::size(cases); ++n) {
+            const Case& c = cases[n];
+            SCOPED_TRACE(std::string(stage.section) + ", " + c.name);
+            const bool steps = c.step_db != c.db;
+            const Pcm out = run(tone(c.hz, c.db, c.step_db, 4.0, 9.0), settings);
+            ASSERT_GE(out.size(), 2 * (static_cast<std::size_t>(7.5 * kRate)));
+            const auto start = static_cast<std::size_t>((steps ? 4.5 : 4.0) * kRate);
+            const double worst = worst_sideband_db(out, start, c.hz);
+            std::printf("[ block rate ] %s alone, %s: strongest sideband %.1f dBc\n",
+                        stage.section, c.name, worst);
+            EXPECT_LT(worst, stage.limit_db[n]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
