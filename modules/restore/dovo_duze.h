@@ -15,7 +15,6 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
-#include "platform/memory.h"
 
 namespace vantrel {
 
@@ -76,13 +75,9 @@ public:
     const DovoDuzeBand* settings = nullptr;
 
 private:
-    // Work frames of twice the largest block (input, low end, bent signal),
-    // then each channel's input ahead of the block.
-    static constexpr int32_t kFrameStride = 2 * (1 << kMaxOrder) + 64;
-    AlignedArray<float> frame_;
-
     void process_channel(const float* x, float* out, float* y, float* nn, int32_t c,
-                         int32_t overlap, const float* edge, const float* inverse_edge);
+                         int32_t overlap, const float* out_window, const float* merge,
+                         const float* tail);
 };
 
 class TrueBass : public ChainModule {

@@ -156,10 +156,10 @@ TEST_F(BlockRateRun, OtherStagesAloneKeepTheirBlockRateSidebandsWithinTheirMetho
         double limit_db[6];  // per case, in the order above
     };
     const Stage stages[] = {
-        // Harmonics generated on the programme taken back from each windowed
-        // block; what remains at 60 Hz comes from the block's last frames,
-        // whose filters see no later input.
-        {"Dovo Duze", {-58.0, -64.0, -80.0, -80.0, -80.0, -58.0}},
+        // The harmonics are bent out of each analysis-windowed block and the
+        // block's synthesis window does not undo a non-linear step, so
+        // overlapping blocks do not add up steady around a low tone.
+        {"Dovo Duze", {-28.0, -30.0, -80.0, -80.0, -80.0, -28.0}},
         // The equaliser's curve multiplied onto each block's bins.
         {"Equalizer", {-58.0, -59.0, -80.0, -80.0, -80.0, -57.0}},
         // The output filter's highpass multiplied onto each block's bins.
