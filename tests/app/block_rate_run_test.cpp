@@ -155,8 +155,9 @@ TEST_F(BlockRateRun, TheAgcAloneRidesSteadyAndSteppingTonesWithoutBlockRateSideb
 }
 
 TEST_F(BlockRateRun, StagesThatFilterEachBlockKeepTheirSidebandsWithinTheirMethod) {
-    // Each stage alone with its default settings on the tones above, and the
-    // default chain without the multiband containers. The
+    // Each stage alone with its default settings on the tones above, the
+    // default chain without the multiband containers and the whole default
+    // chain. The
     // stages that filter each block by its spectrum leave a trace where the
     // tone's bin spacing is coarse against their curve (60 Hz at 10.8 Hz per
     // bin); the limits there sit 4 dB above today's figures.
@@ -174,6 +175,7 @@ TEST_F(BlockRateRun, StagesThatFilterEachBlockKeepTheirSidebandsWithinTheirMetho
         const char* section;
         double limit_db[6];  // per case, in the order above
         bool whole_chain = false;  // the default chain without `section`'s stages instead
+        bool default_chain = false;  // the whole default chain instead
     };
     const Stage stages[] = {
         // Harmonics generated on the programme taken back from each windowed
@@ -190,15 +192,28 @@ TEST_F(BlockRateRun, StagesThatFilterEachBlockKeepTheirSidebandsWithinTheirMetho
         // 1 kHz tone and after the step the gate is at work (on the stepped
         // tone in the whole chain too).
         {"Noise Gate", {-80.0, -80.0, -70.0, -80.0, -56.0, -80.0}},
-        // The whole default chain but for the two multiband containers, whose
-        // band weights on each windowed block leave their own sidebands: the
-        // harmonics stage after the equaliser and the output filter adds
-        // none of its own.
+        // The whole default chain but for the two multiband containers (each
+        // measured alone below): the harmonics stage after the equaliser and
+        // the output filter adds none of its own.
         {"Multiband Compressor 3+5", {-56.0, -56.0, -67.0, -67.0, -54.0, -56.0}, true},
+        // The multiband containers split each block into bands by weights
+        // per bin and put each band's gain on its share. Split under the
+        // root of the heard window, bands at unequal gains add up steady to
+        // first order; at 60 Hz the two lowest bands of MB3 lie 1.8 bins
+        // apart and the tone sits on their slopes, so the second order
+        // remains (-58 dBc, was -37 split under the block's own window).
+        {"Multiband Compressor 3", {-53.0, -49.0, -80.0, -80.0, -78.0, -64.0}},
+        // MB5's gain-computer bands add their own trace: with one band (no
+        // split at all) it gives -57 dBc at both 60 Hz and 1 kHz.
+        {"Multiband Compressor 5", {-48.0, -49.0, -55.0, -76.0, -57.0, -41.0}},
+        // The whole default chain: MB5's gain-computer trace and the
+        // per-block filters above.
+        {"default chain", {-48.0, -48.0, -59.0, -57.0, -62.0, -46.0}, false, true},
     };
     for (const Stage& stage : stages) {
         const std::string settings =
-            stage.whole_chain
+            stage.default_chain ? defaults_
+            : stage.whole_chain
                 ? without(defaults_, {"Multiband Compressor 3", "Multiband Compressor 5"})
                 : alone(defaults_, stage.section);
         for (std::size_t n = 0; n < std::size(cases); ++n) {
@@ -210,7 +225,10 @@ TEST_F(BlockRateRun, StagesThatFilterEachBlockKeepTheirSidebandsWithinTheirMetho
             const auto start = static_cast<std::size_t>((steps ? 4.5 : 4.0) * kRate);
             const double worst = worst_sideband_db(out, start, c.hz);
             std::printf("[ block rate ] %s %s, %s: strongest sideband %.1f dBc\n",
-                        stage.whole_chain ? "default chain without" : "alone", stage.section,
+                        stage.default_chain ? "whole"
+                        : stage.whole_chain ? "default chain without"
+                                            : "alone",
+                        stage.section,
                         c.name, worst);
             EXPECT_LT(worst, stage.limit_db[n]);
         }
