@@ -203,12 +203,16 @@ TEST_F(BlockRateRun, StagesThatFilterEachBlockKeepTheirSidebandsWithinTheirMetho
         // apart and the tone sits on their slopes, so the second order
         // remains (-58 dBc, was -37 split under the block's own window).
         {"Multiband Compressor 3", {-53.0, -49.0, -80.0, -80.0, -78.0, -64.0}},
-        // MB5's gain-computer bands add their own trace: with one band (no
-        // split at all) it gives -57 dBc at both 60 Hz and 1 kHz.
-        {"Multiband Compressor 5", {-48.0, -49.0, -55.0, -76.0, -57.0, -41.0}},
-        // The whole default chain: MB5's gain-computer trace and the
-        // per-block filters above.
-        {"default chain", {-48.0, -48.0, -59.0, -57.0, -62.0, -46.0}, false, true},
+        // MB5's two lowest bands (40 and 130 Hz) are as narrow against the
+        // bins; its gain-computer bands take the window back out of the
+        // level at the block's end with the low floor, so their gain no
+        // longer rises there (with the usual floor: -57 dBc at 1 kHz). While
+        // the gain still rises after the step the overlapping blocks' gains
+        // differ a little more.
+        {"Multiband Compressor 5", {-44.0, -48.0, -88.0, -80.0, -57.0, -41.0}},
+        // The whole default chain: the band split's trace at 60 Hz, the
+        // rising gain after the step and the per-block filters above.
+        {"default chain", {-44.0, -44.0, -71.0, -80.0, -56.0, -44.0}, false, true},
     };
     for (const Stage& stage : stages) {
         const std::string settings =
