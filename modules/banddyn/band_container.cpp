@@ -466,6 +466,7 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     lane.input = call.signal;
     lane.generation = weights_generation_;
     lane.fft_size = N;
+    lane.overlap = blk.format->overlap;
     lane.band_count = n;
     lane.ready = 1;
 }
@@ -921,7 +922,8 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
         SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
         if (band_inputs_ == nullptr && lane.ready != 0 && lane.input == call.signal &&
             lane.generation == weights_generation_ && lane.fft_size == N && lane.band_count == n &&
-            lane.channels == channel_count)
+            lane.channels == channel_count && lane.overlap == call.block.format->overlap &&
+            (lane.job.into == nullptr) == (split_job_.into == nullptr))
             split_job_.pre_split = lane.bands.get();
         lane.ready = 0;
     }

@@ -249,6 +249,7 @@ private:
         const float* input = nullptr;
         uint64_t generation = 0;
         int32_t fft_size = 0;
+        int32_t overlap = -1;  // the overlap the lane's window factors were made for
         int32_t band_count = 0;
         int32_t channels = 0;
         uint8_t ready = 0;
