@@ -446,6 +446,9 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     lane.job.spectrum = lane.spectrum.get();
     lane.job.weighted = lane.weighted.get();
     lane.job.weights = split_weights.data();
+    lane.windows.update(blk.format->windows, N);
+    lane.job.into = lane.windows.into();
+    lane.job.back = lane.windows.back();
     for (int32_t b = 0; b < n; ++b)
         lane.job.band_inputs[static_cast<std::size_t>(b)] =
             lane.bands.get() + static_cast<std::size_t>(b) * kPreSplitBandFloats;
@@ -463,6 +466,7 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     lane.input = call.signal;
     lane.generation = weights_generation_;
     lane.fft_size = N;
+    lane.overlap = blk.format->overlap;
     lane.band_count = n;
     lane.ready = 1;
 }
@@ -490,6 +494,8 @@ void BandContainer::filter_band(int32_t c, int32_t b) {
     const RealFft* fft = fft_spec(order_of(size));
     if (fft == nullptr) return;
     float* x = band_output(b, c);
+    // Filtered under the split's window, as the split itself.
+    SplitWindows::apply(x, split_windows_.into(), size);
     fft->forward(x, x);
     const float* w = output_row(b);
     for (int32_t k = 0; k <= size / 2; ++k) {
@@ -497,6 +503,7 @@ void BandContainer::filter_band(int32_t c, int32_t b) {
         x[2 * k + 1] *= w[k];
     }
     fft->inverse(x, x);
+    SplitWindows::apply(x, split_windows_.back(), size);
 }
 
 void BandContainer::balance_channel(int32_t c, const float* gate_row) {
@@ -906,13 +913,17 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     split_job_.weighted = fft_mull_buffer_;
     split_job_.weights = split_weights.data();
     split_job_.pre_split = band_inputs_;
+    split_windows_.update(call.block.format->windows, N);
+    split_job_.into = split_windows_.into();
+    split_job_.back = split_windows_.back();
     // A split done ahead on the chain's lane with the tables as they are now
     // gives the bands a fresh split gives.
     if (call.lane >= 0 && call.lane < kContainerLanes) {
         SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
         if (band_inputs_ == nullptr && lane.ready != 0 && lane.input == call.signal &&
             lane.generation == weights_generation_ && lane.fft_size == N && lane.band_count == n &&
-            lane.channels == channel_count)
+            lane.channels == channel_count && lane.overlap == call.block.format->overlap &&
+            (lane.job.into == nullptr) == (split_job_.into == nullptr))
             split_job_.pre_split = lane.bands.get();
         lane.ready = 0;
     }
@@ -1074,12 +1085,15 @@ void BandContainer::correct_flat_tops(float* signal) const {
     const RealFft* fft = fft_spec(order_of(N));
     for (int32_t c = 0; c < channel_count; ++c) {
         float* x = signal + static_cast<std::size_t>(c) * kBand;
+        // Corrected under the split's window, as the bands were split.
+        SplitWindows::apply(x, split_windows_.into(), N);
         fft->forward(x, x);
         for (int32_t k = 0; k <= N / 2; ++k) {
             x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
             x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
         }
         fft->inverse(x, x);
+        SplitWindows::apply(x, split_windows_.back(), N);
     }
 }
 

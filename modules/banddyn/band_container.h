@@ -245,9 +245,11 @@ private:
         ZeroedArray<float> spectrum;  // kPreSplitBandFloats
         ZeroedArray<float> weighted;  // kPreSplitBandFloats
         BandSplitJob job;
+        SplitWindows windows;  // the lane's own copy of the split's window factors
         const float* input = nullptr;
         uint64_t generation = 0;
         int32_t fft_size = 0;
+        int32_t overlap = -1;  // the overlap the lane's window factors were made for
         int32_t band_count = 0;
         int32_t channels = 0;
         uint8_t ready = 0;
@@ -259,6 +261,7 @@ private:
     bool use_workers_ = true;
     std::mutex weights_mutex_;
     BandSplitJob split_job_;
+    SplitWindows split_windows_;  // the block's window and the split's, per sample
     const float* gate_rows_ = nullptr;
     float* fft_buffer_ = nullptr;
     float* fft_mull_buffer_ = nullptr;

@@ -2,15 +2,56 @@
 #include "modules/banddyn/band_split.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "engine/window_set.h"
 #include "platform/real_fft.h"
 
 namespace vantrel {
+
+SplitWindows::SplitWindows()
+    : into_(std::make_unique<float[]>(static_cast<std::size_t>(kBandChannelFloats))),
+      back_(std::make_unique<float[]>(static_cast<std::size_t>(kBandChannelFloats))) {}
+
+void SplitWindows::update(const WindowSet* w, int32_t n) {
+    const bool built = w != nullptr && n > 0 && n <= kBandChannelFloats && w->built_size == n &&
+                       w->analysis != nullptr && w->synthesis_ratio != nullptr;
+    if (!built) {
+        valid_ = false;
+        windows_ = nullptr;
+        return;
+    }
+    if (valid_ && w == windows_ && size_ == w->built_size && overlap_ == w->built_overlap &&
+        order_ == w->built_order && tail_ == w->built_tail && ssb_ == w->built_ssb &&
+        floor_ == w->window_floor)
+        return;
+    for (int32_t i = 0; i < n; ++i) {
+        const double u = w->analysis[i];
+        const double s = w->synthesis_ratio[i];
+        const double r = s / u;
+        const bool ok = u > 0.0 && s > 0.0 && std::isfinite(r);
+        into_[static_cast<std::size_t>(i)] = ok ? static_cast<float>(std::sqrt(r)) : 0.0f;
+        back_[static_cast<std::size_t>(i)] = ok ? static_cast<float>(std::sqrt(1.0 / r)) : 0.0f;
+    }
+    windows_ = w;
+    size_ = w->built_size;
+    overlap_ = w->built_overlap;
+    order_ = w->built_order;
+    tail_ = w->built_tail;
+    ssb_ = w->built_ssb;
+    floor_ = w->window_floor;
+    valid_ = true;
+}
+
+void SplitWindows::apply(float* x, const float* f, int32_t n) {
+    if (x == nullptr || f == nullptr) return;
+    for (int32_t i = 0; i < n; ++i) x[i] *= f[i];
+}
 
 void split_channel(const BandSplitJob& job, int32_t c) {
     if (c < 0 || c >= kBandBlockChannels) return;
@@ -25,7 +66,13 @@ void split_channel(const BandSplitJob& job, int32_t c) {
         if (job.fft == nullptr || job.input == nullptr || spectrum == nullptr ||
             weighted == nullptr || job.weights == nullptr || job.fft->length() != n)
             return;
-        job.fft->forward(job.input + run, spectrum);
+        if (job.into != nullptr) {
+            const float* x = job.input + run;
+            for (int32_t i = 0; i < n; ++i) spectrum[i] = x[i] * job.into[i];
+            job.fft->forward(spectrum, spectrum);
+        } else {
+            job.fft->forward(job.input + run, spectrum);
+        }
     }
     const int32_t floats = n + 2;  // bins 0 .. N/2, real and imaginary part
     for (int32_t b = 0; b < bands; ++b) {
@@ -47,6 +94,7 @@ void split_channel(const BandSplitJob& job, int32_t c) {
 #endif
             for (; i < floats; ++i) weighted[i] = spectrum[i] * w[i >> 1];
             job.fft->inverse(weighted, out);
+            SplitWindows::apply(out, job.back, n);
         } else {
             std::memcpy(out,
                         job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run,

@@ -238,7 +238,11 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     const WindowSet* w = format.windows;
     const bool built = w != nullptr && w->built_size == size && w->built_overlap == over;
     crossfade_window = built ? w->synthesis_ratio : ones();
-    level_window = built ? w->inv_window : ones();
+    // The level's inverse window keeps its usual floor where the block
+    // rises and a floor a thousand times lower where it falls, so the level
+    // at the block's end is the programme's and not a fraction of it (with
+    // the usual floor the gain rose there, block after block).
+    level_window = built ? w->inv_window_asym : ones();
     limiter_window = built ? w->inv_window : ones();
     scratch_pool = format.pool;
     update_level_weights();

@@ -18,6 +18,10 @@ namespace {
 // A setting as a finite float (0 for NaN and infinities).
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
+// How far the programme taken back from a windowed block may rise at the
+// block's low-window ends above its peak where the window is high.
+constexpr float kEdgeHeadroom = 1.0f;
+
 float reciprocal_sqrt(float x) {
     float y = 1.0f / std::sqrt(x);
     return y * (1.5f - 0.5f * x * y * y);  // one Newton step
@@ -25,7 +29,9 @@ float reciprocal_sqrt(float x) {
 
 }  // namespace
 
-TrueBassBand::TrueBassBand(const DovoDuzeBand* band_settings) : settings(band_settings) {
+TrueBassBand::TrueBassBand(const DovoDuzeBand* band_settings)
+    : settings(band_settings),
+      frame_(make_aligned_array<float>(3 * kFrameStride + kChannels * kLength)) {
     TrueBassBand::reset();
     sample_rate = 0.0f;
     set_order(12);
@@ -35,8 +41,7 @@ void TrueBassBand::reset() {
     ChainModule::reset();
     envelope.fill(1.0f);
     voice_envelope.fill(1.0f);
-    for (auto& t : tail_band) t.fill(0.0f);
-    for (auto& t : tail_voice) t.fill(0.0f);
+    if (frame_) std::fill_n(frame_.get() + 3 * kFrameStride, kChannels * kLength, 0.0f);
 }
 
 void TrueBassBand::set_order(int32_t n) {
@@ -75,10 +80,10 @@ void TrueBassBand::process(const StageBlock& env, const float* block, float* out
         std::fill_n(output + c * kChannelStride, kChannelStride, 0.0f);
     if (f == nullptr || f->pool == nullptr || settings == nullptr) return;
     if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) ||
-        fft_spec(f->order) == nullptr)
+        fft_spec(f->order) == nullptr || fft_spec(f->order + 1) == nullptr)
         return;
     const OverlapWindows win = overlap_windows(f, f->size);
-    if (win.edge == nullptr) return;
+    if (win.edge == nullptr || win.inverse_edge == nullptr) return;
     attach_context(env.context);
     sample_rate = f->rate;
     if (f->order != fft_order) set_order(f->order);
@@ -90,7 +95,7 @@ void TrueBassBand::process(const StageBlock& env, const float* block, float* out
     for (int32_t n = 0; n < channels; ++n) {
         const int32_t c = (toggle != nullptr && *toggle) ? channels - 1 - n : n;
         process_channel(block + c * kChannelStride, output + c * kChannelStride, y, nn, c, overlap,
-                        win.edge, win.crossfade, win.normalising);
+                        win.edge, win.inverse_edge);
     }
     if (toggle != nullptr) *toggle ^= 1;
     release_ss_forward(pool, y);
@@ -98,8 +103,9 @@ void TrueBassBand::process(const StageBlock& env, const float* block, float* out
 }
 
 void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* N, int32_t c,
-                                   int32_t o, const float* O, const float* W, const float* T) {
+                                   int32_t o, const float* O, const float* inv_o) {
     const RealFft* fft = fft_spec(fft_order);
+    const RealFft* wide = fft_spec(fft_order + 1);
     const int32_t size = fft_size;
     const int32_t half = half_size;
     const int32_t h = size - o;
@@ -110,15 +116,12 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
     const float q = static_cast<float>(size) / R;
     const float p =
         std::clamp(finite_or_zero(s.peak_frequency) * q, 0.0f, static_cast<float>(half));
-    const int32_t first = static_cast<int32_t>(p) + 1;
     const float r1 = std::pow(0.1f, 0.025f * finite_or_zero(s.upper_slope));
     const float r = std::pow(r1, 1.0f / std::max(1.0f, p));
-    const float g1 = std::pow(r, static_cast<float>(first) - p);
     const float edge =
         std::clamp(p * finite_or_zero(s.look_at_up_to), 0.0f, static_cast<float>(half - 1));
     const int32_t kl = static_cast<int32_t>(edge);
     const float sr = std::sqrt(r);
-    const float g2 = std::pow(sr, static_cast<float>(kl + 1) - edge);
     const float vq =
         std::clamp(q * finite_or_zero(s.voice_start_frequency), 0.0f, static_cast<float>(half));
     const int32_t v = static_cast<int32_t>(vq);
@@ -126,27 +129,69 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
     const float level = finite_or_zero(s.pre_ringing_level);
     const float rumble = finite_or_zero(s.voice_rumble);
 
-    // N: the low end, falling by sqrt(r) per bin above the look-up edge.
-    // Both start from the block's spectrum: transformed once where both
-    // buffers take the same plan (the same floats), else twice.
-    fft->forward(x, N);
-    const bool copied = fft->same_forward_plan(x, N, Y) && (Y + size + 2 <= N || N + size + 2 <= Y);
-    if (copied) std::memcpy(Y, N, sizeof(float) * static_cast<std::size_t>(size + 2));
-    apply_slope(N, kl + 1, g2, sr);
-    fft->inverse(N, N);
-    // Y: the pure bass below the voice start frequency.
-    if (!copied) fft->forward(x, Y);
-    if (v + 1 <= half) {
-        Y[2 * (v + 1)] *= 0.5f;
-        Y[2 * (v + 1) + 1] *= 0.5f;
+    // The filters run as linear convolutions over a frame twice the block:
+    // the channel's previous input ahead of the block, so neither end of
+    // the block wraps into the other. Bin k' of the frame lies at k'/2 bins
+    // of the block's spectrum; each response is the block's curve there.
+    const int32_t F = 2 * size;
+    float* fx = frame_.get();
+    float* fn = fx + kFrameStride;
+    float* fy = fn + kFrameStride;
+    float* hist = fy + kFrameStride + c * kLength;
+    std::copy_n(hist, size, fx);
+    // The block arrives shaped by the analysis window: the band bends the
+    // programme itself and shapes its harmonics by the window afterwards,
+    // so overlapping blocks add up to a steady result. Where the window is
+    // low, what a stage ahead left there would be blown up: the programme
+    // is held within kEdgeHeadroom times its peak where the window is high.
+    float peak = 0.0f;
+    for (int32_t i = 0; i < size; ++i)
+        if (O[i] >= 0.5f) peak = std::max(peak, std::fabs(x[i] * inv_o[i]));
+    const float bound = kEdgeHeadroom * peak;
+    for (int32_t i = 0; i < size; ++i) {
+        const float raw = x[i] * inv_o[i];
+        fx[size + i] = std::isfinite(raw) ? std::clamp(raw, -bound, bound) : 0.0f;
     }
-    if (size >= 2 * v + 4) std::fill(Y + 2 * (v + 2), Y + size + 2, 0.0f);
-    fft->inverse(Y, Y);
+    std::copy_n(fx + h, size, hist);  // the next block's lead-in
+    // Bins above `from` (in the block's bins) times ratio^(bins above it).
+    auto slope = [&](float* spec, float from, float ratio) {
+        const int32_t first = static_cast<int32_t>(2.0f * from) + 1;
+        float g = std::pow(ratio, 0.5f * static_cast<float>(first) - from);
+        const float step = std::sqrt(ratio);
+        for (int32_t k = std::max(first, 0); k <= size; ++k) {
+            spec[2 * k] *= g;
+            spec[2 * k + 1] *= g;
+            g *= step;
+        }
+    };
+    auto pair = [&](float* a, float* b) {
+        wide->forward(a, a);
+        wide->forward(b, b);
+        slope(a, p, r);
+        slope(b, p, r);
+        wide->inverse(a, a);
+        wide->inverse(b, b);
+    };
+    // N: the low end, falling by sqrt(r) per bin above the look-up edge.
+    wide->forward(fx, fn);
+    std::memcpy(fy, fn, sizeof(float) * static_cast<std::size_t>(F + 2));
+    slope(fn, edge, sr);
+    wide->inverse(fn, fn);
+    // Y: the pure bass below the voice start frequency.
+    // (frame bins 2v+1 .. 2v+3 lie about block bin v + 1, the halved one)
+    const bool clears = size >= 2 * v + 4;
+    for (int32_t k = 2 * v + 1; k <= size; ++k) {
+        const float g = k < 2 * (v + 2) ? 0.5f : (clears ? 0.0f : 1.0f);
+        fy[2 * k] *= g;
+        fy[2 * k + 1] *= g;
+    }
+    wide->inverse(fy, fy);
+    const float* Nb = fn + size;  // the block's part of the frame
+    const float* Yb = fy + size;
 
-    // The deviation limit from the two envelopes.
+    // The deviation limit from the two envelopes, on the programme itself:
+    // the frames the block shares with its neighbours are followed once.
     float* L = work.data();
-    float* tn = tail_band[c].data();
-    float* ty = tail_voice[c].data();
     float E = envelope[c];
     float V = voice_envelope[c];
     auto limit = [&](float a, float b) {
@@ -156,26 +201,25 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
         const float k = std::min(1.0f, rumble * V / E);
         return level * k * k * E;
     };
-    for (int32_t i = 0; i < o; ++i)
-        L[i] = limit(std::fabs(N[i] * W[i] + tn[i]), std::fabs(Y[i] * W[i] + ty[i])) * O[i];
-    for (int32_t i = o; i < h; ++i) L[i] = limit(std::fabs(N[i]), std::fabs(Y[i]));
-    envelope[c] = E;
-    voice_envelope[c] = V;
-    for (int32_t i = std::max(h, 0); i < size; ++i) {
-        L[i] = limit(std::fabs(N[i] * T[i]), std::fabs(Y[i] * T[i])) * O[i];
-        tn[i - h] = N[i] * W[i];
-        ty[i - h] = Y[i] * W[i];
-    }
-
-    // Bend, band-limit, re-compress within the limit, band-limit again.
-    for (int32_t i = 0; i < size; ++i) Y[i] = N[i] * std::fabs(N[i]);
-    apply_slope_pair(Y, N, first, g1, r);
+    float Eh = E, Vh = V;
     for (int32_t i = 0; i < size; ++i) {
-        const float d = Y[i] * reciprocal_sqrt(1.0f + std::fabs(Y[i])) - N[i];
-        Y[i] = N[i] + std::clamp(d, -L[i], L[i]);
+        L[i] = limit(std::fabs(Nb[i]), std::fabs(Yb[i]));
+        if (i == h - 1) Eh = E, Vh = V;
     }
-    apply_slope_pair(Y, N, first, g1, r);
-    for (int32_t i = 0; i < size; ++i) Y[i] -= N[i];
+    envelope[c] = Eh;
+    voice_envelope[c] = Vh;
+
+    // Bend, band-limit, re-compress within the limit, band-limit again;
+    // ahead of the block nothing is generated.
+    for (int32_t i = 0; i < F; ++i) fy[i] = fn[i] * std::fabs(fn[i]);
+    pair(fy, fn);
+    for (int32_t i = 0; i < size; ++i) fy[i] = fn[i];
+    for (int32_t i = 0; i < size; ++i) {
+        const float d = fy[size + i] * reciprocal_sqrt(1.0f + std::fabs(fy[size + i])) - fn[size + i];
+        fy[size + i] = fn[size + i] + std::clamp(d, -L[i], L[i]);
+    }
+    pair(fy, fn);
+    for (int32_t i = 0; i < size; ++i) Y[i] = (fy[size + i] - fn[size + i]) * O[i];
 
     // The bin limiter: the harmonics under a falling envelope of the input.
     const float steepness = finite_or_zero(s.drop_steepness);
@@ -204,6 +248,7 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
     const float volume = finite_or_zero(s.volume);
     for (int32_t i = 0; i < size; ++i) out[i] = Y[i] * volume;
 }
+
 
 TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings) : settings(dovo_duze_settings) {
     for (int b = 0; b < 2; ++b)

@@ -15,6 +15,7 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "platform/memory.h"
 
 namespace vantrel {
 
@@ -68,16 +69,18 @@ public:
     float sample_rate = 0.0f;
     std::array<float, kChannels> envelope{};        // E: the band signal's peak envelope
     std::array<float, kChannels> voice_envelope{};  // V: the pure bass's peak envelope
-    std::array<std::array<float, kLength>, kChannels> tail_band{};
-    std::array<std::array<float, kLength>, kChannels> tail_voice{};
     std::array<float, kLength>
         work{};  // the deviation limit per sample, then the drop envelope per bin
     const DovoDuzeBand* settings = nullptr;
 
 private:
+    // Work frames of twice the largest block (input, low end, bent signal),
+    // then each channel's input ahead of the block.
+    static constexpr int32_t kFrameStride = 2 * (1 << kMaxOrder) + 64;
+    AlignedArray<float> frame_;
+
     void process_channel(const float* x, float* out, float* y, float* nn, int32_t c,
-                         int32_t overlap, const float* out_window, const float* merge,
-                         const float* tail);
+                         int32_t overlap, const float* edge, const float* inverse_edge);
 };
 
 class TrueBass : public ChainModule {

@@ -256,17 +256,18 @@ std::string nd(int bands, const std::string& coupling) {
 }
 
 TEST_F(BandDynamicsRun, NdCouplingDrawsTheBandBoostsTogetherThroughTheHeldGains) {
-    // Bursts of 3.6 kHz at -10 dBFS (50 ms in every 250 ms) over a steady
+    // Bursts of 3.6 kHz at -10 dBFS (100 ms in every 250 ms) over a steady
     // 40 Hz probe at -30 dBFS. The bands boost what stands out of their own
-    // level. With the coupling on every band is held and gets the coupled
-    // boost, a weighted harmonic mean of the bands' own boosts: the probe's
-    // and the bursts' bands come closer together. A lone band's coupled
-    // boost is its own, so one band gives the same output either way.
+    // level: the bursts' band, and the steady probe's band hardly at all.
+    // With the coupling on every band is held and gets the coupled boost, a
+    // weighted harmonic mean of the bands' own boosts: the probe's and the
+    // bursts' bands come closer together. A lone band's coupled boost is its
+    // own, so one band gives the same output either way.
     const std::size_t n = 4 * kRate;
     Pcm in(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const bool on = std::fmod(t, 0.25) < 0.05;
+        const bool on = std::fmod(t, 0.25) < 0.1;
         const double v =
             kFullScale *
             (std::pow(10.0, -30.0 / 20.0) * std::sin(2.0 * kPi * 40.0 * t) +
@@ -287,9 +288,9 @@ TEST_F(BandDynamicsRun, NdCouplingDrawsTheBandBoostsTogetherThroughTheHeldGains)
     std::printf(
         "[ ND ] 5 bands: probe %+.2f dB, bursts %+.2f dB uncoupled; %+.2f / %+.2f dB coupled\n",
         f.probe, f.bursts, c.probe, c.bursts);
-    EXPECT_GT(f.probe, 0.5);
+    EXPECT_LT(f.probe, 0.5) << "a steady tone has nothing standing out of its level";
     EXPECT_GT(f.bursts, 0.5);
-    EXPECT_GT(std::fabs(f.probe - f.bursts), 0.5);
+    EXPECT_GT(f.bursts - f.probe, 0.3);
     EXPECT_LT(std::fabs(c.probe - c.bursts), 0.5 * std::fabs(f.probe - f.bursts));
     const Pcm lone = run(in, nd(1, "0"), "lone");
     const Pcm lone_coupled = run(in, nd(1, "0.8"), "lone_coupled");

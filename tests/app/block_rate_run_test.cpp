@@ -38,6 +38,24 @@ std::string alone(const std::string& defaults, const std::string& section) {
     return out;
 }
 
+// The default settings with every switch of the sections in `off` cleared.
+std::string without(const std::string& defaults, const std::vector<std::string>& off) {
+    std::string out, current;
+    for (std::string line : lines_of(defaults)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            current = line.substr(1, line.size() - 2);
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            const std::string key = line.substr(0, eq);
+            const bool is_switch = key.size() >= 7 && key.ends_with("Enabled");
+            if (is_switch && std::find(off.begin(), off.end(), current) != off.end())
+                line = key + "=0";
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
 // A stereo tone at `db` dBFS that steps to `step_db` after `step_at` s.
 Pcm tone(double hz, double db, double step_db, double step_at, double seconds) {
     const auto n = static_cast<std::size_t>(seconds * kRate);
@@ -133,6 +151,91 @@ TEST_F(BlockRateRun, TheAgcAloneRidesSteadyAndSteppingTonesWithoutBlockRateSideb
         const double worst = worst_sideband_db(out, start, c.hz);
         std::printf("[ block rate ] AGC alone, %s: strongest sideband %.1f dBc\n", c.name, worst);
         EXPECT_LT(worst, -80.0);
+    }
+}
+
+TEST_F(BlockRateRun, StagesThatFilterEachBlockKeepTheirSidebandsWithinTheirMethod) {
+    // Each stage alone with its default settings on the tones above, the
+    // default chain without the multiband containers and the whole default
+    // chain. The
+    // stages that filter each block by its spectrum leave a trace where the
+    // tone's bin spacing is coarse against their curve (60 Hz at 10.8 Hz per
+    // bin); the limits there sit 4 dB above today's figures.
+    struct Case {
+        const char* name;
+        double hz, db, step_db;
+    };
+    const Case cases[] = {{"60 Hz -20 dBFS", 60.0, -20.0, -20.0},
+                          {"60 Hz -6 dBFS", 60.0, -6.0, -6.0},
+                          {"1 kHz -20 dBFS", 1000.0, -20.0, -20.0},
+                          {"1 kHz -6 dBFS", 1000.0, -6.0, -6.0},
+                          {"1 kHz -20 to -35 dBFS", 1000.0, -20.0, -35.0},
+                          {"60 Hz -20 to -35 dBFS", 60.0, -20.0, -35.0}};
+    struct Stage {
+        const char* section;
+        double limit_db[6];  // per case, in the order above
+        bool whole_chain = false;  // the default chain without `section`'s stages instead
+        bool default_chain = false;  // the whole default chain instead
+    };
+    const Stage stages[] = {
+        // Harmonics generated on the programme taken back from each windowed
+        // block (they were bent out of the windowed block itself, which the
+        // overlapping blocks do not add up steady: -31.8 dBc); what remains
+        // at 60 Hz the blocks' ends leave, where the window is low and no
+        // later input is known.
+        {"Dovo Duze", {-58.0, -64.0, -80.0, -80.0, -80.0, -58.0}},
+        // The equaliser's curve multiplied onto each block's bins.
+        {"Equalizer", {-58.0, -59.0, -80.0, -80.0, -80.0, -57.0}},
+        // The output filter's highpass multiplied onto each block's bins.
+        {"Output Filter", {-50.0, -56.0, -80.0, -80.0, -80.0, -50.0}},
+        // The gate's gain acts on a band of the band split; on the quiet
+        // 1 kHz tone and after the step the gate is at work (on the stepped
+        // tone in the whole chain too).
+        {"Noise Gate", {-80.0, -80.0, -70.0, -80.0, -56.0, -80.0}},
+        // The whole default chain but for the two multiband containers (each
+        // measured alone below): the harmonics stage after the equaliser and
+        // the output filter adds none of its own.
+        {"Multiband Compressor 3+5", {-56.0, -56.0, -67.0, -67.0, -54.0, -56.0}, true},
+        // The multiband containers split each block into bands by weights
+        // per bin and put each band's gain on its share. Split under the
+        // root of the heard window, bands at unequal gains add up steady to
+        // first order; at 60 Hz the two lowest bands of MB3 lie 1.8 bins
+        // apart and the tone sits on their slopes, so the second order
+        // remains (-58 dBc, was -37 split under the block's own window).
+        {"Multiband Compressor 3", {-53.0, -49.0, -80.0, -80.0, -78.0, -64.0}},
+        // MB5's two lowest bands (40 and 130 Hz) are as narrow against the
+        // bins; its gain-computer bands take the window back out of the
+        // level at the block's end with the low floor, so their gain no
+        // longer rises there (with the usual floor: -57 dBc at 1 kHz). While
+        // the gain still rises after the step the overlapping blocks' gains
+        // differ a little more.
+        {"Multiband Compressor 5", {-44.0, -48.0, -88.0, -80.0, -57.0, -41.0}},
+        // The whole default chain: the band split's trace at 60 Hz, the
+        // rising gain after the step and the per-block filters above.
+        {"default chain", {-44.0, -44.0, -71.0, -80.0, -56.0, -44.0}, false, true},
+    };
+    for (const Stage& stage : stages) {
+        const std::string settings =
+            stage.default_chain ? defaults_
+            : stage.whole_chain
+                ? without(defaults_, {"Multiband Compressor 3", "Multiband Compressor 5"})
+                : alone(defaults_, stage.section);
+        for (std::size_t n = 0; n < std::size(cases); ++n) {
+            const Case& c = cases[n];
+            SCOPED_TRACE(std::string(stage.section) + ", " + c.name);
+            const bool steps = c.step_db != c.db;
+            const Pcm out = run(tone(c.hz, c.db, c.step_db, 4.0, 9.0), settings);
+            ASSERT_GE(out.size(), 2 * (static_cast<std::size_t>(7.5 * kRate)));
+            const auto start = static_cast<std::size_t>((steps ? 4.5 : 4.0) * kRate);
+            const double worst = worst_sideband_db(out, start, c.hz);
+            std::printf("[ block rate ] %s %s, %s: strongest sideband %.1f dBc\n",
+                        stage.default_chain ? "whole"
+                        : stage.whole_chain ? "default chain without"
+                                            : "alone",
+                        stage.section,
+                        c.name, worst);
+            EXPECT_LT(worst, stage.limit_db[n]);
+        }
     }
 }
 

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -497,6 +501,152 @@ TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCou
                 worst = std::max(worst, static_cast<double>(std::fabs(block[at] - first[at])));
             }
         EXPECT_LT(worst, 0.05) << "block " << k;
+    }
+}
+
+// A steady tone through the split of MB3's default bands, each band scaled
+// by a fixed gain and the blocks overlap-added as the chain does: bands at
+// unequal gains must not modulate the tone at the block rate, and each band
+// heard alone keeps the response it has when split under the block's own
+// window.
+class SplitUnderTheWindow : public Container {
+protected:
+    void build_weights() {
+        const float centres[] = {64.696342f, 82.505356f, 218.6714f, 634.72522f, 1885.8168f,
+                                 4875.0957f, 15145.609f};
+        const float left[] = {0, 3, 14, 16, 16, 16, 18};
+        const float right[] = {5, 19, 23, 24, 24, 38, 23};
+        settings.band_count = 7;
+        settings.flat_response = 0.0f;
+        for (int b = 0; b < 7; ++b) {
+            settings.centre_frequency[b] = centres[b];
+            settings.steepness_left[b] = left[b];
+            settings.steepness_right[b] = right[b];
+        }
+        bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        make_block(0, {});
+        run(*bc);
+        split_windows.update(windows.get(), kN);
+        ASSERT_NE(split_windows.into(), nullptr);
+    }
+    // The overlap-added output of `frames` blocks of a unit tone at `hz`,
+    // band b scaled by gains[b], from the third block on.
+    std::vector<double> overlap_add(double hz, const std::array<float, 7>& gains, bool under_root,
+                                    int32_t frames) {
+        std::vector<float> in(static_cast<std::size_t>(kPreSplitBandFloats), 0.0f);
+        std::vector<float> spectrum(in.size()), weighted(in.size());
+        std::vector<std::vector<float>> bands(7, std::vector<float>(in.size()));
+        BandSplitJob job;
+        job.fft = fft_spec(12);
+        job.fft_size = kN;
+        job.band_count = 7;
+        job.input = in.data();
+        job.spectrum = spectrum.data();
+        job.weighted = weighted.data();
+        job.weights = bc->split_row(0);
+        job.into = under_root ? split_windows.into() : nullptr;
+        job.back = under_root ? split_windows.back() : nullptr;
+        for (int b = 0; b < 7; ++b) job.band_inputs[static_cast<std::size_t>(b)] = bands[b].data();
+        std::vector<double> out(static_cast<std::size_t>((frames + 1) * kHop), 0.0);
+        for (int32_t m = 0; m < frames; ++m) {
+            for (int32_t i = 0; i < kN; ++i)
+                in[i] = static_cast<float>(
+                            std::sin(kTwoPi * hz * static_cast<double>(m * kHop + i) / kRate)) *
+                        windows->analysis[i];
+            split_channel(job, 0);
+            for (int32_t i = 0; i < kN; ++i) {
+                double y = 0.0;
+                for (int b = 0; b < 7; ++b) y += static_cast<double>(gains[b]) * bands[b][i];
+                out[static_cast<std::size_t>(m * kHop + i)] += y * windows->synthesis_ratio[i];
+            }
+        }
+        return {out.begin() + 2 * kHop, out.begin() + frames * kHop};
+    }
+    // Blackman-Harris windowed amplitude of `y` at `hz`.
+    static double level(const std::vector<double>& y, double hz) {
+        const std::size_t n = y.size();
+        double re = 0.0, im = 0.0, sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double k = kTwoPi * static_cast<double>(i) / static_cast<double>(n - 1);
+            const double w = 0.35875 - 0.48829 * std::cos(k) + 0.14128 * std::cos(2.0 * k) -
+                             0.01168 * std::cos(3.0 * k);
+            const double ph = kTwoPi * hz * static_cast<double>(i) / kRate;
+            re += w * y[i] * std::cos(ph);
+            im -= w * y[i] * std::sin(ph);
+            sum += w;
+        }
+        return 2.0 * std::hypot(re, im) / sum;
+    }
+    // The strongest sideband at hz +- k x the block rate (k = 1 .. 4), dBc.
+    static double sidebands_db(const std::vector<double>& y, double hz) {
+        const double carrier = level(y, hz);
+        double worst = -300.0;
+        for (int k = 1; k <= 4; ++k)
+            for (int sign : {-1, 1}) {
+                const double f = hz + sign * k * kRate / kHop;
+                if (f > 5.0) worst = std::max(worst, 20.0 * std::log10(level(y, f) / carrier));
+            }
+        return worst;
+    }
+
+    std::unique_ptr<BandContainer> bc;
+    SplitWindows split_windows;
+};
+
+TEST_F(SplitUnderTheWindow, BandsAtUnequalGainsAddUpSteadyAcrossBlocks) {
+    // One band 10.5 dB below the others, at the tone (60 Hz lies on the
+    // slopes of the two lowest bands, 1.8 bins apart; 1 kHz between bands 4
+    // and 5). Split under the block's own window the tone comes out
+    // modulated 31 to 60 dB down; under the root of the heard window the
+    // spread cancels at first order and what is left is the second order of
+    // the window's curvature over the bands' spread: at least 15 dB less,
+    // and far less at 1 kHz, where the bands are many bins wide (limits 5 dB
+    // above today's figures of -47.7, -53.6, -101.6 and -107.3 dBc).
+    struct Case {
+        double hz;
+        int band;
+        double limit_db;
+    };
+    const Case cases[] = {{60.0, 0, -42.0}, {60.0, 1, -48.0}, {1000.0, 3, -95.0},
+                          {1000.0, 4, -100.0}};
+    build_weights();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hz) + " Hz, band " + std::to_string(c.band + 1));
+        std::array<float, 7> g{};
+        g.fill(1.0f);
+        g[static_cast<std::size_t>(c.band)] = 0.3f;
+        const double plain = sidebands_db(overlap_add(c.hz, g, false, 40), c.hz);
+        const double rooted = sidebands_db(overlap_add(c.hz, g, true, 40), c.hz);
+        std::printf("[ split ] %.0f Hz, band %d at -10.5 dB: %.1f -> %.1f dBc\n", c.hz,
+                    c.band + 1, plain, rooted);
+        EXPECT_GT(plain, -60.0) << "the fault this guards against shows in the plain split";
+        EXPECT_LT(rooted, c.limit_db);
+        EXPECT_LT(rooted, plain - 15.0);
+    }
+    // Equal gains give the tone back untouched either way.
+    std::array<float, 7> same{};
+    same.fill(0.5f);
+    EXPECT_LT(sidebands_db(overlap_add(60.0, same, true, 40), 60.0), -110.0);
+}
+
+TEST_F(SplitUnderTheWindow, EachBandKeepsItsResponse) {
+    // Each band heard alone on steady tones across the bands: within 0.1 dB
+    // of its response split under the block's own window wherever the band
+    // is above -40 dB (the two differ only by the window's spread of each
+    // block, which a steady tone averages out).
+    build_weights();
+    const double tones[] = {30, 50, 64.7, 73, 82.5, 120, 218.7, 400, 634.7, 1000, 1885.8,
+                            3000, 4875, 8000, 15145};
+    for (int b = 0; b < 7; ++b) {
+        std::array<float, 7> g{};
+        g[static_cast<std::size_t>(b)] = 1.0f;
+        for (double hz : tones) {
+            const double before = level(overlap_add(hz, g, false, 12), hz);
+            const double after = level(overlap_add(hz, g, true, 12), hz);
+            if (before < 0.01) continue;
+            EXPECT_NEAR(20.0 * std::log10(after / before), 0.0, 0.1)
+                << "band " << b + 1 << " at " << hz << " Hz";
+        }
     }
 }
 

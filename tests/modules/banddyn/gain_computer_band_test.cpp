@@ -503,6 +503,35 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     }
 }
 
+TEST_F(GainBand, TheLevelOfTheBlocksFallingEndIsTheProgrammes) {
+    // A steady tone, analysis-windowed as the chain carries it: past the
+    // overlap the detector takes the window back out, so the level follows
+    // the programme down to where the window is 0.5 % of its peak (there
+    // the reciprocal floor still costs under 1 %). A floor that takes away
+    // a fraction of the level there makes the gain rise at every block's
+    // end, and the blocks overlap-add into block-rate modulation.
+    auto b = band();
+    pool->reset();
+    ASSERT_TRUE(b->update_parameters(format));
+    std::vector<float> level(input.size(), 0.0f);
+    constexpr double kAmp = 8000.0;
+    auto tone = [](int32_t i) { return kAmp * std::sin(0.0123 * i + 0.4); };
+    for (int32_t i = 0; i < kSize; ++i)
+        input[static_cast<std::size_t>(i)] = static_cast<float>(tone(i)) * windows->analysis[i];
+    b->prepare_channel(input.data(), level.data(), 0);
+    double worst = 0.0;
+    int32_t checked = 0;
+    for (int32_t i = kOverlap; i < kSize; ++i) {
+        const double x = std::fabs(tone(i));
+        if (windows->analysis[i] < 5e-3f || x < 0.1 * kAmp) continue;
+        worst = std::max(worst, std::fabs(level[static_cast<std::size_t>(i)] - x) / x);
+        ++checked;
+    }
+    EXPECT_GT(checked, 1500);
+    EXPECT_LT(worst, 0.01);
+    b->release_buffers();
+}
+
 TEST_F(GainBand, StaticCurveTable) {
     std::vector<float> t(kGainTableSize);
     build_static_gain_table(t.data(), 2.0f, 1.0f);
