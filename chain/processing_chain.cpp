@@ -330,6 +330,10 @@ bool ProcessingChain::enter_section(int c, int32_t section) {
     bool passed = true;
     while ((passed = progress[p].load() > section) == false && !pipeline_released.load())
         pipeline_event[p].wait();
+    // Once released, no block enters another section: a block freed from its
+    // wait records progress it never made, and the block after it would pass
+    // on that record while the one before is still inside.
+    if (pipeline_released.load()) passed = false;
     progress[s].store(section);
     pipeline_event[s].set();
     return passed;

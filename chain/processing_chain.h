@@ -305,8 +305,8 @@ public:
     // before this chain's block has moved past the section (its progress
     // above `section`), then records the section as this block's progress
     // and signals the slot's event. Returns at once once the pipeline has
-    // been released: false when it returned for that reason (the block
-    // before may still be inside the section).
+    // been released, and then false (the block before may still be inside
+    // the section, so the block stops where it is).
     bool enter_section(int c, int32_t section);
     // The same record and signal without waiting (section 24).
     void enter_section_no_wait(int c, int32_t section);

@@ -95,5 +95,20 @@ TEST_F(PipelineFixture, ReleasingThePipelineFreesAWaiterForGood) {
     EXPECT_TRUE(second.finished_within(2000));
 }
 
+// A block freed by the release records the sections it walks without having
+// passed them; the block after it must not take that record as leave to run
+// while the block before is still inside.
+TEST_F(PipelineFixture, AfterTheReleaseNoBlockEntersASectionOnAFreedBlocksRecord) {
+    place(0, 0);
+    place(1, 1);
+    place(2, 2);
+    EXPECT_TRUE(chain.enter_section(0, 5));
+    chain.release_pipeline();
+    EXPECT_FALSE(chain.enter_section(1, 5)) << "block 0 is still inside section 5";
+    chain.enter_section(1, 13);
+    EXPECT_FALSE(chain.enter_section(2, 5)) << "block 0 is still inside section 5";
+    EXPECT_FALSE(chain.enter_section(0, 6)) << "no block runs on after the release";
+}
+
 }  // namespace
 }  // namespace vantrel
