@@ -70,6 +70,10 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
     if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));
+
+    // The output highpass and the Dovo Duze stage's highpass: rate and order.
+    if (sl.output_filter) sl.output_filter->prepare(format, cs.output_filter);
+    if (sl.dovo_duze_filter) sl.dovo_duze_filter->prepare(format, cs.output_filter);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

@@ -113,7 +113,19 @@ const BiquadRow* biquad_row(int32_t n, double g) {
 
 TabulatedBiquad::TabulatedBiquad(const OutputFilterSettings* filter_settings)
     : settings(filter_settings) {
+    if (settings != nullptr) {
+        order_setting_ = settings->BpPlOrd;
+        has_order_setting_ = true;
+    }
     reset();
+}
+
+void TabulatedBiquad::prepare(const StreamFormat& format,
+                              const OutputFilterSettings& filter_settings) {
+    rate = format.rate;
+    order_setting_ = filter_settings.BpPlOrd;
+    has_order_setting_ = true;
+    table();  // the designs exist before the first block
 }
 
 void TabulatedBiquad::reset() {
@@ -149,9 +161,8 @@ void TabulatedBiquad::filter_sample(float& q, std::array<double, 8>& state) cons
 void TabulatedBiquad::process(const BiquadCall& call) {
     if (call.signal == nullptr) return;
     const StageBlock& b = call.block;
-    if (b.format != nullptr) rate = b.format->rate;
     cutoff_hz = call.cutoff;
-    select_coefficients(cutoff_hz, settings != nullptr ? settings->BpPlOrd : filter_order);
+    select_coefficients(cutoff_hz, has_order_setting_ ? order_setting_ : filter_order);
     const int32_t frames = b.frames > 0 ? b.frames : (b.format != nullptr ? b.format->size : 0);
     const OverlapWindows win = overlap_windows(b.format, frames);
     uint8_t own_toggle = 0;
