@@ -74,6 +74,9 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     // The output highpass and the Dovo Duze stage's highpass: rate and order.
     if (sl.output_filter) sl.output_filter->prepare(format, cs.output_filter);
     if (sl.dovo_duze_filter) sl.dovo_duze_filter->prepare(format, cs.output_filter);
+
+    // The stereo delay: block order, rate, settings and its gain tables.
+    if (sl.stereo_delay) sl.stereo_delay->prepare(format, cs.stereo_delay);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

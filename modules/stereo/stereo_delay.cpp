@@ -51,8 +51,28 @@ void StereoDelay::reset() {
     monitor = {1.0f, 1.0f, 1.0f};
 }
 
+void StereoDelay::prepare(const StreamFormat& format, const StereoDelaySettings& delay_settings) {
+    settings_ = delay_settings;
+    set_order(format.order);
+    rate = format.rate > 0.0f ? format.rate : 44100.0f;
+    build_tables();
+    prepared_ = true;
+}
+
+void StereoDelay::build_tables() {
+    const StereoDelaySettings& s = settings_;
+    const float keys[3] = {1.0f + s.StDlAtRS, s.StDlAtAS, s.StDlSOIT};
+    for (int32_t i = 0; i <= 200; ++i) {
+        const float x = static_cast<float>(i) * 0.1f;
+        const auto k = static_cast<std::size_t>(i);
+        release_table[k] = std::pow(keys[0], x);
+        attack_table[k] = 1.0f - std::pow(1.0f - keys[1], x);
+        switch_off_table[k] = 1.0f - std::pow(1.0f - keys[2], x);
+    }
+}
+
 void StereoDelay::band_limit(float* x) {
-    const StereoDelaySettings& s = *settings;
+    const StereoDelaySettings& s = settings_;
     const int32_t size = fft_size;
     const int32_t half = size / 2;
     auto bin = [&](float f) {
@@ -79,7 +99,7 @@ void StereoDelay::band_limit(float* x) {
 }
 
 void StereoDelay::detect(const float* mid, const float* side, float* g, const OverlapWindows& win) {
-    const StereoDelaySettings& s = *settings;
+    const StereoDelaySettings& s = settings_;
     const int32_t N = win.frames;
     const int32_t V = win.overlap;
     const int32_t H = N - V;
@@ -163,14 +183,12 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
 }
 
 void StereoDelay::process(const BufferCall& call) {
-    if (call.signal == nullptr || settings == nullptr || call.block.format == nullptr) return;
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr) return;
     const StreamFormat& format = *call.block.format;
     if (format.pool == nullptr) return;
     ScratchPool& pool = *format.pool;
-    const StereoDelaySettings& s = *settings;
+    const StereoDelaySettings& s = settings_;
     attach_context(call.block.context);
-    set_order(format.order);
-    rate = format.rate > 0.0f ? format.rate : 44100.0f;
     const int32_t N = std::min(fft_size, 4096);
     OverlapWindows win = overlap_windows(&format, N);
     if (win.edge == nullptr) return;  // the detector needs the block's windows
@@ -196,19 +214,7 @@ void StereoDelay::process(const BufferCall& call) {
                      &d.side_volume, &d.mid_volume, &d.mid_volume_prev, &d.side_volume_prev})
         *v = settled(*v);
 
-    // The gain smoothing tables, when their settings changed.
     float* g = claim_ss_labelled(pool, "multiply_values");
-    const float keys[3] = {1.0f + s.StDlAtRS, s.StDlAtAS, s.StDlSOIT};
-    if (keys[0] != table_keys[0] || keys[1] != table_keys[1] || keys[2] != table_keys[2]) {
-        table_keys = {keys[0], keys[1], keys[2]};
-        for (int32_t i = 0; i <= 200; ++i) {
-            const float x = static_cast<float>(i) * 0.1f;
-            const auto k = static_cast<std::size_t>(i);
-            release_table[k] = std::pow(keys[0], x);
-            attack_table[k] = 1.0f - std::pow(1.0f - keys[1], x);
-            switch_off_table[k] = 1.0f - std::pow(1.0f - keys[2], x);
-        }
-    }
     detect(mid, side, g, win);
 
     // The gain looks ahead by La samples (a multiple of 8, at most the block).

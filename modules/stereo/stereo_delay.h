@@ -94,7 +94,13 @@ public:
     // The detector starts again; ring, carries and tables stay.
     void reset() override;
 
-    // Channels 0 and 1 of the planar block, in place.
+    // The set-up step: the block order and rate of `format`, a copy of
+    // `delay_settings` and the gain smoothing tables they give. The chain
+    // calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const StreamFormat& format, const StereoDelaySettings& delay_settings);
+    // Channels 0 and 1 of the planar block, in place, with what the set-up
+    // step took; nothing before it.
     void process(const BufferCall& call);
 
     DelayRing line;
@@ -104,7 +110,6 @@ public:
     std::array<float, 201> release_table{};  // gain smoothing by speed-up (index 10 x speed-up)
     std::array<float, 201> attack_table{};
     std::array<float, 201> switch_off_table{};
-    std::array<float, 3> table_keys{{-1.0f, -1.0f, -1.0f}};
     std::array<float, 3> monitor{{1.0f, 1.0f, 1.0f}};  // display values
     // The display values for other threads, published after every block.
     std::array<MeterValue, 3> meter{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}};
@@ -116,6 +121,11 @@ private:
     void band_limit(float* x);
     // The gains of the block into g, committing the detector after the hop.
     void detect(const float* mid, const float* side, float* g, const OverlapWindows& win);
+    // The gain smoothing tables of the set-up step's settings.
+    void build_tables();
+
+    StereoDelaySettings settings_{};  // the set-up step's copy
+    bool prepared_ = false;
 };
 
 template <typename Out>

@@ -72,7 +72,9 @@ TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
 
 class StereoDelayTest : public StereoTest {
 protected:
+    // The delay set up for the test's format and settings, then run.
     std::vector<Signal> run(StereoDelay& d, const std::vector<Signal>& in) {
+        d.prepare(format_, settings_);
         return stream(in, [&] { d.process(block_call<BufferCall>()); });
     }
     // A narrow stereo programme: a loud common tone and a quieter side of
@@ -148,6 +150,38 @@ TEST_F(StereoDelayTest, AddsTheSideDelayedByTheSetTime) {
         }
         EXPECT_GT(side_out, 1.05 * side_in);
     }
+}
+
+TEST_F(StereoDelayTest, RunsWithTheSettingsItsSetUpStepTook) {
+    // A boost of 0 and a shorter delay written into the record after the
+    // set-up step change nothing until the next set-up step, which then
+    // adds nothing; without a set-up step the block passes untouched.
+    const std::size_t length = 24 * 2048;
+    const std::vector<Signal> in = narrow(length, 1500.0);
+    auto added = [&](const std::vector<Signal>& out) {
+        double e = 0.0;
+        for (std::size_t i = 8 * 2048; i < length - 2048; ++i)
+            e += std::pow(double(out[0][i]) - in[0][i], 2.0);
+        return e;
+    };
+    auto through = [&](bool set_up, bool set_up_again) {
+        settings_.StDlLvl = 1.0f;
+        settings_.StDlChan = 20.0f;
+        StereoDelay d(&settings_);
+        if (set_up) d.prepare(format_, settings_);
+        settings_.StDlLvl = 0.0f;
+        settings_.StDlChan = 5.0f;
+        if (set_up_again) d.prepare(format_, settings_);
+        return stream(in, [&] { d.process(block_call<BufferCall>()); });
+    };
+    const std::vector<Signal> widened = through(true, false);
+    settings_.StDlLvl = 1.0f;
+    settings_.StDlChan = 20.0f;
+    StereoDelay reference(&settings_);
+    EXPECT_EQ(widened, run(reference, in)) << "the record alone changes nothing";
+    EXPECT_GT(added(widened), 0.0);
+    EXPECT_LT(added(through(true, true)), 1e-6 * added(widened)) << "boost 0 after the set-up";
+    EXPECT_EQ(added(through(false, false)), added(stream(in, [] {})));
 }
 
 TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
