@@ -77,6 +77,9 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
 
     // The stereo delay: block order, rate, settings and its gain tables.
     if (sl.stereo_delay) sl.stereo_delay->prepare(format, cs.stereo_delay);
+
+    // Fake stereo: the delay in samples and the channel it delays.
+    if (sl.channel_delay) sl.channel_delay->prepare(format, cs.channel_delay);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

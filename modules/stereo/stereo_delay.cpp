@@ -29,15 +29,19 @@ float settled(float v) { return v > -4e14f && v < 4e14f ? v : 1.0f; }
 
 ChannelDelay::ChannelDelay(const ChannelDelaySettings* delay_settings) : settings(delay_settings) {}
 
-void ChannelDelay::process(const BufferCall& call) {
-    if (call.signal == nullptr || settings == nullptr || call.block.format == nullptr) return;
-    const StreamFormat& format = *call.block.format;
+void ChannelDelay::prepare(const StreamFormat& format,
+                           const ChannelDelaySettings& delay_settings) {
     rate = format.rate;
-    const int32_t d = delay_samples(rate * std::fabs(settings->StAzChan));
-    if (d == 0) return;
-    float* x = planar_channel(call.signal, settings->StAzChan > 0.0f ? 1 : 0);
+    delay_ = delay_samples(rate * std::fabs(delay_settings.StAzChan));
+    channel_ = delay_settings.StAzChan > 0.0f ? 1 : 0;
+}
+
+void ChannelDelay::process(const BufferCall& call) {
+    if (call.signal == nullptr || call.block.format == nullptr || delay_ == 0) return;
+    const StreamFormat& format = *call.block.format;
+    float* x = planar_channel(call.signal, channel_);
     const int32_t frames = call.block.frames > 0 ? call.block.frames : format.size;
-    line.run(overlap_windows(&format, frames), x, d, [&](int32_t i, float y) { x[i] = y; });
+    line.run(overlap_windows(&format, frames), x, delay_, [&](int32_t i, float y) { x[i] = y; });
 }
 
 // ------------------------------------------------------------- stereo delay

@@ -50,11 +50,20 @@ public:
     explicit ChannelDelay(const ChannelDelaySettings* delay_settings);
     void reset() override {}  // the ring, history and position run on
 
-    // In place on the planar block.
+    // The set-up step: the delay in samples at the rate of `format` and the
+    // channel it delays, from `delay_settings`. The chain calls it outside
+    // the processing threads when the configuration changes.
+    void prepare(const StreamFormat& format, const ChannelDelaySettings& delay_settings);
+    // In place on the planar block, by the set-up step's delay; nothing
+    // before it.
     void process(const BufferCall& call);
 
     DelayRing line;
     const ChannelDelaySettings* settings = nullptr;
+
+private:
+    int32_t delay_ = 0;    // samples (0: the block passes)
+    int32_t channel_ = 0;  // the channel it delays
 };
 
 // The level detector of the stereo delay: followers of the mid (L + R) and

@@ -22,7 +22,9 @@ Signal noise(std::size_t length, double amplitude, uint32_t seed) {
 
 class ChannelDelayTest : public StereoTest {
 protected:
+    // The delay set up for the test's format and settings, then run.
     std::vector<Signal> run(ChannelDelay& d, const std::vector<Signal>& in) {
+        d.prepare(format_, settings_);
         return stream(in, [&] { d.process(block_call<BufferCall>()); });
     }
     ChannelDelaySettings settings_;
@@ -63,11 +65,42 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
 TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
     settings_.StAzChan = 0.00002f;  // 0.88 samples at 44.1 kHz
     ChannelDelay d(&settings_);
+    d.prepare(format_, settings_);
     for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(i);
     const std::vector<float> before = block_;
     d.process(block_call<BufferCall>());
     EXPECT_EQ(block_, before);
     EXPECT_EQ(d.line.write_index, 0);
+}
+
+TEST_F(ChannelDelayTest, DelaysByWhatItsSetUpStepTook) {
+    // A delay written into the record (or a block of another rate) after
+    // the set-up step changes nothing until the next set-up step.
+    const std::size_t length = 14 * 2048;
+    const std::vector<Signal> in = {noise(length, 9000.0, 3), noise(length, 9000.0, 4)};
+    auto through = [&](bool set_up_again) {
+        settings_.StAzChan = 0.01f;  // 441 samples of channel 1
+        ChannelDelay d(&settings_);
+        d.prepare(format_, settings_);
+        settings_.StAzChan = -0.002f;  // 88 samples of channel 0
+        if (set_up_again) d.prepare(format_, settings_);
+        StreamFormat other = format_;
+        other.rate = 96000.0f;
+        return stream(in, [&] {
+            BufferCall a = block_call<BufferCall>();
+            a.block.format = &other;
+            d.process(a);
+        });
+    };
+    auto matches = [&](const std::vector<Signal>& out, int delayed, int samples) {
+        for (std::size_t i = 4096; i < length - 2048; ++i)
+            if (std::fabs(out[delayed][i] - in[delayed][i - samples]) > 0.05 ||
+                std::fabs(out[1 - delayed][i] - in[1 - delayed][i]) > 0.05)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(matches(through(false), 1, 441)) << "the record alone changes nothing";
+    EXPECT_TRUE(matches(through(true), 0, 88)) << "the new delay after the set-up step";
 }
 
 class StereoDelayTest : public StereoTest {
