@@ -80,6 +80,9 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
 
     // Fake stereo: the delay in samples and the channel it delays.
     if (sl.channel_delay) sl.channel_delay->prepare(format, cs.channel_delay);
+
+    // The phase rotator: rate, order, settings and its curve.
+    if (sl.phase_rotator) sl.phase_rotator->prepare(format);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

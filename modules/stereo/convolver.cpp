@@ -153,8 +153,7 @@ void ImpulseResponseConvolver::process(const ConvolverCall& call) {
     // Rebuild when the rotator's curve, the block's FFT size or the cut
     // changed.
     {
-        const PhaseRotatorSettings pr =
-            call.rotator->settings != nullptr ? *call.rotator->settings : PhaseRotatorSettings{};
+        const PhaseRotatorSettings& pr = call.rotator->curve_settings();
         const int32_t A =
             settings != nullptr ? std::clamp(settings->MbIAhead, 0, kMaxAhead) : fir->look_ahead;
         const int32_t B =

@@ -21,6 +21,7 @@ protected:
         StereoTest::SetUp();
         set_format(10, 1024, 512, 44100.0f);  // the latencies the convolver serves
         rotator_ = std::make_unique<PhaseRotatorCore>(&settings_);
+        rotator_->prepare(format_);
         convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
     }
     void run_block() {
@@ -138,6 +139,7 @@ TEST_F(ConvolverTest, RebuildsOnlyWhenTheCurveOrTheCutChanges) {
         run_block();
         convolver_->bin_corrections[5] = 123.0f;  // a rebuild writes it again
         c.change(settings_);
+        rotator_->prepare(format_);
         run_block();
         EXPECT_EQ(convolver_->bin_corrections[5] != 123.0f, c.rebuilds);
         // Every claim of a rebuild is given back.
@@ -166,6 +168,7 @@ TEST_F(ConvolverTest, CorrectionsStayInTheirBounds) {
         settings_.MbIBack = c.back;
         settings_.PrRot = c.rotations;
         set_format(c.order, 1 << c.order, 1 << (c.order - 1), 44100.0f);
+        rotator_->prepare(format_);
         convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
         run_block();
         const int half = 1 << (c.order - 1);
