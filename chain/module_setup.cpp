@@ -83,6 +83,11 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
 
     // The phase rotator: rate, order, settings and its curve.
     if (sl.phase_rotator) sl.phase_rotator->prepare(format);
+
+    // The short-latency rotator: its cut and the taps and corrections it
+    // measures from the rotator's curve (after the rotator's own set-up).
+    if (sl.convolver && sl.phase_rotator)
+        sl.convolver->prepare(format, cs.phase_rotator, *sl.phase_rotator);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
