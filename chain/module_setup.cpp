@@ -88,6 +88,9 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     // measures from the rotator's curve (after the rotator's own set-up).
     if (sl.convolver && sl.phase_rotator)
         sl.convolver->prepare(format, cs.phase_rotator, *sl.phase_rotator);
+
+    // The dequantiser reads the chain's copy of its settings.
+    dequantizer_setup_ = cs.dequantizer;
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
