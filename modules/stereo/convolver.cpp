@@ -58,8 +58,7 @@ void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_
 
 // --------------------------------------------------------------- the convolver
 
-ImpulseResponseConvolver::ImpulseResponseConvolver(const PhaseRotatorSettings* rotator_settings)
-    : settings(rotator_settings) {
+ImpulseResponseConvolver::ImpulseResponseConvolver() {
     fir = make_module<ImpulseResponseFir>();
     response_ = make_aligned_array<float>(kMeasureSize + 2);
     taps_spectrum_ = make_aligned_array<float>(kMeasureSize + 2);
@@ -147,7 +146,7 @@ void ImpulseResponseConvolver::prepare(const StreamFormat& format,
     const int32_t A = std::clamp(cut_settings.MbIAhead, 0, kMaxAhead);
     const int32_t B = std::clamp(cut_settings.MbIBack, 0, kMaxBack);
     if (pr.PrFrq == cached_start_ && pr.PrSpd == cached_speed_ &&
-        pr.PrSmoot == cached_smoothing_ && rotator.bins_below_10k == cached_bins_ &&
+        pr.PrSmoot == cached_smoothing_ && rotator.bins_below_10k() == cached_bins_ &&
         pr.PrRot == cached_rotations_ && n == cached_size_ && A == cached_ahead_ &&
         B == cached_back_)
         return;
@@ -164,7 +163,7 @@ void ImpulseResponseConvolver::prepare(const StreamFormat& format,
     // The rotator's count as it stands at the block's order again (the
     // measurement at 4096 points changed it on the way), so that an
     // unchanged curve rebuilds no more at the next set-up step.
-    cached_bins_ = rotator.bins_below_10k;
+    cached_bins_ = rotator.bins_below_10k();
 }
 
 void ImpulseResponseConvolver::process(const ConvolverCall& call) {

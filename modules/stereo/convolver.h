@@ -60,7 +60,7 @@ public:
 // Runs the phase rotator's turn at low latency (see above).
 class ImpulseResponseConvolver : public ChainModule {
 public:
-    explicit ImpulseResponseConvolver(const PhaseRotatorSettings* rotator_settings);
+    ImpulseResponseConvolver();
     // Forgets what the taps were built from, so the next set-up step
     // rebuilds; the filter's memory and its taps stay.
     void reset() override;
@@ -79,8 +79,6 @@ public:
 
     std::unique_ptr<ImpulseResponseFir> fir;
     std::array<float, 4096> bin_corrections{};  // level correction per bin of the block's FFT
-    const PhaseRotatorSettings* settings =
-        nullptr;  // A and B (and, through the rotator, its curve)
 
 private:
     // Rebuilds the taps from the rotator's response and measures the

@@ -71,16 +71,14 @@ public:
     // One step of the cascade on q (in place) with a channel's state.
     void filter_sample(float& q, std::array<double, 8>& state) const;
 
-    float cutoff_hz = 0.0f;
-    int32_t filter_order = 1;
-    BiquadRow coefficients;
-    std::array<std::array<double, 8>, kChannels> channel_state{};  // (h1, h2) per section
-    std::array<std::array<double, 8>, kChannels> saved_state{};
-    std::array<std::array<float, 4608>, kChannels>
-        overlap_store{};  // the previous block's input tail
-    const OutputFilterSettings* settings = nullptr;
-
 private:
+    float cutoff_hz_ = 0.0f;
+    int32_t filter_order_ = 1;
+    BiquadRow coefficients_;
+    std::array<std::array<double, 8>, kChannels> channel_state_{};  // (h1, h2) per section
+    std::array<std::array<double, 8>, kChannels> saved_state_{};
+    std::array<std::array<float, 4608>, kChannels>
+        overlap_store_{};  // the previous block's input tail
     // The order the set-up step took (`BpPlOrd`); without settings the
     // filter keeps its order.
     int32_t order_setting_ = 1;

@@ -19,9 +19,9 @@ constexpr float kPi = 3.14159265358979323846f;
 }  // namespace
 
 PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings)
-    : settings(rotator_settings) {
-    if (settings != nullptr) {
-        settings_ = *settings;
+    : settings_record_(rotator_settings) {
+    if (settings_record_ != nullptr) {
+        settings_ = *settings_record_;
         has_settings_ = true;
     }
     curve_cos.fill(1.0f);
@@ -38,8 +38,8 @@ void PhaseRotatorCore::set_order(int32_t order) {
 }
 
 void PhaseRotatorCore::prepare(const StreamFormat& format) {
-    if (settings != nullptr) {
-        settings_ = *settings;
+    if (settings_record_ != nullptr) {
+        settings_ = *settings_record_;
         has_settings_ = true;
     }
     rate = format.rate;
@@ -89,10 +89,10 @@ void PhaseRotatorCore::update_curve() {
             shown = std::isfinite(shown) ? std::fmod(shown, 2.0f) : 0.0f;
         while (shown < -1.0f) shown += 2.0f;
         while (shown > 1.0f) shown -= 2.0f;
-        phase_table[i] = shown;
+        phase_table_[i] = shown;
     }
     curve_changed = 1;
-    bins_below_10k = std::min(half_size, static_cast<int32_t>(10000.0f / r * n));
+    bins_below_10k_ = std::min(half_size, static_cast<int32_t>(10000.0f / r * n));
 }
 
 void PhaseRotatorCore::apply_curve(float* spectrum) const {

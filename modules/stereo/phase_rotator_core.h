@@ -72,16 +72,21 @@ public:
     // the bin at half keeps its value.
     void apply_curve(float* spectrum) const;
 
+    // Bins up to 10 kHz at the curve's rate and size, at most N/2.
+    int32_t bins_below_10k() const { return bins_below_10k_; }
+    // P(k) x N / 4096 brought into [-1, 1], for a display (the chain does
+    // not read it).
+    const std::array<float, kRotatorMaxHalf>& phase_table() const { return phase_table_; }
+
+    // The curve (a rotator without settings keeps the one written here).
     std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k)), phi(k) = P(k) pi
     std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
-    // P(k) x N / 4096 brought into [-1, 1] (for a display; the chain does
-    // not read it).
-    std::array<float, kRotatorMaxHalf> phase_table{};
-    int32_t bins_below_10k = 0;  // bins up to 10 kHz, at most N/2
-    uint8_t curve_changed = 0;   // set by every rebuild, cleared by a display
-    const PhaseRotatorSettings* settings = nullptr;
+    uint8_t curve_changed = 0;  // set by every rebuild, cleared by a display
 
 private:
+    std::array<float, kRotatorMaxHalf> phase_table_{};
+    int32_t bins_below_10k_ = 0;
+    const PhaseRotatorSettings* settings_record_ = nullptr;  // read by the set-up step
     // The inputs of the last rebuild (F0 and S after their floor of 1); a
     // rate of -1 forces the first.
     float cached_rate_ = -1.0f;

@@ -47,7 +47,6 @@ struct DelayRing {
 // samples (0.37 s at 44.1 kHz).
 class ChannelDelay : public ChainModule {
 public:
-    explicit ChannelDelay(const ChannelDelaySettings* delay_settings);
     void reset() override {}  // the ring, history and position run on
 
     // The set-up step: the delay in samples at the rate of `format` and the
@@ -58,10 +57,11 @@ public:
     // before it.
     void process(const BufferCall& call);
 
-    DelayRing line;
-    const ChannelDelaySettings* settings = nullptr;
+    // The ring and its write position.
+    const DelayRing& line() const { return line_; }
 
 private:
+    DelayRing line_;
     int32_t delay_ = 0;    // samples (0: the block passes)
     int32_t channel_ = 0;  // the channel it delays
 };
@@ -99,7 +99,7 @@ struct StereoDelayDetector {
 // time".
 class StereoDelay : public ChainModule {
 public:
-    explicit StereoDelay(const StereoDelaySettings* delay_settings);
+    StereoDelay();
     // The detector starts again; ring, carries and tables stay.
     void reset() override;
 
@@ -112,20 +112,19 @@ public:
     // step took; nothing before it.
     void process(const BufferCall& call);
 
-    DelayRing line;
-    std::array<float, 4096> carry_mid{};  // the last block's tail of the band-limited mid x c
-    std::array<float, 4096> carry_side{};
-    StereoDelayDetector detector;
-    std::array<float, 201> release_table{};  // gain smoothing by speed-up (index 10 x speed-up)
-    std::array<float, 201> attack_table{};
-    std::array<float, 201> switch_off_table{};
-    std::array<float, 3> monitor{{1.0f, 1.0f, 1.0f}};  // display values
     // The display values for other threads, published after every block.
     std::array<MeterValue, 3> meter{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}};
-    void publish_meters();
-    const StereoDelaySettings* settings = nullptr;
 
 private:
+    DelayRing line_;
+    std::array<float, 4096> carry_mid_{};  // the last block's tail of the band-limited mid x c
+    std::array<float, 4096> carry_side_{};
+    StereoDelayDetector detector_;
+    std::array<float, 201> release_table_{};  // gain smoothing by speed-up (index 10 x speed-up)
+    std::array<float, 201> attack_table_{};
+    std::array<float, 201> switch_off_table_{};
+    std::array<float, 3> monitor_{{1.0f, 1.0f, 1.0f}};  // display values
+    void publish_meters();
     // The mid and side copies band-limited in place (N frames each).
     void band_limit(float* x);
     // The gains of the block into g, committing the detector after the hop.

@@ -256,18 +256,22 @@ TEST_F(OutputFilterTest, HalfTheRatePassesAtExactlyOneAndRunawayStateRestarts) {
         ASSERT_NEAR(std::fabs(out[0][i]), 1000.0, 0.01) << i;
 
     // A state that has grown to 4e14 (or is not a number) is dropped at the
-    // end of the block: the next block is finite and the filter goes on.
-    f.channel_state[0][0] = 5e14;
-    f.channel_state[1][1] = std::nan("");
-    f.saved_state = f.channel_state;
+    // end of the block: after a block of 1e30 samples on channel 0 and of
+    // NaN on channel 1, a silent block comes out silent (but for the
+    // anti-denormal floor) and finite, and the filter goes on.
     BiquadCall a = block_call<BiquadCall>();
     a.block.format = nullptr;  // no overlap: the whole block is the middle
     a.cutoff = 300.0f;
+    for (int i = 0; i < 4096; ++i) {
+        channel(0)[i] = i % 2 ? -1e30f : 1e30f;
+        channel(1)[i] = std::nanf("");
+    }
+    f.process(a);
     std::fill(channel(0), channel(0) + 4096, 0.0f);
     std::fill(channel(1), channel(1) + 4096, 0.0f);
     f.process(a);
     for (int ch = 0; ch < 2; ++ch)
-        for (double v : f.channel_state[ch]) EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 4e14);
+        for (int i = 0; i < 4096; ++i) ASSERT_LT(std::fabs(channel(ch)[i]), 1e-3f) << ch << " " << i;
 }
 
 }  // namespace

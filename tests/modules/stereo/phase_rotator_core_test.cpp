@@ -409,7 +409,7 @@ TEST_F(PhaseRotatorCurveTest, TurnGrowsFromTheStartFrequencyTowardsTheRotations)
         const double v = std::max(f, 700.0) - 700.0;
         ASSERT_NEAR(turn(r, k), 2.0 * 0.45 * v / (v + 1400.0), 1e-5) << k;
     }
-    EXPECT_EQ(r.bins_below_10k, 232);  // 10000 / 44100 x 1024 = 232.2
+    EXPECT_EQ(r.bins_below_10k(), 232);  // 10000 / 44100 x 1024 = 232.2
 }
 
 TEST_F(PhaseRotatorCurveTest, NoRotationsIsTheIdentityBelowOrderEleven) {
@@ -452,7 +452,7 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
         format.rate = 44100.0f;
         PhaseRotatorCore r(&s);
         EXPECT_EQ(r.curve_changed, 1);     // built at construction, for 44.1 kHz
-        EXPECT_EQ(r.bins_below_10k, 928);  // 10000 / 44100 x 4096 = 928.8
+        EXPECT_EQ(r.bins_below_10k(), 928);  // 10000 / 44100 x 4096 = 928.8
         r.prepare(format);
         r.curve_changed = 0;
         r.prepare(format);

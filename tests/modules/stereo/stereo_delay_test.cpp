@@ -47,7 +47,7 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.seconds << " s");
         set_format(12, 4096, 2048, c.rate);
         settings_.StAzChan = c.seconds;
-        ChannelDelay d(&settings_);
+        ChannelDelay d;
         const std::size_t length = 14 * 2048;
         const std::vector<Signal> in = {noise(length, 9000.0, 3), noise(length, 9000.0, 4)};
         const std::vector<Signal> out = run(d, in);
@@ -64,13 +64,13 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
 
 TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
     settings_.StAzChan = 0.00002f;  // 0.88 samples at 44.1 kHz
-    ChannelDelay d(&settings_);
+    ChannelDelay d;
     d.prepare(format_, settings_);
     for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(i);
     const std::vector<float> before = block_;
     d.process(block_call<BufferCall>());
     EXPECT_EQ(block_, before);
-    EXPECT_EQ(d.line.write_index, 0);
+    EXPECT_EQ(d.line().write_index, 0);
 }
 
 TEST_F(ChannelDelayTest, DelaysByWhatItsSetUpStepTook) {
@@ -80,7 +80,7 @@ TEST_F(ChannelDelayTest, DelaysByWhatItsSetUpStepTook) {
     const std::vector<Signal> in = {noise(length, 9000.0, 3), noise(length, 9000.0, 4)};
     auto through = [&](bool set_up_again) {
         settings_.StAzChan = 0.01f;  // 441 samples of channel 1
-        ChannelDelay d(&settings_);
+        ChannelDelay d;
         d.prepare(format_, settings_);
         settings_.StAzChan = -0.002f;  // 88 samples of channel 0
         if (set_up_again) d.prepare(format_, settings_);
@@ -133,7 +133,7 @@ TEST_F(StereoDelayTest, NothingToAddLeavesTheProgramme) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings_.StDlLvl = c.boost;
-        StereoDelay d(&settings_);
+        StereoDelay d;
         const std::size_t length = 12 * 2048;
         std::vector<Signal> in = narrow(length, 1500.0);
         if (c.mono) in[1] = in[0];
@@ -161,7 +161,7 @@ TEST_F(StereoDelayTest, AddsTheSideDelayedByTheSetTime) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.delay_ms << " ms");
         set_format(12, 4096, 2048, c.rate);
         settings_.StDlChan = c.delay_ms;
-        StereoDelay d(&settings_);
+        StereoDelay d;
         const std::size_t length = 40 * 2048;
         const std::vector<Signal> in = narrow(length, 1500.0);
         const std::vector<Signal> out = run(d, in);
@@ -200,7 +200,7 @@ TEST_F(StereoDelayTest, RunsWithTheSettingsItsSetUpStepTook) {
     auto through = [&](bool set_up, bool set_up_again) {
         settings_.StDlLvl = 1.0f;
         settings_.StDlChan = 20.0f;
-        StereoDelay d(&settings_);
+        StereoDelay d;
         if (set_up) d.prepare(format_, settings_);
         settings_.StDlLvl = 0.0f;
         settings_.StDlChan = 5.0f;
@@ -210,7 +210,7 @@ TEST_F(StereoDelayTest, RunsWithTheSettingsItsSetUpStepTook) {
     const std::vector<Signal> widened = through(true, false);
     settings_.StDlLvl = 1.0f;
     settings_.StDlChan = 20.0f;
-    StereoDelay reference(&settings_);
+    StereoDelay reference;
     EXPECT_EQ(widened, run(reference, in)) << "the record alone changes nothing";
     EXPECT_GT(added(widened), 0.0);
     EXPECT_LT(added(through(true, true)), 1e-6 * added(widened)) << "boost 0 after the set-up";
@@ -221,7 +221,7 @@ TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
     // Side as loud as the mid ("Do nothing if wider than" 66 %): the gain
     // switches itself off and the programme passes (after the detector has
     // settled) nearly as it came.
-    StereoDelay d(&settings_);
+    StereoDelay d;
     const std::size_t length = 40 * 2048;
     const std::vector<Signal> in = narrow(length, 8000.0);
     const std::vector<Signal> out = run(d, in);
@@ -232,7 +232,7 @@ TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
     }
     EXPECT_LT(added, 1e-4 * side);
     // Silence stays finite (and silent).
-    StereoDelay quiet(&settings_);
+    StereoDelay quiet;
     const std::vector<Signal> none = run(quiet, {Signal(12 * 2048, 0.0f), Signal(12 * 2048, 0.0f)});
     for (float v : none[0]) ASSERT_EQ(v, 0.0f);
 }
