@@ -70,6 +70,27 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
     if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));
+
+    // The output highpass and the Dovo Duze stage's highpass: rate and order.
+    if (sl.output_filter) sl.output_filter->prepare(format, cs.output_filter);
+    if (sl.dovo_duze_filter) sl.dovo_duze_filter->prepare(format, cs.output_filter);
+
+    // The stereo delay: block order, rate, settings and its gain tables.
+    if (sl.stereo_delay) sl.stereo_delay->prepare(format, cs.stereo_delay);
+
+    // Fake stereo: the delay in samples and the channel it delays.
+    if (sl.channel_delay) sl.channel_delay->prepare(format, cs.channel_delay);
+
+    // The phase rotator: rate, order, settings and its curve.
+    if (sl.phase_rotator) sl.phase_rotator->prepare(format);
+
+    // The short-latency rotator: its cut and the taps and corrections it
+    // measures from the rotator's curve (after the rotator's own set-up).
+    if (sl.convolver && sl.phase_rotator)
+        sl.convolver->prepare(format, cs.phase_rotator, *sl.phase_rotator);
+
+    // The dequantiser reads the chain's copy of its settings.
+    dequantizer_setup_ = cs.dequantizer;
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

@@ -148,13 +148,14 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.pn = make_module<PnModule>(rec(&ChainSettings::pnr));
         sl.declipper = make_module<DeclipperEngine>(rec(&ChainSettings::declipper), kJobDeclip);
         sl.declipper_wrapper = make_module<DeclipperWrapper>();
-        sl.dequantizer =
-            make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
+        if (cs != nullptr) dequantizer_setup_ = cs->dequantizer;
+        sl.dequantizer = make_module<DeclipperEngine>(
+            cs != nullptr ? &dequantizer_setup_ : nullptr, kJobDequantize);
         sl.dequantizer_wrapper = make_module<DeclipperWrapper>();
         sl.delossifier = make_module<Delossifier>();
         sl.output_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.dovo_duze_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
-        sl.convolver = make_module<ImpulseResponseConvolver>(rec(&ChainSettings::phase_rotator));
+        sl.convolver = make_module<ImpulseResponseConvolver>();
         sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
         sl.noise_gate = make_module<NoiseGate>();
         sl.phase_rotator = make_module<PhaseRotatorCore>(rec(&ChainSettings::phase_rotator));
@@ -167,8 +168,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.stereo_second =
             make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[1] : nullptr);
         sl.stereo_boost = make_module<StereoBoost>(rec(&ChainSettings::StBoRevb));
-        sl.stereo_delay = make_module<StereoDelay>(rec(&ChainSettings::stereo_delay));
-        sl.channel_delay = make_module<ChannelDelay>(rec(&ChainSettings::channel_delay));
+        sl.stereo_delay = make_module<StereoDelay>();
+        sl.channel_delay = make_module<ChannelDelay>();
         sl.nd = make_module<BandContainer>(rec(&ChainSettings::zadozer2), kJobNdBase, 1);
         sl.ag = make_module<AgModule>(rec(&ChainSettings::pre_compressor));
         sl.ag2 = make_module<Ag2Module>(rec(&ChainSettings::pre_compressor_bass));

@@ -32,7 +32,6 @@ void StageDriver::output_highpass_and_pre_gain() {
         ConvolverCall a;
         a.signal = block_;
         a.toggle = &toggle_;
-        a.rotator = sl.phase_rotator.get();
         call(sl.convolver, StageOp::ConvolverProcess, &ImpulseResponseConvolver::process, a);
     }
     // Pre-gain with an anti-denormal noise floor, the same value for every

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/block_helpers.h"
-#include "engine/scratch_pool.h"
 #include "modules/stereo/phase_rotator_core.h"
 #include "modules/stereo/stereo_helpers.h"
 
@@ -59,9 +58,11 @@ void ImpulseResponseFir::process(const OverlapWindows& win, float* block, int32_
 
 // --------------------------------------------------------------- the convolver
 
-ImpulseResponseConvolver::ImpulseResponseConvolver(const PhaseRotatorSettings* rotator_settings)
-    : settings(rotator_settings) {
+ImpulseResponseConvolver::ImpulseResponseConvolver() {
     fir = make_module<ImpulseResponseFir>();
+    response_ = make_aligned_array<float>(kMeasureSize + 2);
+    taps_spectrum_ = make_aligned_array<float>(kMeasureSize + 2);
+    impulse_spectrum_ = make_aligned_array<float>(kMeasureSize + 2);
     bin_corrections.fill(1.0f);
     reset();
 }
@@ -74,26 +75,21 @@ void ImpulseResponseConvolver::reset() {
     cached_back_ = -1;
 }
 
-void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCore& rotator,
-                                       int32_t n, int32_t order) {
-    ScratchPool* pool = call.block.format != nullptr ? call.block.format->pool : nullptr;
-    if (pool == nullptr || fir == nullptr) return;
+void ImpulseResponseConvolver::rebuild(PhaseRotatorCore& rotator, int32_t n, int32_t order) {
     const int32_t A = fir->look_ahead;
     const int32_t B = fir->look_back;
     const int32_t D = A + B;
     const ModuleContextPair none;
-    const ModuleContextPair& context = call.block.context != nullptr ? *call.block.context : none;
-    uint8_t own_toggle = 0;
-    uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
+    uint8_t toggle = 0;
 
     // The rotator's response to an impulse at 2048, at 4096 points; the
     // rotator then goes back to the block's order.
-    float* ir = claim_ss_labelled(*pool, "impulse_response_stereo");
+    float* ir = response_.get();
     std::fill_n(ir, kMeasureSize, 0.0f);
     ir[kImpulseAt] = 1.0f;
     rotator.set_order(kMeasureOrder);
     rotator.update_curve();
-    rotator.process_channels(context, ir, 1, toggle);
+    rotator.process_channels(none, ir, 1, toggle);
     rotator.set_order(order);
     rotator.update_curve();
     // Taps: the response from B samples after the impulse back to the
@@ -102,13 +98,12 @@ void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCo
         const int32_t at = kImpulseAt + B - i;
         fir->taps[static_cast<std::size_t>(i)] = at >= 0 ? ir[at] : 0.0f;
     }
-    release_ss(*pool, ir);
 
     // The level the cut leaves per bin: a unit impulse's spectrum against
     // that of the taps with raised-cosine fades at both ends, summed over
     // the block bin's span of the 4096-point spectra.
-    float* j = claim_ss_labelled(*pool, "j");
-    float* k = claim_ss_labelled(*pool, "k");
+    float* j = taps_spectrum_.get();
+    float* k = impulse_spectrum_.get();
     std::fill_n(j, kMeasureSize + 2, 0.0f);
     std::fill_n(k, kMeasureSize + 2, 0.0f);
     k[0] = 1.0f;
@@ -135,51 +130,51 @@ void ImpulseResponseConvolver::rebuild(const ConvolverCall& call, PhaseRotatorCo
     }
     bin_corrections[0] = 1.0f;
     bin_corrections[1] = 0.5f + 0.5f * bin_corrections[1];
-    release_ss(*pool, k);
-    release_ss(*pool, j);
+}
+
+void ImpulseResponseConvolver::prepare(const StreamFormat& format,
+                                       const PhaseRotatorSettings& cut_settings,
+                                       PhaseRotatorCore& rotator) {
+    if (fir == nullptr || !response_ || !taps_spectrum_ || !impulse_spectrum_) return;
+    const int32_t order = std::clamp(format.order, 1, kMeasureOrder);
+    const int32_t n = int32_t{1} << order;
+    order_ = order;
+    prepared_ = true;
+    // Rebuild when the rotator's curve, the block's FFT size or the cut
+    // changed.
+    const PhaseRotatorSettings& pr = rotator.curve_settings();
+    const int32_t A = std::clamp(cut_settings.MbIAhead, 0, kMaxAhead);
+    const int32_t B = std::clamp(cut_settings.MbIBack, 0, kMaxBack);
+    if (pr.PrFrq == cached_start_ && pr.PrSpd == cached_speed_ &&
+        pr.PrSmoot == cached_smoothing_ && rotator.bins_below_10k() == cached_bins_ &&
+        pr.PrRot == cached_rotations_ && n == cached_size_ && A == cached_ahead_ &&
+        B == cached_back_)
+        return;
+    cached_start_ = pr.PrFrq;
+    cached_speed_ = pr.PrSpd;
+    cached_smoothing_ = pr.PrSmoot;
+    cached_rotations_ = pr.PrRot;
+    cached_size_ = n;
+    cached_ahead_ = A;
+    cached_back_ = B;
+    fir->look_ahead = A;
+    fir->look_back = B;
+    rebuild(rotator, n, order);
+    // The rotator's count as it stands at the block's order again (the
+    // measurement at 4096 points changed it on the way), so that an
+    // unchanged curve rebuilds no more at the next set-up step.
+    cached_bins_ = rotator.bins_below_10k();
 }
 
 void ImpulseResponseConvolver::process(const ConvolverCall& call) {
-    if (call.signal == nullptr || call.block.format == nullptr || call.rotator == nullptr ||
-        fir == nullptr)
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr || fir == nullptr)
         return;
     attach_context(call.block.context);
     const StreamFormat& format = *call.block.format;
-    const int32_t order = std::clamp(format.order, 1, kMeasureOrder);
+    const int32_t order = order_;
     const int32_t n = int32_t{1} << order;
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
-
-    // Rebuild when the rotator's curve, the block's FFT size or the cut
-    // changed.
-    {
-        const PhaseRotatorSettings pr =
-            call.rotator->settings != nullptr ? *call.rotator->settings : PhaseRotatorSettings{};
-        const int32_t A =
-            settings != nullptr ? std::clamp(settings->MbIAhead, 0, kMaxAhead) : fir->look_ahead;
-        const int32_t B =
-            settings != nullptr ? std::clamp(settings->MbIBack, 0, kMaxBack) : fir->look_back;
-        if (pr.PrFrq != cached_start_ || pr.PrSpd != cached_speed_ ||
-            pr.PrSmoot != cached_smoothing_ || call.rotator->bins_below_10k != cached_bins_ ||
-            pr.PrRot != cached_rotations_ || n != cached_size_ || A != cached_ahead_ ||
-            B != cached_back_) {
-            cached_start_ = pr.PrFrq;
-            cached_speed_ = pr.PrSpd;
-            cached_smoothing_ = pr.PrSmoot;
-            cached_bins_ = call.rotator->bins_below_10k;
-            cached_rotations_ = pr.PrRot;
-            cached_size_ = n;
-            cached_ahead_ = A;
-            cached_back_ = B;
-            fir->look_ahead = A;
-            fir->look_back = B;
-            rebuild(call, *call.rotator, n, order);
-            // The rotator's count as it stands at the block's order again (the
-            // measurement at 4096 points changed it on the way), so that an
-            // unchanged curve rebuilds no more from the next block on.
-            cached_bins_ = call.rotator->bins_below_10k;
-        }
-    }
 
     const int32_t frames = call.block.frames > 0 ? call.block.frames : format.size;
     fir->process(overlap_windows(&format, frames), call.signal, call.block.channels, toggle);

@@ -18,6 +18,7 @@
 #include "engine/engine_settings.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/stereo_helpers.h"
+#include "platform/memory.h"
 
 namespace vantrel {
 
@@ -27,7 +28,6 @@ struct ConvolverCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    PhaseRotatorCore* rotator = nullptr;  // whose response it runs (the chain's rotator)
 };
 
 // The cut-out response as a filter over the chain's overlapping blocks, one
@@ -60,22 +60,30 @@ public:
 // Runs the phase rotator's turn at low latency (see above).
 class ImpulseResponseConvolver : public ChainModule {
 public:
-    explicit ImpulseResponseConvolver(const PhaseRotatorSettings* rotator_settings);
-    // Forgets what the taps were built from, so the next block rebuilds;
-    // the filter's memory stays.
+    ImpulseResponseConvolver();
+    // Forgets what the taps were built from, so the next set-up step
+    // rebuilds; the filter's memory and its taps stay.
     void reset() override;
 
+    // The set-up step: the cut (A and B) of `cut_settings` and the block's
+    // FFT size of `format`; when they or the curve of `rotator` (set up
+    // before) changed, the taps and the corrections are measured again from
+    // the rotator's response, and the rotator is left at the format's order.
+    // The chain calls it outside the processing threads when the
+    // configuration changes.
+    void prepare(const StreamFormat& format, const PhaseRotatorSettings& cut_settings,
+                 PhaseRotatorCore& rotator);
+    // The block through the filter and the corrections of the set-up step;
+    // nothing before it.
     void process(const ConvolverCall& call);
 
     std::unique_ptr<ImpulseResponseFir> fir;
     std::array<float, 4096> bin_corrections{};  // level correction per bin of the block's FFT
-    const PhaseRotatorSettings* settings =
-        nullptr;  // A and B (and, through the rotator, its curve)
 
 private:
     // Rebuilds the taps from the rotator's response and measures the
     // corrections of the block's FFT size n.
-    void rebuild(const ConvolverCall& call, PhaseRotatorCore& rotator, int32_t n, int32_t order);
+    void rebuild(PhaseRotatorCore& rotator, int32_t n, int32_t order);
 
     // The inputs of the last rebuild.
     float cached_start_ = 0.0f;
@@ -86,6 +94,13 @@ private:
     int32_t cached_size_ = -1;
     int32_t cached_ahead_ = -1;
     int32_t cached_back_ = -1;
+    // The measurement's buffers (N + 2 floats of 4096 points each): the
+    // rotator's response, the cut taps' spectrum, the impulse's spectrum.
+    AlignedArray<float> response_;
+    AlignedArray<float> taps_spectrum_;
+    AlignedArray<float> impulse_spectrum_;
+    int32_t order_ = 0;  // the block's FFT order of the set-up step
+    bool prepared_ = false;
 };
 
 }  // namespace vantrel

@@ -111,33 +111,44 @@ const BiquadRow* biquad_row(int32_t n, double g) {
     return &table()[static_cast<std::size_t>(n / 2 - 1)][static_cast<std::size_t>(i)];
 }
 
-TabulatedBiquad::TabulatedBiquad(const OutputFilterSettings* filter_settings)
-    : settings(filter_settings) {
+TabulatedBiquad::TabulatedBiquad(const OutputFilterSettings* filter_settings) {
+    if (filter_settings != nullptr) {
+        order_setting_ = filter_settings->BpPlOrd;
+        has_order_setting_ = true;
+    }
     reset();
 }
 
+void TabulatedBiquad::prepare(const StreamFormat& format,
+                              const OutputFilterSettings& filter_settings) {
+    rate = format.rate;
+    order_setting_ = filter_settings.BpPlOrd;
+    has_order_setting_ = true;
+    table();  // the designs exist before the first block
+}
+
 void TabulatedBiquad::reset() {
-    filter_order = 1;
-    for (auto& s : channel_state) s.fill(0.0);
-    for (auto& o : overlap_store) o.fill(0.0f);
+    filter_order_ = 1;
+    for (auto& s : channel_state_) s.fill(0.0);
+    for (auto& o : overlap_store_) o.fill(0.0f);
 }
 
 void TabulatedBiquad::select_coefficients(float f, int32_t n) {
-    filter_order = n;
+    filter_order_ = n;
     const float r = rate > 0.0f ? rate : static_cast<float>(kBiquadReferenceRate);
     const double c = static_cast<double>(f * 44100.0f / r);
     const BiquadRow* row = biquad_row(n, biquad_grid_frequency(c));
-    if (row != nullptr) coefficients = *row;
+    if (row != nullptr) coefficients_ = *row;
 }
 
 void TabulatedBiquad::filter_sample(float& q, std::array<double, 8>& state) const {
-    double y = coefficients.gain * static_cast<double>(q);
-    const int32_t sections = std::clamp(filter_order / 2, 0, 4);
+    double y = coefficients_.gain * static_cast<double>(q);
+    const int32_t sections = std::clamp(filter_order_ / 2, 0, 4);
     for (int32_t k = 0; k < sections; ++k) {
         double& h1 = state[static_cast<std::size_t>(2 * k)];
         double& h2 = state[static_cast<std::size_t>(2 * k + 1)];
-        const double a2 = coefficients.sections[static_cast<std::size_t>(2 * k)];
-        const double a1 = coefficients.sections[static_cast<std::size_t>(2 * k + 1)];
+        const double a2 = coefficients_.sections[static_cast<std::size_t>(2 * k)];
+        const double a1 = coefficients_.sections[static_cast<std::size_t>(2 * k + 1)];
         const double m = y - a2 * h2 - a1 * h1;
         y = static_cast<double>(static_cast<float>(m - 2.0 * h1 + h2));
         h2 = h1;
@@ -149,19 +160,18 @@ void TabulatedBiquad::filter_sample(float& q, std::array<double, 8>& state) cons
 void TabulatedBiquad::process(const BiquadCall& call) {
     if (call.signal == nullptr) return;
     const StageBlock& b = call.block;
-    if (b.format != nullptr) rate = b.format->rate;
-    cutoff_hz = call.cutoff;
-    select_coefficients(cutoff_hz, settings != nullptr ? settings->BpPlOrd : filter_order);
+    cutoff_hz_ = call.cutoff;
+    select_coefficients(cutoff_hz_, has_order_setting_ ? order_setting_ : filter_order_);
     const int32_t frames = b.frames > 0 ? b.frames : (b.format != nullptr ? b.format->size : 0);
     const OverlapWindows win = overlap_windows(b.format, frames);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     for_each_channel(b.channels, toggle, [&](int32_t ch) {
-        auto& state = channel_state[static_cast<std::size_t>(ch)];
-        auto& saved = saved_state[static_cast<std::size_t>(ch)];
+        auto& state = channel_state_[static_cast<std::size_t>(ch)];
+        auto& saved = saved_state_[static_cast<std::size_t>(ch)];
         run_overlapped(
             win, planar_channel(call.signal, ch),
-            overlap_store[static_cast<std::size_t>(ch)].data(), win.floored_edge, 1e-10f,
+            overlap_store_[static_cast<std::size_t>(ch)].data(), win.floored_edge, 1e-10f,
             [&](float& q) { filter_sample(q, state); }, [&] { saved = state; },
             [&] {
                 for (std::size_t i = 0; i < state.size(); ++i) state[i] = settle(saved[i]);

@@ -49,11 +49,20 @@ class TabulatedBiquad : public ChainModule {
 public:
     static constexpr int32_t kChannels = 8;
 
+    // Takes the order of `filter_settings` at once (the set-up step takes
+    // it again); without settings the order stays 1.
     explicit TabulatedBiquad(const OutputFilterSettings* filter_settings);
     // Clears the state and the overlap store; the order becomes 1 until the
     // next block sets it.
     void reset() override;
 
+    // The set-up step: the stream's rate and the order of the settings'
+    // design; the table of designs is built here at the latest, not on a
+    // processing thread. The chain calls it outside the processing threads
+    // when the configuration changes.
+    void prepare(const StreamFormat& format, const OutputFilterSettings& filter_settings);
+    // The block in place at the call's cutoff, with the rate and order of
+    // the set-up step.
     void process(const BiquadCall& call);
 
     // Looks up the coefficients of cutoff f (Hz at the module's rate) and
@@ -62,14 +71,18 @@ public:
     // One step of the cascade on q (in place) with a channel's state.
     void filter_sample(float& q, std::array<double, 8>& state) const;
 
-    float cutoff_hz = 0.0f;
-    int32_t filter_order = 1;
-    BiquadRow coefficients;
-    std::array<std::array<double, 8>, kChannels> channel_state{};  // (h1, h2) per section
-    std::array<std::array<double, 8>, kChannels> saved_state{};
+private:
+    float cutoff_hz_ = 0.0f;
+    int32_t filter_order_ = 1;
+    BiquadRow coefficients_;
+    std::array<std::array<double, 8>, kChannels> channel_state_{};  // (h1, h2) per section
+    std::array<std::array<double, 8>, kChannels> saved_state_{};
     std::array<std::array<float, 4608>, kChannels>
-        overlap_store{};  // the previous block's input tail
-    const OutputFilterSettings* settings = nullptr;
+        overlap_store_{};  // the previous block's input tail
+    // The order the set-up step took (`BpPlOrd`); without settings the
+    // filter keeps its order.
+    int32_t order_setting_ = 1;
+    bool has_order_setting_ = false;
 };
 
 }  // namespace vantrel

@@ -19,7 +19,11 @@ constexpr float kPi = 3.14159265358979323846f;
 }  // namespace
 
 PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings)
-    : settings(rotator_settings) {
+    : settings_record_(rotator_settings) {
+    if (settings_record_ != nullptr) {
+        settings_ = *settings_record_;
+        has_settings_ = true;
+    }
     curve_cos.fill(1.0f);
     curve_sin.fill(0.0f);
     set_order(kRotatorMaxOrder);
@@ -33,12 +37,22 @@ void PhaseRotatorCore::set_order(int32_t order) {
     ChainModule::set_order(std::clamp(order, 1, kRotatorMaxOrder));
 }
 
+void PhaseRotatorCore::prepare(const StreamFormat& format) {
+    if (settings_record_ != nullptr) {
+        settings_ = *settings_record_;
+        has_settings_ = true;
+    }
+    rate = format.rate;
+    set_order(format.order);
+    update_curve();
+}
+
 void PhaseRotatorCore::update_curve() {
-    if (settings == nullptr) return;
-    const float start = std::max(1.0f, settings->PrFrq);
-    const float speed = std::max(1.0f, settings->PrSpd);
-    const float m = std::clamp(settings->PrSmoot, 0.0f, 1.0f);
-    const float rotations = settings->PrRot;
+    if (!has_settings_) return;
+    const float start = std::max(1.0f, settings_.PrFrq);
+    const float speed = std::max(1.0f, settings_.PrSpd);
+    const float m = std::clamp(settings_.PrSmoot, 0.0f, 1.0f);
+    const float rotations = settings_.PrRot;
     if (rate == cached_rate_ && fft_size == cached_size_ && start == cached_start_ &&
         speed == cached_speed_ && m == cached_smoothing_ && rotations == cached_rotations_) {
         return;
@@ -75,10 +89,10 @@ void PhaseRotatorCore::update_curve() {
             shown = std::isfinite(shown) ? std::fmod(shown, 2.0f) : 0.0f;
         while (shown < -1.0f) shown += 2.0f;
         while (shown > 1.0f) shown -= 2.0f;
-        phase_table[i] = shown;
+        phase_table_[i] = shown;
     }
     curve_changed = 1;
-    bins_below_10k = std::min(half_size, static_cast<int32_t>(10000.0f / r * n));
+    bins_below_10k_ = std::min(half_size, static_cast<int32_t>(10000.0f / r * n));
 }
 
 void PhaseRotatorCore::apply_curve(float* spectrum) const {
@@ -120,11 +134,6 @@ void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float*
 void PhaseRotatorCore::rotate(const PlanarCall& call) {
     if (call.signal == nullptr) return;
     const StageBlock& b = call.block;
-    if (b.format != nullptr) {
-        rate = b.format->rate;
-        set_order(b.format->order);
-    }
-    update_curve();
     // The rotation is a circular filter of the FFT length: a block of any
     // other length passes unchanged.
     const int32_t frames =

@@ -33,9 +33,10 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // bin k comes out as the same sine delayed by phi(k) radians of its own
 // period. Levels are unchanged; nothing is kept between blocks.
 //
-// In the chain it takes the block's rate and order, brings its curve up to
-// date and rotates every channel of a block whose length is the FFT size
-// (other blocks pass unchanged).
+// In the chain its set-up step takes the stream's rate and order and builds
+// the curve from a copy of the settings; each block then rotates every
+// channel of a block whose length is that FFT size (other blocks pass
+// unchanged).
 class PhaseRotatorCore : public ChainModule {
 public:
     // `rotator_settings`: the "Phase Rotator" settings the curve is built
@@ -43,13 +44,20 @@ public:
     explicit PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings = nullptr);
     ~PhaseRotatorCore() override;
 
-    // The chain's call.
+    // The set-up step: the rate and order of `format`, a copy of the
+    // settings record and the curve they give. The chain calls it outside
+    // the processing threads when the configuration changes.
+    void prepare(const StreamFormat& format);
+    // The chain's call: the block rotated by the set-up step's curve.
     void rotate(const PlanarCall& call);
 
     // Rebuilds the tables when the rate (0 counts as 44,100 Hz), the order or
-    // a setting changed since the last build; without settings the curve
-    // stays as it is.
+    // a setting of the copy changed since the last build; without settings
+    // the curve stays as it is.
     void update_curve();
+    // The settings the curve is built from: the copy of the last set-up
+    // step (or of construction).
+    const PhaseRotatorSettings& curve_settings() const { return settings_; }
 
     // The rotator's order (at most 12), size 2^order and half size.
     void set_order(int32_t order);
@@ -64,16 +72,21 @@ public:
     // the bin at half keeps its value.
     void apply_curve(float* spectrum) const;
 
+    // Bins up to 10 kHz at the curve's rate and size, at most N/2.
+    int32_t bins_below_10k() const { return bins_below_10k_; }
+    // P(k) x N / 4096 brought into [-1, 1], for a display (the chain does
+    // not read it).
+    const std::array<float, kRotatorMaxHalf>& phase_table() const { return phase_table_; }
+
+    // The curve (a rotator without settings keeps the one written here).
     std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k)), phi(k) = P(k) pi
     std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
-    // P(k) x N / 4096 brought into [-1, 1] (for a display; the chain does
-    // not read it).
-    std::array<float, kRotatorMaxHalf> phase_table{};
-    int32_t bins_below_10k = 0;  // bins up to 10 kHz, at most N/2
-    uint8_t curve_changed = 0;   // set by every rebuild, cleared by a display
-    const PhaseRotatorSettings* settings = nullptr;
+    uint8_t curve_changed = 0;  // set by every rebuild, cleared by a display
 
 private:
+    std::array<float, kRotatorMaxHalf> phase_table_{};
+    int32_t bins_below_10k_ = 0;
+    const PhaseRotatorSettings* settings_record_ = nullptr;  // read by the set-up step
     // The inputs of the last rebuild (F0 and S after their floor of 1); a
     // rate of -1 forces the first.
     float cached_rate_ = -1.0f;
@@ -82,6 +95,8 @@ private:
     float cached_speed_ = 0.0f;
     float cached_smoothing_ = 0.0f;
     float cached_rotations_ = 0.0f;
+    PhaseRotatorSettings settings_{};  // the settings' copy
+    bool has_settings_ = false;
 };
 
 }  // namespace vantrel

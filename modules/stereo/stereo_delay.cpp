@@ -27,32 +27,52 @@ float settled(float v) { return v > -4e14f && v < 4e14f ? v : 1.0f; }
 
 // ------------------------------------------------------------ channel delay
 
-ChannelDelay::ChannelDelay(const ChannelDelaySettings* delay_settings) : settings(delay_settings) {}
+void ChannelDelay::prepare(const StreamFormat& format,
+                           const ChannelDelaySettings& delay_settings) {
+    rate = format.rate;
+    delay_ = delay_samples(rate * std::fabs(delay_settings.StAzChan));
+    channel_ = delay_settings.StAzChan > 0.0f ? 1 : 0;
+}
 
 void ChannelDelay::process(const BufferCall& call) {
-    if (call.signal == nullptr || settings == nullptr || call.block.format == nullptr) return;
+    if (call.signal == nullptr || call.block.format == nullptr || delay_ == 0) return;
     const StreamFormat& format = *call.block.format;
-    rate = format.rate;
-    const int32_t d = delay_samples(rate * std::fabs(settings->StAzChan));
-    if (d == 0) return;
-    float* x = planar_channel(call.signal, settings->StAzChan > 0.0f ? 1 : 0);
+    float* x = planar_channel(call.signal, channel_);
     const int32_t frames = call.block.frames > 0 ? call.block.frames : format.size;
-    line.run(overlap_windows(&format, frames), x, d, [&](int32_t i, float y) { x[i] = y; });
+    line_.run(overlap_windows(&format, frames), x, delay_, [&](int32_t i, float y) { x[i] = y; });
 }
 
 // ------------------------------------------------------------- stereo delay
 
-StereoDelay::StereoDelay(const StereoDelaySettings* delay_settings) : settings(delay_settings) {
-    reset();
-}
+StereoDelay::StereoDelay() { reset(); }
 
 void StereoDelay::reset() {
-    detector = StereoDelayDetector{};
-    monitor = {1.0f, 1.0f, 1.0f};
+    detector_ = StereoDelayDetector{};
+    monitor_ = {1.0f, 1.0f, 1.0f};
+}
+
+void StereoDelay::prepare(const StreamFormat& format, const StereoDelaySettings& delay_settings) {
+    settings_ = delay_settings;
+    set_order(format.order);
+    rate = format.rate > 0.0f ? format.rate : 44100.0f;
+    build_tables();
+    prepared_ = true;
+}
+
+void StereoDelay::build_tables() {
+    const StereoDelaySettings& s = settings_;
+    const float keys[3] = {1.0f + s.StDlAtRS, s.StDlAtAS, s.StDlSOIT};
+    for (int32_t i = 0; i <= 200; ++i) {
+        const float x = static_cast<float>(i) * 0.1f;
+        const auto k = static_cast<std::size_t>(i);
+        release_table_[k] = std::pow(keys[0], x);
+        attack_table_[k] = 1.0f - std::pow(1.0f - keys[1], x);
+        switch_off_table_[k] = 1.0f - std::pow(1.0f - keys[2], x);
+    }
 }
 
 void StereoDelay::band_limit(float* x) {
-    const StereoDelaySettings& s = *settings;
+    const StereoDelaySettings& s = settings_;
     const int32_t size = fft_size;
     const int32_t half = size / 2;
     auto bin = [&](float f) {
@@ -79,7 +99,7 @@ void StereoDelay::band_limit(float* x) {
 }
 
 void StereoDelay::detect(const float* mid, const float* side, float* g, const OverlapWindows& win) {
-    const StereoDelaySettings& s = *settings;
+    const StereoDelaySettings& s = settings_;
     const int32_t N = win.frames;
     const int32_t V = win.overlap;
     const int32_t H = N - V;
@@ -99,7 +119,7 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
     const float B = s.StDlLvl;
     const float LB = s.StDlMax;
 
-    StereoDelayDetector d = detector;
+    StereoDelayDetector d = detector_;
     auto step = [&](float m, float sd, int32_t i) {
         const float P = m * m;
         const float S = sd * sd;
@@ -132,9 +152,9 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
         const float speed = 10.0f * std::min(20.0f, 1.0f + s.StDlPDSM * d.speedup_sum);
         const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
         const auto ki = static_cast<std::size_t>(k);
-        const float t = std::min(1.0f, d.attenuation * release_table[ki]);
-        d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
-        const float so = switch_off_table[ki];
+        const float t = std::min(1.0f, d.attenuation * release_table_[ki]);
+        d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table_[ki];
+        const float so = switch_off_table_[ki];
         d.switch_off_gain = std::min(
             1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
         d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
@@ -148,29 +168,27 @@ void StereoDelay::detect(const float* mid, const float* side, float* g, const Ov
     // after it run on and are run again by the next block.
     const float* c = win.crossfade;
     const float* u = win.normalising;
-    if (H == 0) detector = d;
+    if (H == 0) detector_ = d;
     for (int32_t i = 0; i < V; ++i)
-        step(mid[i] * c[i] + carry_mid[static_cast<std::size_t>(i)],
-             side[i] * c[i] + carry_side[static_cast<std::size_t>(i)], i);
-    if (H == V) detector = d;
+        step(mid[i] * c[i] + carry_mid_[static_cast<std::size_t>(i)],
+             side[i] * c[i] + carry_side_[static_cast<std::size_t>(i)], i);
+    if (H == V) detector_ = d;
     for (int32_t i = V; i < H; ++i) step(mid[i], side[i], i);
-    if (H > V) detector = d;
+    if (H > V) detector_ = d;
     for (int32_t i = H; i < N; ++i) {
-        carry_mid[static_cast<std::size_t>(i - H)] = mid[i] * c[i];
-        carry_side[static_cast<std::size_t>(i - H)] = side[i] * c[i];
+        carry_mid_[static_cast<std::size_t>(i - H)] = mid[i] * c[i];
+        carry_side_[static_cast<std::size_t>(i - H)] = side[i] * c[i];
         step(mid[i] * u[i], side[i] * u[i], i);
     }
 }
 
 void StereoDelay::process(const BufferCall& call) {
-    if (call.signal == nullptr || settings == nullptr || call.block.format == nullptr) return;
+    if (!prepared_ || call.signal == nullptr || call.block.format == nullptr) return;
     const StreamFormat& format = *call.block.format;
     if (format.pool == nullptr) return;
     ScratchPool& pool = *format.pool;
-    const StereoDelaySettings& s = *settings;
+    const StereoDelaySettings& s = settings_;
     attach_context(call.block.context);
-    set_order(format.order);
-    rate = format.rate > 0.0f ? format.rate : 44100.0f;
     const int32_t N = std::min(fft_size, 4096);
     OverlapWindows win = overlap_windows(&format, N);
     if (win.edge == nullptr) return;  // the detector needs the block's windows
@@ -190,25 +208,13 @@ void StereoDelay::process(const BufferCall& call) {
     band_limit(side);
 
     // Detector state that has run away starts again.
-    StereoDelayDetector& d = detector;
+    StereoDelayDetector& d = detector_;
     for (float* v : {&d.mid_follow, &d.side_follow, &d.mid_fast, &d.side_fast, &d.attenuation,
                      &d.switch_off_gain, &d.width_state, &d.contrast_gain, &d.mid_peak,
                      &d.side_volume, &d.mid_volume, &d.mid_volume_prev, &d.side_volume_prev})
         *v = settled(*v);
 
-    // The gain smoothing tables, when their settings changed.
     float* g = claim_ss_labelled(pool, "multiply_values");
-    const float keys[3] = {1.0f + s.StDlAtRS, s.StDlAtAS, s.StDlSOIT};
-    if (keys[0] != table_keys[0] || keys[1] != table_keys[1] || keys[2] != table_keys[2]) {
-        table_keys = {keys[0], keys[1], keys[2]};
-        for (int32_t i = 0; i <= 200; ++i) {
-            const float x = static_cast<float>(i) * 0.1f;
-            const auto k = static_cast<std::size_t>(i);
-            release_table[k] = std::pow(keys[0], x);
-            attack_table[k] = 1.0f - std::pow(1.0f - keys[1], x);
-            switch_off_table[k] = 1.0f - std::pow(1.0f - keys[2], x);
-        }
-    }
     detect(mid, side, g, win);
 
     // The gain looks ahead by La samples (a multiple of 8, at most the block).
@@ -220,13 +226,13 @@ void StereoDelay::process(const BufferCall& call) {
     for (int32_t i = 0; i < N - La; ++i) side[i] *= std::min(g[i], g[i + La]);
     for (int32_t i = N - La; i < N; ++i) side[i] *= std::min(g[i], g[N - 1]);
 
-    monitor[0] =
+    monitor_[0] =
         std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.attenuation * d.switch_off_gain;
-    monitor[1] = (std::sqrt(d.side_follow) + 1.0f) / (std::sqrt(d.mid_follow) + 1.0f);
-    monitor[2] = monitor[1] * s.StDlLvl * monitor[0] * d.volume_factor;
+    monitor_[1] = (std::sqrt(d.side_follow) + 1.0f) / (std::sqrt(d.mid_follow) + 1.0f);
+    monitor_[2] = monitor_[1] * s.StDlLvl * monitor_[0] * d.volume_factor;
 
     // The delayed side into both channels, in opposite senses.
-    line.run(win, side, Q, [&](int32_t i, float y) {
+    line_.run(win, side, Q, [&](int32_t i, float y) {
         left[i] += y;
         right[i] -= y;
     });
@@ -236,7 +242,7 @@ void StereoDelay::process(const BufferCall& call) {
 }
 
 void StereoDelay::publish_meters() {
-    for (std::size_t i = 0; i < meter.size(); ++i) meter[i].set(monitor[i]);
+    for (std::size_t i = 0; i < meter.size(); ++i) meter[i].set(monitor_[i]);
 }
 
 }  // namespace vantrel

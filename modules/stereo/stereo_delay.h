@@ -47,14 +47,23 @@ struct DelayRing {
 // samples (0.37 s at 44.1 kHz).
 class ChannelDelay : public ChainModule {
 public:
-    explicit ChannelDelay(const ChannelDelaySettings* delay_settings);
     void reset() override {}  // the ring, history and position run on
 
-    // In place on the planar block.
+    // The set-up step: the delay in samples at the rate of `format` and the
+    // channel it delays, from `delay_settings`. The chain calls it outside
+    // the processing threads when the configuration changes.
+    void prepare(const StreamFormat& format, const ChannelDelaySettings& delay_settings);
+    // In place on the planar block, by the set-up step's delay; nothing
+    // before it.
     void process(const BufferCall& call);
 
-    DelayRing line;
-    const ChannelDelaySettings* settings = nullptr;
+    // The ring and its write position.
+    const DelayRing& line() const { return line_; }
+
+private:
+    DelayRing line_;
+    int32_t delay_ = 0;    // samples (0: the block passes)
+    int32_t channel_ = 0;  // the channel it delays
 };
 
 // The level detector of the stereo delay: followers of the mid (L + R) and
@@ -90,32 +99,41 @@ struct StereoDelayDetector {
 // time".
 class StereoDelay : public ChainModule {
 public:
-    explicit StereoDelay(const StereoDelaySettings* delay_settings);
+    StereoDelay();
     // The detector starts again; ring, carries and tables stay.
     void reset() override;
 
-    // Channels 0 and 1 of the planar block, in place.
+    // The set-up step: the block order and rate of `format`, a copy of
+    // `delay_settings` and the gain smoothing tables they give. The chain
+    // calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const StreamFormat& format, const StereoDelaySettings& delay_settings);
+    // Channels 0 and 1 of the planar block, in place, with what the set-up
+    // step took; nothing before it.
     void process(const BufferCall& call);
 
-    DelayRing line;
-    std::array<float, 4096> carry_mid{};  // the last block's tail of the band-limited mid x c
-    std::array<float, 4096> carry_side{};
-    StereoDelayDetector detector;
-    std::array<float, 201> release_table{};  // gain smoothing by speed-up (index 10 x speed-up)
-    std::array<float, 201> attack_table{};
-    std::array<float, 201> switch_off_table{};
-    std::array<float, 3> table_keys{{-1.0f, -1.0f, -1.0f}};
-    std::array<float, 3> monitor{{1.0f, 1.0f, 1.0f}};  // display values
     // The display values for other threads, published after every block.
     std::array<MeterValue, 3> meter{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f}};
-    void publish_meters();
-    const StereoDelaySettings* settings = nullptr;
 
 private:
+    DelayRing line_;
+    std::array<float, 4096> carry_mid_{};  // the last block's tail of the band-limited mid x c
+    std::array<float, 4096> carry_side_{};
+    StereoDelayDetector detector_;
+    std::array<float, 201> release_table_{};  // gain smoothing by speed-up (index 10 x speed-up)
+    std::array<float, 201> attack_table_{};
+    std::array<float, 201> switch_off_table_{};
+    std::array<float, 3> monitor_{{1.0f, 1.0f, 1.0f}};  // display values
+    void publish_meters();
     // The mid and side copies band-limited in place (N frames each).
     void band_limit(float* x);
     // The gains of the block into g, committing the detector after the hop.
     void detect(const float* mid, const float* side, float* g, const OverlapWindows& win);
+    // The gain smoothing tables of the set-up step's settings.
+    void build_tables();
+
+    StereoDelaySettings settings_{};  // the set-up step's copy
+    bool prepared_ = false;
 };
 
 template <typename Out>

@@ -176,6 +176,7 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
 }
 
 TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
+    settings.dequantizer.DqBits = 9.0f;
     ProcessingChain chain(&table, &settings);
     const ModuleSlots& s = chain.slots;
     struct Case {
@@ -189,8 +190,8 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     const Case cases[] = {
         {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, s.declipper->declipper,
          &settings.declipper},
-        {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50,
-         s.dequantizer->dequantizer, &settings.dequantizer},
+        // The dequantiser reads the chain's copy of its settings (below).
+        {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50, nullptr, nullptr},
         {"21 hole filler", s.dl_hole_filler[0].get(), s.dl_hole_filler[0]->job_code, 71,
          s.dl_hole_filler[0]->delossifier, &settings.delossifier},
         {"71 ND", s.nd.get(), s.nd->job_code, 20, s.nd->settings, &settings.zadozer2},
@@ -212,6 +213,9 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         EXPECT_EQ(c.job_code, c.expected_code) << c.slot;
         EXPECT_EQ(c.settings_record, c.expected_record) << c.slot;
     }
+    ASSERT_NE(s.dequantizer->dequantizer, nullptr);
+    EXPECT_NE(s.dequantizer->dequantizer, &settings.dequantizer);
+    EXPECT_EQ(s.dequantizer->dequantizer->DqBits, 9.0f);
     EXPECT_EQ(s.nd->variant, 1);  // ND's flag byte
     EXPECT_EQ(s.mb3->variant, 0);
     EXPECT_EQ(s.cl_filter_v1[0]->pre_emphasis, 1);

@@ -21,13 +21,15 @@ protected:
         StereoTest::SetUp();
         set_format(10, 1024, 512, 44100.0f);  // the latencies the convolver serves
         rotator_ = std::make_unique<PhaseRotatorCore>(&settings_);
-        convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
+        convolver_ = std::make_unique<ImpulseResponseConvolver>();
     }
-    void run_block() {
-        ConvolverCall a = block_call<ConvolverCall>();
-        a.rotator = rotator_.get();
-        convolver_->process(a);
+    // The chain's set-up order: the rotator, then the convolver that
+    // measures it.
+    void set_up() {
+        rotator_->prepare(format_);
+        convolver_->prepare(format_, settings_, *rotator_);
     }
+    void run_block() { convolver_->process(block_call<ConvolverCall>()); }
     std::vector<Signal> run(const std::vector<Signal>& in) {
         return stream(in, [&] { run_block(); });
     }
@@ -91,7 +93,8 @@ TEST_F(ConvolverTest, TurnsLikeTheRotatorWithinTheCorrection) {
         SCOPED_TRACE(bin);
         const double hz = bin * 44100.0 / 1024.0;
         const Signal x = sine(length, hz, 8000.0);
-        convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
+        convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        set_up();
         const std::vector<Signal> out = run({x, x});
         const std::size_t from = 8 * 512, count = 24 * 512;
         // The cut filter's response at the tone: tap j acts on the input
@@ -134,20 +137,61 @@ TEST_F(ConvolverTest, RebuildsOnlyWhenTheCurveOrTheCutChanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings_ = PhaseRotatorSettings{};
-        convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
+        convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        set_up();
         run_block();
         convolver_->bin_corrections[5] = 123.0f;  // a rebuild writes it again
         c.change(settings_);
         run_block();
+        EXPECT_EQ(convolver_->bin_corrections[5], 123.0f) << "blocks alone never rebuild";
+        set_up();
+        run_block();
         EXPECT_EQ(convolver_->bin_corrections[5] != 123.0f, c.rebuilds);
-        // Every claim of a rebuild is given back.
+        // The measurement claims nothing of the block's pool.
         for (int s = 0; s < kScratchSlotCount; ++s) ASSERT_FALSE(pool_->in_use(s)) << s;
     }
-    // Reset forgets the build: the next block rebuilds.
+    // Reset forgets the build: the next set-up step rebuilds.
     convolver_->bin_corrections[5] = 123.0f;
     convolver_->reset();
     run_block();
+    EXPECT_EQ(convolver_->bin_corrections[5], 123.0f);
+    set_up();
     EXPECT_NE(convolver_->bin_corrections[5], 123.0f);
+}
+
+TEST_F(ConvolverTest, RunsWithTheCutItsSetUpStepMeasured) {
+    // Without rotations the response is nearly the impulse (the curve at
+    // 4096 points keeps only its small wobble) and the convolver a delay of
+    // A samples. A look-ahead written into the record after the
+    // set-up step changes no block until the next set-up step.
+    const std::size_t length = 16 * 512;
+    Signal x(length);
+    for (std::size_t i = 0; i < length; ++i)
+        x[i] = static_cast<float>(9000.0 * std::sin(0.001 * i * i / 64.0));
+    auto through = [&](bool set_up_again) {
+        settings_ = PhaseRotatorSettings{};
+        settings_.PrRot = 0.0f;
+        settings_.MbIAhead = 32;
+        rotator_ = std::make_unique<PhaseRotatorCore>(&settings_);
+        convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        set_up();
+        settings_.MbIAhead = 4;
+        if (set_up_again) set_up();
+        return run({x, x});
+    };
+    // The lag at which the output matches the sweep best.
+    auto lag_of = [&](const std::vector<Signal>& out) {
+        double best = -1e300;
+        int lag = -1;
+        for (int l = 0; l <= 64; ++l) {
+            double c = 0.0;
+            for (std::size_t i = 4 * 512; i < length - 1024; ++i) c += double(out[0][i]) * x[i - l];
+            if (c > best) best = c, lag = l;
+        }
+        return lag;
+    };
+    EXPECT_EQ(lag_of(through(false)), 32) << "the record alone changes nothing";
+    EXPECT_EQ(lag_of(through(true)), 4) << "the new cut after the set-up step";
 }
 
 TEST_F(ConvolverTest, CorrectionsStayInTheirBounds) {
@@ -166,7 +210,8 @@ TEST_F(ConvolverTest, CorrectionsStayInTheirBounds) {
         settings_.MbIBack = c.back;
         settings_.PrRot = c.rotations;
         set_format(c.order, 1 << c.order, 1 << (c.order - 1), 44100.0f);
-        convolver_ = std::make_unique<ImpulseResponseConvolver>(&settings_);
+        convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        set_up();
         run_block();
         const int half = 1 << (c.order - 1);
         EXPECT_EQ(convolver_->bin_corrections[0], 1.0f);

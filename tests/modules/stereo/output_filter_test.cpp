@@ -116,7 +116,9 @@ TEST(OutputFilterTable, EveryRowIsItsChebyshevHighpass) {
 class OutputFilterTest : public StereoTest {
 protected:
     // The filter over a continuous stereo signal in the chain's blocks.
+    // The filter is set up for the test's format and settings first.
     std::vector<Signal> run(TabulatedBiquad& f, const std::vector<Signal>& in, float cutoff) {
+        f.prepare(format_, settings_);
         return stream(in, [&] {
             BiquadCall a = block_call<BiquadCall>();
             a.cutoff = cutoff;
@@ -209,6 +211,38 @@ TEST_F(OutputFilterTest, BlocksJoinIntoTheContinuousFilter) {
     EXPECT_LT(10.0 * std::log10(err / ref), -100.0);
 }
 
+TEST_F(OutputFilterTest, RunsWithTheOrderAndRateItsSetUpStepTook) {
+    // A 40 Hz tone under a 100 Hz cutoff: order 8 takes it down far more
+    // than order 2. An order or a block rate written after the set-up step
+    // changes nothing until the next set-up step.
+    const std::size_t length = 16 * 2048;
+    const Signal x = sine(length, 40.0, 10000.0);
+    const std::size_t from = 8 * 2048, count = 4 * 2048;
+    auto level = [&](int32_t built_with, int32_t then, bool set_up_again) {
+        settings_.BpPlOrd = built_with;
+        TabulatedBiquad f(&settings_);
+        f.prepare(format_, settings_);
+        settings_.BpPlOrd = then;
+        if (set_up_again) f.prepare(format_, settings_);
+        std::vector<Signal> out = stream({x, x}, [&] {
+            BiquadCall a = block_call<BiquadCall>();
+            a.cutoff = 100.0f;
+            StreamFormat other = format_;
+            other.rate = 22050.0f;  // a block's own rate is not what the filter runs at
+            a.block.format = &other;
+            f.process(a);
+        });
+        return out;
+    };
+    const std::vector<Signal> steep = level(8, 8, false);
+    EXPECT_EQ(level(8, 2, false), steep) << "the record alone changes nothing";
+    const std::vector<Signal> gentle = level(8, 2, true);
+    const double a8 = amplitude_at(steep[0], from, count, 40.0);
+    const double a2 = amplitude_at(gentle[0], from, count, 40.0);
+    EXPECT_LT(db(a8 / 10000.0), -40.0);
+    EXPECT_GT(db(a2 / a8), 20.0) << "the new order after the set-up step";
+}
+
 TEST_F(OutputFilterTest, HalfTheRatePassesAtExactlyOneAndRunawayStateRestarts) {
     settings_.BpPlOrd = 8;
     TabulatedBiquad f(&settings_);
@@ -222,18 +256,22 @@ TEST_F(OutputFilterTest, HalfTheRatePassesAtExactlyOneAndRunawayStateRestarts) {
         ASSERT_NEAR(std::fabs(out[0][i]), 1000.0, 0.01) << i;
 
     // A state that has grown to 4e14 (or is not a number) is dropped at the
-    // end of the block: the next block is finite and the filter goes on.
-    f.channel_state[0][0] = 5e14;
-    f.channel_state[1][1] = std::nan("");
-    f.saved_state = f.channel_state;
+    // end of the block: after a block of 1e30 samples on channel 0 and of
+    // NaN on channel 1, a silent block comes out silent (but for the
+    // anti-denormal floor) and finite, and the filter goes on.
     BiquadCall a = block_call<BiquadCall>();
     a.block.format = nullptr;  // no overlap: the whole block is the middle
     a.cutoff = 300.0f;
+    for (int i = 0; i < 4096; ++i) {
+        channel(0)[i] = i % 2 ? -1e30f : 1e30f;
+        channel(1)[i] = std::nanf("");
+    }
+    f.process(a);
     std::fill(channel(0), channel(0) + 4096, 0.0f);
     std::fill(channel(1), channel(1) + 4096, 0.0f);
     f.process(a);
     for (int ch = 0; ch < 2; ++ch)
-        for (double v : f.channel_state[ch]) EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 4e14);
+        for (int i = 0; i < 4096; ++i) ASSERT_LT(std::fabs(channel(ch)[i]), 1e-3f) << ch << " " << i;
 }
 
 }  // namespace

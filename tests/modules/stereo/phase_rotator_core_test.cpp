@@ -183,6 +183,7 @@ protected:
         format.order = 12;
         format.size = 4096;
         format.rate = 48000.0f;
+        stage->prepare(format);
     }
     void TearDown() override {
         stage.reset();
@@ -306,6 +307,7 @@ TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
         SCOPED_TRACE(c.frames);
         format.order = c.order;
         format.size = c.frames;
+        stage->prepare(format);  // without settings the written curve stays
         std::fill(block.begin(), block.end(), 4321.0f);
         for (int i = 0; i < c.frames; ++i) {
             channel(0)[i] = static_cast<float>(1000.0 * std::cos(2 * kPi * 20 * i / 512.0));
@@ -324,6 +326,40 @@ TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
             for (int i = ch < 2 ? c.frames : 0; i < kStride; ++i)
                 ASSERT_EQ(channel(ch)[i], 4321.0f) << ch << " " << i;
     }
+}
+
+TEST_F(PhaseRotatorSlotTest, RotatesByTheCurveItsSetUpStepBuilt) {
+    // Rotations written into the record after the set-up step change no
+    // block until the next set-up step; a stream of another rate or order
+    // is taken only there too.
+    PhaseRotatorSettings s;
+    s.PrRot = 1.0f;
+    Rand15 rng(8);
+    std::vector<float> noise(4096);
+    for (float& v : noise) v = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0));
+    auto rotated = [&](float then, bool set_up_again) {
+        s.PrRot = 1.0f;
+        PhaseRotatorCore r(&s);
+        r.prepare(format);
+        s.PrRot = then;
+        if (set_up_again) r.prepare(format);
+        std::copy(noise.begin(), noise.end(), channel(0));
+        StreamFormat other = format;
+        other.rate = 22050.0f;
+        PlanarCall a = args(1);
+        a.block.format = &other;
+        r.rotate(a);
+        return std::vector<float>(channel(0), channel(0) + 4096);
+    };
+    const std::vector<float> one_turn = rotated(1.0f, false);
+    EXPECT_EQ(rotated(3.0f, false), one_turn) << "the record alone changes nothing";
+    const std::vector<float> three = rotated(3.0f, true);
+    double moved = 0.0, power = 0.0;
+    for (int i = 0; i < 4096; ++i) {
+        moved += std::pow(double(three[i]) - one_turn[i], 2.0);
+        power += double(one_turn[i]) * one_turn[i];
+    }
+    EXPECT_GT(moved, 0.1 * power) << "the new curve after the set-up step";
 }
 
 TEST_F(PhaseRotatorSlotTest, MissingArgumentsLeaveTheBlock) {
@@ -373,7 +409,7 @@ TEST_F(PhaseRotatorCurveTest, TurnGrowsFromTheStartFrequencyTowardsTheRotations)
         const double v = std::max(f, 700.0) - 700.0;
         ASSERT_NEAR(turn(r, k), 2.0 * 0.45 * v / (v + 1400.0), 1e-5) << k;
     }
-    EXPECT_EQ(r.bins_below_10k, 232);  // 10000 / 44100 x 1024 = 232.2
+    EXPECT_EQ(r.bins_below_10k(), 232);  // 10000 / 44100 x 1024 = 232.2
 }
 
 TEST_F(PhaseRotatorCurveTest, NoRotationsIsTheIdentityBelowOrderEleven) {
@@ -388,34 +424,43 @@ TEST_F(PhaseRotatorCurveTest, NoRotationsIsTheIdentityBelowOrderEleven) {
 }
 
 TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
+    // The curve follows the record and the stream as the set-up step finds
+    // them; a change of the record alone, before that step, rebuilds
+    // nothing.
     struct Case {
         const char* what;
-        void (*change)(PhaseRotatorSettings&, PhaseRotatorCore&);
+        void (*change)(PhaseRotatorSettings&, StreamFormat&);
         bool rebuilds;
     };
     const Case cases[] = {
-        {"nothing", [](PhaseRotatorSettings&, PhaseRotatorCore&) {}, false},
-        {"start frequency", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrFrq = 500.0f; },
+        {"nothing", [](PhaseRotatorSettings&, StreamFormat&) {}, false},
+        {"start frequency", [](PhaseRotatorSettings& s, StreamFormat&) { s.PrFrq = 500.0f; },
          true},
         {"start speed below 1, still 1",
-         [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSpd = 0.5f; }, false},
-        {"rotations", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrRot = 2.0f; }, true},
-        {"smoothness", [](PhaseRotatorSettings& s, PhaseRotatorCore&) { s.PrSmoot = 0.9f; }, true},
-        {"rate", [](PhaseRotatorSettings&, PhaseRotatorCore& r) { r.rate = 48000.0f; }, true},
-        {"order", [](PhaseRotatorSettings&, PhaseRotatorCore& r) { r.set_order(11); }, true},
+         [](PhaseRotatorSettings& s, StreamFormat&) { s.PrSpd = 0.5f; }, false},
+        {"rotations", [](PhaseRotatorSettings& s, StreamFormat&) { s.PrRot = 2.0f; }, true},
+        {"smoothness", [](PhaseRotatorSettings& s, StreamFormat&) { s.PrSmoot = 0.9f; }, true},
+        {"rate", [](PhaseRotatorSettings&, StreamFormat& f) { f.rate = 48000.0f; }, true},
+        {"order", [](PhaseRotatorSettings&, StreamFormat& f) { f.order = 11; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PhaseRotatorSettings s;
         s.PrSpd = 0.25f;  // counts as 1 (so does the 0.5 of the case above)
+        StreamFormat format;
+        format.order = 12;
+        format.rate = 44100.0f;
         PhaseRotatorCore r(&s);
         EXPECT_EQ(r.curve_changed, 1);     // built at construction, for 44.1 kHz
-        EXPECT_EQ(r.bins_below_10k, 928);  // 10000 / 44100 x 4096 = 928.8
+        EXPECT_EQ(r.bins_below_10k(), 928);  // 10000 / 44100 x 4096 = 928.8
+        r.prepare(format);
         r.curve_changed = 0;
-        r.update_curve();
+        r.prepare(format);
         EXPECT_EQ(r.curve_changed, 0);
-        c.change(s, r);
+        c.change(s, format);
         r.update_curve();
+        EXPECT_EQ(r.curve_changed, 0) << "the record alone";
+        r.prepare(format);
         EXPECT_EQ(r.curve_changed, c.rebuilds ? 1 : 0);
     }
 }

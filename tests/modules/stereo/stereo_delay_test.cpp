@@ -22,7 +22,9 @@ Signal noise(std::size_t length, double amplitude, uint32_t seed) {
 
 class ChannelDelayTest : public StereoTest {
 protected:
+    // The delay set up for the test's format and settings, then run.
     std::vector<Signal> run(ChannelDelay& d, const std::vector<Signal>& in) {
+        d.prepare(format_, settings_);
         return stream(in, [&] { d.process(block_call<BufferCall>()); });
     }
     ChannelDelaySettings settings_;
@@ -45,7 +47,7 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.seconds << " s");
         set_format(12, 4096, 2048, c.rate);
         settings_.StAzChan = c.seconds;
-        ChannelDelay d(&settings_);
+        ChannelDelay d;
         const std::size_t length = 14 * 2048;
         const std::vector<Signal> in = {noise(length, 9000.0, 3), noise(length, 9000.0, 4)};
         const std::vector<Signal> out = run(d, in);
@@ -62,17 +64,50 @@ TEST_F(ChannelDelayTest, DelaysTheChosenChannelByTheSamplesOfLeftDelay) {
 
 TEST_F(ChannelDelayTest, ADelayBelowOneSampleLeavesBlockAndState) {
     settings_.StAzChan = 0.00002f;  // 0.88 samples at 44.1 kHz
-    ChannelDelay d(&settings_);
+    ChannelDelay d;
+    d.prepare(format_, settings_);
     for (int i = 0; i < 4096; ++i) channel(1)[i] = static_cast<float>(i);
     const std::vector<float> before = block_;
     d.process(block_call<BufferCall>());
     EXPECT_EQ(block_, before);
-    EXPECT_EQ(d.line.write_index, 0);
+    EXPECT_EQ(d.line().write_index, 0);
+}
+
+TEST_F(ChannelDelayTest, DelaysByWhatItsSetUpStepTook) {
+    // A delay written into the record (or a block of another rate) after
+    // the set-up step changes nothing until the next set-up step.
+    const std::size_t length = 14 * 2048;
+    const std::vector<Signal> in = {noise(length, 9000.0, 3), noise(length, 9000.0, 4)};
+    auto through = [&](bool set_up_again) {
+        settings_.StAzChan = 0.01f;  // 441 samples of channel 1
+        ChannelDelay d;
+        d.prepare(format_, settings_);
+        settings_.StAzChan = -0.002f;  // 88 samples of channel 0
+        if (set_up_again) d.prepare(format_, settings_);
+        StreamFormat other = format_;
+        other.rate = 96000.0f;
+        return stream(in, [&] {
+            BufferCall a = block_call<BufferCall>();
+            a.block.format = &other;
+            d.process(a);
+        });
+    };
+    auto matches = [&](const std::vector<Signal>& out, int delayed, int samples) {
+        for (std::size_t i = 4096; i < length - 2048; ++i)
+            if (std::fabs(out[delayed][i] - in[delayed][i - samples]) > 0.05 ||
+                std::fabs(out[1 - delayed][i] - in[1 - delayed][i]) > 0.05)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(matches(through(false), 1, 441)) << "the record alone changes nothing";
+    EXPECT_TRUE(matches(through(true), 0, 88)) << "the new delay after the set-up step";
 }
 
 class StereoDelayTest : public StereoTest {
 protected:
+    // The delay set up for the test's format and settings, then run.
     std::vector<Signal> run(StereoDelay& d, const std::vector<Signal>& in) {
+        d.prepare(format_, settings_);
         return stream(in, [&] { d.process(block_call<BufferCall>()); });
     }
     // A narrow stereo programme: a loud common tone and a quieter side of
@@ -98,7 +133,7 @@ TEST_F(StereoDelayTest, NothingToAddLeavesTheProgramme) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings_.StDlLvl = c.boost;
-        StereoDelay d(&settings_);
+        StereoDelay d;
         const std::size_t length = 12 * 2048;
         std::vector<Signal> in = narrow(length, 1500.0);
         if (c.mono) in[1] = in[0];
@@ -126,7 +161,7 @@ TEST_F(StereoDelayTest, AddsTheSideDelayedByTheSetTime) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.delay_ms << " ms");
         set_format(12, 4096, 2048, c.rate);
         settings_.StDlChan = c.delay_ms;
-        StereoDelay d(&settings_);
+        StereoDelay d;
         const std::size_t length = 40 * 2048;
         const std::vector<Signal> in = narrow(length, 1500.0);
         const std::vector<Signal> out = run(d, in);
@@ -150,11 +185,43 @@ TEST_F(StereoDelayTest, AddsTheSideDelayedByTheSetTime) {
     }
 }
 
+TEST_F(StereoDelayTest, RunsWithTheSettingsItsSetUpStepTook) {
+    // A boost of 0 and a shorter delay written into the record after the
+    // set-up step change nothing until the next set-up step, which then
+    // adds nothing; without a set-up step the block passes untouched.
+    const std::size_t length = 24 * 2048;
+    const std::vector<Signal> in = narrow(length, 1500.0);
+    auto added = [&](const std::vector<Signal>& out) {
+        double e = 0.0;
+        for (std::size_t i = 8 * 2048; i < length - 2048; ++i)
+            e += std::pow(double(out[0][i]) - in[0][i], 2.0);
+        return e;
+    };
+    auto through = [&](bool set_up, bool set_up_again) {
+        settings_.StDlLvl = 1.0f;
+        settings_.StDlChan = 20.0f;
+        StereoDelay d;
+        if (set_up) d.prepare(format_, settings_);
+        settings_.StDlLvl = 0.0f;
+        settings_.StDlChan = 5.0f;
+        if (set_up_again) d.prepare(format_, settings_);
+        return stream(in, [&] { d.process(block_call<BufferCall>()); });
+    };
+    const std::vector<Signal> widened = through(true, false);
+    settings_.StDlLvl = 1.0f;
+    settings_.StDlChan = 20.0f;
+    StereoDelay reference;
+    EXPECT_EQ(widened, run(reference, in)) << "the record alone changes nothing";
+    EXPECT_GT(added(widened), 0.0);
+    EXPECT_LT(added(through(true, true)), 1e-6 * added(widened)) << "boost 0 after the set-up";
+    EXPECT_EQ(added(through(false, false)), added(stream(in, [] {})));
+}
+
 TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
     // Side as loud as the mid ("Do nothing if wider than" 66 %): the gain
     // switches itself off and the programme passes (after the detector has
     // settled) nearly as it came.
-    StereoDelay d(&settings_);
+    StereoDelay d;
     const std::size_t length = 40 * 2048;
     const std::vector<Signal> in = narrow(length, 8000.0);
     const std::vector<Signal> out = run(d, in);
@@ -165,7 +232,7 @@ TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
     }
     EXPECT_LT(added, 1e-4 * side);
     // Silence stays finite (and silent).
-    StereoDelay quiet(&settings_);
+    StereoDelay quiet;
     const std::vector<Signal> none = run(quiet, {Signal(12 * 2048, 0.0f), Signal(12 * 2048, 0.0f)});
     for (float v : none[0]) ASSERT_EQ(v, 0.0f);
 }
