@@ -65,7 +65,11 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
     if (sl.hiyf) sl.hiyf->prepare();
-    if (sl.phase_equalizer) sl.phase_equalizer->prepare(format);
+    // The phase equaliser's response (a 16384-point transform pair) is
+    // worked out only while the equaliser runs; the record that switches it
+    // on sets the chain up again.
+    if (sl.phase_equalizer && configured_switches_.phase_eq_on != 0)
+        sl.phase_equalizer->prepare(format);
     if (sl.equalizer) sl.equalizer->prepare(format);
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
