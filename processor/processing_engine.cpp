@@ -358,10 +358,15 @@ void ProcessingEngine::flush_input_taps() {
             const float* conditioned = tap_stage_conditioned[static_cast<std::size_t>(c)].data();
             if (TapRecorder* r = tap_set->recorder(TapSet::kInputTapSlot + c))
                 r->push_values(raw, n, 0.5f);
-            if (TapRecorder* r = tap_set->recorder(TapSet::kGainedInputTapSlot + c))
-                r->push_values(conditioned, n, 0.5f);
-            if (TapRecorder* r = tap_set->recorder(TapSet::kInputViewTapSlot + c))
-                r->push_values(conditioned, n, 0.5f);
+            // The gained input and the input view record the same values:
+            // converted once.
+            TapRecorder* gained = tap_set->recorder(TapSet::kGainedInputTapSlot + c);
+            TapRecorder* view = tap_set->recorder(TapSet::kInputViewTapSlot + c);
+            if (gained != nullptr || view != nullptr) {
+                tap_words(conditioned, n, 0.5f, tap_stage_words.data());
+                if (gained != nullptr) gained->push_words(tap_stage_words.data(), n);
+                if (view != nullptr) view->push_words(tap_stage_words.data(), n);
+            }
         }
         n = 0;
     }

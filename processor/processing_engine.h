@@ -177,6 +177,7 @@ public:
     // hand-off and statistics update (flush_input_taps).
     static constexpr int32_t kTapStageFrames = 1024;
     std::array<std::array<float, kTapStageFrames>, 2> tap_stage_raw{};
+    std::array<int16_t, kTapStageFrames> tap_stage_words{};  // staged values, converted
     std::array<std::array<float, kTapStageFrames>, 2> tap_stage_conditioned{};
     std::array<int32_t, 2> tap_staged{};
     // Chains of the live framework that have had a block: until then a
