@@ -684,6 +684,17 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
     float error = 1.0f;
     // Trusted samples keep the input in every pass: written once.
     std::copy_n(x, N, o);
+    if (gap_count_ == 0) {
+        // Nothing to rebuild: every pass would give back the input and the
+        // same gain limit (its error stays at 1), and the working spectrum
+        // is not read again before the next block writes it.
+        if (count >= 0) {
+            g = std::max({1.0f, 1.0f + error / P,
+                          static_cast<float>(N - 64) / static_cast<float>(trusted)});
+            *statistic = g;
+        }
+        return g;
+    }
     for (int32_t pass = 0; pass <= count; ++pass) {
         g = std::max(
             {1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
