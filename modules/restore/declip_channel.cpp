@@ -147,6 +147,7 @@ DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
         clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
         gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
         gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+        estimate_ = make_aligned_array<float>(kDeclipSpectrumFloats);
         std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
         std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
     } else {
@@ -702,10 +703,17 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
         shrink_spectrum(X, half, summary.largest * t, 1.0f - t, g);
         t *= reduction_precision;
         // Only the gaps and their neighbours are read: the inverse is scaled
-        // where it is read.
-        fft.inverse_unscaled(X, X);
-        const float scale = fft.scale();
+        // where it is read. From 512 points on it goes to a buffer of its
+        // own (the same floats as in place, without FFTW's copy of the
+        // spectrum); the next forward transform writes the spectrum again.
         float* z = X;
+        if (N >= kOutOfPlaceInverseSize) {
+            z = estimate_.get();
+            fft.inverse_unscaled_destroying(X, z);
+        } else {
+            fft.inverse_unscaled(X, X);
+        }
+        const float scale = fft.scale();
         error = 1.0f;
         int32_t scaled_to = -1;  // neighbouring gaps can share a trusted sample between them
         for (int32_t gi = 0; gi < gap_count_; ++gi) {

@@ -183,6 +183,9 @@ private:
     Levels levels_{};
     // Working state of the declip pass.
     AlignedArray<float> spectrum_;  // the working spectrum
+    AlignedArray<float> estimate_;  // a pass's estimate (its inverse transform)
+    // The block size from which a pass's inverse runs out of place.
+    static constexpr int32_t kOutOfPlaceInverseSize = 512;
     AlignedArray<uint16_t> gap_length_;
     AlignedArray<uint16_t> gap_starts_;  // where each untrusted stretch starts, in order
     int32_t gap_count_ = 0;
