@@ -217,6 +217,7 @@ private:
     // The two side channels' subcarriers, summed into the framework's
     // side-channel buffer, once per sub-step of a stereo pair.
     void side_channel_step(Framework& fw);
+    void silent_side_step(Framework& fw);  // side_channel_step with both channels off
     void run_statistics(Framework& fw);
     // The frames of the FM output that belong to this frame (the tap).
     void take_transmitter_frames(Framework& fw, bool deliver);
