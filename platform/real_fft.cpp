@@ -80,6 +80,10 @@ static fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds][2], int n, i
     return p;
 }
 
+void RealFft::prepare_aligned_plans() const {
+    for (int kind = 0; kind < kKinds; ++kind) plan_for(plans_->plan, n_, kind, false);
+}
+
 std::unique_ptr<RealFft> RealFft::create(int length) {
     if (length < 1 || length > (1 << 24)) return nullptr;
     return std::unique_ptr<RealFft>(new RealFft(length));

@@ -45,6 +45,11 @@ public:
     // of the in-place inverse_unscaled(in, in).
     void inverse_unscaled_destroying(float* in, float* out) const;
     float scale() const { return scale_; }
+    // Makes the plans of every direction and placement for buffers on
+    // FFTW's alignment now (a set-up step), so that the first transforms
+    // on a processing thread only load them; the plans are those the first
+    // use would make.
+    void prepare_aligned_plans() const;
 
 private:
     struct Plans;
