@@ -67,12 +67,13 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
     if (sl.hiyf) sl.hiyf->prepare();
-    // The phase equaliser's response (a 16384-point transform pair) is
-    // worked out only while the equaliser runs; the record that switches it
-    // on sets the chain up again.
+    // The equalisers' responses (the phase equaliser's a 16384-point
+    // transform pair, the equaliser's curve on its bins and its level) are
+    // worked out only while they run; the record that switches one on sets
+    // the chain up again.
     if (sl.phase_equalizer && configured_switches_.phase_eq_on != 0)
         sl.phase_equalizer->prepare(format);
-    if (sl.equalizer) sl.equalizer->prepare(format);
+    if (sl.equalizer && configured_switches_.eq_on != 0) sl.equalizer->prepare(format);
     // The declipper's transforms of the block size are planned here rather
     // than on a chain worker during the first block.
     if (sl.declipper && configured_switches_.dc_on != 0)
