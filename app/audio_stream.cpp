@@ -560,7 +560,7 @@ void InputReader::reset() {
     failed_ = false;
 }
 
-bool InputReader::read_sample_word(uint16_t& word, AudioFile& file, bool rewind) {
+bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool rewind) {
     if (rewind) {
         remaining_ += position_;
         position_ = 0;
@@ -638,7 +638,7 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     }
 }
 
-void OutputBuffer::write_sample_word(uint16_t word, AudioFile& sink) {
+void OutputBuffer::write_last_word_of_block(uint16_t word, AudioFile& sink) {
     buffer_[static_cast<std::size_t>(fill_index_)] = word;
     if (fill_index_ == kBlockWords - 1) {
         fill_index_ = 0;

@@ -57,13 +57,26 @@ public:
     // re-delivers the current block from its first word without touching
     // the file. Once the input is exhausted, or cannot be read, every call
     // returns false. A stop signal ends a block read early.
-    bool read_sample_word(uint16_t& word, AudioFile& file, bool rewind);
+    bool read_sample_word(uint16_t& word, AudioFile& file, bool rewind) {
+        // Within a block that has words left: the next one, without a call.
+        if (!rewind && position_ != 0 && remaining_ >= 1) {
+            word = block_[static_cast<std::size_t>(position_)];
+            position_ = position_ == kBlockWords - 1 ? 0 : position_ + 1;
+            --remaining_;
+            return true;
+        }
+        return read_word_at_block_edge(word, file, rewind);
+    }
 
     int64_t file_offset() const { return file_offset_; }
     // True once a read failed (not merely reached the end).
     bool failed() const { return failed_; }
 
 private:
+    // read_sample_word at a block's start, for a rewind or once the words
+    // run out.
+    bool read_word_at_block_edge(uint16_t& word, AudioFile& file, bool rewind);
+
     std::array<uint16_t, kBlockWords> block_{};
     int32_t position_ = 0;     // index of the next word to deliver
     int64_t remaining_ = 0;    // words of the block not yet delivered (< 0 once exhausted)
@@ -81,7 +94,15 @@ public:
     // Fill index, offsets and failure back to 0. `empty_first`: the sink is
     // an existing file to be emptied right before the first write.
     void reset(bool empty_first = false);
-    void write_sample_word(uint16_t word, AudioFile& sink);
+    void write_sample_word(uint16_t word, AudioFile& sink) {
+        // Until the block is full: collected, without a call.
+        if (fill_index_ != kBlockWords - 1) {
+            buffer_[static_cast<std::size_t>(fill_index_)] = word;
+            ++fill_index_;
+            return;
+        }
+        write_last_word_of_block(word, sink);
+    }
     // Writes the words collected so far; false when the write failed.
     bool flush_output(AudioFile& sink);
     // Drops the last `words` collected words (at most what is collected).
@@ -93,6 +114,8 @@ public:
     int64_t written_end() const { return written_end_; }
 
 private:
+    // write_sample_word of the block's last word: the block goes out.
+    void write_last_word_of_block(uint16_t word, AudioFile& sink);
     void write_block(AudioFile& sink, int32_t words);
 
     std::array<uint16_t, kBlockWords> buffer_{};

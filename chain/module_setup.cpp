@@ -4,7 +4,9 @@
 // changes; the stages then only process.
 
 #include "chain/processing_chain.h"
+#include "engine/fft_specs.h"
 #include "mpx/rds_station.h"
+#include "platform/real_fft.h"
 
 namespace vantrel {
 
@@ -65,8 +67,17 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
     if (sl.hiyf) sl.hiyf->prepare();
-    if (sl.phase_equalizer) sl.phase_equalizer->prepare(format);
-    if (sl.equalizer) sl.equalizer->prepare(format);
+    // The equalisers' responses (the phase equaliser's a 16384-point
+    // transform pair, the equaliser's curve on its bins and its level) are
+    // worked out only while they run; the record that switches one on sets
+    // the chain up again.
+    if (sl.phase_equalizer && configured_switches_.phase_eq_on != 0)
+        sl.phase_equalizer->prepare(format);
+    if (sl.equalizer && configured_switches_.eq_on != 0) sl.equalizer->prepare(format);
+    // The declipper's transforms of the block size are planned here rather
+    // than on a chain worker during the first block.
+    if (sl.declipper && configured_switches_.dc_on != 0)
+        if (const RealFft* fft = fft_spec(format.order)) fft->prepare_aligned_plans();
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
     if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));

@@ -8,6 +8,8 @@
 #include <new>
 #include <thread>
 
+#include <emmintrin.h>
+
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
 #include "platform/memory.h"
@@ -102,36 +104,50 @@ void TapRecorder::push_value(float x, float scale) {
     advance();
 }
 
-void TapRecorder::push_values(const float* x, int32_t count, float scale) {
-    const int32_t n = size.load(std::memory_order_relaxed);
-    if (n <= 0 || count <= 0 || x == nullptr) return;
-    int32_t w = write_index.load(std::memory_order_relaxed);
+void tap_words(const float* x, int32_t count, float scale, int16_t* words) {
+    // Eight values at a time: the same multiply, clamp and truncation per
+    // value, NaN masked to 0 by the ordered test.
+    const __m128 s4 = _mm_set1_ps(scale);
+    const __m128 low = _mm_set1_ps(-32768.0f);
+    const __m128 high = _mm_set1_ps(32767.0f);
+    int32_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const __m128 a = _mm_mul_ps(_mm_loadu_ps(x + k), s4);
+        const __m128 b = _mm_mul_ps(_mm_loadu_ps(x + k + 4), s4);
+        const __m128 ca = _mm_and_ps(_mm_min_ps(_mm_max_ps(a, low), high), _mm_cmpord_ps(a, a));
+        const __m128 cb = _mm_and_ps(_mm_min_ps(_mm_max_ps(b, low), high), _mm_cmpord_ps(b, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + k),
+                         _mm_packs_epi32(_mm_cvttps_epi32(ca), _mm_cvttps_epi32(cb)));
+    }
+    for (; k < count; ++k) words[k] = to_sample(x[k] * scale);
+}
+
+namespace {
+
+// Runs `count` values from the recorder's write index on, wrapping at the
+// ring's end: `convert(words, first, m)` gives values first .. first + m - 1
+// as words, which are stored when `write`; the index advances past them.
+template <typename Convert>
+void write_run(TapRecorder& r, int32_t count, bool write, Convert convert) {
+    const int32_t n = r.size.load(std::memory_order_relaxed);
+    int32_t w = r.write_index.load(std::memory_order_relaxed);
     int32_t wraps = 0;
     if (w < 0 || w >= n) {
         w = 0;
         wraps = 1;
     }
-    busy.store(1, std::memory_order_relaxed);
-    const bool write = frozen.load(std::memory_order_acquire) == 0;
-    RingHolder* h = ring_holder.load(std::memory_order_relaxed);
+    RingHolder* h = r.ring_holder.load(std::memory_order_relaxed);
     for (int32_t i = 0; i < count;) {
         // The values up to the ring's end, then on from its start.
         const int32_t run = std::min(count - i, n - w);
         if (write) {
-            // Converted in chunks by a loop without branches (to_sample's
-            // results), then stored.
             std::atomic<int16_t>* to = h->values.get() + w;
             for (int32_t k0 = 0; k0 < run; k0 += kConvertChunk) {
                 const int32_t m = std::min(kConvertChunk, run - k0);
-                int16_t converted[kConvertChunk];
-                const float* from = x + i + k0;
-                for (int32_t k = 0; k < m; ++k) {
-                    const float v = from[k] * scale;
-                    const float c = std::min(std::max(v, -32768.0f), 32767.0f);
-                    converted[k] = static_cast<int16_t>(static_cast<int32_t>(v == v ? c : 0.0f));
-                }
+                int16_t words[kConvertChunk];
+                convert(words, i + k0, m);
                 for (int32_t k = 0; k < m; ++k)
-                    to[k0 + k].store(converted[k], std::memory_order_relaxed);
+                    to[k0 + k].store(words[k], std::memory_order_relaxed);
             }
         }
         i += run;
@@ -141,11 +157,44 @@ void TapRecorder::push_values(const float* x, int32_t count, float scale) {
             ++wraps;
         }
     }
-    busy.store(0, std::memory_order_release);
     if (wraps != 0)
-        wrap_count.store(wrap_count.load(std::memory_order_relaxed) + wraps,
-                         std::memory_order_relaxed);
-    write_index.store(w, std::memory_order_relaxed);
+        r.wrap_count.store(r.wrap_count.load(std::memory_order_relaxed) + wraps,
+                           std::memory_order_relaxed);
+    r.write_index.store(w, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void TapRecorder::store_run(const float* x, int32_t count, float scale) {
+    write_run(*this, count, true, [x, scale](int16_t* words, int32_t first, int32_t m) {
+        tap_words(x + first, m, scale, words);
+    });
+}
+
+void TapRecorder::store_words(const int16_t* words, int32_t count) {
+    write_run(*this, count, true, [words](int16_t* out, int32_t first, int32_t m) {
+        std::copy(words + first, words + first + m, out);
+    });
+}
+
+void TapRecorder::push_values(const float* x, int32_t count, float scale) {
+    if (size.load(std::memory_order_relaxed) <= 0 || count <= 0 || x == nullptr) return;
+    busy.store(1, std::memory_order_relaxed);
+    const bool write = frozen.load(std::memory_order_acquire) == 0;
+    write_run(*this, count, write, [x, scale](int16_t* words, int32_t first, int32_t m) {
+        tap_words(x + first, m, scale, words);
+    });
+    busy.store(0, std::memory_order_release);
+}
+
+void TapRecorder::push_words(const int16_t* words, int32_t count) {
+    if (size.load(std::memory_order_relaxed) <= 0 || count <= 0 || words == nullptr) return;
+    busy.store(1, std::memory_order_relaxed);
+    const bool write = frozen.load(std::memory_order_acquire) == 0;
+    write_run(*this, count, write, [words](int16_t* out, int32_t first, int32_t m) {
+        std::copy(words + first, words + first + m, out);
+    });
+    busy.store(0, std::memory_order_release);
 }
 
 void TapRecorder::set_mark(int32_t chain) {
@@ -164,12 +213,7 @@ void TapRecorder::push_block(const float* samples, int32_t count, int32_t chain)
     }
     if (factor <= 1) {
         busy.store(1, std::memory_order_relaxed);
-        if (frozen.load(std::memory_order_acquire) == 0) {
-            for (int32_t i = 0; i < count; ++i) {
-                store(write_index.load(std::memory_order_relaxed), samples[i] * 0.5f);
-                advance();
-            }
-        }
+        if (frozen.load(std::memory_order_acquire) == 0) store_run(samples, count, 0.5f);
         busy.store(0, std::memory_order_release);
         set_mark(chain);
         return;
@@ -219,15 +263,13 @@ void TapRecorder::run_frame() {
     }
     busy.store(1, std::memory_order_relaxed);
     if (frozen.load(std::memory_order_acquire) == 0) {
-        for (int k = 0; k < kCrossfade; ++k) {
-            store(write_index.load(std::memory_order_relaxed),
-                  (up[k] * fade_in_128[k] + previous[kUpEmit + k] * fade_out_128[k]) * 0.5f);
-            advance();
-        }
-        for (int k = kCrossfade; k < kUpEmit; ++k) {
-            store(write_index.load(std::memory_order_relaxed), up[k] * 0.5f);
-            advance();
-        }
+        // The crossfade from the previous frame's tail, then the rest of
+        // this frame, x 0.5.
+        float faded[kCrossfade];
+        for (int k = 0; k < kCrossfade; ++k)
+            faded[k] = up[k] * fade_in_128[k] + previous[kUpEmit + k] * fade_out_128[k];
+        store_run(faded, kCrossfade, 0.5f);
+        store_run(up + kCrossfade, kUpEmit - kCrossfade, 0.5f);
     }
     busy.store(0, std::memory_order_release);
     frame_index = 1 - frame_index;

@@ -35,6 +35,10 @@ struct RingHolder {
     std::unique_ptr<std::atomic<int16_t>[]> values;
 };
 
+// Converts `count` values x scale as a recorder stores them (clamped to the
+// 16-bit range, truncated toward zero, 0 for NaN) into `words`.
+void tap_words(const float* x, int32_t count, float scale, int16_t* words);
+
 class TapRecorder : public ChainModule {
 public:
     static constexpr int kMarks = 17;
@@ -55,6 +59,9 @@ public:
     // Appends `count` values x scale, as that many push_value calls would
     // (the index advances also while frozen), under one writer section.
     void push_values(const float* x, int32_t count, float scale);
+    // The same for values converted already (tap_words): a signal that goes
+    // to several recorders is converted once.
+    void push_words(const int16_t* words, int32_t count);
     // Appends `count` samples (x 0.5; through the 4x path for factor 4) and
     // records the mark of `chain` (all marks for a negative chain). Nothing
     // is written and the index stays while frozen.
@@ -104,6 +111,11 @@ public:
 
 private:
     void store(int32_t index, float v);
+    // Writes `count` values x scale from the write index on, wrapping at
+    // the ring's end, and advances the index past them.
+    void store_run(const float* x, int32_t count, float scale);
+    // The same for converted values.
+    void store_words(const int16_t* words, int32_t count);
     void advance();
     void grow();
     void run_frame();

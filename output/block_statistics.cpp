@@ -112,16 +112,26 @@ float recorder_window_peak(const TapRecorder& r, int32_t count, float rate, bool
     const int32_t d =
         floor_mod(static_cast<int64_t>(r.write_index.load(std::memory_order_relaxed)) - at, n);
     if (r.unclipped_run.load(std::memory_order_relaxed) < d / s || s == 1) clamp = false;
-    int32_t f = 0;
     const RingHolder* ring = r.ring_holder.load(std::memory_order_relaxed);
     if (ring == nullptr || ring->values == nullptr) return 0.0f;
-    for (int32_t k = 0; k < count; ++k) {
-        f = std::max(
-            f,
-            std::abs(2 * static_cast<int32_t>(ring->values[at].load(std::memory_order_relaxed))));
-        at += s;
-        if (at >= n) at -= n;
+    // The largest and smallest value read, in stretches up to the ring's
+    // end (|2 v| is largest at one of them).
+    int32_t high = 0;
+    int32_t low = 0;
+    const std::atomic<int16_t>* values = ring->values.get();
+    for (int32_t k = 0; k < count;) {
+        // Values at, at + s, ... before the ring's end.
+        const int32_t run = std::min(count - k, (n - 1 - at) / s + 1);
+        for (int32_t j = 0; j < run; ++j) {
+            const int32_t v = values[at + j * s].load(std::memory_order_relaxed);
+            high = std::max(high, v);
+            low = std::min(low, v);
+        }
+        k += run;
+        at += run * s;
+        while (at >= n) at -= n;
     }
+    const int32_t f = std::max(2 * high, -2 * low);
     const float result = static_cast<float>(s) * static_cast<float>(f);
     return clamp ? std::min(32767.0f, result) : result;
 }

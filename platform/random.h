@@ -11,7 +11,7 @@ inline constexpr int kRand15Max = 32767;
 
 class Rand15 {
 public:
-    explicit Rand15(uint32_t seed = 1) : state_(seed) {}
+    constexpr explicit Rand15(uint32_t seed = 1) : state_(seed) {}
     void seed(uint32_t seed) { state_ = seed; }
     // Next value in 0..32767 (linear congruential step, upper bits kept).
     int next() {
@@ -25,7 +25,11 @@ private:
 
 // The process-wide generator of the main thread (dither, start-up seeding).
 // Not for use from processing threads: those own a Rand15.
-void srand15(uint32_t seed);
-int rand15();
+inline Rand15& main_generator() {
+    static Rand15 generator;
+    return generator;
+}
+inline void srand15(uint32_t seed) { main_generator().seed(seed); }
+inline int rand15() { return main_generator().next(); }
 
 }  // namespace vantrel

@@ -18,11 +18,12 @@ std::mutex& planner_mutex() {
 }
 }  // namespace
 
-// Plans for the four directions and placements, each for buffers on FFTW's
+// Plans for the directions and placements (the inverse also out of place
+// with its input overwritten), each for buffers on FFTW's
 // preferred alignment and for any alignment. Planning costs milliseconds
 // even in FFTW's quickest mode, so each plan is made on its first use, under
 // the planner lock, and kept; later runs only load the pointer.
-enum PlanKind { kFwdOut, kFwdIn, kInvOut, kInvIn, kKinds };
+enum PlanKind { kFwdOut, kFwdIn, kInvOut, kInvIn, kInvOutDestroy, kKinds };
 
 struct RealFft::Plans {
     std::atomic<fftwf_plan> plan[kKinds][2]{};  // [kind][0 aligned, 1 unaligned]
@@ -53,6 +54,9 @@ fftwf_plan make_plan(int n, int kind, bool unaligned) {
             case kFwdIn: p = fftwf_plan_dft_r2c_1d(n, a, ca, flags); break;
             case kInvOut: p = fftwf_plan_dft_c2r_1d(n, cb, a, flags | FFTW_PRESERVE_INPUT); break;
             case kInvIn: p = fftwf_plan_dft_c2r_1d(n, ca, a, flags); break;
+            case kInvOutDestroy:
+                p = fftwf_plan_dft_c2r_1d(n, cb, a, flags | FFTW_DESTROY_INPUT);
+                break;
         }
     }
     fftwf_free(a);
@@ -74,6 +78,10 @@ static fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds][2], int n, i
         slot.store(p, std::memory_order_release);
     }
     return p;
+}
+
+void RealFft::prepare_aligned_plans() const {
+    for (int kind = 0; kind < kKinds; ++kind) plan_for(plans_->plan, n_, kind, false);
 }
 
 std::unique_ptr<RealFft> RealFft::create(int length) {
@@ -117,6 +125,20 @@ void RealFft::inverse_unscaled(const float* in, float* out) const {
         return;
     }
     fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(src), out);
+}
+
+void RealFft::inverse_unscaled_destroying(float* in, float* out) const {
+    if (in == out) {
+        inverse_unscaled(in, out);
+        return;
+    }
+    const bool unaligned = fftwf_alignment_of(in) != 0 || fftwf_alignment_of(out) != 0;
+    fftwf_plan p = plan_for(plans_->plan, n_, kInvOutDestroy, unaligned);
+    if (p == nullptr) {
+        std::fill(out, out + n_, 0.0f);
+        return;
+    }
+    fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(in), out);
 }
 
 void RealFft::inverse(const float* in, float* out) const {

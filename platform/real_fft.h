@@ -5,7 +5,8 @@
 // odd N the last pair is Re((N-1)/2), Im((N-1)/2) and the two floats after it
 // are unused). The forward transform is unscaled, the inverse divides by N.
 // Both work in place (input and output the same buffer of N + 2 floats) and
-// out of place; an out-of-place inverse leaves its input unchanged.
+// out of place; an out-of-place inverse leaves its input unchanged unless it
+// is the destroying one.
 //
 // Creating and destroying a set-up is safe from any thread (planning is
 // serialised); running one is safe from many threads at once.
@@ -38,7 +39,17 @@ public:
     // out[i] * scale() (the same single multiply), for callers that read
     // only a few samples of the result.
     void inverse_unscaled(const float* in, float* out) const;
+    // inverse_unscaled from `in` into another buffer `out`, overwriting
+    // `in` (FFTW then needs no copy of the spectrum). From 512 points on, on
+    // buffers of FFTW's alignment (the aligned arrays), it gives the floats
+    // of the in-place inverse_unscaled(in, in).
+    void inverse_unscaled_destroying(float* in, float* out) const;
     float scale() const { return scale_; }
+    // Makes the plans of every direction and placement for buffers on
+    // FFTW's alignment now (a set-up step), so that the first transforms
+    // on a processing thread only load them; the plans are those the first
+    // use would make.
+    void prepare_aligned_plans() const;
 
 private:
     struct Plans;

@@ -358,10 +358,15 @@ void ProcessingEngine::flush_input_taps() {
             const float* conditioned = tap_stage_conditioned[static_cast<std::size_t>(c)].data();
             if (TapRecorder* r = tap_set->recorder(TapSet::kInputTapSlot + c))
                 r->push_values(raw, n, 0.5f);
-            if (TapRecorder* r = tap_set->recorder(TapSet::kGainedInputTapSlot + c))
-                r->push_values(conditioned, n, 0.5f);
-            if (TapRecorder* r = tap_set->recorder(TapSet::kInputViewTapSlot + c))
-                r->push_values(conditioned, n, 0.5f);
+            // The gained input and the input view record the same values:
+            // converted once.
+            TapRecorder* gained = tap_set->recorder(TapSet::kGainedInputTapSlot + c);
+            TapRecorder* view = tap_set->recorder(TapSet::kInputViewTapSlot + c);
+            if (gained != nullptr || view != nullptr) {
+                tap_words(conditioned, n, 0.5f, tap_stage_words.data());
+                if (gained != nullptr) gained->push_words(tap_stage_words.data(), n);
+                if (view != nullptr) view->push_words(tap_stage_words.data(), n);
+            }
         }
         n = 0;
     }
@@ -447,17 +452,24 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     }
 }
 
+inline void ProcessingEngine::silent_side_step(Framework& fw) {
+    // Both side channels off (the usual case, once per frame): every
+    // sub-step appends 0 (at most four values: stored one by one).
+    float* const buffer = fw.side_a.get();
+    if (buffer == nullptr) return;
+    const int32_t at = fw.side_count.load(std::memory_order_relaxed);
+    const int32_t end =
+        std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
+    if (at < 0 || at >= end) return;
+    for (int32_t i = at; i < end; ++i) buffer[i] = 0.0f;
+    fw.side_count.store(end, std::memory_order_relaxed);
+}
+
 void ProcessingEngine::side_channel_step(Framework& fw) {
     float* const buffer = fw.side_a.get();
     if (buffer == nullptr) return;
     if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
-        // Both off (the usual case, once per frame): every sub-step appends 0.
-        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
-        const int32_t end =
-            std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
-        if (at < 0 || at >= end) return;
-        std::fill(buffer + at, buffer + end, 0.0f);
-        fw.side_count.store(end, std::memory_order_relaxed);
+        silent_side_step(fw);
         return;
     }
     constexpr float kTwoPi = 6.28318548f;
@@ -493,7 +505,10 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
 }
 
 void ProcessingEngine::pair_hand_off(Framework& fw) {
-    side_channel_step(fw);
+    if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0)
+        silent_side_step(fw);
+    else
+        side_channel_step(fw);
     if (fw.restart_fill != 0) {
         fw.restart_fill = 0;
         fw.fill_count = 0;

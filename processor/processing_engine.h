@@ -177,6 +177,7 @@ public:
     // hand-off and statistics update (flush_input_taps).
     static constexpr int32_t kTapStageFrames = 1024;
     std::array<std::array<float, kTapStageFrames>, 2> tap_stage_raw{};
+    std::array<int16_t, kTapStageFrames> tap_stage_words{};  // staged values, converted
     std::array<std::array<float, kTapStageFrames>, 2> tap_stage_conditioned{};
     std::array<int32_t, 2> tap_staged{};
     // Chains of the live framework that have had a block: until then a
@@ -216,6 +217,7 @@ private:
     // The two side channels' subcarriers, summed into the framework's
     // side-channel buffer, once per sub-step of a stereo pair.
     void side_channel_step(Framework& fw);
+    void silent_side_step(Framework& fw);  // side_channel_step with both channels off
     void run_statistics(Framework& fw);
     // The frames of the FM output that belong to this frame (the tap).
     void take_transmitter_frames(Framework& fw, bool deliver);

@@ -147,6 +147,10 @@ DeclipperChannel::DeclipperChannel(bool declip, DeclipperHistory* shared) {
         clip_marks = make_aligned_array<int32_t>(kDeclipMaxSize);
         gap_length_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
         gap_starts_ = make_aligned_array<uint16_t>(kDeclipMaxSize);
+        estimate_ = make_aligned_array<float>(kDeclipSpectrumFloats);
+        gap_blend_ = make_aligned_array<float>(kDeclipMaxSize);
+        gap_end_weight_ = make_aligned_array<float>(kDeclipMaxSize);
+        gap_blend_key_ = make_aligned_array<int32_t>(kDeclipMaxSize);
         std::fill_n(detilted.get(), kDeclipSpectrumFloats, -1.0f);
         std::fill_n(reliable.get(), kDeclipMaxSize, uint8_t{1});
     } else {
@@ -684,6 +688,25 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
     float error = 1.0f;
     // Trusted samples keep the input in every pass: written once.
     std::copy_n(x, N, o);
+    if (gap_count_ == 0) {
+        // Nothing to rebuild: every pass would give back the input and the
+        // same gain limit (its error stays at 1), and the working spectrum
+        // is not read again before the next block writes it.
+        if (count >= 0) {
+            g = std::max({1.0f, 1.0f + error / P,
+                          static_cast<float>(N - 64) / static_cast<float>(trusted)});
+            *statistic = g;
+        }
+        return g;
+    }
+    // Per gap: the weight of the far neighbour at the gap's ends, and no
+    // blend weights yet.
+    for (int32_t gi = 0; gi < gap_count_; ++gi) {
+        const int32_t n = gaps[gap_starts_[static_cast<std::size_t>(gi)]];
+        gap_end_weight_[static_cast<std::size_t>(gi)] =
+            (1.0f - std::cos(kPi / static_cast<float>(n + 1))) / 2.0f;
+        gap_blend_key_[static_cast<std::size_t>(gi)] = -1;
+    }
     for (int32_t pass = 0; pass <= count; ++pass) {
         g = std::max(
             {1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
@@ -691,10 +714,17 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
         shrink_spectrum(X, half, summary.largest * t, 1.0f - t, g);
         t *= reduction_precision;
         // Only the gaps and their neighbours are read: the inverse is scaled
-        // where it is read.
-        fft.inverse_unscaled(X, X);
-        const float scale = fft.scale();
+        // where it is read. From 512 points on it goes to a buffer of its
+        // own (the same floats as in place, without FFTW's copy of the
+        // spectrum); the next forward transform writes the spectrum again.
         float* z = X;
+        if (N >= kOutOfPlaceInverseSize) {
+            z = estimate_.get();
+            fft.inverse_unscaled_destroying(X, z);
+        } else {
+            fft.inverse_unscaled(X, X);
+        }
+        const float scale = fft.scale();
         error = 1.0f;
         int32_t scaled_to = -1;  // neighbouring gaps can share a trusted sample between them
         for (int32_t gi = 0; gi < gap_count_; ++gi) {
@@ -704,7 +734,7 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
             scaled_to = s + n;
             const float dl = x[s - 1] - z[s - 1];
             const float dr = x[s + n] - z[s + n];
-            const float w1 = (1.0f - std::cos(kPi / static_cast<float>(n + 1))) / 2.0f;
+            const float w1 = gap_end_weight_[static_cast<std::size_t>(gi)];
             const float first = z[s] + dl * (1.0f - w1) + dr * w1;
             const float lastv = z[s + n - 1] + dr * (1.0f - w1) + dl * w1;
             float ol = dl;
@@ -720,12 +750,22 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
                 T -= 1;
             }
             T = std::max(T, 1);
-            const float step = 1.0f / static_cast<float>(T);
-            float p = pin_first ? 0.0f : step;
+            // The blend weights depend only on the gap's length, T and the
+            // pinned first sample: made again only when those change.
+            float* blend = gap_blend_.get() + s;
+            const int32_t key = 2 * T + (pin_first ? 1 : 0);
+            if (gap_blend_key_[static_cast<std::size_t>(gi)] != key) {
+                gap_blend_key_[static_cast<std::size_t>(gi)] = key;
+                const float step = 1.0f / static_cast<float>(T);
+                float p = pin_first ? 0.0f : step;
+                for (int32_t j = 0; j < n; ++j) {
+                    blend[j] = (1.0f - std::cos(kPi * p)) / 2.0f;
+                    p += step;
+                }
+            }
             for (int32_t j = 0; j < n; ++j) {
-                const float wj = (1.0f - std::cos(kPi * p)) / 2.0f;
+                const float wj = blend[j];
                 float v = z[s + j] + ol * (1.0f - wj) + orr * wj;
-                p += step;
                 const float lim = Wo[s + j] * dc.DcMaxPk * P;
                 v = std::max(-lim, std::min(lim, v));
                 if (dc.DcForHi) v = x[s + j] > 0.0f ? std::max(v, x[s + j]) : std::min(v, x[s + j]);

@@ -183,6 +183,15 @@ private:
     Levels levels_{};
     // Working state of the declip pass.
     AlignedArray<float> spectrum_;  // the working spectrum
+    AlignedArray<float> estimate_;  // a pass's estimate (its inverse transform)
+    // Per gap, for the passes of one block: the blend weights (at the gap's
+    // samples), the key they were made for (2 T + pinned first; -1 none)
+    // and the far neighbour's weight at the ends.
+    AlignedArray<float> gap_blend_;
+    AlignedArray<int32_t> gap_blend_key_;
+    AlignedArray<float> gap_end_weight_;
+    // The block size from which a pass's inverse runs out of place.
+    static constexpr int32_t kOutOfPlaceInverseSize = 512;
     AlignedArray<uint16_t> gap_length_;
     AlignedArray<uint16_t> gap_starts_;  // where each untrusted stretch starts, in order
     int32_t gap_count_ = 0;

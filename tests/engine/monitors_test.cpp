@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,49 @@ TEST_F(TapRecorderTest, RunsOfValuesMatchSingleValues) {
         EXPECT_EQ(mismatches, 0);
         // Index 601 holds value 600 of the run (the first lap's last): 40000.7 x 0.5.
         EXPECT_EQ(batched.value(601), frozen ? 0 : 20000);
+    }
+}
+
+// Every batched way in (converted words, blocks) stores what single values
+// would: odd run lengths exercise the eight-at-a-time conversion and its
+// tail, infinities and NaN its clamp.
+TEST_F(TapRecorderTest, WordsAndBlocksMatchSingleValues) {
+    std::vector<float> run(2997);
+    for (std::size_t i = 0; i < run.size(); ++i)
+        run[i] = static_cast<float>(i % 11) * 15001.3f - 75000.4f;
+    run[3] = std::nanf("");
+    run[8] = std::numeric_limits<float>::infinity();
+    run[13] = -std::numeric_limits<float>::infinity();
+    run[21] = -0.0f;
+    run[22] = 1.99f;
+    run[23] = -1.99f;
+    const struct {
+        const char* way;
+        void (*write)(TapRecorder& r, const float* x, int32_t n);
+    } ways[] = {
+        {"words",
+         [](TapRecorder& r, const float* x, int32_t n) {
+             std::vector<int16_t> words(static_cast<std::size_t>(n));
+             tap_words(x, n, 0.5f, words.data());
+             r.push_words(words.data(), n);
+         }},
+        {"block", [](TapRecorder& r, const float* x, int32_t n) { r.push_block(x, n, 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        TapRecorder single(ctx[4], 19200, 1);  // 2400 values
+        TapRecorder batched(ctx[4], 19200, 1);
+        single.push_value(5.0f, 1.0f);
+        batched.push_value(5.0f, 1.0f);
+        for (float v : run) single.push_value(v, 0.5f);
+        way.write(batched, run.data(), 1003);
+        way.write(batched, run.data() + 1003, 1994);  // crosses the ring's end
+        EXPECT_EQ(batched.write_index.load(), single.write_index.load());
+        EXPECT_EQ(batched.wrap_count.load(), single.wrap_count.load());
+        int mismatches = 0;
+        for (int32_t i = 0; i < single.current_size(); ++i)
+            mismatches += single.value(i) != batched.value(i);
+        EXPECT_EQ(mismatches, 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/chain_module.h"
@@ -90,6 +91,48 @@ TEST(BlockStatistics, WindowPeaksOfTheRecordersRaiseTheProgressPeaks) {
         EXPECT_NEAR(p[2], 9000.0f, 90.0f);
         EXPECT_EQ(p[1], 0.0f);  // no recorder
         EXPECT_EQ(s->take_progress_peaks()[0], 0.0f);
+    }
+    free_fft_work_buffer(work);
+    release_fft_specs();
+}
+
+// A window that crosses the ring's end reads every factor-th value from its
+// start on both sides of the end, and nothing else: the largest |2 v| read,
+// times the factor.
+TEST(BlockStatistics, WindowPeaksReadAcrossTheRingsEnd) {
+    init_fft_specs();
+    void* work = allocate_fft_work_buffer();
+    {
+        const ModuleContextPair ctx{nullptr, work};
+        struct Case {
+            const char* name;
+            int32_t factor;
+            int32_t read_position;
+            std::vector<std::pair<int32_t, int16_t>> values;  // index, value; 50 elsewhere
+            float peak;
+        };
+        const Case cases[] = {
+            // n = 2400, window 2044 .. 2399 and 0 .. 667.
+            {"factor 1, full-scale negative after the end", 1, 2300,
+             {{2390, 5000}, {10, -32768}, {1000, 32767}}, 65536.0f},
+            {"factor 1, before the end", 1, 2300, {{2390, 5000}, {10, -100}, {1000, 32767}},
+             10000.0f},
+            // n = 9600, window 8476, 8480, .. 9596, then 0, 4, .. 2968.
+            {"factor 4, after the end", 4, 9500, {{2, 20000}, {8, 3000}, {9000, 2000}}, 24000.0f},
+            {"factor 4, before the end", 4, 9500, {{2, 20000}, {8, -300}, {9000, 2000}},
+             16000.0f},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TapRecorder r(ctx, 19200, c.factor);
+            const int32_t n = r.current_size();
+            std::vector<int16_t> ring(static_cast<std::size_t>(n), 50);
+            for (const auto& [i, v] : c.values) ring[static_cast<std::size_t>(i)] = v;
+            for (int16_t v : ring) r.push_value(2.0f * v, 0.5f);
+            ASSERT_EQ(r.value(10), ring[10]);
+            r.read_position = c.read_position;
+            EXPECT_EQ(recorder_window_peak(r, 1024, 48000.0f, false), c.peak);
+        }
     }
     free_fft_work_buffer(work);
     release_fft_specs();

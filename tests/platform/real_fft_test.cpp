@@ -80,6 +80,33 @@ TEST(RealFft, OutOfPlaceInverseLeavesItsInputUnchanged) {
     EXPECT_EQ(x, x_before);
 }
 
+// The destroying inverse gives the in-place inverse's floats from 512
+// points on (callers switch placement only there) on buffers of FFTW's
+// alignment, and a call with one buffer is the in-place inverse.
+TEST(RealFft, DestroyingInverseGivesTheInPlaceFloatsFrom512Points) {
+    for (int n : {512, 1024, 2048, 4096}) {
+        SCOPED_TRACE(::testing::Message() << n << " points");
+        auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr);
+        auto store = make_aligned_array<float>(3 * (n + 16));
+        float* in_place = store.get();
+        float* spectrum = in_place + (n + 16);
+        float* out = spectrum + (n + 16);
+        for (uint32_t seed : {5u, 6u, 7u}) {
+            const auto x = noise(n, seed);
+            fft->forward(x.data(), in_place);
+            std::copy(in_place, in_place + n + 2, spectrum);
+            fft->inverse_unscaled(in_place, in_place);
+            fft->inverse_unscaled_destroying(spectrum, out);
+            ASSERT_EQ(0, std::memcmp(in_place, out, sizeof(float) * n)) << seed;
+            // One buffer for both: in place.
+            fft->forward(x.data(), spectrum);
+            fft->inverse_unscaled_destroying(spectrum, spectrum);
+            ASSERT_EQ(0, std::memcmp(in_place, spectrum, sizeof(float) * n)) << seed;
+        }
+    }
+}
+
 TEST(RealFft, WorksOnBuffersOfAnyAlignment) {
     const int n = 256;
     auto fft = RealFft::create(n);

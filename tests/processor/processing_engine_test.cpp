@@ -626,6 +626,39 @@ TEST_F(EngineEndToEnd, SineKeepsItsLevel) {
     EXPECT_NEAR(peak, 10000.0, 10000.0 * 0.01);  // within 0.1 dB
 }
 
+// The equaliser works out its response only while it runs: switched on
+// during the run it takes the level of one on from the start (a 1 kHz sine
+// through a curve 6 dB down everywhere), apart from one left off.
+TEST_F(EngineEndToEnd, EqualiserSwitchedOnDuringTheRunActsAsIfOnFromTheStart) {
+    const double w = 2.0 * 3.14159265358979 * 1000.0 / 44100.0;
+    // The peak of the last quarter second: on from the start, switched on
+    // after a second, never.
+    double peaks[3] = {};
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        make();
+        index_ = 0;
+        engine->chain_settings.equalizer.EqPeq.points.fill(-6.0f);
+        ++engine->chain_settings.equalizer.EqPeq.change_counter;
+        engine->chain_settings.equalizer.EqOn = run == 0 ? 1 : 0;
+        prime();
+        const int frames = 3 * 44100;
+        for (int i = 0; i < frames; ++i) {
+            if (run == 1 && i == 44100) {
+                engine->chain_settings.equalizer.EqOn = 1;
+                engine->config.config_pending = 1;
+            }
+            const float s = static_cast<float>(10000.0 * std::sin(w * i));
+            const auto out = next(s, s);
+            if (i > frames - 11025)
+                peaks[run] = std::max(peaks[run], static_cast<double>(std::fabs(out.first)));
+        }
+        engine.reset();
+    }
+    EXPECT_LT(peaks[0], 0.9 * peaks[2]);               // the curve acts
+    EXPECT_NEAR(peaks[1], peaks[0], 0.01 * peaks[0]);  // within 0.1 dB of on from the start
+}
+
 }  // namespace
 // A fault in the collect thread is fatal and nothing starts that thread
 // again: the engine stops producing, says so, and never waits for ever.
