@@ -41,18 +41,25 @@ TEST(AutoResetEvent, WaiterBlockedBeforeTheSetIsWokenAndEventClears) {
     EXPECT_FALSE(e.is_set());
 }
 
+// The first set lets exactly one of the two waiters through (whichever waits
+// first, asleep or not yet waiting); the second set the other.
 TEST(AutoResetEvent, OneSetWakesOneOfTwoWaiters) {
     AutoResetEvent e;
     std::atomic<int> woke{0};
     auto body = [&] {
-        if (e.wait_for(400)) woke.fetch_add(1);
+        e.wait();
+        woke.fetch_add(1);
     };
     std::thread a(body), b(body);
+    e.set();
+    while (woke.load() == 0) std::this_thread::yield();
+    // A second waiter let through by the same set would show by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(woke.load(), 1);
     e.set();
     a.join();
     b.join();
-    EXPECT_EQ(woke.load(), 1);
+    EXPECT_EQ(woke.load(), 2);
 }
 
 TEST(AutoResetEvent, InitialStateIsKept) {
