@@ -209,6 +209,7 @@ void Framework::create_chain_context(int c) {
     input_converter[c].reset(new ChainConverter());
     for (auto& conv : output_converter[c]) conv.reset(new ChainConverter());
     context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
+    side_block[c] = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer()};
     input_converter[c]->attach(&contexts[c]);
     for (auto& conv : output_converter[c]) conv->attach(&contexts[c]);
@@ -249,6 +250,7 @@ void Framework::feed_block() {
         if (stop.load()) return;
     }
     handed_mark_[c] = block_mark(block_params[c].sequence);
+    take_side_values(c);
     if (c == 0) cycle_chains = std::clamp(chain_count, 1, chain_capacity);
     // Copy the block out of the ring, wrapping at its end. A length or
     // channel count beyond the chain buffer is held at its size.
@@ -340,6 +342,16 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
 void Framework::note_block_left(int c) {
     left_mark_[c].store(block_mark(block_params[c].sequence), std::memory_order_release);
     left_mark_[c].notify_all();
+}
+
+void Framework::take_side_values(int c) {
+    const int32_t count = std::clamp(side_count.load(std::memory_order_relaxed), 0, shape.side_floats);
+    side_count.store(0, std::memory_order_relaxed);
+    // Only a block whose multiplex step reads them needs their copy.
+    if (block_params[c].side_channels_on == 0 || side_block[c].get() == nullptr) return;
+    float* own = side_block[c].get();
+    std::copy(side_a.get(), side_a.get() + count, own);
+    std::fill(own + count, own + shape.side_floats, 0.0f);
 }
 
 ChainBlockParams Framework::block_params_now() const {

@@ -255,6 +255,9 @@ public:
     void create_chain_context(int c);
     // The per-block values of a hand-off, from the current fields.
     ChainBlockParams block_params_now() const;
+    // Takes the side channels' values appended since the last hand-off into
+    // chain c's copy (when its block reads them) and starts buffer A again.
+    void take_side_values(int c);
     // Chain c's five streams for blocks of geometry `g`: processing, base,
     // input, internal and internal base format (chain c's thread at each
     // block, the feeding thread while it sets the chain up).
@@ -373,7 +376,13 @@ public:
     int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
     ZeroedArray<float> side_a;
     ZeroedArray<float> side_b;
-    std::atomic<int32_t> side_count{0};  // reset by the chain threads, advanced by the feed side
+    // The side channels' values appended to buffer A since the last block
+    // was handed on (the feeding thread appends them and takes them with the
+    // next block, so what a block carries never depends on when its chain
+    // runs).
+    std::atomic<int32_t> side_count{0};
+    // Each chain's copy of buffer A for the block it works on.
+    std::array<ZeroedArray<float>, kMaxFrameworkChains> side_block;
     std::array<int32_t, kMaxFrameworkChains> chain_fed_slot{};
     int32_t next_slot = 0;
     int64_t next_sequence = 0;  // the number the next block handed on gets

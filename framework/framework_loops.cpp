@@ -196,13 +196,13 @@ void Framework::chain_loop(int c) {
             // clipper state yet).
             const uint8_t clip_status = 0;
             // The multiplex step: the carriers of the block at the
-            // transmitter rate, with the side channels' values of the block
-            // (their buffer is taken only while one of them is on).
+            // transmitter rate, with the side channels' values fed with the
+            // block (their copy is taken only while one of them is on).
             if (pc != nullptr) {
                 MultiplexStep step;
                 step.format = f[3].get();
                 const bool own_side = bp.side_channels_on != 0 && f[3]->size == f[4]->size;
-                step.additive = own_side ? side_a.get() : side_b.get();
+                step.additive = own_side ? side_block[c].get() : side_b.get();
                 step.fm_on = bp.mpx_on;
                 step.composite_clip_on = bp.mpx_flags[0];
                 step.stereo_encoder = bp.mpx_flags[1];
@@ -210,7 +210,6 @@ void Framework::chain_loop(int c) {
                 step.overdrive_on = bp.mpx_flags[3];
                 pc->run_multiplex_step(c, step);
             }
-            side_count = 0;
             if (pc != nullptr) pc->run_main_chain(c, main);
             // A scratch claim of this block that the pool could not serve got
             // the shared fallback area, whose contents are not to be trusted:

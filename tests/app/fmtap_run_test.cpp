@@ -330,5 +330,32 @@ TEST_F(FmTapRun, OneTwoAndFourChainsWriteTheSameComposite) {
     EXPECT_TRUE(one == slurp(dir.file("four.wav")));
 }
 
+
+// A side channel's carrier goes into the composite with the block it was fed
+// with: steady at its frequency, and the same bytes on any chain count (at
+// 44.1 kHz with the composite forced on, where the side channels run).
+TEST_F(FmTapRun, ASideChannelCarrierIsSteadyAndTheSameOnEveryChainCount) {
+    spill(dir.file("in.wav"), input_file(44100, 3.0, [](double t) {
+              const double v = 3000.0 * std::sin(kTwoPi * 1000.0 * t);
+              return std::make_pair(v, v);
+          }));
+    const std::string settings = fm_settings(true, false) +
+                                 kvs({"[Side Channels]", "Channel 1 Enabled=1", "Channel 1 Volume=10",
+                                      "Channel 1 Frequency=67000"});
+    const Composite x = run_fmtap(dir, settings, "1", "one.wav");
+    run_fmtap(dir, settings, "2", "two.wav");
+    run_fmtap(dir, settings, "4", "four.wav");
+    const std::string one = slurp(dir.file("one.wav"));
+    ASSERT_GT(one.size(), 44u + 4u * 176400u);
+    EXPECT_TRUE(one == slurp(dir.file("two.wav")));
+    EXPECT_TRUE(one == slurp(dir.file("four.wav")));
+    const Span s = span_of(x);
+    const std::size_t half = (s.b - s.a) / 2;
+    const double first = std::abs(component(x.c, x.rate, 67000.0, s.a, s.a + half));
+    const double last = std::abs(component(x.c, x.rate, 67000.0, s.b - half, s.b));
+    EXPECT_GT(first, 100.0) << "no carrier at 67 kHz";
+    EXPECT_NEAR(last / first, 1.0, 0.01) << "the carrier's level wanders";
+}
+
 }  // namespace
 }  // namespace vantrel::testing
