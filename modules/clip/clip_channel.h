@@ -351,6 +351,8 @@ public:
 
     // ------------------------------------------------------------ per-block inputs
     ClipChannelParams p;
+    // What the block's measurement gave (the second stage reads channel 0's).
+    ClipMeasure last_measure{};
     int32_t channel_index = -1;
     const float* envelope = nullptr;          // the ceiling envelope, N values
     const float* voice_weight = nullptr;      // per-sample weight of the voice-band loudness

@@ -20,8 +20,32 @@
 
 namespace vantrel {
 
+class ClipChannel;
 class CompositeEncoder;
+class MpxEncoder;
 class WorkerJobs;
+
+// What the clipper hands the second stage for one block (copies taken at
+// the block's start, so nothing here changes while the block runs).
+struct SecondStageBlock {
+    uint8_t split = 0;                  // channel 1's share may run on the chain's first worker
+    uint8_t oversample = 0;             // the final series may clip at 8x and 16x
+    uint8_t low_frequencies = 0;        // `COMPOST`: the composite clip also takes the bass
+    uint8_t tarvo_trick = 0;            // `LdMQTarv`: soft steps, 4x for the early ones
+    int32_t upsample_quality = 4;       // `LdQualUp`, -1 with the side limiter on
+    int32_t presteps = 0;               // new highs gap pre-steps
+    float gap_threshold = 4.0f;         // `LdGapBP`: highs vs. bass threshold
+    uint8_t bass_protection = 0;        // `LdBsEnab`
+    int32_t highs_bass_strictness = 0;  // steps below it clamp the highs band
+    int32_t gap_mode = 0;               // the old highs gap protection: 0 off, 1, 2
+    uint8_t high_quality = 0;
+    uint8_t allow_asymmetry = 0;        // `COMPQ`
+    int32_t asymmetry_steps = 0;        // `COMPQSt`
+    uint8_t oversampled_preclip = 0;    // `COMPMpPO`
+    float mask_overshoot = 1.0f;        // `StokLoos`
+    float mask_use = 1.0f;              // `LdStokUA`
+    int32_t overlap = 0;                // the block overlap of the stream (samples)
+};
 
 // What the second stage reads of the chain's multiplex state for the block:
 // the stereo subcarrier and the part of the composite the builder adds
@@ -194,15 +218,76 @@ public:
     const float* wrap_table() const { return wrap_table_.data(); }
     const float* join_table() const { return join_table_.data(); }
 
+    // ---- the block flow
+    // The joint clip of channels 0 and 1 for one block of a composite call,
+    // after the per-channel stage has prepared them: measurements, the
+    // limiter levels, the highs gap protection, the final clip series on
+    // the multiplex, then each channel's working result into its run of
+    // `output` (channel c at floats c x 4608). `input` and `clean` are the
+    // clipper's copies of the block in the same layout.
+    void attach_channels(ClipChannel* left, ClipChannel* right) { ch_ = {left, right}; }
+    void process(float* scratch, const float* input, const float* clean, float* output,
+                 const SecondStageBlock& block, MpxEncoder* mpx);
+    // The series of clip steps on slot 0 of both channels (the Clip's
+    // scratch area as frame buffers: run 0 for channel 0, run 1 for channel
+    // 1); returns the working slot that holds the result in both.
+    struct StepSeries {
+        bool upsample = false;
+        int32_t overlap256 = 128;
+        int32_t overlap1024 = 512;
+        int32_t steps = 0;
+        int32_t first_16x_step = 0;
+        int32_t limit_steps = 0;
+        std::array<float, 2> weights{};
+        bool ruriravuvo = false;
+        bool multipath = false;
+        bool bass_ceilings_left_out = false;
+        bool with_asymmetry = false;
+    };
+    int32_t run_clip_steps(float* scratch, const StepSeries& s);
+    // The softness per step 0 .. 12 of a series of `steps` steps.
+    static std::array<float, 13> softness_table(int32_t steps);
+    // The rate (4, 8 or 16) of step j of a series.
+    int32_t step_rate(const StepSeries& s, int32_t j) const;
+    // Each channel clipped on its own at 4x to ±level x curve (level on the
+    // block-rate scale) and brought back to the block rate.
+    void run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p);
+    // The 8x clip at 16x: the composite clipped at a sixteenth of its
+    // block-rate scale (the whole block).
+    void clip_16x(bool spectrum_out, const std::array<float*, 2>& channels, const float* curve,
+                  const CurvePass& p);
+    // The old highs gap protection of the pair; gives each channel the
+    // weight its final spectral limit takes.
+    std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
+                                           int32_t overlap1024);
+    // The members the series writes, for the mask passes of the 16x clip.
+    float mask_use_area = 1.0f;
+    int32_t mask_first_pass = 100;
+    const std::array<float, 13>& step_softness() const { return step_softness_; }
+    int32_t step_softness_count() const { return step_softness_count_; }
+
     ClipSecondStage();
 
 private:
-    // What the worker needs to clip its half, written before the post.
+    // What the worker needs for its share, written before the post.
     struct SubJob {
-        int32_t code = 0;  // 34: the 8x clip
+        int32_t code = 0;  // 34: the 8x clip; 80: channel 1's measurement; 96: its spectral limit
         std::array<float*, 2> channels{};
         CurvePass pass{};
+        float* frame = nullptr;
+        const float* input = nullptr;
+        const float* clean = nullptr;
+        float energy = 0.0f;
+        int32_t step = 0, slot = 0, steps = 0, overlap1024 = 0, overlap256 = 0, limit_steps = 0;
+        bool spectrum_ready = false;
+        bool transform_first = false;
+        float weight = 0.0f;
+        bool bass_ceilings_left_out = false;
+        int32_t result_slot = 0;
     };
+    bool worker_ready() const;
+    void clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer, const float* curve,
+                            const CurvePass& p, float* excess);
     void post_worker();
     void wait_worker();
     int32_t order_of(HalfMode mode) const { return mode == HalfMode::Whole ? order_ : order_ - 1; }
@@ -210,6 +295,12 @@ private:
     void restore_edge(const std::array<float*, 2>& channels, int32_t at, float s0, float s1,
                       float lim) const;
 
+    std::array<ClipChannel*, 2> ch_{};
+    SecondStageBlock block_{};
+    float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state
+    std::array<std::vector<float>, 2> asymmetry_copy_;  // slot 0 of both channels
+    std::array<float, 13> step_softness_{};
+    int32_t step_softness_count_ = -1;
     int32_t order_ = 0;
     int32_t size_ = 0;
     float rate_ = 44100.0f;
