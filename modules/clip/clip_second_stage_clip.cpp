@@ -188,9 +188,12 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
         }
         if (b2 <= l / 2) std::fill(spec + 2 * b2, spec + l + 2, 0.0f);
         float* x = channels[static_cast<std::size_t>(c)];
-        if (spectrum_out && mode == HalfMode::Whole)
+        if (spectrum_out && mode == HalfMode::Whole) {
+            // Bins 0 .. N/2; the top bin's imaginary part of a real block is
+            // 0 (left as it was, it would carry whatever the slot last held).
             std::copy_n(spec, n + 1, x);
-        else
+            x[n + 1] = 0.0f;
+        } else
             inv->inverse(spec, x + (second(mode) ? n / 2 : 0));
     }
 }

@@ -420,6 +420,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     s.ruriravuvo = mpx->settings().ruriravuvo_on != 0;
     s.multipath = !s.ruriravuvo && mpx->settings().multipath_clip_on != 0;
     s.with_asymmetry = asym;
+    // Without the per-channel stage no bass protection ran on this block:
+    // its ceilings are not this block's.
+    s.bass_ceilings_left_out = block.low_frequencies != 0;
     const int32_t result = run_clip_steps(scratch, s);
     c0->copy_block_energy(run(output, 0), result, energy[0]);
     c1->copy_block_energy(run(output, 1), result, energy[1]);
