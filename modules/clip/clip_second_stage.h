@@ -14,6 +14,7 @@
 // of each signal's own rate); W the wrap table, V the join table; X the
 // multiplex state's asymmetry signal (4N samples).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -247,8 +248,14 @@ public:
     int32_t run_clip_steps(float* scratch, const StepSeries& s);
     // The softness per step 0 .. 12 of a series of `steps` steps.
     static std::array<float, 13> softness_table(int32_t steps);
-    // The rate (4, 8 or 16) of step j of a series.
+    // The rate (4, 8 or 16) of step j of a series, under the block's
+    // switches and the series' `mask_first_pass`.
     int32_t step_rate(const StepSeries& s, int32_t j) const;
+    void take_block(const SecondStageBlock& block) { block_ = block; }
+    // The first step of the mask passes in a series of `steps` steps.
+    static int32_t mask_first_pass_for(int32_t steps) {
+        return std::max(2, std::min(steps / 6 + 2, steps / 2));
+    }
     // Each channel clipped on its own at 4x to ±level x curve (level on the
     // block-rate scale) and brought back to the block rate.
     void run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p);

@@ -142,7 +142,7 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
         }
         gap = std::max(1.0f, block_.gap_threshold * low / high);
     }
-    mask_first_pass = std::max(2, std::min(S / 6 + 2, S / 2));
+    mask_first_pass = mask_first_pass_for(S);
     if (s.with_asymmetry) {
         // Extra steps that only build up the multiplex asymmetry signal.
         for (int32_t c = 0; c < 2; ++c)
