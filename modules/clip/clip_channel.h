@@ -377,6 +377,9 @@ public:
     uint8_t strict = 1;  // strictness 6 or more: no reflecting fast path, 4x from the first step
 
     float* slot(int32_t i) { return i == 0 ? slot0_.data() : slot1_.data(); }
+    // The square-root window of the frame pre-limiter, built by the block's
+    // measurement.
+    const float* prelimit_window() const { return prelimit_window_.data(); }
     float* bin_ceilings() { return bin_ceilings_.data(); }
     float* short_ceilings() { return short_ceilings_.data(); }
     float* medium_ceilings() { return medium_ceilings_.data(); }

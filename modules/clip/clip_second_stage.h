@@ -46,6 +46,7 @@ struct SecondStageBlock {
     float mask_overshoot = 1.0f;        // `StokLoos`
     float mask_use = 1.0f;              // `LdStokUA`
     int32_t overlap = 0;                // the block overlap of the stream (samples)
+    uint8_t composite_bass_scaled = 0;  // a composite call without `COMPOST`: bass levels scaled
 };
 
 // What the second stage reads of the chain's multiplex state for the block:
@@ -267,6 +268,18 @@ public:
     // weight its final spectral limit takes.
     std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
                                            int32_t overlap1024);
+    // The pre-limiter of the pair: slot 0 of both channels split into a full
+    // band, a midbass band (up to 4.5-5.5 kHz) and a mid band (from 400-800
+    // Hz up to the same edge), each hard-clipped at 4x against the level
+    // curve (at the block rate when `block_rate`), and rebuilt by the
+    // channels' pre-limiter. True when its monitor or difference output has
+    // been written to `output` (channel c at floats c x 4608) as the block's
+    // result.
+    bool pre_limit_pair(float* scratch, float* output, const std::array<float, 2>& energy,
+                        bool block_rate);
+    // Both channels hard-clipped to ±level x the level curve (block-rate
+    // scale), at 4x or, with `block_rate`, at the block rate.
+    void hard_clip_pair(const std::array<float*, 2>& channels, float level, bool block_rate);
     // The members the series writes, for the mask passes of the 16x clip.
     float mask_use_area = 1.0f;
     int32_t mask_first_pass = 100;

@@ -356,6 +356,108 @@ std::array<float, 2> ClipSecondStage::protect_highs_gap(float* scratch, int32_t 
     return weight;
 }
 
+void ClipSecondStage::hard_clip_pair(const std::array<float*, 2>& channels, float level,
+                                     bool block_rate) {
+    const int32_t n = size_;
+    const float* e = level_curve_;
+    if (e == nullptr) return;
+    if (block_rate) {
+        for (float* x : channels)
+            for (int32_t i = 0; i < n; ++i) {
+                const float lim = std::fabs(level * e[i]);
+                x[i] = std::max(-lim, std::min(x[i], lim));
+            }
+        return;
+    }
+    upsample_4x(HalfMode::Whole, channels);
+    const float quarter = level * 0.25f;  // the 4x signals carry a quarter of the amplitude
+    for (auto& up : up4_)
+        for (int32_t g = 0; g < n; ++g) {
+            const float lim = std::fabs(quarter * e[g]);
+            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
+                float& x = up[static_cast<std::size_t>(i)];
+                x = std::max(-lim, std::min(x, lim));
+            }
+        }
+    downsample_to_base(HalfMode::Whole, channels, false);
+}
+
+bool ClipSecondStage::pre_limit_pair(float* scratch, float* output,
+                                     const std::array<float, 2>& energy, bool block_rate) {
+    const int32_t n = size_;
+    const int32_t half = n / 2;
+    const float fs = rate_;
+    const ClipChannelParams& q = ch_[0]->p;
+    const float nf = static_cast<float>(n) / fs;
+    const auto limited = [half](float x) { return std::min(truncate_bin(x), half); };
+    const int32_t kh = limited(std::min(static_cast<float>(half), nf * 5500.0f + 1.0f));
+    const int32_t kl = limited(std::min(static_cast<float>(half), nf * 4500.0f + 1.0f));
+    const int32_t a = limited(std::max(0.0f, std::min(static_cast<float>(half), nf * 400.0f)));
+    const int32_t b = limited(std::max(0.0f, std::min(static_cast<float>(half), nf * 800.0f)));
+    // The three bands of each channel: full, midbass, mid.
+    for (ClipChannel* ch : ch_) {
+        ClipWorkBuffers& w = ch->w;
+        float* x = ch->slot(0);
+        if (q.LdPreDIF) std::copy_n(x, n, w.diff);
+        std::copy_n(x, n, w.basscopy);
+        float* spectrum = w.out_tmp;
+        forward_into(x, spectrum, order_);
+        const float r = 1.0f / static_cast<float>(kh - kl + 1);
+        for (int32_t j = 0; j < kh - kl; ++j) {
+            const float g = 1.0f - static_cast<float>(j + 1) * r;
+            spectrum[2 * (kl + j)] *= g;
+            spectrum[2 * (kl + j) + 1] *= g;
+        }
+        for (int32_t k = kh; k <= half; ++k) spectrum[2 * k] = spectrum[2 * k + 1] = 0.0f;
+        inverse_into(spectrum, w.basscombine, order_);
+        const float ramp = 1.0f / static_cast<float>(b - a + 1);
+        for (int32_t k = 0; k < a; ++k) spectrum[2 * k] = spectrum[2 * k + 1] = 0.0f;
+        for (int32_t j = 0; j < b - a; ++j) {
+            const float g = static_cast<float>(j + 1) * ramp;
+            spectrum[2 * (a + j)] *= g;
+            spectrum[2 * (a + j) + 1] *= g;
+        }
+        inverse_into(spectrum, w.darr, order_);
+    }
+    const float level = q.LdPreLvC * 32768.0f;
+    hard_clip_pair({ch_[0]->w.basscopy, ch_[1]->w.basscopy}, level, block_rate);
+    hard_clip_pair({ch_[0]->w.basscombine, ch_[1]->w.basscombine}, level, block_rate);
+    hard_clip_pair({ch_[0]->w.darr, ch_[1]->w.darr}, level, block_rate);
+    float curve_sum = 0.0f;
+    for (int32_t i = 0; i < n; ++i) curve_sum += std::sqrt(std::max(0.0f, level_curve_[i]));
+    for (int32_t c = 0; c < 2; ++c) {
+        ClipChannel* ch = ch_[static_cast<std::size_t>(c)];
+        ClipWorkBuffers& w = ch->w;
+        float* x = ch->slot(0);
+        if (order_ > q.LdPreBnd) {
+            const int32_t order = std::clamp(q.LdPreBnd, 0, 12);
+            const int32_t frame = int32_t{1} << order;
+            ch->prelimit_frames(run(scratch, c), order, frame / 2, w.basscopy, w.basscombine, w.darr,
+                                x, ch->slot(1), q.LdPreLvC, ch->prelimit_window());
+            std::copy_n(ch->slot(1), n, x);
+        } else {
+            const float whole = 32768.0f * q.LdPreLvC * q.prelimit_floor * curve_sum /
+                                static_cast<float>(n);
+            float* ref = w.tmp;
+            forward_into(x, ref, order_);
+            forward_into(w.basscopy, w.out_tmp, order_);
+            forward_into(w.basscombine, w.out_tmp_midbass, order_);
+            forward_into(w.darr, w.out_tmp_mid, order_);
+            ch->prelimit_spectrum(w.out_tmp, w.out_tmp_midbass, w.out_tmp_mid, ref, n, whole);
+            inverse_into(ref, x, order_);
+        }
+    }
+    if (!(q.LdPreHea || q.LdPreDIF)) return false;
+    for (int32_t c = 0; c < 2; ++c) {
+        ClipChannel* ch = ch_[static_cast<std::size_t>(c)];
+        float* out = run(output, c);
+        ch->copy_block_energy(out, 0, energy[static_cast<std::size_t>(c)]);
+        if (q.LdPreDIF)
+            for (int32_t i = 0; i < n; ++i) out[i] -= ch->w.diff[i];
+    }
+    return true;
+}
+
 void ClipSecondStage::process(float* scratch, const float* input, const float* clean,
                               float* output, const SecondStageBlock& block, MpxEncoder* mpx) {
     ClipChannel* c0 = ch_[0];
@@ -406,6 +508,12 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
                                     .energy};
         }
     }
+    // The pre-limiter (the bass protection of the pair is each channel's own,
+    // finished in the per-channel stage or not run with `COMPOST`).
+    const ClipChannelParams& q = c0->p;
+    if (q.LdPreOn && (block.low_frequencies || (q.LdBsEnab && q.LdPreAB)) &&
+        pre_limit_pair(scratch, output, energy, block.composite_bass_scaled != 0))
+        return;
     c0->apply_band_gains(m.overlap256, m.overlap1024);
     c1->apply_band_gains(m.overlap256, m.overlap1024);
     const std::array<float, 2> w = protect_highs_gap(scratch, m.overlap256, m.overlap1024);
