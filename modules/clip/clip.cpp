@@ -306,6 +306,8 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     k.mask_use = s.LdStokUA;
     k.overlap = b.format != nullptr ? std::max(0, b.format->overlap) : 0;
     k.composite_bass_scaled = s.COMPOST ? 0 : 1;
+    k.demodulated_peaks = s.COMPLimP;
+    k.demodulated_level = s.COMPLimV;
     second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
                          call.mpx);
     second_stage_ran = 1;

@@ -47,6 +47,8 @@ struct SecondStageBlock {
     float mask_use = 1.0f;              // `LdStokUA`
     int32_t overlap = 0;                // the block overlap of the stream (samples)
     uint8_t composite_bass_scaled = 0;  // a composite call without `COMPOST`: bass levels scaled
+    uint8_t demodulated_peaks = 0;      // `COMPLimP`: the 16x clip also clips the decoded channels
+    float demodulated_level = 1.0f;     // `COMPLimV`, of the pass level
 };
 
 // What the second stage reads of the chain's multiplex state for the block:
@@ -253,6 +255,9 @@ public:
     // switches and the series' `mask_first_pass`.
     int32_t step_rate(const StepSeries& s, int32_t j) const;
     void take_block(const SecondStageBlock& block) { block_ = block; }
+    // The roll-off of the return to the block rate (17.5 to 18.7 kHz) on
+    // both 4x channels, at the 4x rate.
+    void lowpass_4x_channels();
     // The first step of the mask passes in a series of `steps` steps.
     static int32_t mask_first_pass_for(int32_t steps) {
         return std::max(2, std::min(steps / 6 + 2, steps / 2));
@@ -261,7 +266,9 @@ public:
     // block-rate scale) and brought back to the block rate.
     void run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p);
     // The 8x clip at 16x: the composite clipped at a sixteenth of its
-    // block-rate scale (the whole block).
+    // block-rate scale (the whole block). With the demodulated-peak clip the
+    // decoded channels are then low-passed below the pilot (4x) and each
+    // clipped again at `COMPLimV` times the pass level.
     void clip_16x(bool spectrum_out, const std::array<float*, 2>& channels, const float* curve,
                   const CurvePass& p);
     // The old highs gap protection of the pair; gives each channel the
@@ -317,6 +324,7 @@ private:
 
     std::array<ClipChannel*, 2> ch_{};
     SecondStageBlock block_{};
+    int32_t demodulated_clips_ = 0;  // demodulated-peak clips of the block so far
     float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state
     std::array<std::vector<float>, 2> asymmetry_copy_;  // slot 0 of both channels
     std::array<float, 13> step_softness_{};

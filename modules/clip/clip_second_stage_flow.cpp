@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "engine/fft_resample.h"
+#include "engine/fft_specs.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "mpx/mpx_encoder.h"
+#include "platform/real_fft.h"
 
 namespace vantrel {
 
@@ -105,7 +107,41 @@ void ClipSecondStage::clip_16x(bool spectrum_out, const std::array<float*, 2>& c
     clip_to_curve(16, mode, over_.data(), curve, half);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 16);
     decode_composite(mode, asym, p.asymmetry_only != 0);
-    if (!p.asymmetry_only) downsample_to_base(mode, channels, spectrum_out);
+    if (p.asymmetry_only) return;
+    if (block_.demodulated_peaks && ch_[0] != nullptr && ch_[1] != nullptr) {
+        lowpass_4x_channels();
+        const float level = block_.demodulated_level * p.level;
+        // The clip's memory of its overshoots starts with the block's first
+        // demodulated-peak clip: counted by the 16x pass number, which need
+        // not start at 1, it would read what another block left there.
+        ++demodulated_clips_;
+        for (int32_t c = 0; c < 2; ++c)
+            ch_[static_cast<std::size_t>(c)]->soft_clip_4x(
+                3, up4_[static_cast<std::size_t>(c)].data(), curve, level, 1.0f,
+                demodulated_clips_, true, p.reflection);
+    }
+    downsample_to_base(mode, channels, spectrum_out);
+}
+
+void ClipSecondStage::lowpass_4x_channels() {
+    const int32_t n = size_, l4 = 4 * n;
+    const RealFft* fft = fft_spec(order_ + 2);
+    if (fft == nullptr) return;
+    const std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
+    const int32_t b1 = std::min(edge[0], l4 / 2), b2 = std::min(edge[1], l4 / 2);
+    const int32_t width = b2 - b1;
+    for (int32_t c = 0; c < 2; ++c) {
+        float* x = up4_[static_cast<std::size_t>(c)].data();
+        float* spec = spectrum_down_[static_cast<std::size_t>(c)].data();
+        fft->forward(x, spec);
+        for (int32_t j = 0; j < width; ++j) {
+            const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+            spec[2 * (b1 + j)] *= w;
+            spec[2 * (b1 + j) + 1] *= w;
+        }
+        std::fill(spec + 2 * b2, spec + l4 + 2, 0.0f);
+        fft->inverse(spec, x);
+    }
 }
 
 int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
@@ -466,6 +502,7 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         clean == nullptr || output == nullptr || mpx == nullptr)
         return;
     block_ = block;
+    demodulated_clips_ = 0;
     // The multiplex state of the block: its subcarrier and what the builder
     // adds besides the programme, whole-block and half-block copies.
     CompositeSeamTables t;

@@ -4,6 +4,7 @@
 // difference outputs can stand in for the result.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -240,6 +241,35 @@ TEST_F(ClipComposite, PreLimiterMonitorAndDifferenceStandInForTheResult) {
         EXPECT_LT(worst, 0.05);     // float rounding of the two runs' sums
         EXPECT_GT(changed, 1.0);  // the pre-limiter acted (a pass-through differs by rounding)
     }
+}
+
+// The demodulated-peak clip of the 16x steps: a loud left-only block fills
+// the composite with L + L x subcarrier; held to the composite's limit the
+// decoded left channel can still pass full scale, and the clip of the
+// demodulated peaks holds it near `COMPLimV` times full scale.
+TEST_F(ClipComposite, DemodulatedPeaksAreClippedAtTheirLevel) {
+    const int32_t n = format.size;
+    std::array<double, 2> peaks{};
+    for (uint8_t on : {0, 1}) {
+        SetUp();
+        build_multiplex();
+        settings.COMPLimP = on;
+        settings.COMPLimV = 0.8f;
+        std::vector<float> b = planar(2);
+        for (int32_t i = 0; i < n; ++i)
+            b[static_cast<std::size_t>(i)] =
+                static_cast<float>(45000.0 * std::sin(2 * M_PI * 30.0 * i / n) +
+                                   15000.0 * std::sin(2 * M_PI * 311.0 * i / n));
+        call(b, true, mpx.get(), false);
+        peaks[on] = peak(b, 0, n);
+    }
+    std::printf("[ demodulated peaks ] left peak %.0f without the clip, %.0f with it at 0.8\n",
+                peaks[0], peaks[1]);
+    EXPECT_GT(peaks[0], 0.85 * 32768.0);
+    EXPECT_LT(peaks[1], peaks[0]);
+    // Each step's spectral limit and return to the block rate regrow a little
+    // (measured: 1.12 times the level).
+    EXPECT_LT(peaks[1], 0.8 * 32768.0 * 1.15);
 }
 
 }  // namespace
