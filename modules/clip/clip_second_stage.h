@@ -1,7 +1,14 @@
 #pragma once
 // The clipper's joint second stage on channels 0 and 1 (left and right),
-// which clips the pair as the stereo multiplex it forms. This part holds the
-// seam handling of its half-block split: when the oversampled clips run the
+// which clips the pair as the stereo multiplex it forms, so the composite
+// (programme, pilot and RDS together) stays within its deviation: a series
+// of clip steps, the early ones per channel at 4x, the later ones on the
+// composite at 8x or 16x, each followed by both channels' spectral limit,
+// so the clipping's distortion stays under the programme's own spectrum.
+// Channel 1's share runs on the chain's first worker when there is one;
+// the result is the same either way.
+//
+// The seam handling of a half-block split: when the oversampled clips run the
 // two halves of a block at once, each half is transformed as one period of a
 // periodic signal, so its edges are first wrapped into the samples that
 // follow (or precede) it, and after the clips the halves are crossfaded
