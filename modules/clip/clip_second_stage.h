@@ -265,6 +265,24 @@ public:
     // The roll-off of the return to the block rate (17.5 to 18.7 kHz) on
     // both 4x channels, at the 4x rate.
     void lowpass_4x_channels();
+    // Bins of a block of n samples at fs Hz: of the pre-steps' gap factor
+    // (2 and 5 kHz) and of their low-frequency restore (2.4 and 4.8 kHz,
+    // nearest multiples of 8); of the old highs gap protection (the cut's
+    // fade width g8 and its 4.8 kHz start, the 2.4 kHz crossfade start,
+    // multiples of 8); and of the pre-limiter's bands (the 4.5-5.5 kHz fade
+    // of the midbass and mid bands, the 400-800 Hz rise of the mid band).
+    static std::array<int32_t, 2> gap_factor_bins(int32_t n, float fs);
+    static std::array<int32_t, 2> prestep_restore_bins(int32_t n, float fs);
+    struct GapBins {
+        int32_t g8 = 0, k48 = 0, k24 = 0;
+        bool operator==(const GapBins&) const = default;
+    };
+    static GapBins highs_gap_bins(int32_t n, float fs);
+    struct PrelimitBins {
+        int32_t kl = 0, kh = 0, a = 0, b = 0;
+        bool operator==(const PrelimitBins&) const = default;
+    };
+    static PrelimitBins prelimit_bins(int32_t n, float fs);
     // The first step of the mask passes in a series of `steps` steps.
     static int32_t mask_first_pass_for(int32_t steps) {
         return std::max(2, std::min(steps / 6 + 2, steps / 2));

@@ -40,6 +40,41 @@ bool ClipSecondStage::worker_ready() const {
     return block_.split != 0 && jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
 }
 
+std::array<int32_t, 2> ClipSecondStage::gap_factor_bins(int32_t n, float fs) {
+    const float nf = static_cast<float>(n);
+    return {std::min(truncate_bin(nf * 2000.0f / fs + 0.5f), n / 2),
+            std::min(truncate_bin(nf * 5000.0f / fs + 0.5f), n / 2)};
+}
+
+std::array<int32_t, 2> ClipSecondStage::prestep_restore_bins(int32_t n, float fs) {
+    const auto nearest8 = [](int32_t y) { return (y + 4) & ~7; };
+    const float nf = static_cast<float>(n);
+    return {std::min(nearest8(truncate_bin(nf * 2400.0f / fs)), n / 2),
+            std::min(nearest8(truncate_bin(nf * 4800.0f / fs)), n / 2)};
+}
+
+ClipSecondStage::GapBins ClipSecondStage::highs_gap_bins(int32_t n, float fs) {
+    const auto bin = [&](float f) { return static_cast<float>(n) * f / fs; };
+    GapBins g;
+    g.g8 = round_up8(n / 64);
+    g.k48 = round_up8(std::clamp(truncate_bin(bin(4800.0f)), 0, std::max(0, n - g.g8)));
+    g.k24 = round_up8(std::min(truncate_bin(bin(2400.0f)), n - 1));
+    return g;
+}
+
+ClipSecondStage::PrelimitBins ClipSecondStage::prelimit_bins(int32_t n, float fs) {
+    const int32_t half = n / 2;
+    const float h = static_cast<float>(half);
+    const float nf = static_cast<float>(n);
+    const auto limited = [half](float x) { return std::min(truncate_bin(x), half); };
+    PrelimitBins b;
+    b.kh = limited(std::min(h, nf * 5500.0f / fs + 1.0f));
+    b.kl = limited(std::min(h, nf * 4500.0f / fs + 1.0f));
+    b.a = limited(std::max(0.0f, std::min(h, nf * 400.0f / fs)));
+    b.b = limited(std::max(0.0f, std::min(h, nf * 800.0f / fs)));
+    return b;
+}
+
 std::array<float, 13> ClipSecondStage::softness_table(int32_t steps) {
     std::array<float, 13> t{};
     t.fill(1.0f);
@@ -167,8 +202,7 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
     float gap = 1.0f;
     if (P > 0) {
         const float fs = rate_;
-        const int32_t kl = std::min(truncate_bin(static_cast<float>(n) * 2000.0f / fs + 0.5f), n / 2);
-        const int32_t kh = std::min(truncate_bin(static_cast<float>(n) * 5000.0f / fs + 0.5f), n / 2);
+        const auto [kl, kh] = gap_factor_bins(n, fs);
         float low = 1.0f, high = 1.0f;
         for (ClipChannel* ch : pair) {
             float* X = ch->slot(1);
@@ -273,10 +307,8 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
         cur = next;
         if (j < 0) {
             // A pre-step puts the unclipped low frequencies back.
-            const auto nearest8 = [](int32_t y) { return (y + 4) & ~7; };
             const float fs = rate_;
-            const int32_t ka = std::min(nearest8(truncate_bin(static_cast<float>(n) * 2400.0f / fs)), n / 2);
-            const int32_t kb = std::min(nearest8(truncate_bin(static_cast<float>(n) * 4800.0f / fs)), n / 2);
+            const auto [ka, kb] = prestep_restore_bins(n, fs);
             for (ClipChannel* ch : pair) {
                 float* X = ch->slot(cur);
                 const float* U = ch->w.new_highs_gap;
@@ -305,11 +337,9 @@ std::array<float, 2> ClipSecondStage::protect_highs_gap(float* scratch, int32_t 
     if (mode <= 0 || ch_[0] == nullptr || ch_[1] == nullptr) return weight;
     const int32_t n = size_;
     const float fs = rate_;
-    const auto bin = [&](float f) { return static_cast<float>(n) * f / fs; };
-    const int32_t g8 = round_up8(n / 64);
+    const GapBins bins = highs_gap_bins(n, fs);
+    const int32_t g8 = bins.g8, k48 = bins.k48, k24 = bins.k24;
     const int32_t g = std::max(g8, 1);
-    const int32_t k48 = round_up8(std::clamp(truncate_bin(bin(4800.0f)), 0, n - g8));
-    const int32_t k24 = round_up8(std::min(truncate_bin(bin(2400.0f)), n - 1));
     const int32_t passes = mode == 1 ? 1 : (block_.high_quality ? 3 : 2);
     const auto weigh = [&](float* X) {
         for (int32_t j = 0; j < g8 && k48 + j < n / 2; ++j) {
@@ -424,12 +454,8 @@ bool ClipSecondStage::pre_limit_pair(float* scratch, float* output,
     const int32_t half = n / 2;
     const float fs = rate_;
     const ClipChannelParams& q = ch_[0]->p;
-    const float nf = static_cast<float>(n) / fs;
-    const auto limited = [half](float x) { return std::min(truncate_bin(x), half); };
-    const int32_t kh = limited(std::min(static_cast<float>(half), nf * 5500.0f + 1.0f));
-    const int32_t kl = limited(std::min(static_cast<float>(half), nf * 4500.0f + 1.0f));
-    const int32_t a = limited(std::max(0.0f, std::min(static_cast<float>(half), nf * 400.0f)));
-    const int32_t b = limited(std::max(0.0f, std::min(static_cast<float>(half), nf * 800.0f)));
+    const PrelimitBins bins = prelimit_bins(n, fs);
+    const int32_t kh = bins.kh, kl = bins.kl, a = bins.a, b = bins.b;
     // The three bands of each channel: full, midbass, mid.
     for (ClipChannel* ch : ch_) {
         ClipWorkBuffers& w = ch->w;

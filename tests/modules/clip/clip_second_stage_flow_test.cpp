@@ -97,6 +97,35 @@ TEST_F(ClipSecondStageFlow, MaskFirstPassFollowsItsWorkedNumbers) {
     for (const Case& c : cases) EXPECT_EQ(ClipSecondStage::mask_first_pass_for(c.steps), c.want);
 }
 
+// Worked numbers of the bins the series, the old highs gap protection and
+// the pre-limiter work with. At 8 kHz a 256-point block's 4.5-5.5 kHz fade
+// lies above N/2: it is cut to N/2 and only that bin is cleared.
+TEST_F(ClipSecondStageFlow, BinsFollowTheirWorkedNumbers) {
+    struct Case {
+        int32_t n;
+        float fs;
+        std::array<int32_t, 2> gap_factor, restore;
+        ClipSecondStage::GapBins gap;
+        ClipSecondStage::PrelimitBins pre;
+    };
+    const Case cases[] = {
+        // 4096 x 2000 / 44100 = 185.8; x 5000: 464.4; x 2400: 222.9; x 4800: 445.8;
+        // x 5500 + 1: 511.8; x 4500 + 1: 419.0; x 400: 37.2; x 800: 74.3.
+        {4096, 44100.0f, {186, 464}, {224, 448}, {64, 448, 224}, {418, 511, 37, 74}},
+        // 2048 at 48 kHz: 85.8, 213.8; 102.4, 204.8; 235.7, 193.0; 17.1, 34.1.
+        {2048, 48000.0f, {85, 213}, {104, 208}, {32, 208, 104}, {193, 235, 17, 34}},
+        // 256 at 8 kHz: 64.5 and 160.5 over N/2; 76.8, 153.6; 177, 145; 12.8, 25.6.
+        {256, 8000.0f, {64, 128}, {80, 128}, {8, 160, 80}, {128, 128, 12, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(ClipSecondStage::gap_factor_bins(c.n, c.fs), c.gap_factor);
+        EXPECT_EQ(ClipSecondStage::prestep_restore_bins(c.n, c.fs), c.restore);
+        EXPECT_EQ(ClipSecondStage::highs_gap_bins(c.n, c.fs), c.gap);
+        EXPECT_EQ(ClipSecondStage::prelimit_bins(c.n, c.fs), c.pre);
+    }
+}
+
 // A composite builder of the plain formula, with a subcarrier and a pilot
 // in whole periods of the block.
 class PlainComposite : public CompositeEncoder {
