@@ -156,8 +156,9 @@ float StageDriver::output_drive(const OutputPlan& plan, bool& scaled) {
 
 void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     const ChainConfig& k = *cfg_;
-    // The encoder copy's clip request (none while the encoder is a stand-in).
-    const bool mpx_flag = false;
+    // The composite clip runs when the chain's multiplex state asks for it.
+    MpxEncoder* mpx = pc_.mpx[static_cast<std::size_t>(c_)].get();
+    const bool mpx_flag = mpx != nullptr && mpx->composite_clip_on_2 != 0;
     ClipCall a;
     a.signal = copy;
     a.source = plan.signal;
@@ -166,6 +167,7 @@ void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     a.mode = 0;
     a.composite = (plan.composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
     a.setting = &pc_.clip_setting[c_];
+    a.mpx = mpx;
     call(pc_.slots.clip[c_], StageOp::ClipProcess, &Clip::process, a);
     toggle_ = 1;
 }
@@ -182,6 +184,10 @@ ClipSetting& StageDriver::common_clip_setting(const OutputPlan& plan) {
     cl.carrier_level = k.carrier_level;
     cl.audio_gain = k.audio_gain;
     cl.main_output = plan.index == 0;
+    const Bs412Settings& x = cs_->bs412;
+    cl.tarvo_trick = x.LdMQTarv;
+    cl.tarvo_strictness = x.LdQualCoTarvo;
+    cl.upsample_quality = x.LdQualUp;
     return cl;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "engine/window_set.h"
+#include "mpx/mpx_encoder.h"
 
 namespace vantrel {
 
@@ -175,7 +176,9 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     const ClipperSettings& s = settings_;
     ClipChannelParams& q = channels[static_cast<std::size_t>(c)].p;
     const float bass_scale = composite ? 1.0f - bass_reduction : 1.0f;
-    q.strictness = fc ? 0 : s.LdQual;
+    // The composite call clips with its own strictness (Tarvo's under his
+    // CPU load trick).
+    q.strictness = fc ? 0 : (composite ? (tarvo_trick ? tarvo_strictness : s.LdQualCo) : s.LdQual);
     q.extra_switch = fc ? 0 : extra_switch;
     q.LdRefl = fc ? 0.0f : s.LdRefl;
     q.shortcuts = fc ? 1 : s.LdOverLq;
@@ -237,6 +240,10 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.three_passes = fc ? 0 : high_quality;
     q.LdGapSE = s.LdGapSE;
     q.composite_call = fc ? 0 : (composite ? 1 : 0);
+    // The second stage has no joint bass protection pass: in a composite
+    // call each channel finishes its own, so its block and its bass
+    // ceilings are this block's.
+    q.joint_bass_protection = 0;
     if (fc) {
         q.positive_factor = q.negative_factor = 0.98f;
     } else if (c == 0 || !first_channel_factors) {
@@ -257,13 +264,53 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.new_gap_presteps = presteps;
     q.gap_bass_priority = s.LdGapBP;
     q.gap_threshold = s.LdGapBPThreshold;
-    q.second_stage_trick = 0;  // the second stage does not run
+    q.second_stage_trick = 0;  // the second stage sets it when it runs
 }
 
 void Clip::run_channel(int32_t c, int32_t scratch_run) {
     ClipChannel& ch = channels[static_cast<std::size_t>(c)];
-    ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c),
+    const bool wrote = ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c),
                      run_of(claimed_[kClean], c), run_of(claimed_[kOutput], c), oversample_ != 0);
+    if (c == 0) channel0_wrote_output_ = wrote;
+}
+
+void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
+    const ClipperSettings& s = settings_;
+    const StageBlock& b = call.block;
+    scratch_ = b.work_area;
+    if (second_stage_order_ != fft_order) {
+        second_stage.set_block_order(fft_order);
+        second_stage_order_ = fft_order;
+    }
+    for (int32_t c = 0; c < 2; ++c) channels[static_cast<std::size_t>(c)].p.second_stage_trick = tarvo_trick;
+    const bool workers = multicore && b.jobs != nullptr && job_code >= 0;
+    second_stage.bind_block(rate, call.mpx, envelope_.data(), envelope_.data(),
+                            workers ? b.jobs : nullptr, job_code + 1, false);
+    second_stage.attach_channels(&channels[0], &channels[1]);
+    SecondStageBlock k;
+    k.split = workers ? 1 : 0;
+    k.oversample = oversample_;
+    k.low_frequencies = s.COMPOST;
+    k.tarvo_trick = tarvo_trick;
+    k.upsample_quality = side_limit ? -1 : upsample_quality;
+    k.presteps = gap.presteps;
+    k.gap_threshold = s.LdGapBPThreshold;
+    k.bass_protection = s.LdBsEnab;
+    k.highs_bass_strictness = s.LdBsClStHighs;
+    k.gap_mode = gap.mode;
+    k.high_quality = high_quality;
+    k.allow_asymmetry = s.COMPQ;
+    k.asymmetry_steps = s.COMPQSt;
+    k.oversampled_preclip = s.COMPMpPO;
+    k.mask_overshoot = s.StokLoos;
+    k.mask_use = s.LdStokUA;
+    k.overlap = b.format != nullptr ? std::max(0, b.format->overlap) : 0;
+    k.composite_bass_scaled = s.COMPOST ? 0 : 1;
+    k.demodulated_peaks = s.COMPLimP;
+    k.demodulated_level = s.COMPLimV;
+    second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
+                         call.mpx);
+    second_stage_ran = 1;
 }
 
 void Clip::run_channel_job(int32_t channel) {
@@ -286,9 +333,9 @@ void Clip::process(const ClipCall& call) {
     }
     if (call.setting != nullptr) take_block_switches(*call.setting);
     const bool fc = call.mode == 1;
-    // The joint composite stage is not part of this clipper: a composite
-    // request is clipped channel by channel like any other call.
-    const bool composite = false;
+    // A composite request clips channels 0 and 1 together on the multiplex
+    // the chain's encoder state describes.
+    const bool composite = !fc && call.composite != 0.0f && call.mpx != nullptr;
 
     second_stage_ran = 0;
     const GapProtection gap = gap_protection();
@@ -306,7 +353,15 @@ void Clip::process(const ClipCall& call) {
         take_channel_input(call, c, std::max(0, std::min(c, channel_count - 1)));
     }
     oversample_ = call.oversampled != 0 ? 1 : 0;
-    run_channels(b, w);
+    channel0_wrote_output_ = false;
+    // With `COMPOST` the composite clip takes the whole block from the input.
+    if (!(composite && settings_.COMPOST)) run_channels(b, w);
+    if (composite && !channel0_wrote_output_) {
+        run_second_stage(call, gap);
+    } else {
+        channels[0].p.second_stage_trick = 0;
+        channels[1].p.second_stage_trick = 0;
+    }
     release_buffers(pool, kHigh1chBass, kClaimCount);
     if (side_limit && channel_count == 2 && !composite) limit_side(pool);
     write_output(call, channel_count);
@@ -344,6 +399,9 @@ void Clip::take_block_switches(const ClipSetting& s) {
     stats_enabled = s.main_output;
     bandwidth_limit_on = s.cutoff_on;
     bandwidth_limit = s.cutoff;
+    tarvo_trick = s.tarvo_trick;
+    tarvo_strictness = s.tarvo_strictness;
+    upsample_quality = s.upsample_quality;
 }
 
 // The block order and rate, the envelopes, and what every channel shares.

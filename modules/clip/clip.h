@@ -24,9 +24,11 @@
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_second_stage.h"
 
 namespace vantrel {
 
+class MpxEncoder;
 class ScratchPool;
 
 // The settings a driver gives the chain's clipper before each call.
@@ -44,6 +46,12 @@ struct ClipSetting {
     uint8_t main_output = 0;
     float cutoff = 100000.0f;
     uint8_t cutoff_on = 0;
+    // The composite clip's switches from the extra loudness settings:
+    // Tarvo's CPU load trick, its clipping strictness and the upsampling
+    // quality.
+    uint8_t tarvo_trick = 0;
+    int32_t tarvo_strictness = 0;
+    int32_t upsample_quality = 4;
 };
 
 // The clip of one output: `signal` is clipped into `destination` (they may
@@ -59,6 +67,7 @@ struct ClipCall {
     float composite =
         0.0f;  // nonzero when the multiplex encoder's copy asks for the composite clip
     const ClipSetting* setting = nullptr;
+    MpxEncoder* mpx = nullptr;  // the chain's multiplex state (the composite clip needs it)
 };
 
 // Spectral clipping of `signal` against `reference` (channels 0 and 1), in
@@ -103,7 +112,7 @@ public:
     void clip_to_reference(const SpectralClipCall& call);
     // The worker jobs.
     void run_channel_job(int32_t channel);
-    void run_second_stage_job() {}
+    void run_second_stage_job() { second_stage.run_job(); }
     // Channels keep their bass history in `histories` (null: their own).
     void share_bass_history(ClipBassHistories* histories);
 
@@ -135,6 +144,11 @@ public:
 
     int32_t job_code = 0;
     std::array<ClipChannel, kClipChannels> channels;
+    // The joint clip of channels 0 and 1 on the multiplex (composite calls).
+    ClipSecondStage second_stage;
+    uint8_t tarvo_trick = 0;
+    int32_t tarvo_strictness = 0;
+    int32_t upsample_quality = 4;
 
     // The PER allowance per bin and what it was computed for.
     const float* per_gain() const { return per_gain_.data(); }
@@ -188,6 +202,8 @@ private:
     void take_block_switches(const ClipSetting& s);
     void prepare_channels(const StreamFormat& format);
     GapProtection gap_protection() const;
+    // The second stage of a composite call on channels 0 and 1.
+    void run_second_stage(const ClipCall& call, const GapProtection& gap);
     void attach_work_buffers(int32_t c);
     void take_channel_input(const ClipCall& call, int32_t c, int32_t from);
     void run_channels(const StageBlock& block, int32_t count);
@@ -206,6 +222,8 @@ private:
     float* scratch_ = nullptr;
     uint8_t oversample_ = 0;
     int32_t active_channels_ = 0;
+    bool channel0_wrote_output_ = false;
+    int32_t second_stage_order_ = -1;  // channel 0's pre-limiter monitor or difference
     std::array<uint8_t, kClipChannels> bad_input_{};
 
     std::array<int64_t, 7> envelope_key_{{-1, -1, -1, -1, -1, -1, -1}};

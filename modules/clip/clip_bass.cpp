@@ -667,7 +667,7 @@ void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool o
     clip_deep_bass();
     clip_upper_bass();
     clip_mids(spectrum, offset);
-    if (p.composite_call) return;
+    if (p.composite_call && p.joint_bass_protection) return;
     clip_highs(spectrum, offset, oversample);
     resplit_bass_and_highs_share();
     highs_residual(oversample);

@@ -71,6 +71,7 @@ void ClipChannel::copy_block_energy(float* output, int32_t slot_index, float ene
 bool ClipChannel::process_block(float* scratch, const float* input, const float* clean,
                                 float* output, bool oversample) {
     const ClipMeasure m = clip_measure_block(scratch, input, clean);
+    last_measure = m;
     float* block = slot(0);
     const bool fc = p.final_limiter_call != 0;
     const bool bass = p.LdBsEnab && !fc;

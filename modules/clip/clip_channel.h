@@ -118,6 +118,9 @@ struct ClipChannelParams {
     uint8_t three_passes = 0;  // mode 2 runs three passes
     uint8_t LdGapSE = 0;       // smoothe highs early
     uint8_t composite_call = 0;
+    // In a composite call: the second stage finishes the bass protection of
+    // both channels together; clear, each channel finishes its own.
+    uint8_t joint_bass_protection = 0;
     float positive_factor = 1.0f;
     float negative_factor = 1.0f;
     uint8_t LdDisCo = 0;             // controlled distortion
@@ -351,6 +354,8 @@ public:
 
     // ------------------------------------------------------------ per-block inputs
     ClipChannelParams p;
+    // What the block's measurement gave (the second stage reads channel 0's).
+    ClipMeasure last_measure{};
     int32_t channel_index = -1;
     const float* envelope = nullptr;          // the ceiling envelope, N values
     const float* voice_weight = nullptr;      // per-sample weight of the voice-band loudness
@@ -372,6 +377,9 @@ public:
     uint8_t strict = 1;  // strictness 6 or more: no reflecting fast path, 4x from the first step
 
     float* slot(int32_t i) { return i == 0 ? slot0_.data() : slot1_.data(); }
+    // The square-root window of the frame pre-limiter, built by the block's
+    // measurement.
+    const float* prelimit_window() const { return prelimit_window_.data(); }
     float* bin_ceilings() { return bin_ceilings_.data(); }
     float* short_ceilings() { return short_ceilings_.data(); }
     float* medium_ceilings() { return medium_ceilings_.data(); }

@@ -1,7 +1,14 @@
 #pragma once
 // The clipper's joint second stage on channels 0 and 1 (left and right),
-// which clips the pair as the stereo multiplex it forms. This part holds the
-// seam handling of its half-block split: when the oversampled clips run the
+// which clips the pair as the stereo multiplex it forms, so the composite
+// (programme, pilot and RDS together) stays within its deviation: a series
+// of clip steps, the early ones per channel at 4x, the later ones on the
+// composite at 8x or 16x, each followed by both channels' spectral limit,
+// so the clipping's distortion stays under the programme's own spectrum.
+// Channel 1's share runs on the chain's first worker when there is one;
+// the result is the same either way.
+//
+// The seam handling of a half-block split: when the oversampled clips run the
 // two halves of a block at once, each half is transformed as one period of a
 // periodic signal, so its edges are first wrapped into the samples that
 // follow (or precede) it, and after the clips the halves are crossfaded
@@ -14,14 +21,42 @@
 // of each signal's own rate); W the wrap table, V the join table; X the
 // multiplex state's asymmetry signal (4N samples).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace vantrel {
 
+class ClipChannel;
 class CompositeEncoder;
+class MpxEncoder;
 class WorkerJobs;
+
+// What the clipper hands the second stage for one block (copies taken at
+// the block's start, so nothing here changes while the block runs).
+struct SecondStageBlock {
+    uint8_t split = 0;                  // channel 1's share may run on the chain's first worker
+    uint8_t oversample = 0;             // the final series may clip at 8x and 16x
+    uint8_t low_frequencies = 0;        // `COMPOST`: the composite clip also takes the bass
+    uint8_t tarvo_trick = 0;            // `LdMQTarv`: soft steps, 4x for the early ones
+    int32_t upsample_quality = 4;       // `LdQualUp`, -1 with the side limiter on
+    int32_t presteps = 0;               // new highs gap pre-steps
+    float gap_threshold = 4.0f;         // `LdGapBP`: highs vs. bass threshold
+    uint8_t bass_protection = 0;        // `LdBsEnab`
+    int32_t highs_bass_strictness = 0;  // steps below it clamp the highs band
+    int32_t gap_mode = 0;               // the old highs gap protection: 0 off, 1, 2
+    uint8_t high_quality = 0;
+    uint8_t allow_asymmetry = 0;        // `COMPQ`
+    int32_t asymmetry_steps = 0;        // `COMPQSt`
+    uint8_t oversampled_preclip = 0;    // `COMPMpPO`
+    float mask_overshoot = 1.0f;        // `StokLoos`
+    float mask_use = 1.0f;              // `LdStokUA`
+    int32_t overlap = 0;                // the block overlap of the stream (samples)
+    uint8_t composite_bass_scaled = 0;  // a composite call without `COMPOST`: bass levels scaled
+    uint8_t demodulated_peaks = 0;      // `COMPLimP`: the 16x clip also clips the decoded channels
+    float demodulated_level = 1.0f;     // `COMPLimV`, of the pass level
+};
 
 // What the second stage reads of the chain's multiplex state for the block:
 // the stereo subcarrier and the part of the composite the builder adds
@@ -194,15 +229,117 @@ public:
     const float* wrap_table() const { return wrap_table_.data(); }
     const float* join_table() const { return join_table_.data(); }
 
+    // ---- the block flow
+    // The joint clip of channels 0 and 1 for one block of a composite call,
+    // after the per-channel stage has prepared them: measurements, the
+    // limiter levels, the highs gap protection, the final clip series on
+    // the multiplex, then each channel's working result into its run of
+    // `output` (channel c at floats c x 4608). `input` and `clean` are the
+    // clipper's copies of the block in the same layout.
+    void attach_channels(ClipChannel* left, ClipChannel* right) { ch_ = {left, right}; }
+    void process(float* scratch, const float* input, const float* clean, float* output,
+                 const SecondStageBlock& block, MpxEncoder* mpx);
+    // The series of clip steps on slot 0 of both channels (the Clip's
+    // scratch area as frame buffers: run 0 for channel 0, run 1 for channel
+    // 1); returns the working slot that holds the result in both.
+    struct StepSeries {
+        bool upsample = false;
+        int32_t overlap256 = 128;
+        int32_t overlap1024 = 512;
+        int32_t steps = 0;
+        int32_t first_16x_step = 0;
+        int32_t limit_steps = 0;
+        std::array<float, 2> weights{};
+        bool ruriravuvo = false;
+        bool multipath = false;
+        bool bass_ceilings_left_out = false;
+        bool with_asymmetry = false;
+    };
+    int32_t run_clip_steps(float* scratch, const StepSeries& s);
+    // The softness per step 0 .. 12 of a series of `steps` steps.
+    static std::array<float, 13> softness_table(int32_t steps);
+    // The rate (4, 8 or 16) of step j of a series, under the block's
+    // switches and the series' `mask_first_pass`.
+    int32_t step_rate(const StepSeries& s, int32_t j) const;
+    void take_block(const SecondStageBlock& block) { block_ = block; }
+    // The roll-off of the return to the block rate (17.5 to 18.7 kHz) on
+    // both 4x channels, at the 4x rate.
+    void lowpass_4x_channels();
+    // Bins of a block of n samples at fs Hz: of the pre-steps' gap factor
+    // (2 and 5 kHz) and of their low-frequency restore (2.4 and 4.8 kHz,
+    // nearest multiples of 8); of the old highs gap protection (the cut's
+    // fade width g8 and its 4.8 kHz start, the 2.4 kHz crossfade start,
+    // multiples of 8); and of the pre-limiter's bands (the 4.5-5.5 kHz fade
+    // of the midbass and mid bands, the 400-800 Hz rise of the mid band).
+    static std::array<int32_t, 2> gap_factor_bins(int32_t n, float fs);
+    static std::array<int32_t, 2> prestep_restore_bins(int32_t n, float fs);
+    struct GapBins {
+        int32_t g8 = 0, k48 = 0, k24 = 0;
+        bool operator==(const GapBins&) const = default;
+    };
+    static GapBins highs_gap_bins(int32_t n, float fs);
+    struct PrelimitBins {
+        int32_t kl = 0, kh = 0, a = 0, b = 0;
+        bool operator==(const PrelimitBins&) const = default;
+    };
+    static PrelimitBins prelimit_bins(int32_t n, float fs);
+    // The first step of the mask passes in a series of `steps` steps.
+    static int32_t mask_first_pass_for(int32_t steps) {
+        return std::max(2, std::min(steps / 6 + 2, steps / 2));
+    }
+    // Each channel clipped on its own at 4x to ±level x curve (level on the
+    // block-rate scale) and brought back to the block rate.
+    void run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p);
+    // The 8x clip at 16x: the composite clipped at a sixteenth of its
+    // block-rate scale (the whole block). With the demodulated-peak clip the
+    // decoded channels are then low-passed below the pilot (4x) and each
+    // clipped again at `COMPLimV` times the pass level.
+    void clip_16x(bool spectrum_out, const std::array<float*, 2>& channels, const float* curve,
+                  const CurvePass& p);
+    // The old highs gap protection of the pair; gives each channel the
+    // weight its final spectral limit takes.
+    std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
+                                           int32_t overlap1024);
+    // The pre-limiter of the pair: slot 0 of both channels split into a full
+    // band, a midbass band (up to 4.5-5.5 kHz) and a mid band (from 400-800
+    // Hz up to the same edge), each hard-clipped at 4x against the level
+    // curve (at the block rate when `block_rate`), and rebuilt by the
+    // channels' pre-limiter. True when its monitor or difference output has
+    // been written to `output` (channel c at floats c x 4608) as the block's
+    // result.
+    bool pre_limit_pair(float* scratch, float* output, const std::array<float, 2>& energy,
+                        bool block_rate);
+    // Both channels hard-clipped to ±level x the level curve (block-rate
+    // scale), at 4x or, with `block_rate`, at the block rate.
+    void hard_clip_pair(const std::array<float*, 2>& channels, float level, bool block_rate);
+    // The members the series writes, for the mask passes of the 16x clip.
+    float mask_use_area = 1.0f;
+    int32_t mask_first_pass = 100;
+    const std::array<float, 13>& step_softness() const { return step_softness_; }
+    int32_t step_softness_count() const { return step_softness_count_; }
+
     ClipSecondStage();
 
 private:
-    // What the worker needs to clip its half, written before the post.
+    // What the worker needs for its share, written before the post.
     struct SubJob {
-        int32_t code = 0;  // 34: the 8x clip
+        int32_t code = 0;  // 34: the 8x clip; 80: channel 1's measurement; 96: its spectral limit
         std::array<float*, 2> channels{};
         CurvePass pass{};
+        float* frame = nullptr;
+        const float* input = nullptr;
+        const float* clean = nullptr;
+        float energy = 0.0f;
+        int32_t step = 0, slot = 0, steps = 0, overlap1024 = 0, overlap256 = 0, limit_steps = 0;
+        bool spectrum_ready = false;
+        bool transform_first = false;
+        float weight = 0.0f;
+        bool bass_ceilings_left_out = false;
+        int32_t result_slot = 0;
     };
+    bool worker_ready() const;
+    void clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer, const float* curve,
+                            const CurvePass& p, float* excess);
     void post_worker();
     void wait_worker();
     int32_t order_of(HalfMode mode) const { return mode == HalfMode::Whole ? order_ : order_ - 1; }
@@ -210,6 +347,13 @@ private:
     void restore_edge(const std::array<float*, 2>& channels, int32_t at, float s0, float s1,
                       float lim) const;
 
+    std::array<ClipChannel*, 2> ch_{};
+    SecondStageBlock block_{};
+    int32_t demodulated_clips_ = 0;  // demodulated-peak clips of the block so far
+    float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state
+    std::array<std::vector<float>, 2> asymmetry_copy_;  // slot 0 of both channels
+    std::array<float, 13> step_softness_{};
+    int32_t step_softness_count_ = -1;
     int32_t order_ = 0;
     int32_t size_ = 0;
     float rate_ = 44100.0f;

@@ -9,6 +9,7 @@
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "mpx/composite_encoder.h"
+#include "engine/fft_resample.h"
 #include "platform/real_fft.h"
 
 namespace vantrel {
@@ -21,6 +22,8 @@ constexpr int32_t kSpectrum4Second = 8224;
 constexpr std::size_t kSpectrumFloats = 65600;
 constexpr int32_t kSpectrumSecond = 32800;
 constexpr int32_t kSubJobClip8x = 34;
+constexpr int32_t kSubJobMeasure = 80;
+constexpr int32_t kSubJobSpectralLimit = 96;
 
 float clamp_to(float x, float lim) { return std::max(-lim, std::min(x, lim)); }
 
@@ -38,6 +41,7 @@ ClipSecondStage::ClipSecondStage() {
     for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
     for (auto& b : asymmetry_spectrum_) b.assign(kSpectrum4Floats, 0.0f);
     for (auto& b : highs_) b.assign(kClipMaxSize + 2, 0.0f);
+    for (auto& b : asymmetry_copy_) b.assign(kClipMaxSize, 0.0f);
     for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
 }
 
@@ -57,13 +61,17 @@ void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const fl
 // sample they fall in: curve[g >> s], s = 1 at 8x, 2 at 16x, 0 at 4x.
 void ClipSecondStage::clip_to_curve(int32_t rate, HalfMode mode, float* buffer, const float* curve,
                                     const CurvePass& p) {
+    clip_to_curve_with(rate, mode, buffer, curve, p, excess_.data());
+}
+
+void ClipSecondStage::clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer,
+                                         const float* curve, const CurvePass& p, float* ex) {
     if (rate != 8 && rate != 16) rate = 4;
     const int32_t shift = rate == 8 ? 1 : (rate == 16 ? 2 : 0);
     const int32_t n = size_;
     const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
     const int32_t b = mode == HalfMode::First ? n / 2 : n;
     const int32_t g0 = rate * a / 4, g1 = rate * b / 4;
-    float* ex = excess_.data();
     if (soft_clip_mode) {
         const float soft = p.softness;
         for (int32_t g = g0; g < g1; ++g) {
@@ -180,9 +188,12 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
         }
         if (b2 <= l / 2) std::fill(spec + 2 * b2, spec + l + 2, 0.0f);
         float* x = channels[static_cast<std::size_t>(c)];
-        if (spectrum_out && mode == HalfMode::Whole)
+        if (spectrum_out && mode == HalfMode::Whole) {
+            // Bins 0 .. N/2; the top bin's imaginary part of a real block is
+            // 0 (left as it was, it would carry whatever the slot last held).
             std::copy_n(spec, n + 1, x);
-        else
+            x[n + 1] = 0.0f;
+        } else
             inv->inverse(spec, x + (second(mode) ? n / 2 : 0));
     }
 }
@@ -284,8 +295,23 @@ void ClipSecondStage::post_worker() { jobs_->post(job_code_, 2); }
 void ClipSecondStage::wait_worker() { jobs_->wait(2); }
 
 void ClipSecondStage::run_job() {
-    if (sub_job_.code == kSubJobClip8x)
-        clip_8x(HalfMode::Second, false, sub_job_.channels, split_level_curve_, sub_job_.pass);
+    SubJob& j = sub_job_;
+    switch (j.code) {
+        case kSubJobClip8x:
+            clip_8x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass);
+            return;
+        case kSubJobMeasure:
+            if (ch_[1] != nullptr) j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
+            return;
+        case kSubJobSpectralLimit:
+            if (ch_[1] == nullptr) return;
+            if (j.transform_first) forward_in_place(ch_[1]->slot(j.slot), order_);
+            j.result_slot = ch_[1]->spectral_limit_multires(
+                j.frame, j.step, j.slot, j.steps, j.overlap1024, j.overlap256, j.limit_steps,
+                j.spectrum_ready, j.weight, j.bass_ceilings_left_out);
+            return;
+        default: return;
+    }
 }
 
 // With `split` the halves are clipped as two periods whether or not a worker

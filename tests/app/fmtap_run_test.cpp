@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/real_fft.h"
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
 #include "wav_bytes.h"
@@ -330,7 +332,6 @@ TEST_F(FmTapRun, OneTwoAndFourChainsWriteTheSameComposite) {
     EXPECT_TRUE(one == slurp(dir.file("four.wav")));
 }
 
-
 // A side channel's carrier goes into the composite with the block it was fed
 // with: steady at its frequency, and the same bytes on any chain count (at
 // 44.1 kHz with the composite forced on, where the side channels run).
@@ -355,6 +356,203 @@ TEST_F(FmTapRun, ASideChannelCarrierIsSteadyAndTheSameOnEveryChainCount) {
     const double last = std::abs(component(x.c, x.rate, 67000.0, s.b - half, s.b));
     EXPECT_GT(first, 100.0) << "no carrier at 67 kHz";
     EXPECT_NEAR(last / first, 1.0, 0.01) << "the carrier's level wanders";
+}
+
+// ------------------------------------------------------------ composite clipping
+// An FM preset's settings (FM Europe 0x2017, as the program exports them)
+// with the transmitter's stereo encoder and RDS on, the composite worked
+// out at 4x the input rate, and the composite clipping switch as asked.
+
+// Sets `key` of `section` in a settings text (CR LF lines) to `value`,
+// adding the line when the section lacks it.
+std::string with_setting(std::string text, const std::string& section, const std::string& key,
+                         const std::string& value) {
+    const std::string head = "[" + section + "]\r\n";
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return text + head + key + "=" + value + "\r\n";
+    const std::size_t body = at + head.size();
+    std::size_t end = text.find("\r\n[", body);
+    end = end == std::string::npos ? text.size() : end + 2;
+    for (std::size_t line = body; line < end;) {
+        const std::size_t next = text.find("\r\n", line);
+        if (text.compare(line, key.size() + 1, key + "=") == 0)
+            return text.replace(line, next - line, key + "=" + value);
+        if (next == std::string::npos) break;
+        line = next + 2;
+    }
+    return text.insert(body, key + "=" + value + "\r\n");
+}
+
+std::string fm_preset_settings(const ScratchDir& dir, bool composite_clipping) {
+    const RunResult r = run_vantrel(dir, {"-q", "-p", "EUROPE/0x2017", "-X", "preset.kvs"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::string s = slurp(dir.file("preset.kvs"));
+    EXPECT_NE(s.find("[BS412]"), std::string::npos);
+    const char* fm = "FM Transmitter";
+    s = with_setting(s, fm, "Enabled", "1");
+    s = with_setting(s, fm, "Stereo encoder enabled", "1");
+    s = with_setting(s, fm, "RDS encoder enabled", "1");
+    s = with_setting(s, fm, "Pilot signal volume", "9");
+    s = with_setting(s, fm, "RDS signal volume", "3");
+    s = with_setting(s, fm, "RDS PI", "4660");
+    s = with_setting(s, fm, "RDS PS text", "ABCDEFGH");
+    s = with_setting(s, fm, "Calculate FM signal even if no FM high samplerate output is generated",
+                     "1");
+    return with_setting(s, "BS412", "Use composite clipping", composite_clipping ? "1" : "0");
+}
+
+// A loud stereo programme: a bass line, a chord and noise, different in
+// the two channels, driven to 0.9 of full scale, so that the clipper works
+// on every block.
+std::pair<double, double> loud_programme(double t) {
+    // Noise from a hash of the sample number, so the file is the same on
+    // every call.
+    uint32_t h = static_cast<uint32_t>(std::lround(t * 44100.0)) * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    const double noise = static_cast<double>(h >> 8) / 16777216.0 - 0.5;
+    const double bass = std::sin(kTwoPi * 82.0 * t);
+    const double chord = std::sin(kTwoPi * 660.0 * t) + 0.7 * std::sin(kTwoPi * 2470.0 * t + 1.0);
+    const double hiss = 0.6 * std::sin(kTwoPi * 7300.0 * t) * std::sin(kTwoPi * 3.0 * t);
+    return {29490.0 * (0.5 * bass + 0.3 * chord + 0.4 * noise) / 1.15,
+            29490.0 * (0.5 * bass - 0.2 * chord + hiss * 0.5 + 0.3 * noise) / 1.15};
+}
+
+std::pair<double, double> full_scale_square(double t) {
+    const double v = std::sin(kTwoPi * 400.0 * t) >= 0.0 ? 32767.0 : -32767.0;
+    return {v, v};
+}
+
+// The power spectrum of 2^17 Hann-windowed samples from the start of the
+// measured stretch, one value per bin of rate / 2^17 Hz.
+struct PowerSpectrum {
+    double bin_hz = 1.0;
+    std::vector<double> p;
+};
+PowerSpectrum power_spectrum(const Composite& x) {
+    constexpr int kLength = 1 << 17;
+    PowerSpectrum out;
+    const Span s = span_of(x);
+    if (x.c.size() < s.a + kLength) return out;
+    const std::unique_ptr<RealFft> fft = RealFft::create(kLength);
+    std::vector<float> in(kLength), spec(kLength + 2);
+    for (int i = 0; i < kLength; ++i)
+        in[i] = static_cast<float>(x.c[s.a + i] * (0.5 - 0.5 * std::cos(kTwoPi * i / kLength)));
+    fft->forward(in.data(), spec.data());
+    out.bin_hz = static_cast<double>(x.rate) / kLength;
+    for (int k = 0; k <= kLength / 2; ++k)
+        out.p.push_back(double{spec[2 * k]} * spec[2 * k] + double{spec[2 * k + 1]} * spec[2 * k + 1]);
+    return out;
+}
+
+// The energy (dB) of [a, b) Hz, leaving out the bins of `gaps` (Hz pairs).
+double band_energy_db(const PowerSpectrum& ps, double a, double b,
+                      std::initializer_list<std::pair<double, double>> gaps = {}) {
+    double e = 0.0;
+    for (std::size_t k = 0; k < ps.p.size(); ++k) {
+        const double f = static_cast<double>(k) * ps.bin_hz;
+        bool skip = f < a || f >= b;
+        for (const auto& g : gaps) skip = skip || (f >= g.first && f < g.second);
+        if (!skip) e += ps.p[k];
+    }
+    return 10.0 * std::log10(e + 1e-30);
+}
+
+double peak_of(const Composite& x) {
+    const Span s = span_of(x);
+    double p = 0.0;
+    for (std::size_t i = s.a; i < x.c.size(); ++i) p = std::max(p, std::fabs(x.c[i]));
+    return p;
+}
+
+class FmCompositeClip : public FmTapRun {};
+
+// The composite clipper on an FM preset: the composite stays within its
+// full deviation (100 %: 32,767 in the tool's file, where the pilot's 9 %
+// is 2,949), the pilot keeps its level and phase, RDS still decodes, and
+// what the clipper adds around the pilot and around RDS stays small against
+// the same settings with the composite clipping switched off (each channel
+// clipped on its own).
+TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+    };
+    const Case cases[] = {{"loud programme", &loud_programme}, {"0 dBFS square", &full_scale_square}};
+    const std::string on = fm_preset_settings(dir, true);
+    const std::string off = fm_preset_settings(dir, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spill(dir.file("in.wav"), input_file(44100, 3.0, c.programme));
+        const Composite x = run_fmtap(dir, on, "2", "on.wav");
+        const Composite y = run_fmtap(dir, off, "2", "off.wav");
+        ASSERT_EQ(x.rate, 176400u);
+        ASSERT_GE(x.c.size(), static_cast<std::size_t>(2.9 * x.rate));
+        const double peak = peak_of(x);
+        std::printf("[ composite ] %s: peak %.0f (%.1f %% deviation; off: %.0f), margin %.2f dB\n",
+                    c.name, peak, 100.0 * peak / 32767.0, peak_of(y),
+                    20.0 * std::log10(32767.0 / peak));
+        EXPECT_LT(peak, 32767.0);  // within full deviation and never at the file's limit
+
+        const Span s = span_of(x);
+        const Pilot p = measure_pilot(x, s.a, s.b);
+        const Pilot q = measure_pilot(y, s.a, s.b);
+        EXPECT_NEAR(p.amplitude, 327.67 * 9.0, 2.0);
+        EXPECT_NEAR(std::remainder(p.phase - q.phase, kTwoPi), 0.0, 0.002);
+
+        // Around the pilot (15 to 23 kHz, the pilot's own bins left out)
+        // and around RDS (53 to 61 kHz): what composite clipping adds, and
+        // where the band lies below the whole composite.
+        const PowerSpectrum px = power_spectrum(x), py = power_spectrum(y);
+        ASSERT_FALSE(px.p.empty());
+        const double total = band_energy_db(px, 20.0, 80000.0);
+        const double pilot_band_on = band_energy_db(px, 15000.0, 23000.0, {{18900.0, 19100.0}});
+        const double pilot_band_off = band_energy_db(py, 15000.0, 23000.0, {{18900.0, 19100.0}});
+        const double rds_band_on = band_energy_db(px, 53000.0, 61000.0);
+        const double rds_band_off = band_energy_db(py, 53000.0, 61000.0);
+        std::printf(
+            "[ composite ] %s: 15-23 kHz %.1f dB below the composite (%+.1f dB against "
+            "clipping off), 53-61 kHz %.1f dB below (%+.1f dB)\n",
+            c.name, total - pilot_band_on, pilot_band_on - pilot_band_off, total - rds_band_on,
+            rds_band_on - rds_band_off);
+        // Both bands hold programme (the main channel up to 18.7 kHz, the
+        // lower sideband of L - R from 19.3 kHz, the upper one up to 56.7
+        // kHz) and RDS; the composite clip may add to them only a little
+        // of its own distortion (measured: under 1 dB and 0.3 dB).
+        EXPECT_LT(pilot_band_on - pilot_band_off, 1.5);
+        EXPECT_LT(rds_band_on - rds_band_off, 0.5);
+
+        const std::vector<double> in_phase = demodulate(x, p, 3);
+        const rds_receiver::Received r = rds_receiver::receive(
+            std::vector<float>(in_phase.begin(), in_phase.end()), 16.0 * x.rate / kPilot);
+        EXPECT_GE(r.groups, 20);
+        EXPECT_EQ(r.bad_groups, 0);
+        EXPECT_EQ(r.pi, 0x1234u);
+        EXPECT_EQ(r.ps, "ABCDEFGH");
+    }
+}
+
+// The composite clip gives the same bytes on 1, 2 and 4 chains, with the
+// chains' workers allowed or not.
+TEST_F(FmCompositeClip, ChainsAndWorkersWriteTheSameComposite) {
+    spill(dir.file("in.wav"), input_file(44100, 2.0, &loud_programme));
+    const std::string settings = fm_preset_settings(dir, true);
+    std::string first;
+    for (const char* chains : {"1", "2", "4"})
+        for (const char* multicore : {"0", "1"}) {
+            SCOPED_TRACE(std::string(chains) + " chains, multicore " + multicore);
+            std::string s = with_setting(settings, "Vantrel Configuration", "CPU threads", chains);
+            s = with_setting(s, "Vantrel Configuration", "Allow multicore processing (new)",
+                             multicore);
+            run_fmtap(dir, s, "8", "out.wav");
+            const std::string bytes = slurp(dir.file("out.wav"));
+            ASSERT_GT(bytes.size(), 44u + 4u * 176400u);
+            if (first.empty())
+                first = bytes;
+            else
+                EXPECT_TRUE(bytes == first);
+        }
 }
 
 }  // namespace

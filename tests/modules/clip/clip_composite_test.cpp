@@ -1,0 +1,276 @@
+// The clipper's composite call: channels 0 and 1 are clipped together as
+// the multiplex the chain's encoder state describes, with the second
+// stage's share on the first worker, and the pre-limiter's monitor and
+// difference outputs can stand in for the result.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/scratch_pool.h"
+#include "engine/stream_format.h"
+#include "engine/window_set.h"
+#include "mpx/mpx_encoder.h"
+#include "mpx/rds_encoder.h"
+#include "tests/engine/module_context_fixture.h"
+#include "tests/modules/clip/clip_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+// Runs posted jobs on threads of their own as the chain's workers do: the
+// channel job on workers 1 .. n - 1, the second stage's on worker 1.
+class CodeJobs : public WorkerJobs {
+public:
+    explicit CodeJobs(Clip* clip) : clip_(clip) {}
+    void post(int32_t code, int32_t channels) override {
+        ++posts[code == clip_->job_code ? 0 : 1];
+        if (code == clip_->job_code + 1) {
+            threads_.emplace_back([this] { clip_->run_second_stage_job(); });
+            return;
+        }
+        for (int32_t c = 1; c < channels; ++c)
+            threads_.emplace_back([this, c] { clip_->run_channel_job(c); });
+    }
+    void wait(int32_t) override {
+        for (auto& t : threads_) t.join();
+        threads_.clear();
+    }
+    int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
+    std::array<int, 2> posts{};  // channel jobs, second-stage jobs
+
+private:
+    Clip* clip_;
+    std::vector<std::thread> threads_;
+};
+
+class ClipComposite : public ClipFixture {
+protected:
+    void SetUp() override {
+        ClipFixture::SetUp();
+        geometry(11);
+        mpx = std::make_unique<MpxEncoder>(ctx[0], ctx[1]);
+        code_jobs = std::make_unique<CodeJobs>(clip.get());
+    }
+    // One clipper call at "Multipath Stereo" on `block` (in place); a
+    // composite request with `encoder` as the multiplex state.
+    void call(std::vector<float>& block, bool composite, MpxEncoder* encoder, bool workers,
+              uint8_t side_limit = 0) {
+        ClipCall c;
+        c.block.format = &format;
+        c.block.work_area = work.data();
+        c.block.channels = 2;
+        c.block.frames = format.size;
+        c.block.jobs = workers ? code_jobs.get() : nullptr;
+        source = block;
+        c.signal = c.destination = block.data();
+        c.source = source.data();
+        c.oversampled = 1;
+        c.composite = composite ? 1.0f : 0.0f;
+        c.mpx = encoder;
+        ClipSetting s;
+        s.multicore = workers ? 1 : 0;
+        s.drive_a = s.drive_b = 1.0f;
+        s.ruriravuvo = side_limit;
+        s.audio_gain = 1.0f;
+        c.setting = &s;
+        pool.reset();
+        clip->prepare(format, settings);
+        clip->process(c);
+    }
+    // The encoder's block as the chain's multiplex step leaves it: stereo
+    // on, 9 % pilot, at four times the block rate (176.4 kHz).
+    void build_multiplex() {
+        StreamFormat f;
+        ScratchPool p;
+        WindowSet w{1, 4, 0};
+        f.windows = &w;
+        f.pool = &p;
+        f.set(13, 1 << 13, 1 << 12, 1.0f, 176400.0f, 0);
+        RdsEncoder rds([]() -> std::time_t { return 1'800'000'000; });
+        rds.set_option_word(1);
+        rds.set_sample_rate(176400.0f);
+        MultiplexSettings m;
+        m.pilot_volume = 9.0f;
+        m.stereo_switch = 1;
+        mpx->set_settings(m);
+        const std::vector<float> none(16384, 0.0f);
+        for (int b = 0; b < 3; ++b) mpx->build_block(&f, &rds, 0, none.data());
+    }
+    std::vector<float> side_block(double amplitude) const {
+        std::vector<float> b = planar(2);
+        const int32_t n = format.size;
+        for (int32_t i = 0; i < n; ++i) {
+            const float v = static_cast<float>(amplitude * std::sin(2 * M_PI * 24.0 * i / n));
+            b[static_cast<std::size_t>(i)] = v;
+            b[static_cast<std::size_t>(kClipRunFloats + i)] = -v;
+        }
+        return b;
+    }
+    static double peak(const std::vector<float>& b, int c, int32_t n) {
+        double p = 0.0;
+        for (int32_t i = 64; i < n - 64; ++i)
+            p = std::max(p, std::fabs(double{b[static_cast<std::size_t>(c * kClipRunFloats + i)]}));
+        return p;
+    }
+    OwnedModuleContext ctx;
+    std::unique_ptr<MpxEncoder> mpx;
+    std::unique_ptr<CodeJobs> code_jobs;
+    std::vector<float> source;
+};
+
+// A multiplex state that carries no stereo subcarrier (no block built yet)
+// makes the composite L + R alone: a pure side signal (L = -R) then has no
+// composite at all and comes back silent, where a channel-by-channel clip
+// keeps it. Without an encoder the request is clipped channel by channel.
+TEST_F(ClipComposite, TheCompositeCallClipsThePairAsItsMultiplex) {
+    struct Case {
+        const char* name;
+        bool composite, encoder, workers;
+        bool second_stage;
+    };
+    const Case cases[] = {{"composite", true, true, false, true},
+                          {"composite, workers", true, true, true, true},
+                          {"no composite request", false, true, false, false},
+                          {"composite request, no encoder", true, false, false, false}};
+    const int32_t n = format.size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> b = side_block(20000.0);
+        call(b, c.composite, c.encoder ? mpx.get() : nullptr, c.workers);
+        EXPECT_EQ(clip->second_stage_ran, c.second_stage ? 1 : 0);
+        const double l = peak(b, 0, n), r = peak(b, 1, n);
+        if (c.second_stage) {
+            EXPECT_LT(l, 1.0);
+            EXPECT_LT(r, 1.0);
+        } else {
+            EXPECT_GT(l, 10000.0);
+            EXPECT_GT(r, 10000.0);
+        }
+    }
+}
+
+// Channel 1's share of the second stage on the first worker gives the same
+// bytes as the chain thread alone, and the worker is used.
+TEST_F(ClipComposite, WorkersOnAndOffGiveTheSameBytes) {
+    std::vector<float> a = planar(2);
+    fill_noise(a.data(), format.size, 9000.0, 7u);
+    fill_noise(a.data() + kClipRunFloats, format.size, 6000.0, 11u);
+    std::vector<float> b = a;
+    call(a, true, mpx.get(), false);
+    SetUp();  // a fresh clipper and encoder
+    call(b, true, mpx.get(), true);
+    EXPECT_GT(code_jobs->posts[1], 0);
+    EXPECT_EQ(a, b);
+}
+
+// The side limiter never runs in a composite call; in a channel-by-channel
+// call on the same loud stereo block it changes the result.
+TEST_F(ClipComposite, NoSideLimiterInACompositeCall) {
+    for (bool composite : {true, false}) {
+        SCOPED_TRACE(composite ? "composite" : "per channel");
+        std::vector<float> a = planar(2);
+        fill_noise(a.data(), format.size, 12000.0, 21u);
+        fill_noise(a.data() + kClipRunFloats, format.size, 12000.0, 22u);
+        std::vector<float> b = a;
+        SetUp();
+        build_multiplex();
+        call(a, composite, mpx.get(), false, 0);
+        SetUp();
+        build_multiplex();
+        call(b, composite, mpx.get(), false, 1);
+        EXPECT_EQ(a == b, composite);
+    }
+}
+
+// With the encoder's stereo subcarrier the composite carries L - R: a quiet
+// left-only tone comes back through the composite clip as it went in, with
+// the right channel still silent.
+TEST_F(ClipComposite, AQuietStereoPairPassesWithItsDifference) {
+    build_multiplex();
+    const int32_t n = format.size;
+    std::vector<float> b = planar(2);
+    for (int32_t i = 0; i < n; ++i)
+        b[static_cast<std::size_t>(i)] = static_cast<float>(3000.0 * std::sin(2 * M_PI * 50.0 * i / n));
+    const std::vector<float> in = b;
+    call(b, true, mpx.get(), false);
+    EXPECT_EQ(clip->second_stage_ran, 1);
+    double left_error = 0.0;
+    for (int32_t i = 64; i < n - 64; ++i)
+        left_error = std::max(left_error, std::fabs(double{b[static_cast<std::size_t>(i)]} - in[i]));
+    EXPECT_LT(left_error, 30.0);      // 1 % of the tone
+    EXPECT_LT(peak(b, 1, n), 30.0);  // the right channel stays 40 dB down
+}
+
+// With "Not for low frequencies" the second stage's pre-limiter runs in the
+// composite call; its monitor output is then the result, and its
+// difference output is the monitor minus the block. Two block orders: above
+// the pre-limiter's bands (256-point frames) and at them (the whole block's
+// spectrum).
+TEST_F(ClipComposite, PreLimiterMonitorAndDifferenceStandInForTheResult) {
+    settings.COMPOST = 1;
+    settings.LdPreOn = 1;
+    settings.LdPreLvC = 0.5f;
+    settings.LdPreLvT = 0.05f;  // a low floor: the pre-limiter works on the whole block
+    for (int32_t bands : {8, 11}) {
+        SCOPED_TRACE(bands);
+        settings.LdPreBnd = bands;
+        std::vector<float> in = planar(2);
+        fill_noise(in.data(), format.size, 16000.0, 3u);
+        fill_noise(in.data() + kClipRunFloats, format.size, 12000.0, 5u);
+        settings.LdPreHea = 1;
+        settings.LdPreDIF = 0;
+        std::vector<float> monitor = in;
+        SetUp();
+        call(monitor, true, mpx.get(), false);
+        EXPECT_EQ(clip->second_stage_ran, 1);
+        settings.LdPreDIF = 1;
+        std::vector<float> diff = in;
+        SetUp();
+        call(diff, true, mpx.get(), false);
+        const int32_t n = format.size;
+        double worst = 0.0, changed = 0.0;
+        for (int c = 0; c < 2; ++c)
+            for (int32_t i = 0; i < n; ++i) {
+                const std::size_t k = static_cast<std::size_t>(c * kClipRunFloats + i);
+                worst = std::max(worst, std::fabs(double{diff[k]} - (double{monitor[k]} - in[k])));
+                changed = std::max(changed, std::fabs(double{diff[k]}));
+            }
+        EXPECT_LT(worst, 0.05);     // float rounding of the two runs' sums
+        EXPECT_GT(changed, 1.0);  // the pre-limiter acted (a pass-through differs by rounding)
+    }
+}
+
+// The demodulated-peak clip of the 16x steps: a loud left-only block fills
+// the composite with L + L x subcarrier; held to the composite's limit the
+// decoded left channel can still pass full scale, and the clip of the
+// demodulated peaks holds it near `COMPLimV` times full scale.
+TEST_F(ClipComposite, DemodulatedPeaksAreClippedAtTheirLevel) {
+    const int32_t n = format.size;
+    std::array<double, 2> peaks{};
+    for (uint8_t on : {0, 1}) {
+        SetUp();
+        build_multiplex();
+        settings.COMPLimP = on;
+        settings.COMPLimV = 0.8f;
+        std::vector<float> b = planar(2);
+        for (int32_t i = 0; i < n; ++i)
+            b[static_cast<std::size_t>(i)] =
+                static_cast<float>(45000.0 * std::sin(2 * M_PI * 30.0 * i / n) +
+                                   15000.0 * std::sin(2 * M_PI * 311.0 * i / n));
+        call(b, true, mpx.get(), false);
+        peaks[on] = peak(b, 0, n);
+    }
+    std::printf("[ demodulated peaks ] left peak %.0f without the clip, %.0f with it at 0.8\n",
+                peaks[0], peaks[1]);
+    EXPECT_GT(peaks[0], 0.85 * 32768.0);
+    EXPECT_LT(peaks[1], peaks[0]);
+    // Each step's spectral limit and return to the block rate regrow a little
+    // (measured: 1.12 times the level).
+    EXPECT_LT(peaks[1], 0.8 * 32768.0 * 1.15);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
