@@ -933,10 +933,15 @@ void GainComputerBand::record_gain_statistics(const float* curve, const float* l
 
 void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
     if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    record_channel_gain(channel, apply_channel_gain(audio, channel), mono);
+}
+
+const float* GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
+    if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr)
+        return nullptr;
     const BandDynamicsParams& q = p();
     const auto ch = static_cast<std::size_t>(channel);
     const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
-    total_gain = q.drive * k;
     const float* g = use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel);
     float* x = audio + ch * kGainRun;
     const int32_t n = block_length;
@@ -947,7 +952,16 @@ void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
         _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
 #endif
     for (; i < n; ++i) x[i] = g[i] * k * x[i];
-    const float* limiter_gain = run_output_limiter(x, channel);
+    return run_output_limiter(x, channel);
+}
+
+void GainComputerBand::record_channel_gain(int32_t channel, const float* limiter_gain, bool mono) {
+    if (channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    const BandDynamicsParams& q = p();
+    const auto ch = static_cast<std::size_t>(channel);
+    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
+    total_gain = q.drive * k;
+    const float* g = use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel);
     record_gain_statistics(g, limiter_gain, channel, mono);
 }
 

@@ -164,6 +164,13 @@ public:
     // Links the channels' curves (runs of kGainRun floats) by the separation.
     void combine_channels(float* curves, int32_t count);
     void apply_gain(float* audio, int32_t channel, bool mono);
+    // apply_gain in two steps, for callers that run the channels side by
+    // side: the curve and the output limiter on the channel's run of `audio`
+    // (touches only that channel; returns the limiter's gains, null when it
+    // does not run), then, one channel after the other in channel order, the
+    // band's output gain and the channel's gain statistics and histogram.
+    const float* apply_channel_gain(float* audio, int32_t channel);
+    void record_channel_gain(int32_t channel, const float* limiter_gain, bool mono);
     void release_buffers();
     float median_gain(int32_t channel);
 
