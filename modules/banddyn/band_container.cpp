@@ -383,17 +383,17 @@ void BandContainer::copy_band_settings(int32_t b) {
 }
 
 void BandContainer::run_jobs(const StageBlock& blk, int32_t code,
-                             void (BandContainer::*op)(int32_t)) {
-    const int32_t channels = channel_count;
+                             void (BandContainer::*op)(int32_t), int32_t count) {
+    if (count < 0) count = channel_count;
     const int32_t workers =
-        (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(channels) : 0;
+        (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(count) : 0;
     if (workers > 0) {
-        blk.jobs->post(code, channels);
+        blk.jobs->post(code, count);
         (this->*op)(0);
-        for (int32_t c = workers + 1; c < channels; ++c) (this->*op)(c);
-        blk.jobs->wait(channels);
+        for (int32_t j = workers + 1; j < count; ++j) (this->*op)(j);
+        blk.jobs->wait(count);
     } else {
-        for (int32_t c = 0; c < channels; ++c) (this->*op)(c);
+        for (int32_t j = 0; j < count; ++j) (this->*op)(j);
     }
 }
 
@@ -554,10 +554,10 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
     }
 }
 
-void BandContainer::smooth_gain_curves(int32_t c) {
+void BandContainer::smooth_gain_curves(int32_t c, int32_t first, int32_t end) {
     // Each band's curve is its own: the bands are smoothed two at a time.
     GainComputerBand* pending = nullptr;
-    for (int32_t b = 0; b < band_count; ++b) {
+    for (int32_t b = first; b < end; ++b) {
         GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
         if (band == nullptr) continue;
         if (pending == nullptr) {
@@ -571,13 +571,15 @@ void BandContainer::smooth_gain_curves(int32_t c) {
 }
 
 void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
-                                  const float* speeds) {
+                                  const float* speeds, int32_t first_band, int32_t end_band) {
     // Bands are independent here: the bands that share a law run side by
-    // side, up to kLawGroup at a time, in band order.
-    const int32_t n = band_count;
+    // side, up to kLawGroup at a time, in band order (a band's curve is the
+    // same whichever bands share its run).
+    const int32_t n = end_band < 0 ? band_count : std::min(end_band, band_count);
     std::array<int32_t, kContainerBands> index{};
     std::array<uint8_t, kContainerBands> done{};
-    for (int32_t b = 0; b < n; ++b) {
+    for (int32_t b = 0; b < first_band; ++b) done[static_cast<std::size_t>(b)] = 1;
+    for (int32_t b = first_band; b < n; ++b) {
         const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
         index[static_cast<std::size_t>(b)] = band != nullptr ? band->variant().index() : -1;
     }
@@ -605,22 +607,29 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
     }
 }
 
-void BandContainer::process_channel(int32_t c) {
-    if (c < 0 || c >= channel_count || settings == nullptr) return;
+void BandContainer::process_channel(int32_t job) {
+    if (job < 0 || settings == nullptr || channel_count <= 0 ||
+        job >= channel_count * band_parts_)
+        return;
+    // Job j runs part j / channels of the bands of channel j % channels.
+    const int32_t c = job % channel_count;
+    const int32_t part = job / channel_count;
     const int32_t n = band_count;
+    const int32_t first = part == 0 ? 0 : (n + 1) / 2;
+    const int32_t end = band_parts_ == 1 || part == 1 ? n : (n + 1) / 2;
     const float* gate_row =
         gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
     if (gain_mode() && settings->balance_on != 0) {
         balance_channel(c, gate_row);
-        smooth_gain_curves(c);
+        smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
     if (gain_mode()) {
-        run_gain_laws(c, gate_row, 0, size, nullptr);
-        smooth_gain_curves(c);
+        run_gain_laws(c, gate_row, 0, size, nullptr, first, end);
+        smooth_gain_curves(c, first, end);
     }
-    for (int32_t b = 0; b < n; ++b) {
+    for (int32_t b = first; b < end; ++b) {
         if (!gain_mode() && band_runs(b)) {
             // A held band leaves its gain for the coupling and edge pulls.
             spectral_[static_cast<std::size_t>(b)]->process_channel(c, held(b) ? 1 : 0);
@@ -976,7 +985,17 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
                            built ? w->synthesis_ratio : kOnes.data(), format.overlap);
         if (gain_mode()) gate_rows_ = gating_buffer_;
     }
-    run_jobs(call.block, job_code + 2, &BandContainer::process_channel);
+    // Without the balance's lock steps the bands of a channel are
+    // independent: two halves per channel run side by side where the chain
+    // has the workers for them.
+    band_parts_ = 1;
+    const bool balance = gain_mode() && settings->balance_on != 0;
+    if (!balance && band_count >= 4 && use_workers_ && call.block.jobs != nullptr &&
+        call.block.jobs->workers_for(2 * channel_count) >= 2 * channel_count - 1)
+        band_parts_ = 2;
+    run_jobs(call.block, job_code + 2, &BandContainer::process_channel,
+             channel_count * band_parts_);
+    band_parts_ = 1;
     if (gating_buffer_ != nullptr) release_ss_forward(pool, gating_buffer_);
     gating_buffer_ = nullptr;
     gate_rows_ = nullptr;
@@ -1042,9 +1061,7 @@ void BandContainer::recombine_channel(int32_t c) {
     float* y = finish_signal_ + static_cast<std::size_t>(c) * kBand;
     for (int32_t b = 0; b < n; ++b) {
         GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
-        if (gain_mode() && g != nullptr)
-            limiter_gains_[static_cast<std::size_t>(b * kBandBlockChannels + c)] =
-                g->apply_channel_gain(g->input_buffer, c);
+        if (gain_mode() && g != nullptr) g->apply_channel_gain(g->input_buffer, c);
         const float* x = band_output(b, c);
         float* out = finish_out_ != nullptr
                          ? finish_out_ + static_cast<std::size_t>(b) * kPreSplitBandFloats +
@@ -1085,17 +1102,15 @@ void BandContainer::recombine_channel(int32_t c) {
 void BandContainer::finish_bands(const BandContainerCall& call) {
     finish_signal_ = call.signal;
     finish_out_ = call.combined_out;
-    limiter_gains_.fill(nullptr);
     run_jobs(call.block, job_code + 4, &BandContainer::finish_channel);
-    // The gain statistics and histograms (their dither runs through the
-    // channels in order) one channel after the other.
+    // The gain histograms (their dither runs through the channels in order)
+    // one channel after the other.
     if (gain_mode())
         for (int32_t c = 0; c < channel_count; ++c)
             for (int32_t b = 0; b < band_count; ++b)
-                if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-                    g->record_channel_gain(
-                        c, limiter_gains_[static_cast<std::size_t>(b * kBandBlockChannels + c)],
-                        channel_count == 1);
+                if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
+                    g != nullptr && g->input_buffer != nullptr)
+                    g->record_channel_gain(c, channel_count == 1);
     finish_signal_ = nullptr;
     finish_out_ = nullptr;
 }

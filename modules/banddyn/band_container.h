@@ -85,9 +85,11 @@ public:
     void split_ahead(const BandContainerCall& call);
     // The worker job of split_ahead on channel `channel` of lane `lane`.
     void split_lane_channel(int32_t lane, int32_t channel);
-    // The worker jobs on channel `channel`.
+    // The worker jobs on channel `channel`; the band job `job` runs the
+    // bands of channel job % channels, all of them or (where the bands are
+    // independent and the workers are there) one of their two halves.
     void split_channel(int32_t channel);
-    void process_channel(int32_t channel);
+    void process_channel(int32_t job);
     // The coupled and pulled gains, the bands' sum into the signal (and the
     // hand-over areas) and the flat tops correction of one channel.
     void finish_channel(int32_t channel);
@@ -172,14 +174,17 @@ private:
     void run_band_dynamics(const BandContainerCall& call, ScratchPool& pool);
     void couple_bands();  // the coupling matrix, and whether any band is held
     // finish_channel on every channel (the finish job), then the gain
-    // statistics in channel order.
+    // histograms in channel order.
     void finish_bands(const BandContainerCall& call);
     void recombine_channel(int32_t c);
     void release_band_frames();
     void correct_flat_tops(float* channel_signal) const;
     bool gain_mode() const { return mode == 2; }
     void copy_band_settings(int32_t b);
-    void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t));
+    // Jobs 0 .. count - 1 (-1: one per channel), on the workers where the
+    // call allows them.
+    void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t),
+                  int32_t count = -1);
     void rebuild_weights(int32_t n, int32_t N, float G);
     void update_coupling_matrix();
     void couple_and_pull(int32_t c);
@@ -190,9 +195,9 @@ private:
     // The gain law of every gain band of channel c over [start, end), with
     // each band's release speed (null: 1).
     void run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
-                       const float* speeds);
-    // Smooths every gain band's curve of channel c.
-    void smooth_gain_curves(int32_t c);
+                       const float* speeds, int32_t first_band = 0, int32_t end_band = -1);
+    // Smooths the curves of gain bands [first, end) of channel c.
+    void smooth_gain_curves(int32_t c, int32_t first, int32_t end);
     float* band_output(int32_t b, int32_t c);
     // Band b's own gain of channel c before coupling (spectral: its `gain`,
     // gain mode: its gain curve), null when the band does not run.
@@ -276,12 +281,12 @@ private:
     float* fft_mull_buffer_ = nullptr;
     float* gating_buffer_ = nullptr;
     const float* band_inputs_ = nullptr;
-    // the finish job's block: the signal, the hand-over areas, whether any
-    // band is held, and the output limiter's gains per band and channel
+    // the finish job's block: the signal, the hand-over areas and whether
+    // any band is held
     float* finish_signal_ = nullptr;
     float* finish_out_ = nullptr;
     uint8_t any_held_ = 0;
-    std::array<const float*, kContainerBands * kBandBlockChannels> limiter_gains_{};
+    int32_t band_parts_ = 1;  // the band job's parts per channel this block
 };
 
 }  // namespace vantrel
