@@ -94,12 +94,18 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
         case kJobNdProcess:
             return run_job(c, w, code, s.nd.get(), JobKind::ProcessChannel,
                            &BandContainer::process_channel);
+        case kJobNdFinish:
+            return run_job(c, w, code, s.nd.get(), JobKind::FinishChannel,
+                           &BandContainer::finish_channel);
         case kJobMb3Split:
             return run_job(c, w, code, s.mb3.get(), JobKind::SplitChannel,
                            &BandContainer::split_channel);
         case kJobMb3Process:
             return run_job(c, w, code, s.mb3.get(), JobKind::ProcessChannel,
                            &BandContainer::process_channel);
+        case kJobMb3Finish:
+            return run_job(c, w, code, s.mb3.get(), JobKind::FinishChannel,
+                           &BandContainer::finish_channel);
         // A split ahead runs on the chain's own lane of the container.
         case kJobMb3SplitAhead:
         case kJobHiyf1SplitAhead: {
@@ -114,6 +120,9 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
         case kJobHiyf1Process:
             return run_job(c, w, code, s.hiyf1.get(), JobKind::ProcessChannel,
                            &BandContainer::process_channel);
+        case kJobHiyf1Finish:
+            return run_job(c, w, code, s.hiyf1.get(), JobKind::FinishChannel,
+                           &BandContainer::finish_channel);
         case kJobClipChannel:
             return run_job(c, w, code, s.clip[c].get(), JobKind::ChannelJob,
                            &Clip::run_channel_job);

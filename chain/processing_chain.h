@@ -92,7 +92,8 @@ inline constexpr float kChainWorkBufferGuard = 9029.0f;
 inline constexpr int32_t kChainBlockBufferFloats = 65536;
 
 // Job codes of the worker job table. A band container posts its split job
-// at its base + 1 and its band job at its base + 2; a clipper its second
+// at its base + 1, its band job at its base + 2, its split ahead at its
+// base + 3 and its finish job at its base + 4; a clipper its second
 // stage at its channel job + 1; a module built with kJobNone runs on its
 // caller's thread alone.
 inline constexpr int32_t kJobNone = -1;
@@ -100,10 +101,12 @@ inline constexpr int32_t kJobDeclip = 10;
 inline constexpr int32_t kJobNdBase = 20;
 inline constexpr int32_t kJobNdSplit = kJobNdBase + 1;
 inline constexpr int32_t kJobNdProcess = kJobNdBase + 2;
+inline constexpr int32_t kJobNdFinish = kJobNdBase + 4;
 inline constexpr int32_t kJobMb3Base = 30;
 inline constexpr int32_t kJobMb3Split = kJobMb3Base + 1;
 inline constexpr int32_t kJobMb3Process = kJobMb3Base + 2;
 inline constexpr int32_t kJobMb3SplitAhead = kJobMb3Base + 3;
+inline constexpr int32_t kJobMb3Finish = kJobMb3Base + 4;
 inline constexpr int32_t kJobClipChannel = 40;
 inline constexpr int32_t kJobClipSecondStage = kJobClipChannel + 1;
 inline constexpr int32_t kJobDequantize = 50;
@@ -111,6 +114,7 @@ inline constexpr int32_t kJobHiyf1Base = 60;
 inline constexpr int32_t kJobHiyf1Split = kJobHiyf1Base + 1;
 inline constexpr int32_t kJobHiyf1Process = kJobHiyf1Base + 2;
 inline constexpr int32_t kJobHiyf1SplitAhead = kJobHiyf1Base + 3;
+inline constexpr int32_t kJobHiyf1Finish = kJobHiyf1Base + 4;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
 
@@ -157,7 +161,8 @@ enum class JobKind : int32_t {
     ChannelJob = 1,
     SplitChannel = 2,
     ProcessChannel = 3,
-    SecondStage = 4
+    SecondStage = 4,
+    FinishChannel = 5
 };
 
 // One job as the job table runs it on a worker (tests watch them).

@@ -58,7 +58,8 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     band_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
     level_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
     fine_curve_ = make_zeroed_array<float>(kFineGrid);
-    attenuation_ = make_zeroed_array<float>(static_cast<std::size_t>(kContainerBands) * kBand);
+    attenuation_ = make_zeroed_array<float>(
+        static_cast<std::size_t>(kBandBlockChannels) * kContainerBands * kBand);
     build_split_ =
         make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     build_output_ =
@@ -67,6 +68,8 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
         lane.bands = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
         lane.spectrum = make_zeroed_array<float>(kPreSplitBandFloats);
         lane.weighted = make_zeroed_array<float>(kPreSplitBandFloats);
+        lane.weights =
+            make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     }
     cached_top_values_.fill(-1.0f);
     cached_steep_left_.fill(-1.0f);
@@ -380,17 +383,17 @@ void BandContainer::copy_band_settings(int32_t b) {
 }
 
 void BandContainer::run_jobs(const StageBlock& blk, int32_t code,
-                             void (BandContainer::*op)(int32_t)) {
-    const int32_t channels = channel_count;
+                             void (BandContainer::*op)(int32_t), int32_t count) {
+    if (count < 0) count = channel_count;
     const int32_t workers =
-        (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(channels) : 0;
+        (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(count) : 0;
     if (workers > 0) {
-        blk.jobs->post(code, channels);
+        blk.jobs->post(code, count);
         (this->*op)(0);
-        for (int32_t c = workers + 1; c < channels; ++c) (this->*op)(c);
-        blk.jobs->wait(channels);
+        for (int32_t j = workers + 1; j < count; ++j) (this->*op)(j);
+        blk.jobs->wait(count);
     } else {
-        for (int32_t c = 0; c < channels; ++c) (this->*op)(c);
+        for (int32_t j = 0; j < count; ++j) (this->*op)(j);
     }
 }
 
@@ -434,10 +437,17 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     if (fft == nullptr || fft->length() != N) return;
     const int32_t n = std::clamp(settings->band_count, 0, kContainerBands);
     const int32_t channels = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
-    // The tables stay locked while the channels split: a rebuild of another
-    // block waits for them, and one that came first shows in the generation.
-    std::lock_guard<std::mutex> lock(weights_mutex_);
-    if (cached_fft_size_ != N || cached_band_count_ != settings->band_count) return;
+    // The lane splits with its own copy of the split weights, taken under
+    // the weight lock with the generation they belong to: the chains' splits
+    // run side by side, and a rebuild by another block waits only for the
+    // copy (one that came first shows in the generation).
+    {
+        std::lock_guard<std::mutex> lock(weights_mutex_);
+        if (cached_fft_size_ != N || cached_band_count_ != settings->band_count) return;
+        std::copy_n(split_weights.data(), static_cast<std::size_t>(n) * kBandWeightFloats,
+                    lane.weights.get());
+        lane.generation = weights_generation_;
+    }
     lane.job = BandSplitJob{};
     lane.job.fft = fft;
     lane.job.fft_size = N;
@@ -445,7 +455,7 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     lane.job.input = call.signal;
     lane.job.spectrum = lane.spectrum.get();
     lane.job.weighted = lane.weighted.get();
-    lane.job.weights = split_weights.data();
+    lane.job.weights = lane.weights.get();
     lane.windows.update(blk.format->windows, N);
     lane.job.into = lane.windows.into();
     lane.job.back = lane.windows.back();
@@ -464,7 +474,6 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
         for (int32_t c = 0; c < channels; ++c) split_lane_channel(call.lane, c);
     }
     lane.input = call.signal;
-    lane.generation = weights_generation_;
     lane.fft_size = N;
     lane.overlap = blk.format->overlap;
     lane.band_count = n;
@@ -545,10 +554,10 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
     }
 }
 
-void BandContainer::smooth_gain_curves(int32_t c) {
+void BandContainer::smooth_gain_curves(int32_t c, int32_t first, int32_t end) {
     // Each band's curve is its own: the bands are smoothed two at a time.
     GainComputerBand* pending = nullptr;
-    for (int32_t b = 0; b < band_count; ++b) {
+    for (int32_t b = first; b < end; ++b) {
         GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
         if (band == nullptr) continue;
         if (pending == nullptr) {
@@ -562,13 +571,15 @@ void BandContainer::smooth_gain_curves(int32_t c) {
 }
 
 void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
-                                  const float* speeds) {
+                                  const float* speeds, int32_t first_band, int32_t end_band) {
     // Bands are independent here: the bands that share a law run side by
-    // side, up to kLawGroup at a time, in band order.
-    const int32_t n = band_count;
+    // side, up to kLawGroup at a time, in band order (a band's curve is the
+    // same whichever bands share its run).
+    const int32_t n = end_band < 0 ? band_count : std::min(end_band, band_count);
     std::array<int32_t, kContainerBands> index{};
     std::array<uint8_t, kContainerBands> done{};
-    for (int32_t b = 0; b < n; ++b) {
+    for (int32_t b = 0; b < first_band; ++b) done[static_cast<std::size_t>(b)] = 1;
+    for (int32_t b = first_band; b < n; ++b) {
         const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
         index[static_cast<std::size_t>(b)] = band != nullptr ? band->variant().index() : -1;
     }
@@ -596,22 +607,29 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
     }
 }
 
-void BandContainer::process_channel(int32_t c) {
-    if (c < 0 || c >= channel_count || settings == nullptr) return;
+void BandContainer::process_channel(int32_t job) {
+    if (job < 0 || settings == nullptr || channel_count <= 0 ||
+        job >= channel_count * band_parts_)
+        return;
+    // Job j runs part j / channels of the bands of channel j % channels.
+    const int32_t c = job % channel_count;
+    const int32_t part = job / channel_count;
     const int32_t n = band_count;
+    const int32_t first = part == 0 ? 0 : (n + 1) / 2;
+    const int32_t end = band_parts_ == 1 || part == 1 ? n : (n + 1) / 2;
     const float* gate_row =
         gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
     if (gain_mode() && settings->balance_on != 0) {
         balance_channel(c, gate_row);
-        smooth_gain_curves(c);
+        smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
     if (gain_mode()) {
-        run_gain_laws(c, gate_row, 0, size, nullptr);
-        smooth_gain_curves(c);
+        run_gain_laws(c, gate_row, 0, size, nullptr, first, end);
+        smooth_gain_curves(c, first, end);
     }
-    for (int32_t b = 0; b < n; ++b) {
+    for (int32_t b = first; b < end; ++b) {
         if (!gain_mode() && band_runs(b)) {
             // A held band leaves its gain for the coupling and edge pulls.
             spectral_[static_cast<std::size_t>(b)]->process_channel(c, held(b) ? 1 : 0);
@@ -732,13 +750,16 @@ void BandContainer::update_coupling_matrix() {
 void BandContainer::couple_and_pull(int32_t c) {
     const BandContainerSettings& s = *settings;
     const int32_t n = band_count;
+    // The channel's own attenuations: the channels couple side by side.
+    float* const attenuation =
+        attenuation_.get() + static_cast<std::size_t>(c) * kContainerBands * kBand;
     if (coupling_active != 0) {
         // The attenuations 1 / g_j of every band once, then per receiving
         // band the weighted sum of its row's range.
         for (int32_t j = 0; j < n; ++j) {
             const float* g = own_gain(j, c);
             if (g == nullptr) continue;
-            float* a = attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+            float* a = attenuation + static_cast<std::size_t>(j) * kBand;
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
@@ -762,8 +783,7 @@ void BandContainer::couple_and_pull(int32_t c) {
                 if (own_gain(j, c) == nullptr) continue;
                 w[static_cast<std::size_t>(terms)] =
                     coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
-                a[static_cast<std::size_t>(terms)] =
-                    attenuation_.get() + static_cast<std::size_t>(j) * kBand;
+                a[static_cast<std::size_t>(terms)] = attenuation + static_cast<std::size_t>(j) * kBand;
                 ++terms;
             }
             float* out;
@@ -965,7 +985,17 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
                            built ? w->synthesis_ratio : kOnes.data(), format.overlap);
         if (gain_mode()) gate_rows_ = gating_buffer_;
     }
-    run_jobs(call.block, job_code + 2, &BandContainer::process_channel);
+    // Without the balance's lock steps the bands of a channel are
+    // independent: two halves per channel run side by side where the chain
+    // has the workers for them.
+    band_parts_ = 1;
+    const bool balance = gain_mode() && settings->balance_on != 0;
+    if (!balance && band_count >= 4 && use_workers_ && call.block.jobs != nullptr &&
+        call.block.jobs->workers_for(2 * channel_count) >= 2 * channel_count - 1)
+        band_parts_ = 2;
+    run_jobs(call.block, job_code + 2, &BandContainer::process_channel,
+             channel_count * band_parts_);
+    band_parts_ = 1;
     if (gating_buffer_ != nullptr) release_ss_forward(pool, gating_buffer_);
     gating_buffer_ = nullptr;
     gate_rows_ = nullptr;
@@ -1008,63 +1038,81 @@ void BandContainer::couple_bands() {
             1, std::memory_order_release);
         coupling_reset_pending = 0;
     }
-    // Every held spectral band gets its gain here, also one whose edge flag
-    // an earlier block left set while no pull runs now.
+    // Every held spectral band gets its gain (in finish_channel), also one
+    // whose edge flag an earlier block left set while no pull runs now.
     bool any_held = coupling_active != 0 || any_edge_hold != 0;
     if (!gain_mode())
         for (int32_t b = 0; b < band_count; ++b) any_held = any_held || held(b);
-    if (any_held)
-        for (int32_t c = 0; c < channel_count; ++c) couple_and_pull(c);
+    any_held_ = any_held ? 1 : 0;
 }
 
-void BandContainer::recombine_bands(const BandContainerCall& call) {
+void BandContainer::finish_channel(int32_t c) {
+    if (c < 0 || c >= channel_count || settings == nullptr || finish_signal_ == nullptr) return;
+    if (any_held_ != 0) couple_and_pull(c);
+    recombine_channel(c);
+    correct_flat_tops(finish_signal_ + static_cast<std::size_t>(c) * kBand);
+}
+
+void BandContainer::recombine_channel(int32_t c) {
     const BandContainerSettings& s = *settings;
     const int32_t N = size;
     const int32_t n = band_count;
-    for (int32_t c = 0; c < channel_count; ++c) {
-        bool first = true;
-        float* y = call.signal + static_cast<std::size_t>(c) * kBand;
-        for (int32_t b = 0; b < n; ++b) {
-            GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
-            if (gain_mode() && g != nullptr) g->apply_gain(g->input_buffer, c, channel_count == 1);
-            const float* x = band_output(b, c);
-            float* out = call.combined_out != nullptr
-                             ? call.combined_out +
-                                   static_cast<std::size_t>(b) * kPreSplitBandFloats +
-                                   static_cast<std::size_t>(c) * kBand
-                             : nullptr;
-            const bool heard = any_monitor == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
-            if (!heard && difference_listen == 0) {
-                if (out != nullptr) std::fill(out, out + N, 0.0f);
-                continue;
-            }
-            const float level = heard ? s.output_level : 1.0f;
-            int32_t i = 0;
-#if defined(__SSE2__)
-            // Four samples at a time, the same product and sum per sample.
-            const __m128 level4 = _mm_set1_ps(level);
-            for (; i + 4 <= N; i += 4) {
-                const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), level4);
-                if (out != nullptr) _mm_storeu_ps(out + i, v);
-                _mm_storeu_ps(y + i, first ? v : _mm_add_ps(_mm_loadu_ps(y + i), v));
-            }
-#endif
-            for (; i < N; ++i) {
-                const float v = x[i] * level;
-                if (out != nullptr) out[i] = v;
-                y[i] = first ? v : y[i] + v;
-            }
-            first = false;
+    bool first = true;
+    float* y = finish_signal_ + static_cast<std::size_t>(c) * kBand;
+    for (int32_t b = 0; b < n; ++b) {
+        GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
+        if (gain_mode() && g != nullptr) g->apply_channel_gain(g->input_buffer, c);
+        const float* x = band_output(b, c);
+        float* out = finish_out_ != nullptr
+                         ? finish_out_ + static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                               static_cast<std::size_t>(c) * kBand
+                         : nullptr;
+        const bool heard = any_monitor == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
+        if (!heard && difference_listen == 0) {
+            if (out != nullptr) std::fill(out, out + N, 0.0f);
+            continue;
         }
+        const float level = heard ? s.output_level : 1.0f;
+        int32_t i = 0;
+#if defined(__SSE2__)
+        // Four samples at a time, the same product and sum per sample.
+        const __m128 level4 = _mm_set1_ps(level);
+        for (; i + 4 <= N; i += 4) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), level4);
+            if (out != nullptr) _mm_storeu_ps(out + i, v);
+            _mm_storeu_ps(y + i, first ? v : _mm_add_ps(_mm_loadu_ps(y + i), v));
+        }
+#endif
+        for (; i < N; ++i) {
+            const float v = x[i] * level;
+            if (out != nullptr) out[i] = v;
+            y[i] = first ? v : y[i] + v;
+        }
+        first = false;
     }
     // Hand-over areas of bands this container does not run are silence, so
     // a container after it with more bands adds nothing stale.
-    if (call.combined_out != nullptr)
+    if (finish_out_ != nullptr)
         for (int32_t b = n; b < kContainerBands; ++b)
-            for (int32_t c = 0; c < channel_count; ++c)
-                std::fill_n(call.combined_out + static_cast<std::size_t>(b) * kPreSplitBandFloats +
-                                static_cast<std::size_t>(c) * kBand,
-                            N, 0.0f);
+            std::fill_n(finish_out_ + static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                            static_cast<std::size_t>(c) * kBand,
+                        N, 0.0f);
+}
+
+void BandContainer::finish_bands(const BandContainerCall& call) {
+    finish_signal_ = call.signal;
+    finish_out_ = call.combined_out;
+    run_jobs(call.block, job_code + 4, &BandContainer::finish_channel);
+    // The gain histograms (their dither runs through the channels in order)
+    // one channel after the other.
+    if (gain_mode())
+        for (int32_t c = 0; c < channel_count; ++c)
+            for (int32_t b = 0; b < band_count; ++b)
+                if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
+                    g != nullptr && g->input_buffer != nullptr)
+                    g->record_channel_gain(c, channel_count == 1);
+    finish_signal_ = nullptr;
+    finish_out_ = nullptr;
 }
 
 void BandContainer::release_band_frames() {
@@ -1079,22 +1127,19 @@ void BandContainer::release_band_frames() {
     }
 }
 
-void BandContainer::correct_flat_tops(float* signal) const {
+void BandContainer::correct_flat_tops(float* x) const {
     if (flat_tops == 0) return;
     const int32_t N = size;
     const RealFft* fft = fft_spec(order_of(N));
-    for (int32_t c = 0; c < channel_count; ++c) {
-        float* x = signal + static_cast<std::size_t>(c) * kBand;
-        // Corrected under the split's window, as the bands were split.
-        SplitWindows::apply(x, split_windows_.into(), N);
-        fft->forward(x, x);
-        for (int32_t k = 0; k <= N / 2; ++k) {
-            x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
-            x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
-        }
-        fft->inverse(x, x);
-        SplitWindows::apply(x, split_windows_.back(), N);
+    // Corrected under the split's window, as the bands were split.
+    SplitWindows::apply(x, split_windows_.into(), N);
+    fft->forward(x, x);
+    for (int32_t k = 0; k <= N / 2; ++k) {
+        x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
+        x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
     }
+    fft->inverse(x, x);
+    SplitWindows::apply(x, split_windows_.back(), N);
 }
 
 void BandContainer::process(const BandContainerCall& call) {
@@ -1109,9 +1154,8 @@ void BandContainer::process(const BandContainerCall& call) {
     run_split(call, pool, analysed);
     run_band_dynamics(call, pool);
     couple_bands();
-    recombine_bands(call);
+    finish_bands(call);
     release_band_frames();
-    correct_flat_tops(call.signal);
     release_ss_forward(pool, fft_buffer_);
     fft_buffer_ = nullptr;
     band_inputs_ = nullptr;

@@ -7,7 +7,8 @@
 // block's spectrum (the split job, on the chain's workers, one channel
 // each), runs one dynamics band per frequency band (the band job, again one
 // channel per worker), lets the bands' gains act on each other (the coupling
-// matrix and the four edge pulls), and adds the bands back into the block.
+// matrix and the four edge pulls) and adds the bands back into the block
+// (the finish job, one channel per worker).
 //
 // A band is a spectral dynamics band (mode 1) or a gain computer band (mode
 // 2); the settings' band kinds say which are built, "Compressor Type" which
@@ -62,7 +63,8 @@ inline constexpr int32_t kContainerLanes = 8;  // split lanes: one per chain thr
 class BandContainer : public ChainModule {
 public:
     // `code`: the container's job base (its split job is code + 1, its band
-    // job code + 2); `variant_flag`: 1 for "Zadozer Edovovuz 2".
+    // job code + 2, its split ahead code + 3, its finish job code + 4);
+    // `variant_flag`: 1 for "Zadozer Edovovuz 2".
     BandContainer(const BandContainerSettings* container_settings, int32_t code,
                   int32_t variant_flag);
     ~BandContainer() override;
@@ -74,17 +76,23 @@ public:
     void process(const BandContainerCall& call);
     // The band split of the block of `call` into the lane `call.lane` of its
     // own, ahead of process() and outside block order: it reads only the
-    // block, the settings' band count and the weight tables (under the weight
-    // lock). process() on the same lane takes the split bands when the tables
-    // are still the ones they were split with, and splits afresh otherwise,
-    // so the output is the same either way. Nothing without a lane, with
-    // band areas handed in, or before the tables are built for the block.
+    // block, the settings' band count and a copy of the split weights (taken
+    // under the weight lock). process() on the same lane takes the split
+    // bands when the tables are still the ones they were split with, and
+    // splits afresh otherwise, so the output is the same either way. Nothing
+    // without a lane, with band areas handed in, or before the tables are
+    // built for the block.
     void split_ahead(const BandContainerCall& call);
     // The worker job of split_ahead on channel `channel` of lane `lane`.
     void split_lane_channel(int32_t lane, int32_t channel);
-    // The worker jobs on channel `channel`.
+    // The worker jobs on channel `channel`; the band job `job` runs the
+    // bands of channel job % channels, all of them or (where the bands are
+    // independent and the workers are there) one of their two halves.
     void split_channel(int32_t channel);
-    void process_channel(int32_t channel);
+    void process_channel(int32_t job);
+    // The coupled and pulled gains, the bands' sum into the signal (and the
+    // hand-over areas) and the flat tops correction of one channel.
+    void finish_channel(int32_t channel);
     // The largest density x drive x output level of its bands, 1.0 for none
     // (read from the settings only: another chain thread may be running the
     // container meanwhile).
@@ -164,14 +172,19 @@ private:
                    std::array<SpectralDynamicsBand*, kContainerBands>& analysed);
     // The bands' dynamics per channel, with the release gate.
     void run_band_dynamics(const BandContainerCall& call, ScratchPool& pool);
-    void couple_bands();  // coupling matrix, coupled and pulled gains
-    // The bands' sum into the signal (and the hand-over areas).
-    void recombine_bands(const BandContainerCall& call);
+    void couple_bands();  // the coupling matrix, and whether any band is held
+    // finish_channel on every channel (the finish job), then the gain
+    // histograms in channel order.
+    void finish_bands(const BandContainerCall& call);
+    void recombine_channel(int32_t c);
     void release_band_frames();
-    void correct_flat_tops(float* signal) const;
+    void correct_flat_tops(float* channel_signal) const;
     bool gain_mode() const { return mode == 2; }
     void copy_band_settings(int32_t b);
-    void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t));
+    // Jobs 0 .. count - 1 (-1: one per channel), on the workers where the
+    // call allows them.
+    void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t),
+                  int32_t count = -1);
     void rebuild_weights(int32_t n, int32_t N, float G);
     void update_coupling_matrix();
     void couple_and_pull(int32_t c);
@@ -182,9 +195,9 @@ private:
     // The gain law of every gain band of channel c over [start, end), with
     // each band's release speed (null: 1).
     void run_gain_laws(int32_t c, const float* gate_row, int32_t start, int32_t end,
-                       const float* speeds);
-    // Smooths every gain band's curve of channel c.
-    void smooth_gain_curves(int32_t c);
+                       const float* speeds, int32_t first_band = 0, int32_t end_band = -1);
+    // Smooths the curves of gain bands [first, end) of channel c.
+    void smooth_gain_curves(int32_t c, int32_t first, int32_t end);
     float* band_output(int32_t b, int32_t c);
     // Band b's own gain of channel c before coupling (spectral: its `gain`,
     // gain mode: its gain curve), null when the band does not run.
@@ -244,6 +257,7 @@ private:
         ZeroedArray<float> bands;     // kContainerBands x kPreSplitBandFloats
         ZeroedArray<float> spectrum;  // kPreSplitBandFloats
         ZeroedArray<float> weighted;  // kPreSplitBandFloats
+        ZeroedArray<float> weights;   // the split weights it splits with (9 x kBandWeightFloats)
         BandSplitJob job;
         SplitWindows windows;  // the lane's own copy of the split's window factors
         const float* input = nullptr;
@@ -267,6 +281,12 @@ private:
     float* fft_mull_buffer_ = nullptr;
     float* gating_buffer_ = nullptr;
     const float* band_inputs_ = nullptr;
+    // the finish job's block: the signal, the hand-over areas and whether
+    // any band is held
+    float* finish_signal_ = nullptr;
+    float* finish_out_ = nullptr;
+    uint8_t any_held_ = 0;
+    int32_t band_parts_ = 1;  // the band job's parts per channel this block
 };
 
 }  // namespace vantrel

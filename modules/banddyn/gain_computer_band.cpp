@@ -894,8 +894,8 @@ float* GainComputerBand::run_output_limiter(float* audio, int32_t channel) {
     return held;
 }
 
-void GainComputerBand::record_gain_statistics(const float* curve, const float* limiter_gain,
-                                              int32_t channel, bool mono) {
+void GainComputerBand::record_channel_minima(const float* curve, const float* limiter_gain,
+                                             int32_t channel) {
     const auto ch = static_cast<std::size_t>(channel);
     const int32_t n = block_length;
     const float* g = curve;
@@ -916,10 +916,14 @@ void GainComputerBand::record_gain_statistics(const float* curve, const float* l
     min_compressor_gain[ch] = min_g;
     min_total_gain[ch] = min_t;
     held_min_gain[ch] = std::min(held_min_gain[ch], boundary_release_weight[ch]);
+}
 
+void GainComputerBand::record_histogram(const float* curve, int32_t channel, bool mono) {
+    const auto ch = static_cast<std::size_t>(channel);
+    const int32_t n = block_length;
     histogram_rng = histogram_rng * 214013u + 2531011u;
     const float r = static_cast<float>((histogram_rng >> 16) & 0x7FFF);
-    const float mid = n > 0 ? g[n / 2] : 1.0f;
+    const float mid = n > 0 ? curve[n / 2] : 1.0f;
     const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
     ++gain_histogram[ch][static_cast<std::size_t>(bin)];
     ++histogram_total[ch];
@@ -933,10 +937,15 @@ void GainComputerBand::record_gain_statistics(const float* curve, const float* l
 
 void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
     if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    apply_channel_gain(audio, channel);
+    record_channel_gain(channel, mono);
+}
+
+void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
+    if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr) return;
     const BandDynamicsParams& q = p();
     const auto ch = static_cast<std::size_t>(channel);
     const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
-    total_gain = q.drive * k;
     const float* g = use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel);
     float* x = audio + ch * kGainRun;
     const int32_t n = block_length;
@@ -947,8 +956,17 @@ void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
         _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
 #endif
     for (; i < n; ++i) x[i] = g[i] * k * x[i];
-    const float* limiter_gain = run_output_limiter(x, channel);
-    record_gain_statistics(g, limiter_gain, channel, mono);
+    record_channel_minima(g, run_output_limiter(x, channel), channel);
+}
+
+void GainComputerBand::record_channel_gain(int32_t channel, bool mono) {
+    if (channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    const BandDynamicsParams& q = p();
+    const auto ch = static_cast<std::size_t>(channel);
+    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
+    total_gain = q.drive * k;
+    record_histogram(use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel), channel,
+                     mono);
 }
 
 void GainComputerBand::release_buffers() {

@@ -164,6 +164,13 @@ public:
     // Links the channels' curves (runs of kGainRun floats) by the separation.
     void combine_channels(float* curves, int32_t count);
     void apply_gain(float* audio, int32_t channel, bool mono);
+    // apply_gain in two steps, for callers that run the channels side by
+    // side: the curve, the output limiter and the gain minima on the
+    // channel's run of `audio` (touches only that channel's state), then, one
+    // channel after the other in channel order, the band's output gain and
+    // the channel's histogram (whose dither runs through the channels).
+    void apply_channel_gain(float* audio, int32_t channel);
+    void record_channel_gain(int32_t channel, bool mono);
     void release_buffers();
     float median_gain(int32_t channel);
 
@@ -254,10 +261,11 @@ public:
 private:
     // The steps of apply_gain after the curve: the output limiter on the
     // channel's run of `audio` (returns its gains, null when it does not
-    // run) and the gain statistics and histogram.
+    // run), the channel's gain minima, and the histogram (with the minima
+    // copied to the next channel for a mono block).
     float* run_output_limiter(float* audio, int32_t channel);
-    void record_gain_statistics(const float* curve, const float* limiter_gain, int32_t channel,
-                                bool mono);
+    void record_channel_minima(const float* curve, const float* limiter_gain, int32_t channel);
+    void record_histogram(const float* curve, int32_t channel, bool mono);
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.
     int32_t smoothing_width() const;

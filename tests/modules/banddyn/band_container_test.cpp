@@ -45,6 +45,7 @@ public:
                 if (code == container_.job_code + 1) container_.split_channel(w);
                 if (code == container_.job_code + 2) container_.process_channel(w);
                 if (code == container_.job_code + 3) container_.split_lane_channel(lane, w);
+                if (code == container_.job_code + 4) container_.finish_channel(w);
             });
     }
     void wait(int32_t) override {
@@ -352,6 +353,104 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
                 }
         }
         EXPECT_GT(changed, 10.0);
+    }
+}
+
+TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
+    // Gain bands compressed hard, with their output limiters, coupled and
+    // pulled, with flat band tops, with a band monitored, handing their
+    // bands on: the channels' coupling, sum and correction run on real
+    // worker threads and serially; the block, the hand-over areas and every
+    // band's gain statistics and histograms match bit for bit.
+    struct Case {
+        const char* name;
+        float coupling;
+        float pull;
+        uint8_t flat_tops;
+        int32_t monitored;  // -1: none
+    };
+    const Case cases[] = {{"coupled and pulled", 0.6f, 0.5f, 0, -1},
+                          {"free, flat band tops", 0.0f, 0.0f, 1, -1},
+                          {"coupled, band 2 monitored", 0.6f, 0.0f, 0, 2}};
+    const std::vector<std::pair<double, double>> tones = {
+        {60.0, 12000.0}, {700.0, 9000.0}, {2500.0, 12000.0}, {9000.0, 3000.0}};
+    constexpr int32_t kChannels = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.band_count = 5;
+        settings.coupling = c.coupling;
+        settings.pull_2_to_1 = settings.pull_3_to_2 = settings.pull_n2_to_n1 =
+            settings.pull_n1_to_n = c.pull;
+        settings.flat_band_tops = c.flat_tops;
+        settings.monitor.fill(0);
+        if (c.monitored >= 0) settings.monitor[static_cast<std::size_t>(c.monitored)] = 1;
+        for (auto& p : settings.band_params) {
+            p.ratio = 8.0f;
+            p.threshold = 1500.0f;
+            p.knee = 0.0f;
+            p.limit_level = 0.5f;
+        }
+        auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
+        ThreadJobs jobs(*threaded);
+        std::vector<float> out_serial(kContainerBands * kPreSplitBandFloats, -1.0f);
+        std::vector<float> out_threaded(kContainerBands * kPreSplitBandFloats, -1.0f);
+        auto once = [&](BandContainer& bc, WorkerJobs* w, std::vector<float>& out) {
+            pool->reset();
+            BandContainerCall call;
+            call.block.format = &format;
+            call.block.channels = kChannels;
+            call.block.jobs = w;
+            call.signal = block.data();
+            call.multicore = w != nullptr;
+            call.combined_out = out.data();
+            bc.process(call);
+            for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i)) << i;
+        };
+        double changed = 0.0;
+        for (int64_t k = 0; k < 4; ++k) {
+            make_block(k, tones, kChannels);
+            once(*serial, nullptr, out_serial);
+            const std::vector<float> a = block;
+            make_block(k, tones, kChannels);
+            once(*threaded, &jobs, out_threaded);
+            ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size()))
+                << "block " << k;
+            for (int32_t b = 0; b < kContainerBands; ++b)
+                for (int32_t ch = 0; ch < kChannels; ++ch) {
+                    const std::size_t at = static_cast<std::size_t>(b) * kPreSplitBandFloats +
+                                           static_cast<std::size_t>(ch) * kBandChannelFloats;
+                    ASSERT_EQ(0, std::memcmp(out_serial.data() + at, out_threaded.data() + at,
+                                             sizeof(float) * kN))
+                        << "hand-over band " << b << " channel " << ch << " block " << k;
+                }
+            for (int32_t ch = 0; ch < kChannels; ++ch)
+                for (int32_t i = 0; i < kN; ++i) {
+                    const std::size_t at = static_cast<std::size_t>(ch) * kBandChannelFloats + i;
+                    ASSERT_TRUE(std::isfinite(a[at]));
+                    changed = std::max(changed, static_cast<double>(std::fabs(a[at] - input[at])));
+                }
+        }
+        EXPECT_GT(changed, 100.0) << "the bands compressed";
+        bool limited = false;
+        for (int32_t b = 0; b < settings.band_count; ++b) {
+            SCOPED_TRACE(b);
+            const GainComputerBand* s1 = serial->gain_band(b);
+            const GainComputerBand* s2 = threaded->gain_band(b);
+            ASSERT_NE(s1, nullptr);
+            ASSERT_NE(s2, nullptr);
+            EXPECT_EQ(s1->output_gain(), s2->output_gain());
+            for (int32_t ch = 0; ch < kChannels; ++ch) {
+                const auto i = static_cast<std::size_t>(ch);
+                EXPECT_EQ(s1->min_compressor_gain[i], s2->min_compressor_gain[i]);
+                EXPECT_EQ(s1->min_total_gain[i], s2->min_total_gain[i]);
+                EXPECT_EQ(s1->gain_histogram[i], s2->gain_histogram[i]);
+                EXPECT_EQ(s1->histogram_total[i], s2->histogram_total[i]);
+                EXPECT_EQ(s1->histogram_total[i], 4u);
+                limited = limited || s1->min_total_gain[i] < s1->min_compressor_gain[i];
+            }
+        }
+        EXPECT_TRUE(limited) << "an output limiter acted";
     }
 }
 
