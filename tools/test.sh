@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test, in four builds, each building only
 # what its tests run:
 #   asan     the address and undefined-behaviour sanitizer build of the
-#            program and every test program, and all their tests;
+#            program and every test program, and their tests (but for two
+#            long measuring groups, see asan_tests);
 #   tsan     the thread sanitizer build of the threaded layers' test
 #            programs (platform, framework, chain, processor), and their tests;
 #   release  the Release build of everything (program, benchmark, signal
@@ -66,7 +67,12 @@ asan_build() {
   configure asan Asan &&
     cmake --build "$here/build/asan" -j "$width" --target test_programs
 }
-asan_tests() { ctest_in asan -j "$width"; }
+# The catalogue walk (the program run twice for each of the 244 preset rows)
+# and the block-rate sideband measurements (long tones through every
+# per-block stage) took half the address sanitizer lane's processor time.
+# The Release build runs them; under the sanitizer the same stages and
+# preset bodies run in the stage, preset and chain tests.
+asan_tests() { ctest_in asan -j "$width" -E '^(EveryRow/|BlockRateRun[.])'; }
 
 tsan_build() {
   configure tsan Tsan -DVANTREL_TEST_TIMEOUT=900 || return
