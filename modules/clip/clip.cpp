@@ -240,10 +240,6 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.three_passes = fc ? 0 : high_quality;
     q.LdGapSE = s.LdGapSE;
     q.composite_call = fc ? 0 : (composite ? 1 : 0);
-    // The second stage has no joint bass protection pass: in a composite
-    // call each channel finishes its own, so its block and its bass
-    // ceilings are this block's.
-    q.joint_bass_protection = 0;
     if (fc) {
         q.positive_factor = q.negative_factor = 0.98f;
     } else if (c == 0 || !first_channel_factors) {

@@ -667,7 +667,8 @@ void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool o
     clip_deep_bass();
     clip_upper_bass();
     clip_mids(spectrum, offset);
-    if (p.composite_call && p.joint_bass_protection) return;
+    // A composite call finishes here too: the second stage has no joint bass
+    // protection of both channels, so each channel finishes its own.
     clip_highs(spectrum, offset, oversample);
     resplit_bass_and_highs_share();
     highs_residual(oversample);

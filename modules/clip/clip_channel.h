@@ -118,9 +118,6 @@ struct ClipChannelParams {
     uint8_t three_passes = 0;  // mode 2 runs three passes
     uint8_t LdGapSE = 0;       // smoothe highs early
     uint8_t composite_call = 0;
-    // In a composite call: the second stage finishes the bass protection of
-    // both channels together; clear, each channel finishes its own.
-    uint8_t joint_bass_protection = 0;
     float positive_factor = 1.0f;
     float negative_factor = 1.0f;
     uint8_t LdDisCo = 0;             // controlled distortion
