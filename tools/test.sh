@@ -69,10 +69,21 @@ asan_build() {
 }
 # The catalogue walk (the program run twice for each of the 244 preset rows)
 # and the block-rate sideband measurements (long tones through every
-# per-block stage) took half the address sanitizer lane's processor time.
-# The Release build runs them; under the sanitizer the same stages and
-# preset bodies run in the stage, preset and chain tests.
-asan_tests() { ctest_in asan -j "$width" -E '^(EveryRow/|BlockRateRun[.])'; }
+# per-block stage) took half the address sanitizer lane's processor time,
+# and the preset groups' audio rows (a loud and a quiet programme through
+# each preset) half of the rest. The Release build runs them all; under the
+# sanitizer the stages run in the stage and chain tests, preset bodies in
+# the round trips, and the first audio row of each preset group.
+asan_tests() {
+  local audio=LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport
+  local later_rows
+  later_rows=$(ctest --test-dir "$here/build/asan" -N | sed -n "s/^ *Test *#[0-9]*: \([^ ]*[.]$audio\/[^ ]*\).*/\1/p" |
+    awk -F. 'seen[$1]++' | sed 's/[.]/[.]/g' | paste -sd'|')
+  # A smaller quarantine of freed memory (64 MB, not 256) halves the system
+  # time the many short program runs spend on fresh pages.
+  ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \
+    ctest_in asan -j "$width" -E "^(EveryRow/|BlockRateRun[.]${later_rows:+|(${later_rows})( |\$)})"
+}
 
 tsan_build() {
   configure tsan Tsan -DVANTREL_TEST_TIMEOUT=900 || return
@@ -92,7 +103,8 @@ release_build() {
   configure release Release &&
     cmake --build "$here/build/release" -j "$half"
 }
-release_tests() { ctest_in release -j "$half"; }
+# The address sanitizer lane ends first, so the Release tests take every core.
+release_tests() { ctest_in release -j "$width"; }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 
 fuzz_build() {
