@@ -16,8 +16,8 @@
 namespace vantrel {
 
 struct BlockTailFrame {
-    int32_t length = 0;  // N
-    int32_t overlap = 0;  // B; limited to 0 .. N
+    int32_t length = 0;               // N
+    int32_t overlap = 0;              // B; limited to 0 .. N
     const float* fade_in = nullptr;   // Fi
     const float* fade_out = nullptr;  // Fo
 };

@@ -51,7 +51,8 @@ float ClipSecondStage::joint_mids_level(const std::array<float, 2>& peaks,
     const float r = divisor > 0.0f ? std::max(0.0f, 1.0f - a2 / a1) / divisor : 0.0f;
     const float q = (a5 / a4) * r;
     mid_gain = 1.0f + clamp01(1.0f - 0.4f * (q - 1.5f)) * (mid_gain - 1.0f);
-    const float gm = std::max(std::max(0.5f, std::min(1.0f, 1.0f - (q - 6.0f) / 6.0f)), voice_factor);
+    const float gm =
+        std::max(std::max(0.5f, std::min(1.0f, 1.0f - (q - 6.0f) / 6.0f)), voice_factor);
     voice_factor = std::max(0.5f, std::min(1.0f, 1.0f - 0.4f * (q - 2.5f)));
     if (!voice_detect) return mids_level;
     const float peak = std::max(peaks[0], peaks[1]);
@@ -71,9 +72,7 @@ void ClipSecondStage::run_bass_share(int32_t c) {
             ch->clip_upper_bass();
             ch->take_mids(b.spectrum, b.offset);
             return;
-        case BassPhase::Mids:
-            ch->clip_mids_at(b.mids_level, b.offset);
-            [[fallthrough]];
+        case BassPhase::Mids: ch->clip_mids_at(b.mids_level, b.offset); [[fallthrough]];
         case BassPhase::Highs:
             ch->clip_highs(b.spectrum, b.offset, b.oversample);
             b.share = ch->resplit_bass();
@@ -134,9 +133,9 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
             const std::array<ClipChannel::VoiceBandSums, 2> sums{c0->voice_band_sums(level),
                                                                  c1->voice_band_sums(level)};
             float gain = c0->band_gain_mid;
-            mids = joint_mids_level({v0.deep_bass_peak, v1.deep_bass_peak}, sums, gain,
-                                    c0->history->mids_gain_memory, c0->p.LdMdClip,
-                                    c0->p.LdVoice != 0);
+            mids =
+                joint_mids_level({v0.deep_bass_peak, v1.deep_bass_peak}, sums, gain,
+                                 c0->history->mids_gain_memory, c0->p.LdMdClip, c0->p.LdVoice != 0);
             c0->band_gain_mid = c1->band_gain_mid = gain;
         }
         bass_share_[0].mids_level = bass_share_[1].mids_level = mids;
@@ -146,8 +145,8 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
     }
     // One highs gain from both channels' energies.
     const ClipChannel::HighsShare s0 = bass_share_[0].share, s1 = bass_share_[1].share;
-    const float g = ClipChannel::highs_share_gain(c0->band_gain_high, s0.highs + s1.highs,
-                                                  s0.bass + s1.bass);
+    const float g =
+        ClipChannel::highs_share_gain(c0->band_gain_high, s0.highs + s1.highs, s0.bass + s1.bass);
     c0->band_gain_high = c1->band_gain_high = g;
     run_bass_phase(BassPhase::Finish, kSubJobBassFinish);
 }

@@ -35,24 +35,48 @@ TEST(BlockTailBlend, WorkedWeightsOverTheOverlapAndTheEnd) {
     const Case cases[] = {
         // From silence: the start fades in alone, the end fades out, the
         // raw end (not the faded one) is kept.
-        {"first block", 3, {}, {10, 20, 30, 40, 50, 60, 70, 80},
-         {2.5f, 10, 22.5f, 40, 50, 45, 35, 20}, {0, 0, 0, 0, 0, 60, 70, 80}},
+        {"first block",
+         3,
+         {},
+         {10, 20, 30, 40, 50, 60, 70, 80},
+         {2.5f, 10, 22.5f, 40, 50, 45, 35, 20},
+         {0, 0, 0, 0, 0, 60, 70, 80}},
         // The next block: its start crossfades into the previous raw end:
         // 100 x 0.25 + 60 x 0.75, 100 x 0.5 + 70 x 0.5, 100 x 0.75 + 80 x 0.25.
-        {"following block", 3, {0, 0, 0, 0, 0, 60, 70, 80}, {100, 100, 100, 0, 0, 1, 2, 3},
-         {70, 85, 95, 0, 0, 0.75f, 1, 0.75f}, {0, 0, 0, 0, 0, 1, 2, 3}},
+        {"following block",
+         3,
+         {0, 0, 0, 0, 0, 60, 70, 80},
+         {100, 100, 100, 0, 0, 1, 2, 3},
+         {70, 85, 95, 0, 0, 0.75f, 1, 0.75f},
+         {0, 0, 0, 0, 0, 1, 2, 3}},
         // No overlap: the block passes as it is and no tail is kept.
-        {"no overlap", 0, {9, 9, 9, 9, 9, 9, 9, 9}, {1, 2, 3, 4, 5, 6, 7, 8},
-         {1, 2, 3, 4, 5, 6, 7, 8}, {9, 9, 9, 9, 9, 9, 9, 9}},
-        {"negative overlap", -2, {9, 9, 9, 9, 9, 9, 9, 9}, {1, 2, 3, 4, 5, 6, 7, 8},
-         {1, 2, 3, 4, 5, 6, 7, 8}, {9, 9, 9, 9, 9, 9, 9, 9}},
+        {"no overlap",
+         0,
+         {9, 9, 9, 9, 9, 9, 9, 9},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {9, 9, 9, 9, 9, 9, 9, 9}},
+        {"negative overlap",
+         -2,
+         {9, 9, 9, 9, 9, 9, 9, 9},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {9, 9, 9, 9, 9, 9, 9, 9}},
         // B = 5 > N / 2: the faded end (from sample 3) overwrites the start's
         // crossfade at samples 3 and 4; the tail holds the raw last five.
-        {"overlap past the middle", 5, {}, {10, 10, 10, 10, 10, 10, 10, 10},
-         {2.5f, 5, 7.5f, 10, 10, 7.5f, 5, 2.5f}, {0, 0, 0, 10, 10, 10, 10, 10}},
+        {"overlap past the middle",
+         5,
+         {},
+         {10, 10, 10, 10, 10, 10, 10, 10},
+         {2.5f, 5, 7.5f, 10, 10, 7.5f, 5, 2.5f},
+         {0, 0, 0, 10, 10, 10, 10, 10}},
         // An overlap longer than the frame is the whole frame.
-        {"overlap past the frame", 12, {}, {4, 4, 4, 4, 4, 4, 4, 4},
-         {4, 4, 4, 4, 4, 3, 2, 1}, {4, 4, 4, 4, 4, 4, 4, 4}},
+        {"overlap past the frame",
+         12,
+         {},
+         {4, 4, 4, 4, 4, 4, 4, 4},
+         {4, 4, 4, 4, 4, 3, 2, 1},
+         {4, 4, 4, 4, 4, 4, 4, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

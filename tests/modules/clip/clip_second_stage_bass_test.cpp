@@ -14,7 +14,8 @@ TEST(ClipSecondStageBass, TheMidsReachLowerOnLongerBlocks) {
     };
     const Case cases[] = {{7, 150.0f}, {8, 150.0f}, {10, 90.0f}, {11, 60.0f},
                           {12, 30.0f}, {13, 0.0f},  {14, 0.0f}};
-    for (const Case& c : cases) EXPECT_EQ(ClipSecondStage::bass_offset(c.order), c.offset) << c.order;
+    for (const Case& c : cases)
+        EXPECT_EQ(ClipSecondStage::bass_offset(c.order), c.offset) << c.order;
 }
 
 // The 1-3 kHz sums of both channels (each starting at 1) give
@@ -38,11 +39,23 @@ TEST(ClipSecondStageBass, ThePairsVoiceAnalysisWorkedByHand) {
         // A4 = 1, A5 = 10.6: Q = 6.625; the gain falls to 1, the voice
         // factor to 0.5; gm = 1 - 0.625 / 6 = 0.89583 (above the previous
         // 0.6) lowers the level to 0.71667, above the peak's 0.5.
-        {"Q = 6.625", {51, 26, 11, 1, 5.8f}, {51, 26, 11, 1, 5.8f}, 16384.0f, true, 1.0f, 0.5f,
+        {"Q = 6.625",
+         {51, 26, 11, 1, 5.8f},
+         {51, 26, 11, 1, 5.8f},
+         16384.0f,
+         true,
+         1.0f,
+         0.5f,
          0.716667f},
         // The same without the voice detection: the level stays.
-        {"no voice detection", {51, 26, 11, 1, 5.8f}, {51, 26, 11, 1, 5.8f}, 16384.0f, false, 1.0f,
-         0.5f, 0.8f},
+        {"no voice detection",
+         {51, 26, 11, 1, 5.8f},
+         {51, 26, 11, 1, 5.8f},
+         16384.0f,
+         false,
+         1.0f,
+         0.5f,
+         0.8f},
         // No bins between 1 and 3 kHz: every sum is 1, R's divisor is 0 and
         // Q = 0: the gain keeps its value, the voice factor becomes 1.
         {"no voice bins", {}, {}, 0.0f, true, 1.5f, 1.0f, 0.8f},
