@@ -478,12 +478,17 @@ TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
     struct Case {
         const char* name;
         std::pair<double, double> (*programme)(double);
+        const char* low_frequencies;  // the composite clip also takes the bass
     };
-    const Case cases[] = {{"loud programme", &loud_programme}, {"0 dBFS square", &full_scale_square}};
-    const std::string on = fm_preset_settings(dir, true);
+    const Case cases[] = {{"loud programme", &loud_programme, "0"},
+                          {"0 dBFS square", &full_scale_square, "0"},
+                          {"loud programme, low frequencies too", &loud_programme, "1"}};
     const std::string off = fm_preset_settings(dir, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string on = with_setting(fm_preset_settings(dir, true), "BS412",
+                                            "Composite clipping - Not for low frequencies",
+                                            c.low_frequencies);
         spill(dir.file("in.wav"), input_file(44100, 3.0, c.programme));
         const Composite x = run_fmtap(dir, on, "2", "on.wav");
         const Composite y = run_fmtap(dir, off, "2", "off.wav");
