@@ -547,7 +547,11 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
     // The asymmetry signal is not carried: nothing yet brings it from the
     // clipper into the multiplex the output builds, so clipping a composite
-    // that holds it would clip against a signal nobody sends.
+    // that holds it would clip against a signal nobody sends. Its end of
+    // block (`MpxEncoder::blend_block_tail`) is not run either: the tail it
+    // keeps lives in the chain's own encoder, which sees only every n-th
+    // block on n chains, so anything built on it would change with the
+    // chain count.
     const bool asym = false;
 
     // Measurements.
