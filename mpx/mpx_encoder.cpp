@@ -361,4 +361,10 @@ void MpxEncoder::filter_sideband(int32_t mode, float* composite, int32_t count) 
     fft->inverse(spectrum, composite + start);
 }
 
+void MpxEncoder::blend_block_tail(const BlockTailFrame& frame) {
+    BlockTailFrame f = frame;
+    f.length = std::min(f.length, kMaxBlock);
+    vantrel::blend_block_tail(f, clipper_[0].data(), clipper_[1].data(), clipper_[2].data());
+}
+
 }  // namespace vantrel

@@ -25,6 +25,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_objects.h"
+#include "mpx/block_tail_blend.h"
 #include "mpx/composite_encoder.h"
 #include "mpx/rds_encoder.h"
 
@@ -84,6 +85,12 @@ public:
     void encode_composite(int32_t mode, float* left, float* right, int32_t frames, int32_t factor,
                           uint8_t quadrature_insert) override;
     uint8_t quadrature_switch() const override { return quadrature_used_; }
+
+    // The end of a block of the composite clipper's signal in clipper array
+    // 0 (N = `frame.length`, at most kMaxBlock): crossfaded over the
+    // overlap with the tail the previous call stored in clipper array 1
+    // (cleared by the reset), faded out at its end, into clipper array 2.
+    void blend_block_tail(const BlockTailFrame& frame);
 
     // -j times the spectrum of left and of right over `length` samples
     // (order `order`), back in the time domain, into the mode's pair.

@@ -240,6 +240,9 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.three_passes = fc ? 0 : high_quality;
     q.LdGapSE = s.LdGapSE;
     q.composite_call = fc ? 0 : (composite ? 1 : 0);
+    // The second stage finishes the bass protection of channels 0 and 1 of
+    // a composite call together.
+    q.joint_bass_protection = (!fc && composite && c < 2) ? 1 : 0;
     if (fc) {
         q.positive_factor = q.negative_factor = 0.98f;
     } else if (c == 0 || !first_channel_factors) {

@@ -667,16 +667,21 @@ void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool o
     clip_deep_bass();
     clip_upper_bass();
     clip_mids(spectrum, offset);
-    // A composite call finishes here too: the second stage has no joint bass
-    // protection of both channels, so each channel finishes its own.
+    // Channels 0 and 1 of a composite call stop here: the second stage
+    // finishes their protection together from these bands.
+    if (p.composite_call && p.joint_bass_protection) return;
     clip_highs(spectrum, offset, oversample);
     resplit_bass_and_highs_share();
+    close_bass_protection(spectrum, block, oversample);
+    if (p.LdProDIF)
+        for (int32_t i = 0; i < n; ++i) block[i] -= w.diff[i];
+}
+
+void ClipChannel::close_bass_protection(float* spectrum, float* block, bool oversample) {
     highs_residual(oversample);
     scale_low_residual(block);
     if (p.highs_bass_strictness > 0) limit_highs_residual(work_q_.data(), w.high1ch_bass);
     finish_bass_protection(spectrum, block);
-    if (p.LdProDIF)
-        for (int32_t i = 0; i < n; ++i) block[i] -= w.diff[i];
 }
 
 // Limits the bins of block `x` to the block ceilings (in place).
@@ -743,25 +748,45 @@ void ClipChannel::clip_upper_bass() {
 
 // The mids, clipped at their level (adapted to voice vibrations).
 void ClipChannel::clip_mids(const float* spectrum, float offset) {
-    float* Y = mids_.data();
-    const float* E = envelope;
-    band_to_block(spectrum, Y, offset + 500.0f, 800.0f, 5000.0f, 6000.0f);
+    take_mids(spectrum, offset);
     float Lm = p.LdMdClip;
     if (p.LdVoice || p.base_ceiling_gain > 1.0f) Lm = voice_mids_level();
+    clip_mids_at(Lm, offset);
+}
+
+void ClipChannel::take_mids(const float* spectrum, float offset) {
+    band_to_block(spectrum, mids_.data(), offset + 500.0f, 800.0f, 5000.0f, 6000.0f);
+}
+
+void ClipChannel::clip_mids_at(float level, float offset) {
+    float* Y = mids_.data();
+    const float* E = envelope;
     move_highs(upper_bass_.data(), Y, 400.0f - offset, offset + 500.0f);
-    hard_clip(Y, E, 32768.0f * Lm, false);
+    hard_clip(Y, E, 32768.0f * level, false);
     for (int32_t pass = 0; pass < 2; ++pass) {
         limit_to_ceilings(Y);
-        hard_clip(Y, E, 32768.0f * Lm, false);
+        hard_clip(Y, E, 32768.0f * level, false);
     }
 }
 
-// How much clipping the mids with and without the deep bass adds between 1
-// and 3 kHz (a voice vibrating against the bass) lowers the mids' band gain
-// and, with `LdVoice`, their clip level (returned).
-float ClipChannel::voice_mids_level() {
+ClipChannel::VoiceBandLevels ClipChannel::voice_band_levels() {
     const int32_t n = fft_size;
     const float* W = deep_bass_.data();
+    const float* Y = mids_.data();
+    float* Z = sum_z_.data();
+    const float* E = envelope;
+    VoiceBandLevels lv;
+    for (int32_t i = 0; i < n; ++i) {
+        Z[i] = W[i] + Y[i];
+        lv.deep_bass_sum += std::fabs(W[i]);
+        lv.deep_bass_peak = std::max(lv.deep_bass_peak, std::fabs(W[i]));
+        lv.envelope_sum += E[i];
+    }
+    return lv;
+}
+
+ClipChannel::VoiceBandSums ClipChannel::voice_band_sums(float level) {
+    const int32_t n = fft_size;
     float* Y = mids_.data();
     float* H = highs_band_.data();
     float* Z = sum_z_.data();
@@ -769,16 +794,8 @@ float ClipChannel::voice_mids_level() {
     float* R = w.high1ch_bass;
     float* V = w.gap_original;
     const float* E = envelope;
-    float sA = 0.0f, mA = 0.0f, sE = 0.0f;
-    for (int32_t i = 0; i < n; ++i) {
-        Z[i] = W[i] + Y[i];
-        sA += std::fabs(W[i]);
-        mA = std::max(mA, std::fabs(W[i]));
-        sE += E[i];
-    }
-    const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
-    hard_clip_into(Y, V, E, L9);
-    hard_clip(Z, E, L9, false);
+    hard_clip_into(Y, V, E, level);
+    hard_clip(Z, E, level, false);
     forward_into(Y, H, fft_order);
     forward_into(V, R, fft_order);
     forward_into(Z, Q, fft_order);
@@ -786,15 +803,27 @@ float ClipChannel::voice_mids_level() {
     const float nr = static_cast<float>(n) / rate;
     const int32_t lo = round_up8(trunc_limited(1000.0f * nr + 0.5f, half));
     const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
-    float sY = 1.0f, sV = 1.0f, sZ = 1.0f, dV = 1.0f, dZ = 1.0f;
+    VoiceBandSums v;
     for (int32_t k = lo; k < hi && k <= half; ++k) {
         const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
-        sY += mY;
-        sV += mV;
-        sZ += mZ;
-        dV += std::max(0.0f, mV - mY);
-        dZ += std::max(0.0f, mZ - mY);
+        v.mids += mY;
+        v.clipped += mV;
+        v.sum += mZ;
+        v.clipped_rise += std::max(0.0f, mV - mY);
+        v.sum_rise += std::max(0.0f, mZ - mY);
     }
+    return v;
+}
+
+// How much clipping the mids with and without the deep bass adds between 1
+// and 3 kHz (a voice vibrating against the bass) lowers the mids' band gain
+// and, with `LdVoice`, their clip level (returned).
+float ClipChannel::voice_mids_level() {
+    const VoiceBandLevels lv = voice_band_levels();
+    const float sA = lv.deep_bass_sum, mA = lv.deep_bass_peak, sE = lv.envelope_sum;
+    const float L9 = 32768.0f - (sE > 0.0f ? sA / sE : 0.0f);
+    const VoiceBandSums v = voice_band_sums(L9);
+    const float sY = v.mids, sV = v.clipped, sZ = v.sum, dV = v.clipped_rise, dZ = v.sum_rise;
     const float a = std::max(0.0f, 1.0f - sZ / sY);
     const float b = a > 0.0f ? std::max(0.0f, 1.0f - sV / sY) / a : 0.0f;
     const float c = (dZ / dV) * b;
@@ -839,6 +868,11 @@ void ClipChannel::clip_highs_once(bool oversample, bool into_spectrum) {
 // The bass split again at strict clipping frequencies 1 and 2, and the
 // highs' share of the energy, which sets the highs' band gain.
 void ClipChannel::resplit_bass_and_highs_share() {
+    const HighsShare e = resplit_bass();
+    band_gain_high = highs_share_gain(band_gain_high, e.highs, e.bass);
+}
+
+ClipChannel::HighsShare ClipChannel::resplit_bass() {
     const int32_t n = fft_size;
     float* W = deep_bass_.data();
     float* X = upper_bass_.data();
@@ -847,14 +881,18 @@ void ClipChannel::resplit_bass_and_highs_share() {
     add_into(X, W, n);
     lowpass_copy(X, W, p.LdBsClF1, p.LdBsClF2);
     for (int32_t i = 0; i < n; ++i) X[i] -= W[i];
-    float eh = 0.0f, eb = 0.0f;
+    HighsShare e;
     for (int32_t i = 0; i < n; ++i) {
         const float b = W[i] + X[i] + Y[i];
-        eh += H[i] * H[i];
-        eb += b * b;
+        e.highs += H[i] * H[i];
+        e.bass += b * b;
     }
-    const float share = eb > 0.0f ? eh / eb : 0.0f;  // a silent block has no highs share
-    band_gain_high = 1.0f + (band_gain_high - 1.0f) * clamp01(4.0f * (share - 0.1f));
+    return e;
+}
+
+float ClipChannel::highs_share_gain(float gain, float highs, float bass) {
+    const float share = bass > 0.0f ? highs / bass : 0.0f;  // a silent block has no highs share
+    return 1.0f + (gain - 1.0f) * clamp01(4.0f * (share - 0.1f));
 }
 
 // The highs' clipping residual with (R) and without (Q) the deep bass, its

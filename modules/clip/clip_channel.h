@@ -118,6 +118,9 @@ struct ClipChannelParams {
     uint8_t three_passes = 0;  // mode 2 runs three passes
     uint8_t LdGapSE = 0;       // smoothe highs early
     uint8_t composite_call = 0;
+    // In a composite call (channels 0 and 1): the second stage finishes the
+    // bass protection of both channels together; clear, each its own.
+    uint8_t joint_bass_protection = 0;
     float positive_factor = 1.0f;
     float negative_factor = 1.0f;
     uint8_t LdDisCo = 0;             // controlled distortion
@@ -258,6 +261,41 @@ public:
     void resplit_bass_and_highs_share();
     void highs_residual(bool oversample);
     void scale_low_residual(float* block);
+    // The pieces the second stage's joint protection of channels 0 and 1
+    // shares with this channel's own: the mids taken from the block's
+    // spectrum and clipped at a level; the voice band's measures (the deep
+    // bass's magnitude sum and peak, the envelope's sum; then, with the mids
+    // and mids plus deep bass clipped at `level`, the 1-3 kHz magnitude sums
+    // of the mids, the clipped mids and the clipped sum, and how far the two
+    // clipped ones rise above the mids, each sum starting at 1); the bass
+    // split again with the highs' and the bands' energies; and the highs
+    // gain those energies give.
+    void take_mids(const float* spectrum, float offset);
+    void clip_mids_at(float level, float offset);
+    struct VoiceBandLevels {
+        float deep_bass_sum = 0.0f;
+        float deep_bass_peak = 0.0f;
+        float envelope_sum = 0.0f;
+    };
+    struct VoiceBandSums {
+        float mids = 1.0f;
+        float clipped = 1.0f;
+        float sum = 1.0f;
+        float clipped_rise = 1.0f;
+        float sum_rise = 1.0f;
+    };
+    VoiceBandLevels voice_band_levels();
+    VoiceBandSums voice_band_sums(float level);
+    struct HighsShare {
+        float highs = 0.0f;
+        float bass = 0.0f;
+    };
+    HighsShare resplit_bass();
+    static float highs_share_gain(float gain, float highs, float bass);
+    // The closing steps after the bands: the highs' clipping residual, the
+    // low residual scaled, the residual limited (with a highs-vs-bass
+    // strictness), the output block and its per-bin reference.
+    void close_bass_protection(float* spectrum, float* block, bool oversample);
     // The per-sample clip level of the deep bass ("bass_clip_image") from
     // the block's spectrum; `low_offset` Hz moves the low band's top.
     // The levels the band ratio pass derives for the deep bass's clip image:

@@ -26,9 +26,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "modules/clip/clip_channel.h"
+
 namespace vantrel {
 
-class ClipChannel;
 class CompositeEncoder;
 class MpxEncoder;
 class WorkerJobs;
@@ -320,7 +321,49 @@ public:
 
     ClipSecondStage();
 
+    // ---- the joint bass protection (clip_second_stage_bass.cpp)
+    // The advanced bass protection of channels 0 and 1 together on `io`
+    // (the pair's working blocks, changed in place; their spectra go into
+    // the channels' runs of `scratch`). Without `COMPOST` it finishes the
+    // bands the channel stage split and clipped; with it, it splits and
+    // clips them from the blocks here, the deep bass of both channels at the
+    // average of their clip levels and the mids at one level found from
+    // both. The highs gain of both channels comes from their joint highs
+    // share.
+    void bass_protection_pass(float* scratch, const std::array<float*, 2>& io);
+    // The lowest frequency the mids reach down to, from the block order (Hz):
+    // 150 at order 8 and below, 30 less per order, 0 from order 13.
+    static float bass_offset(int32_t order);
+    // The mids level of the pair's voice analysis (from the channels' 1-3
+    // kHz sums and deep-bass peaks); updates the mid gain and the voice
+    // factor it is given.
+    static float joint_mids_level(const std::array<float, 2>& peaks,
+                                  const std::array<ClipChannel::VoiceBandSums, 2>& sums,
+                                  float& mid_gain, float& voice_factor, float mids_level,
+                                  bool voice_detect);
+
 private:
+    // The joint protection's steps, each run for both channels (channel 1
+    // as the worker's sub-job): the deep-bass clip levels, the low bands
+    // clipped and the mids taken, the mids clipped at the pair's level, the
+    // highs clipped and the bass split again, the closing steps.
+    enum class BassPhase : int32_t { Levels, LowBands, Mids, Highs, Finish };
+    static constexpr int32_t kSubJobBassLevels = 48;
+    static constexpr int32_t kSubJobBassBands = 64;
+    static constexpr int32_t kSubJobBassFinish = 112;
+    struct BassShare {
+        BassPhase phase = BassPhase::Finish;
+        float* block = nullptr;
+        float* spectrum = nullptr;
+        float offset = 0.0f;
+        float mids_level = 1.0f;
+        bool oversample = false;
+        ClipChannel::HighsShare share{};
+    };
+    void run_bass_phase(BassPhase phase, int32_t code);
+    void run_bass_share(int32_t c);
+    std::array<BassShare, 2> bass_share_{};
+
     // What the worker needs for its share, written before the post.
     struct SubJob {
         int32_t code = 0;  // 34: the 8x clip; 80: channel 1's measurement; 96: its spectral limit

@@ -310,6 +310,9 @@ void ClipSecondStage::run_job() {
                 j.frame, j.step, j.slot, j.steps, j.overlap1024, j.overlap256, j.limit_steps,
                 j.spectrum_ready, j.weight, j.bass_ceilings_left_out);
             return;
+        case kSubJobBassLevels:
+        case kSubJobBassBands:
+        case kSubJobBassFinish: run_bass_share(1); return;
         default: return;
     }
 }

@@ -547,7 +547,11 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
     // The asymmetry signal is not carried: nothing yet brings it from the
     // clipper into the multiplex the output builds, so clipping a composite
-    // that holds it would clip against a signal nobody sends.
+    // that holds it would clip against a signal nobody sends. Its end of
+    // block (`MpxEncoder::blend_block_tail`) is not run either: the tail it
+    // keeps lives in the chain's own encoder, which sees only every n-th
+    // block on n chains, so anything built on it would change with the
+    // chain count.
     const bool asym = false;
 
     // Measurements.
@@ -571,12 +575,15 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
                                     .energy};
         }
     }
-    // The pre-limiter (the bass protection of the pair is each channel's own,
-    // finished in the per-channel stage or not run with `COMPOST`).
+    // The pair's bass protection, before the pre-limiter or after it.
     const ClipChannelParams& q = c0->p;
+    const std::array<float*, 2> pair{c0->slot(0), c1->slot(0)};
+    const bool protect = block.bass_protection != 0;
+    if (protect && q.LdPreAB) bass_protection_pass(scratch, pair);
     if (q.LdPreOn && (block.low_frequencies || (q.LdBsEnab && q.LdPreAB)) &&
         pre_limit_pair(scratch, output, energy, block.composite_bass_scaled != 0))
         return;
+    if (protect && !q.LdPreAB) bass_protection_pass(scratch, pair);
     c0->apply_band_gains(m.overlap256, m.overlap1024);
     c1->apply_band_gains(m.overlap256, m.overlap1024);
     const std::array<float, 2> w = protect_highs_gap(scratch, m.overlap256, m.overlap1024);
@@ -591,9 +598,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     s.ruriravuvo = mpx->settings().ruriravuvo_on != 0;
     s.multipath = !s.ruriravuvo && mpx->settings().multipath_clip_on != 0;
     s.with_asymmetry = asym;
-    // Without the per-channel stage no bass protection ran on this block:
-    // its ceilings are not this block's.
-    s.bass_ceilings_left_out = block.low_frequencies != 0;
+    // Without the per-channel stage and without the pair's protection no
+    // bass protection ran on this block: its ceilings are not this block's.
+    s.bass_ceilings_left_out = block.low_frequencies != 0 && !protect;
     const int32_t result = run_clip_steps(scratch, s);
     c0->copy_block_energy(run(output, 0), result, energy[0]);
     c1->copy_block_energy(run(output, 1), result, energy[1]);

@@ -478,12 +478,17 @@ TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
     struct Case {
         const char* name;
         std::pair<double, double> (*programme)(double);
+        const char* low_frequencies;  // the composite clip also takes the bass
     };
-    const Case cases[] = {{"loud programme", &loud_programme}, {"0 dBFS square", &full_scale_square}};
-    const std::string on = fm_preset_settings(dir, true);
+    const Case cases[] = {{"loud programme", &loud_programme, "0"},
+                          {"0 dBFS square", &full_scale_square, "0"},
+                          {"loud programme, low frequencies too", &loud_programme, "1"}};
     const std::string off = fm_preset_settings(dir, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string on = with_setting(fm_preset_settings(dir, true), "BS412",
+                                            "Composite clipping - Not for low frequencies",
+                                            c.low_frequencies);
         spill(dir.file("in.wav"), input_file(44100, 3.0, c.programme));
         const Composite x = run_fmtap(dir, on, "2", "on.wav");
         const Composite y = run_fmtap(dir, off, "2", "off.wav");
@@ -534,25 +539,32 @@ TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
 }
 
 // The composite clip gives the same bytes on 1, 2 and 4 chains, with the
-// chains' workers allowed or not.
+// chains' workers allowed or not; also when it takes the low frequencies
+// (the pair's bass protection then splits the bands itself and carries the
+// channels' bass history from block to block).
 TEST_F(FmCompositeClip, ChainsAndWorkersWriteTheSameComposite) {
     spill(dir.file("in.wav"), input_file(44100, 2.0, &loud_programme));
-    const std::string settings = fm_preset_settings(dir, true);
-    std::string first;
-    for (const char* chains : {"1", "2", "4"})
-        for (const char* multicore : {"0", "1"}) {
-            SCOPED_TRACE(std::string(chains) + " chains, multicore " + multicore);
-            std::string s = with_setting(settings, "Vantrel Configuration", "CPU threads", chains);
-            s = with_setting(s, "Vantrel Configuration", "Allow multicore processing (new)",
-                             multicore);
-            run_fmtap(dir, s, "8", "out.wav");
-            const std::string bytes = slurp(dir.file("out.wav"));
-            ASSERT_GT(bytes.size(), 44u + 4u * 176400u);
-            if (first.empty())
-                first = bytes;
-            else
-                EXPECT_TRUE(bytes == first);
-        }
+    for (const char* low : {"0", "1"}) {
+        SCOPED_TRACE(std::string("not for low frequencies ") + low);
+        const std::string settings = with_setting(fm_preset_settings(dir, true), "BS412",
+                                                  "Composite clipping - Not for low frequencies", low);
+        std::string first;
+        for (const char* chains : {"1", "2", "4"})
+            for (const char* multicore : {"0", "1"}) {
+                SCOPED_TRACE(std::string(chains) + " chains, multicore " + multicore);
+                std::string s =
+                    with_setting(settings, "Vantrel Configuration", "CPU threads", chains);
+                s = with_setting(s, "Vantrel Configuration", "Allow multicore processing (new)",
+                                 multicore);
+                run_fmtap(dir, s, "8", "out.wav");
+                const std::string bytes = slurp(dir.file("out.wav"));
+                ASSERT_GT(bytes.size(), 44u + 4u * 176400u);
+                if (first.empty())
+                    first = bytes;
+                else
+                    EXPECT_TRUE(bytes == first);
+            }
+    }
 }
 
 }  // namespace

@@ -272,5 +272,111 @@ TEST_F(ClipComposite, DemodulatedPeaksAreClippedAtTheirLevel) {
     EXPECT_LT(peaks[1], 0.8 * 32768.0 * 1.15);
 }
 
+// ------------------------------------------------------------ the pair's bass protection
+
+// With the advanced bass protection on, a composite call protects the bass
+// of both channels together: on the chain thread alone or with channel 1's
+// share on the worker (its clip levels, bands and closing steps), with the
+// channel stage's bands or (`COMPOST`) bands split from the block in the
+// second stage, with and without the voice analysis. The bytes agree, the
+// worker takes the sub-jobs, and the pair leaves with one highs gain
+// although only the left channel carries highs.
+TEST_F(ClipComposite, ThePairsBassProtectionIsOneForBothChannels) {
+    struct Case {
+        const char* name;
+        uint8_t low_frequencies, voice, prelimit_after;
+    };
+    const Case cases[] = {{"bands from the channel stage", 0, 0, 0},
+                          {"bands split here", 1, 0, 0},
+                          {"bands split here, voice analysis", 1, 1, 0},
+                          {"before the pre-limiter", 1, 1, 1}};
+    const int32_t n = format.size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> in = planar(2);
+        for (int32_t i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / 44100.0;
+            const double bass = 22000.0 * std::sin(2 * M_PI * 60.0 * t);
+            in[static_cast<std::size_t>(i)] =
+                static_cast<float>(bass + 9000.0 * std::sin(2 * M_PI * 7000.0 * t));
+            in[static_cast<std::size_t>(kClipRunFloats + i)] = static_cast<float>(0.8 * bass);
+        }
+        std::array<std::vector<float>, 2> out{in, in};
+        std::array<int, 2> posts{};
+        for (int workers = 0; workers < 2; ++workers) {
+            SetUp();
+            build_multiplex();
+            settings.LdBsEnab = 1;
+            settings.LdBsSlop = 2.0f;  // band gains that the shares pull towards 1
+            settings.COMPOST = c.low_frequencies;
+            settings.LdVoice = c.voice;
+            settings.LdPreAB = c.prelimit_after;
+            call(out[static_cast<std::size_t>(workers)], true, mpx.get(), workers != 0);
+            EXPECT_EQ(clip->second_stage_ran, 1);
+            EXPECT_EQ(clip->channels[0].band_gain_high, clip->channels[1].band_gain_high);
+            posts[static_cast<std::size_t>(workers)] = code_jobs->posts[1];
+        }
+        EXPECT_EQ(out[0], out[1]);
+        EXPECT_EQ(posts[0], 0);
+        // Channel 1's closing steps and, when the bands are split here, its
+        // clip levels and bands go to the worker besides its measurement
+        // and spectral limits.
+        EXPECT_GT(posts[1], 0);
+        double changed = 0.0;
+        for (std::size_t k = 0; k < in.size(); ++k)
+            changed = std::max(changed, std::fabs(double{out[0][k]} - in[k]));
+        EXPECT_GT(changed, 100.0);  // the pair was clipped
+    }
+}
+
+// The same calls with and without the protection's worker: the post count
+// grows by channel 1's shares (two with the channel stage's bands: the
+// highs and the closing steps; four with `COMPOST`: clip levels, low bands,
+// mids and highs, closing steps).
+TEST_F(ClipComposite, ChannelOnesBassSharesGoToTheWorker) {
+    for (uint8_t low : {0, 1}) {
+        SCOPED_TRACE(low ? "bands split here" : "bands from the channel stage");
+        std::array<int, 2> posts{};
+        for (uint8_t protect : {0, 1}) {
+            SetUp();
+            build_multiplex();
+            settings.LdBsEnab = protect;
+            settings.COMPOST = low;
+            std::vector<float> b = planar(2);
+            fill_noise(b.data(), format.size, 9000.0, 31u);
+            fill_noise(b.data() + kClipRunFloats, format.size, 7000.0, 37u);
+            call(b, true, mpx.get(), true);
+            posts[protect] = code_jobs->posts[1];
+        }
+        EXPECT_EQ(posts[1] - posts[0], low ? 4 : 2);
+    }
+}
+
+// Digital silence through the pair's protection (whose voice analysis and
+// highs share divide by the envelope's and the bands' sums) stays silent and
+// finite, and leaves the channels' band gains finite.
+TEST_F(ClipComposite, SilenceStaysSilentThroughThePairsBassProtection) {
+    for (uint8_t low : {0, 1}) {
+        SCOPED_TRACE(low ? "bands split here" : "bands from the channel stage");
+        SetUp();
+        settings.LdBsEnab = 1;
+        settings.COMPOST = low;
+        settings.LdVoice = 1;
+        std::vector<float> b = planar(2);
+        call(b, true, mpx.get(), true);
+        EXPECT_EQ(clip->second_stage_ran, 1);
+        for (int c = 0; c < 2; ++c)
+            for (int32_t i = 0; i < format.size; ++i) {
+                const float v = b[static_cast<std::size_t>(c * kClipRunFloats + i)];
+                ASSERT_TRUE(std::isfinite(v));
+                ASSERT_LT(std::fabs(v), 1e-3f);
+            }
+        for (std::size_t c = 0; c < 2; ++c) {
+            EXPECT_TRUE(std::isfinite(clip->channels[c].band_gain_mid));
+            EXPECT_TRUE(std::isfinite(clip->channels[c].band_gain_high));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
