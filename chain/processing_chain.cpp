@@ -77,9 +77,10 @@ void set_flat_curve(EqualizerCurve& curve) {
 // ----------------------------------------------------------- ProcessingChain
 
 ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
-                                 const ChainSettings* chain_settings) {
+                                 ChainSettings* chain_settings) {
     affinity = affinity_table;
     settings = chain_settings;
+    published_settings_ = chain_settings;
     for (int c = 0; c < kChainCount; ++c) {
         jobs[c].bind(this, c);
     }
