@@ -103,8 +103,10 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.convolver && sl.phase_rotator)
         sl.convolver->prepare(format, cs.phase_rotator, *sl.phase_rotator);
 
-    // The dequantiser reads the chain's copy of its settings.
-    dequantizer_setup_ = cs.dequantizer;
+    // The declipper's and the dequantiser's engines: their channel records'
+    // settings (the tilt search's among them) and iteration counts.
+    if (sl.declipper) sl.declipper->prepare(cs.declipper);
+    if (sl.dequantizer) sl.dequantizer->prepare(cs.dequantizer);
 }
 
 // The band containers derive their coupling from their records here, and

@@ -494,10 +494,6 @@ private:
     // The multiplex settings of the latest configuration (the step adds the
     // block's own switches).
     MultiplexSettings multiplex_settings_{};
-    // The dequantiser's settings as the latest configuration step took them
-    // (as the chain was built before that): the dequantiser reads this copy,
-    // never the shared record.
-    DequantizerSettings dequantizer_setup_{};
     void start_worker(int c, int worker);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is
