@@ -107,6 +107,9 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     // settings (the tilt search's among them) and iteration counts.
     if (sl.declipper) sl.declipper->prepare(cs.declipper);
     if (sl.dequantizer) sl.dequantizer->prepare(cs.dequantizer);
+
+    // Dovo Duze: the stage's and its bands' settings.
+    if (sl.true_bass) sl.true_bass->prepare(cs.dovo_duze);
 }
 
 // The band containers derive their coupling from their records here, and
