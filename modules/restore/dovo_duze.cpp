@@ -257,7 +257,7 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
 
 TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings) {
     for (int b = 0; b < 2; ++b)
-        bands[b] = std::make_unique<TrueBassBand>(
+        bands_[b] = std::make_unique<TrueBassBand>(
             dovo_duze_settings != nullptr ? &dovo_duze_settings->bands[b] : nullptr);
     if (dovo_duze_settings != nullptr) prepare(*dovo_duze_settings);
     TrueBass::reset();
@@ -267,11 +267,11 @@ void TrueBass::prepare(const DovoDuzeSettings& dovo_duze_settings) {
     settings_ = dovo_duze_settings;
     has_settings_ = true;
     for (int b = 0; b < 2; ++b)
-        if (bands[b]) bands[b]->prepare(settings_.bands[b]);
+        if (bands_[b]) bands_[b]->prepare(settings_.bands[b]);
 }
 
 void TrueBass::reset() {
-    for (auto& b : bands)
+    for (auto& b : bands_)
         if (b) b->reset();
 }
 
@@ -295,7 +295,7 @@ void TrueBass::process(const TrueBassCall& a) {
         if (!on[b]) continue;
         diff[b] = settings_.bands[b].difference != 0 && a.diagnostic != 0;
         out[b] = claim_ss_labelled(pool, kLabels[b]);
-        bands[b]->process(env, a.signal, out[b], toggle);
+        bands_[b]->process(env, a.signal, out[b], toggle);
     }
     // Which outputs are added.
     bool use[2] = {on[0], on[1]};

@@ -65,6 +65,7 @@ public:
     // cannot take (not a whole transform of order 2..12) add nothing.
     void process(const StageBlock& env, const float* block, float* output, uint8_t* toggle);
 
+private:
     // Bins s .. half of a packed spectrum times g r^(k - s).
     void apply_slope(float* spectrum, int32_t s, float g, float r) const;
     // Both time signals to spectra, apply_slope on both, back.
@@ -75,8 +76,6 @@ public:
     std::array<float, kChannels> voice_envelope{};  // V: the pure bass's peak envelope
     std::array<float, kLength>
         work{};  // the deviation limit per sample, then the drop envelope per bin
-
-private:
     DovoDuzeBand settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
     // Work frames of twice the largest block (input, low end, bent signal),
@@ -108,9 +107,9 @@ public:
     // brackets it with the chain's difference monitor.
     void process(const TrueBassCall& call);
 
-    std::array<std::unique_ptr<TrueBassBand>, 2> bands;
 
 private:
+    std::array<std::unique_ptr<TrueBassBand>, 2> bands_;
     DovoDuzeSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
 };
