@@ -95,12 +95,13 @@ protected:
             }
         input = block;
     }
-    // One block through `bc`, set up first for its record as it stands (as
-    // the chain's configuration step would after a change); with `lane` >= 0
-    // the call names that lane (process() takes what split_ahead left there).
+    // One block through `bc`, set up first (unless `set_up` is false) for
+    // its record as it stands, as the chain's configuration step would after
+    // a change; with `lane` >= 0 the call names that lane (process() takes
+    // what split_ahead left there).
     void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr,
-             int32_t lane = -1) {
-        bc.prepare(*bc.settings);
+             int32_t lane = -1, bool set_up = true) {
+        if (set_up) bc.prepare(*bc.settings);
         pool->reset();
         BandContainerCall call;
         call.block.format = &format;
@@ -516,12 +517,7 @@ TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSetting
     BandContainer bc(&settings, 30, 0);
     auto block_through = [&](int64_t k) {
         make_block(k, tones);
-        pool->reset();
-        BandContainerCall call;
-        call.block.format = &format;
-        call.block.channels = 2;
-        call.signal = block.data();
-        bc.process(call);
+        run(bc, 2, nullptr, -1, false);
     };
     auto shown_row = [&](int r) { return settings.coupling_matrix[static_cast<std::size_t>(r)]; };
     const auto manual_row = shown_row(4);
