@@ -3,6 +3,8 @@
 // feeding thread, before the first block and whenever that configuration
 // changes; the stages then only process.
 
+#include <utility>
+
 #include "chain/processing_chain.h"
 #include "engine/fft_specs.h"
 #include "mpx/rds_station.h"
@@ -50,6 +52,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     for (const StreamFormat* f : setup.formats)
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
+    configure_band_containers();
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
     if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
@@ -100,8 +103,32 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.convolver && sl.phase_rotator)
         sl.convolver->prepare(format, cs.phase_rotator, *sl.phase_rotator);
 
-    // The dequantiser reads the chain's copy of its settings.
-    dequantizer_setup_ = cs.dequantizer;
+    // The declipper's and the dequantiser's engines: their channel records'
+    // settings (the tilt search's among them) and iteration counts.
+    if (sl.declipper) sl.declipper->prepare(cs.declipper);
+    if (sl.dequantizer) sl.dequantizer->prepare(cs.dequantizer);
+
+    // Dovo Duze: the stage's and its bands' settings.
+    if (sl.true_bass) sl.true_bass->prepare(cs.dovo_duze);
+}
+
+// The band containers derive their coupling from their records here, and
+// the coupling rows the settings show (read by the settings passes) are
+// written here, on the feeding thread with no block in the chain, never by
+// a chain thread while the passes may be reading them.
+void ProcessingChain::configure_band_containers() {
+    if (published_settings_ == nullptr) return;
+    ChainSettings& cs = *published_settings_;
+    const std::pair<BandContainer*, BandContainerSettings*> containers[] = {
+        {slots.nd.get(), &cs.zadozer2},
+        {slots.mb3.get(), &cs.multiband3},
+        {slots.hiyf1.get(), &cs.multiband5},
+    };
+    for (const auto& [container, record] : containers) {
+        if (container == nullptr) continue;
+        container->prepare(*record);
+        container->publish_coupling(*record);
+    }
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

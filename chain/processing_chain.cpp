@@ -77,9 +77,10 @@ void set_flat_curve(EqualizerCurve& curve) {
 // ----------------------------------------------------------- ProcessingChain
 
 ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
-                                 const ChainSettings* chain_settings) {
+                                 ChainSettings* chain_settings) {
     affinity = affinity_table;
     settings = chain_settings;
+    published_settings_ = chain_settings;
     for (int c = 0; c < kChainCount; ++c) {
         jobs[c].bind(this, c);
     }
@@ -148,9 +149,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.pn = make_module<PnModule>(rec(&ChainSettings::pnr));
         sl.declipper = make_module<DeclipperEngine>(rec(&ChainSettings::declipper), kJobDeclip);
         sl.declipper_wrapper = make_module<DeclipperWrapper>();
-        if (cs != nullptr) dequantizer_setup_ = cs->dequantizer;
-        sl.dequantizer = make_module<DeclipperEngine>(
-            cs != nullptr ? &dequantizer_setup_ : nullptr, kJobDequantize);
+        sl.dequantizer =
+            make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
         sl.dequantizer_wrapper = make_module<DeclipperWrapper>();
         sl.delossifier = make_module<Delossifier>();
         sl.output_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));

@@ -286,8 +286,11 @@ struct ModuleSlots {
 class ProcessingChain final : public BlockChain {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
-    // here). The settings may be null (the modules then keep null records).
-    ProcessingChain(const AffinityTable* affinity, const ChainSettings* settings);
+    // here). The settings may be null (the modules then keep null records);
+    // the configuration step also publishes into them what the settings
+    // show of the modules' own derivations (the band containers' coupling
+    // rows), on the feeding thread.
+    ProcessingChain(const AffinityTable* affinity, ChainSettings* settings);
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -479,6 +482,11 @@ private:
     // chain c's own (also run when chain c is built on its first block).
     void configure_shared_modules(const StreamFormat& format);
     void configure_chain_modules(int c, const StreamFormat& format);
+    // The band containers' coupling, and the rows the settings show of it.
+    void configure_band_containers();
+    // The settings record the configuration step publishes into (the one
+    // `settings` reads; null without settings).
+    ChainSettings* published_settings_ = nullptr;
     // The switch record of the latest configuration, and whether there has
     // been one.
     ChainConfig configured_switches_{};
@@ -486,10 +494,6 @@ private:
     // The multiplex settings of the latest configuration (the step adds the
     // block's own switches).
     MultiplexSettings multiplex_settings_{};
-    // The dequantiser's settings as the latest configuration step took them
-    // (as the chain was built before that): the dequantiser reads this copy,
-    // never the shared record.
-    DequantizerSettings dequantizer_setup_{};
     void start_worker(int c, int worker);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is

@@ -23,11 +23,13 @@ void StageDriver::true_bass() {
     a.spectral_lowpass = &spectral_filter_stage;
     a.highpass_record = &pc_.true_bass_display;
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
-    // "Difference" of a band hears only what the stage adds.
-    const auto& bands = cs_->dovo_duze.bands;
+    // "Difference" of a band (as the stage's set-up took it) hears only what
+    // the stage adds.
+    const TrueBass* stage = pc_.slots.true_bass.get();
     const bool difference =
-        pc_.diagnostic != 0 && ((a.band_on[0] != 0 && bands[0].difference != 0) ||
-                                (a.band_on[1] != 0 && bands[1].difference != 0));
+        pc_.diagnostic != 0 && stage != nullptr &&
+        ((a.band_on[0] != 0 && stage->band_difference(0)) ||
+         (a.band_on[1] != 0 && stage->band_difference(1)));
     if (any) capture(difference);
     call(pc_.slots.true_bass, StageOp::TrueBassStage, &TrueBass::process, a);
     if (!any) return;

@@ -6,10 +6,23 @@
 
 namespace vantrel {
 
+namespace {
+
+// The settings of a chain without its AGC: no drive, no matrix.
+const PreCompressorSettings kNoAgc{};
+
+// The AGC's settings as its set-up step took them (the chain threads never
+// read the shared record, which the main thread may rewrite).
+const PreCompressorSettings& agc_settings(const AgModule* agc) {
+    return agc != nullptr ? agc->settings() : kNoAgc;
+}
+
+}  // namespace
+
 void StageDriver::agc_and_level_budget() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    const PreCompressorSettings& ag = cs_->pre_compressor;
+    const PreCompressorSettings& ag = agc_settings(sl.ag.get());
     if (!section(pipeline_section::kAgc)) return;
     label("Chain_HQ PC PE");
     if (k.phase_eq_on && hear(kHearPe))
@@ -22,7 +35,7 @@ void StageDriver::agc_and_level_budget() {
         dualband_out_ = claim("incoming_dualband_out");
         label("Chain_HQ PC AG");
         // The drive before the AGC is the one its set-up took.
-        const float drive = sl.ag != nullptr ? sl.ag->drive() : ag.AgDrive;
+        const float drive = ag.AgDrive;
         const int32_t values = 2 * frames_;
         if (drive != 1.0f)
             for (int32_t i = 0; i < values; ++i) work_[i] *= drive;
@@ -109,7 +122,7 @@ void StageDriver::agc_and_level_budget() {
 float StageDriver::level_budget(float& before_post_stages) const {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    const PreCompressorSettings& ag = cs_->pre_compressor;
+    const PreCompressorSettings& ag = agc_settings(sl.ag.get());
     float f = 1.125f;
     if (k.agc_on) f *= value(sl.ag, StageValue::AgMainGain, &AgModule::main_gain);
     if (k.agc_new_style_on) {

@@ -117,6 +117,49 @@ void BandContainer::reset() {
     gate_on = 0;
 }
 
+void BandContainer::prepare(const BandContainerSettings& s) {
+    CouplingInputs& in = coupling_inputs_;
+    in.coupling = s.coupling;
+    in.band_count = std::clamp(s.band_count, 0, kContainerBands);
+    in.first_band_freedom = s.first_band_freedom;
+    in.last_band_freedom = s.last_band_freedom;
+    for (int32_t b = 0; b < kContainerBands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        in.centre_frequency[i] = s.centre_frequency[i];
+        in.automatic[i] = s.coupling_automatic[i];
+        in.normalize[i] = s.coupling_normalize[i];
+        in.manual[i] = s.coupling_matrix[i];
+    }
+    // Coupling runs with "Band coupling" above 0 or any manual row in use.
+    bool active = in.coupling > 0.0f;
+    for (int32_t b = 0; b < in.band_count; ++b)
+        if (in.automatic[static_cast<std::size_t>(b)] == 0) active = true;
+    coupling_set_up_ = active ? 1 : 0;
+    if (active) {
+        update_coupling_matrix();
+        coupling_reset_pending = 1;
+    } else if (coupling_reset_pending != 0) {
+        // Coupling off after it ran (or since construction): the settings
+        // show the identity again, once.
+        for (int32_t i = 0; i < kContainerBands; ++i)
+            for (int32_t j = 0; j < kContainerBands; ++j)
+                shown_rows_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                    i == j ? 1.0f : 0.0f;
+        publish_rows_ = (1u << kContainerBands) - 1u;
+        coupling_reset_pending = 0;
+    }
+}
+
+void BandContainer::publish_coupling(BandContainerSettings& shared) {
+    if (publish_rows_ == 0) return;
+    for (int32_t r = 0; r < kContainerBands; ++r)
+        if ((publish_rows_ >> r & 1u) != 0)
+            shared.coupling_matrix[static_cast<std::size_t>(r)] =
+                shown_rows_[static_cast<std::size_t>(r)];
+    shared.matrix_changed.store(1, std::memory_order_release);
+    publish_rows_ = 0;
+}
+
 float BandContainer::band_budget() const {
     if (settings == nullptr) return 1.0f;
     const int32_t n = std::clamp(settings->band_count, 0, kContainerBands);
@@ -663,50 +706,48 @@ void BandContainer::pull_toward_neighbour(float* T, const float* S, float x) con
 }
 
 void BandContainer::update_coupling_matrix() {
-    auto& s = *const_cast<BandContainerSettings*>(settings);
-    const int32_t n = band_count;
+    const CouplingInputs& s = coupling_inputs_;
+    const int32_t n = s.band_count;
+    const float coupling_factor = s.coupling;
     const float LF = s.last_band_freedom, FF = s.first_band_freedom;
     bool differs = false;
     for (int32_t b = 0; b < n; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        if (s.coupling_automatic[i] != cached_automatic_[i] ||
-            s.coupling_normalize[i] != cached_normalize_[i])
+        if (s.automatic[i] != cached_automatic_[i] || s.normalize[i] != cached_normalize_[i])
             differs = true;
-        cached_automatic_[i] = s.coupling_automatic[i];
-        cached_normalize_[i] = s.coupling_normalize[i];
-        if (s.coupling_automatic[i] == 0)
+        cached_automatic_[i] = s.automatic[i];
+        cached_normalize_[i] = s.normalize[i];
+        if (s.automatic[i] == 0)
             for (int32_t j = 0; j < n; ++j) {
                 const auto jj = static_cast<std::size_t>(j);
-                if (changed(s.coupling_matrix[i][jj], cached_manual_[i][jj])) differs = true;
-                cached_manual_[i][jj] = s.coupling_matrix[i][jj];
+                if (changed(s.manual[i][jj], cached_manual_[i][jj])) differs = true;
+                cached_manual_[i][jj] = s.manual[i][jj];
             }
     }
-    if (changed(coupling, cached_coupling_) || n != cached_coupling_bands_ ||
+    if (changed(coupling_factor, cached_coupling_) || n != cached_coupling_bands_ ||
         changed(LF, cached_last_freedom_) || changed(FF, cached_first_freedom_))
         differs = true;
-    cached_coupling_ = coupling;
+    cached_coupling_ = coupling_factor;
     cached_coupling_bands_ = n;
     cached_last_freedom_ = LF;
     cached_first_freedom_ = FF;
     if (!differs) return;
     const int32_t k = std::max(0, std::min(n - 2, 3));
     for (int32_t i = k; i < n - k; ++i) edge_hold[static_cast<std::size_t>(i)] = 0;
-    bool any_automatic = false;
     auto f = [&](int32_t b) {
         return std::max(1.0f, s.centre_frequency[static_cast<std::size_t>(b)]);
     };
     for (int32_t r = 0; r < n; ++r) {
         const auto ri = static_cast<std::size_t>(r);
         auto& M = coupling_matrix[ri];
-        if (s.coupling_automatic[ri] == 0) {
+        if (s.automatic[ri] == 0) {
             for (int32_t j = 0; j < n; ++j)
-                M[static_cast<std::size_t>(j)] = s.coupling_matrix[ri][static_cast<std::size_t>(j)];
+                M[static_cast<std::size_t>(j)] = s.manual[ri][static_cast<std::size_t>(j)];
         } else {
-            any_automatic = true;
             for (int32_t j = 0; j < n; ++j) {
                 float q = f(r) / f(j);
                 if (q < 1.0f) q = 1.0f / q;
-                M[static_cast<std::size_t>(j)] = r == j ? 1.0f : std::pow(coupling, std::log2(q));
+                M[static_cast<std::size_t>(j)] = r == j ? 1.0f : std::pow(coupling_factor, std::log2(q));
             }
             if (LF > 0.0f) {
                 const float X = M[static_cast<std::size_t>(n - 1)];
@@ -720,14 +761,17 @@ void BandContainer::update_coupling_matrix() {
                 if (r == 0 && n > 1)
                     for (int32_t j = 1; j < n; ++j) M[static_cast<std::size_t>(j)] *= 1.0f - FF;
             }
+            // The row as the settings show it: the container's own copy,
+            // which the set-up publishes.
             for (int32_t j = 0; j < kContainerBands; ++j)
-                s.coupling_matrix[ri][static_cast<std::size_t>(j)] =
+                shown_rows_[ri][static_cast<std::size_t>(j)] =
                     j < n ? M[static_cast<std::size_t>(j)] : (j == r ? 1.0f : 0.0f);
+            publish_rows_ |= 1u << r;
         }
         float sum = 0.0f;
         for (int32_t j = 0; j < n; ++j) sum += M[static_cast<std::size_t>(j)];
         const float e = sum == 0.0f ? 0.0001f : 0.0f;
-        const float scale = (s.coupling_normalize[ri] != 0 && sum > 0.0f) ? 1.0f / sum : 1.0f;
+        const float scale = (s.normalize[ri] != 0 && sum > 0.0f) ? 1.0f / sum : 1.0f;
         for (int32_t j = 0; j < n; ++j)
             M[static_cast<std::size_t>(j)] = scale * M[static_cast<std::size_t>(j)] + e;
     }
@@ -744,7 +788,6 @@ void BandContainer::update_coupling_matrix() {
         coupling_first[ri] = std::max(first, 0);
         coupling_last[ri] = std::max(last, 0);
     }
-    if (any_automatic) s.matrix_changed.store(1, std::memory_order_release);
 }
 
 void BandContainer::couple_and_pull(int32_t c) {
@@ -853,15 +896,16 @@ bool BandContainer::configure_block(const BandContainerCall& call) {
     mode = (s.mode == 2 && has_gain) ? 2 : (has_spectral ? 1 : (has_gain ? 2 : 0));
     if (mode == 0) return false;
 
-    coupling = s.coupling;
     band_count = std::clamp(s.band_count, 0, kContainerBands);
     const int32_t n = band_count;
-    coupling_active = coupling > 0.0f ? 1 : 0;
+    // The coupling as the set-up step derived it, for the band count it
+    // derived it for.
+    coupling = coupling_inputs_.coupling;
+    coupling_active =
+        coupling_set_up_ != 0 && coupling_inputs_.band_count == n ? uint8_t{1} : uint8_t{0};
     any_monitor = 0;
-    for (int32_t b = 0; b < n; ++b) {
-        if (s.coupling_automatic[static_cast<std::size_t>(b)] == 0) coupling_active = 1;
+    for (int32_t b = 0; b < n; ++b)
         if (s.monitor[static_cast<std::size_t>(b)] != 0) any_monitor = 1;
-    }
     update_edge_holds();
     return true;
 }
@@ -1026,18 +1070,6 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
 }
 
 void BandContainer::couple_bands() {
-    if (coupling_active != 0) {
-        update_coupling_matrix();
-        coupling_reset_pending = 1;
-    } else if (coupling_reset_pending != 0) {
-        auto& m = const_cast<BandContainerSettings*>(settings)->coupling_matrix;
-        for (int32_t i = 0; i < kContainerBands; ++i)
-            for (int32_t j = 0; j < kContainerBands; ++j)
-                m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 1.0f : 0.0f;
-        const_cast<BandContainerSettings*>(settings)->matrix_changed.store(
-            1, std::memory_order_release);
-        coupling_reset_pending = 0;
-    }
     // Every held spectral band gets its gain (in finish_channel), also one
     // whose edge flag an earlier block left set while no pull runs now.
     bool any_held = coupling_active != 0 || any_edge_hold != 0;

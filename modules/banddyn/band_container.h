@@ -70,6 +70,20 @@ public:
     ~BandContainer() override;
 
     void reset() override;
+    // The set-up step (feeding thread, no block in the container): takes the
+    // coupling inputs of `container_settings` ("Band coupling", the band
+    // count, both band freedoms, the centre frequencies, the automatic and
+    // normalise bytes and the manual rows) and, while coupling is on,
+    // derives the coupling matrix and its row ranges from them. The blocks
+    // couple with what the latest set-up derived; a block whose band count
+    // differs from the set-up's runs uncoupled.
+    void prepare(const BandContainerSettings& container_settings);
+    // The coupling rows the latest set-up computed for the settings to show
+    // (the automatic rows, or the identity once after coupling went off):
+    // written into `shared`'s matrix, then its matrix-changed byte set
+    // (release). Nothing when no set-up since the last publication computed
+    // rows. Feeding thread only; no chain thread writes the shared record.
+    void publish_coupling(BandContainerSettings& shared);
     // Clears the gain histograms of all nine bands: the spectral bands' when
     // the container runs them (mode 1), the gain computer bands' otherwise.
     void clear_band_states();
@@ -148,7 +162,7 @@ public:
     uint8_t flat_tops = 0;
     uint8_t compat_mode = 0;
 
-    // coupling
+    // coupling (derived by the set-up step)
     std::array<std::array<float, kContainerBands>, kContainerBands> coupling_matrix{};
     std::array<int32_t, kContainerBands> coupling_first{};
     std::array<int32_t, kContainerBands> coupling_last{};
@@ -172,7 +186,7 @@ private:
                    std::array<SpectralDynamicsBand*, kContainerBands>& analysed);
     // The bands' dynamics per channel, with the release gate.
     void run_band_dynamics(const BandContainerCall& call, ScratchPool& pool);
-    void couple_bands();  // the coupling matrix, and whether any band is held
+    void couple_bands();  // whether any band is held
     // finish_channel on every channel (the finish job), then the gain
     // histograms in channel order.
     void finish_bands(const BandContainerCall& call);
@@ -242,6 +256,23 @@ private:
     std::array<float, kContainerBands> cached_steep_left_{};
     std::array<float, kContainerBands> cached_steep_right_{};
     std::array<float, kContainerBands> cached_centres_{};
+    // The coupling inputs as the latest set-up step took them, whether they
+    // switch coupling on, and the rows the set-up steps computed for the
+    // settings to show (`publish_rows_`: bit r for row r not yet published).
+    struct CouplingInputs {
+        float coupling = 0.0f;
+        int32_t band_count = 0;
+        float first_band_freedom = 0.0f;
+        float last_band_freedom = 0.0f;
+        std::array<float, kContainerBands> centre_frequency{};
+        std::array<uint8_t, kContainerBands> automatic{};
+        std::array<uint8_t, kContainerBands> normalize{};
+        std::array<std::array<float, kContainerBands>, kContainerBands> manual{};
+    };
+    CouplingInputs coupling_inputs_{};
+    uint8_t coupling_set_up_ = 0;
+    std::array<std::array<float, kContainerBands>, kContainerBands> shown_rows_{};
+    uint32_t publish_rows_ = 0;
     // cached coupling inputs
     float cached_coupling_ = -1.0f;
     int32_t cached_coupling_bands_ = -1;

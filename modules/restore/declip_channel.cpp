@@ -276,7 +276,7 @@ void DeclipperChannel::run_tests(const float* y, int32_t s, int32_t n, int32_t m
         const float b =
             std::max(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
             slope * static_cast<float>(h1);
-        const float m = dc.DcStrMar * std::fabs(std::max(W, X));
+        const float m = dc_.DcStrMar * std::fabs(std::max(W, X));
         for (int32_t j = 0; j < n; ++j) {
             const float v = y[s + j];
             if (v < b - m + slope * static_cast<float>(j) && v < levels_.probable_pos)
@@ -287,17 +287,17 @@ void DeclipperChannel::run_tests(const float* y, int32_t s, int32_t n, int32_t m
         const float b =
             std::min(W + g * static_cast<float>(h1 - p1), X - g * static_cast<float>(p2)) -
             slope * static_cast<float>(h1);
-        const float m = dc.DcStrMar * std::fabs(std::min(W, X));
+        const float m = dc_.DcStrMar * std::fabs(std::min(W, X));
         for (int32_t j = 0; j < n; ++j) {
             const float v = y[s + j];
             if (v > b + m + slope * static_cast<float>(j) && v > -levels_.probable_neg)
                 marks[s + j] = 0;
         }
     }
-    if (!dc.DcShoMOn) return;
+    if (!dc_.DcShoMOn) return;
     // Higher peaks close by on both sides: not a clipped top.
     for (int32_t i = s; i < s + n; ++i) {
-        const float v = (1.0f + dc.DcShoMar) * y[i];
+        const float v = (1.0f + dc_.DcShoMar) * y[i];
         float before = 0.0f;
         float after = 0.0f;
         for (int32_t j = std::max(0, i - kNeighbourSpan); j < i; ++j)
@@ -311,9 +311,9 @@ void DeclipperChannel::run_tests(const float* y, int32_t s, int32_t n, int32_t m
 void DeclipperChannel::build_veil(const float* y) {
     const int32_t N = geometry_.size;
     const float r = 1000.0f / rate;
-    const float dn = std::pow(std::exp2(-dc.DcVeiNDw / 6.0f), r);
-    const float ds = std::pow(std::exp2(-dc.DcVeiSDw / 6.0f), r);
-    const float u = (dn - ds) * (1.0f / rate) / std::max(dc.DcVeiS2N * 0.001f, 1e-10f);
+    const float dn = std::pow(std::exp2(-dc_.DcVeiNDw / 6.0f), r);
+    const float ds = std::pow(std::exp2(-dc_.DcVeiSDw / 6.0f), r);
+    const float u = (dn - ds) * (1.0f / rate) / std::max(dc_.DcVeiS2N * 0.001f, 1e-10f);
     float* vp = veil_pos.get();
     float* vn = veil_neg.get();
     float v = 0.0f;
@@ -358,6 +358,28 @@ void DeclipperChannel::detect_clipping(const float* weighted, int32_t peak) {
     mark_block();
 }
 
+void DeclipperChannel::prepare(const DeclipperSettings& s) {
+    dc_ = s;
+    maximum_distortion_ = std::max(0.01f, s.DcMaxDis);
+    reduction_precision_ = s.DcStepRd;
+    InputTiltSettings& ts = tilt_settings_;
+    ts.measure = s.DcTiltOn;
+    ts.required = s.DcChkTil;
+    ts.default_angle = s.DcTilDef;
+    ts.minimum = s.DcTilMin;
+    ts.maximum = s.DcTilMax;
+    ts.max_move = s.DcTilMov;
+    ts.not_below = s.DcNotBel;
+}
+
+void DeclipperChannel::prepare(const DequantizerSettings& s, float start_divisor) {
+    reduction_precision_ = s.DqStepRd;
+    dq_bits_ = s.DqBits;
+    dq_max_reduction_ = s.DqMxRed;
+    dq_start_per_iteration_ = s.DqRdStar / start_divisor;
+    dq_sizes_ = s.DqSizes;
+}
+
 void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
@@ -375,15 +397,7 @@ void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     // The tilt search: the block's own spectrum.
     std::copy_n(weighted, N, X);
     fft->forward(X, X);
-    InputTiltSettings& ts = tilt_settings_;
-    ts.measure = dc.DcTiltOn;
-    ts.required = dc.DcChkTil;
-    ts.default_angle = dc.DcTilDef;
-    ts.minimum = dc.DcTilMin;
-    ts.maximum = dc.DcTilMax;
-    ts.max_move = dc.DcTilMov;
-    ts.not_below = dc.DcNotBel;
-    tilt_measurement_ = search_.measure(X, order, y, ts);
+    tilt_measurement_ = search_.measure(X, order, y, tilt_settings_);
 }
 
 void DeclipperChannel::settle_block() {
@@ -439,8 +453,8 @@ void DeclipperChannel::settle_block() {
     // Peak levels that ignore the loudest samples, long term and short term.
     const int32_t L = geometry_.step;
     const int32_t tl = truncate_to_range(
-        static_cast<float>(N - 64) * static_cast<float>(L) * 0.01f * dc.DcLMIgnL, 0, INT32_MAX);
-    const int32_t ts_count = truncate_to_range(40.96f * dc.DcLMIgnS, 0, INT32_MAX);
+        static_cast<float>(N - 64) * static_cast<float>(L) * 0.01f * dc_.DcLMIgnL, 0, INT32_MAX);
+    const int32_t ts_count = truncate_to_range(40.96f * dc_.DcLMIgnS, 0, INT32_MAX);
     int32_t long_neg = 0, long_pos = 0, short_neg = 0, short_pos = 0;
     peak_levels(sum, tl, long_neg, long_pos);
     peak_levels(slot, ts_count, short_neg, short_pos);
@@ -455,8 +469,8 @@ void DeclipperChannel::settle_block() {
 
     // The long-term histograms as they stand after this block, for the
     // spike search that follows.
-    const bool dynamic = dc.DcDynLik || dc.DcDynMay;
-    if (!(dc.DcIfType == 1 && !dynamic)) {
+    const bool dynamic = dc_.DcDynLik || dc_.DcDynMay;
+    if (!(dc_.DcIfType == 1 && !dynamic)) {
         for (int32_t k = 0; k < kDeclipHistogramBins; ++k) {
             long_pos_[static_cast<std::size_t>(k)] = sum[640 + k];
             long_neg_[static_cast<std::size_t>(k)] = sum[640 - k];
@@ -484,37 +498,37 @@ void DeclipperChannel::mark_block() {
     }
 
     // Relative levels, none below the absolute floor.
-    const float f = dc.DcNotBel - 1.0f;
-    const float Dp = std::max(f, dc.DcMarDef * P), Dn = std::max(f, dc.DcMarDef * Q);
-    float Lp = std::max(f, dc.DcMarLik * P), Ln = std::max(f, dc.DcMarLik * Q);
-    const float Mp = std::max(f, dc.DcMarMay * P), Mn = std::max(f, dc.DcMarMay * Q);
+    const float f = dc_.DcNotBel - 1.0f;
+    const float Dp = std::max(f, dc_.DcMarDef * P), Dn = std::max(f, dc_.DcMarDef * Q);
+    float Lp = std::max(f, dc_.DcMarLik * P), Ln = std::max(f, dc_.DcMarLik * Q);
+    const float Mp = std::max(f, dc_.DcMarMay * P), Mn = std::max(f, dc_.DcMarMay * Q);
 
     // Clip levels from the spikes clipping leaves in the histograms.
-    const bool dynamic = dc.DcDynLik || dc.DcDynMay;
+    const bool dynamic = dc_.DcDynLik || dc_.DcDynMay;
     Spike sp{}, sn{}, lp{}, ln{};
-    if (!(dc.DcIfType == 2 && !dynamic)) {
+    if (!(dc_.DcIfType == 2 && !dynamic)) {
         sp = find_histogram_spike(hist_pos_.data(), w);
         sn = find_histogram_spike(hist_neg_.data(), w);
     }
-    if (!(dc.DcIfType == 1 && !dynamic)) {
+    if (!(dc_.DcIfType == 1 && !dynamic)) {
         lp = find_histogram_spike(long_pos_.data(), 64);
         ln = find_histogram_spike(long_neg_.data(), 64);
     }
-    auto level = [&](const Spike& s) { return dc.DcChkSym ? s.symmetric : s.cluster; };
-    if (dc.DcDynLik) {
+    auto level = [&](const Spike& s) { return dc_.DcChkSym ? s.symmetric : s.cluster; };
+    if (dc_.DcDynLik) {
         Lp = std::max({Lp, static_cast<float>(sp.symmetric), static_cast<float>(lp.symmetric)});
         Ln = std::max({Ln, static_cast<float>(sn.symmetric), static_cast<float>(ln.symmetric)});
     }
     const float Mp2 = std::max(Mp, static_cast<float>(std::min(sp.cluster, lp.cluster)));
     const float Mn2 = std::max(Mn, static_cast<float>(std::min(sn.cluster, ln.cluster)));
     auto clip_level = [&](const Spike& s, const Spike& l) -> float {
-        switch (dc.DcIfType) {
+        switch (dc_.DcIfType) {
             case 1: return static_cast<float>(level(s));
             case 2: return static_cast<float>(level(l));
             case 3: return static_cast<float>(std::min(level(s), level(l)));
             case 4:
                 return static_cast<float>(
-                    std::max(truncate_to_range(static_cast<float>(level(l)) * dc.DcIfMar, INT32_MIN,
+                    std::max(truncate_to_range(static_cast<float>(level(l)) * dc_.DcIfMar, INT32_MIN,
                                                INT32_MAX),
                              level(s)));
             default: return 0.0f;
@@ -577,13 +591,13 @@ void DeclipperChannel::mark_block() {
     build_veil(y);
     const float* vp = veil_pos.get();
     const float* vn = veil_neg.get();
-    const float margin = dc.DcVeiMar;
+    const float margin = dc_.DcVeiMar;
     for (int32_t i = 0; i < N; ++i) {
         const float v = y[i];
         if (marking_allowed_ && v >= Dp) marks[i] = 1;
-        if (dc.DcDynMay && v > 0.0f && v < Mp2) marks[i] = 0;
+        if (dc_.DcDynMay && v > 0.0f && v < Mp2) marks[i] = 0;
         if (marking_allowed_ && v <= -Dn) marks[i] = 2;
-        if (dc.DcDynMay && v > -Mn2 && v < 0.0f) marks[i] = 0;
+        if (dc_.DcDynMay && v > -Mn2 && v < 0.0f) marks[i] = 0;
         if (vn[i] * margin < v && v < vp[i] * margin) marks[i] = 0;
     }
 }
@@ -594,8 +608,8 @@ void DeclipperChannel::flag_unreliable(const float* x) {
     uint8_t* rel = reliable.get();
     const int32_t* marks = clip_marks.get();
     std::fill_n(rel, N, uint8_t{1});
-    const float k = (dc.DcMp3 && dc.DcMp3Mar >= 1e-7f) ? dc.DcMp3Mar : 1e-7f;
-    const int32_t span = dc.DcMp3Smp;
+    const float k = (dc_.DcMp3 && dc_.DcMp3Mar >= 1e-7f) ? dc_.DcMp3Mar : 1e-7f;
+    const int32_t span = dc_.DcMp3Smp;
     auto near_clip = [&](int32_t j, int32_t s, float v) {
         return x[s] > 0.0f ? x[j] >= v : x[j] <= v;
     };
@@ -619,7 +633,7 @@ int32_t DeclipperChannel::collect_gaps() {
     // Trusted samples before the widening; the widening; trusted ends.
     int32_t trusted = 1;
     for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) trusted += rel[i];
-    if (dc.DcAnalog) {
+    if (dc_.DcAnalog) {
         for (int32_t i = 0; i <= N - 2; ++i) rel[i] = static_cast<uint8_t>(rel[i] && rel[i + 1]);
         for (int32_t i = N - 1; i >= 1; --i) rel[i] = static_cast<uint8_t>(rel[i] && rel[i - 1]);
     }
@@ -664,7 +678,7 @@ DeclipperChannel::InputSpectrum DeclipperChannel::analyse_input(const RealFft& f
     for (int32_t k = e0; k <= e1; ++k) em += power(k);
     for (int32_t k = e1; k <= half - 1; ++k) eh += power(k);
     const float h = std::max(0.0f, el / (el + em + eh) - 0.4f) * 3.3333333f;
-    summary.strength = std::min((1.0f + h) * dc.DcIncStr, h + dc.DcIncStr);
+    summary.strength = std::min((1.0f + h) * dc_.DcIncStr, h + dc_.DcIncStr);
     float mx = 1.0f;
     for (int32_t k = 1; k <= half - 1; ++k) mx = std::max(mx, std::sqrt(power(k)));
     summary.largest = mx;
@@ -683,7 +697,7 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
     float* o = output;
     float* X = spectrum_.get();
     const float P = summary.peak;
-    float t = maximum_distortion;
+    float t = maximum_distortion_;
     float g = 1.0f;
     float error = 1.0f;
     // Trusted samples keep the input in every pass: written once.
@@ -712,7 +726,7 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
             {1.0f, 1.0f + error / P, static_cast<float>(N - 64) / static_cast<float>(trusted)});
         *statistic = g;
         shrink_spectrum(X, half, summary.largest * t, 1.0f - t, g);
-        t *= reduction_precision;
+        t *= reduction_precision_;
         // Only the gaps and their neighbours are read: the inverse is scaled
         // where it is read. From 512 points on it goes to a buffer of its
         // own (the same floats as in place, without FFTW's copy of the
@@ -766,9 +780,9 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
             for (int32_t j = 0; j < n; ++j) {
                 const float wj = blend[j];
                 float v = z[s + j] + ol * (1.0f - wj) + orr * wj;
-                const float lim = Wo[s + j] * dc.DcMaxPk * P;
+                const float lim = Wo[s + j] * dc_.DcMaxPk * P;
                 v = std::max(-lim, std::min(lim, v));
-                if (dc.DcForHi) v = x[s + j] > 0.0f ? std::max(v, x[s + j]) : std::min(v, x[s + j]);
+                if (dc_.DcForHi) v = x[s + j] > 0.0f ? std::max(v, x[s + j]) : std::min(v, x[s + j]);
                 o[s + j] = v;
                 error = std::max(error, std::fabs(v - x[s + j]) * Wt[s + j]);
             }
@@ -780,7 +794,7 @@ float DeclipperChannel::reconstruct_gaps(const RealFft& fft, const float* input,
 
 uint8_t DeclipperChannel::restoration_accepted(const float* input, const float* output,
                                                float strength) const {
-    if (!(dc.DcIncStr > 0.0f)) return 1;
+    if (!(dc_.DcIncStr > 0.0f)) return 1;
     const int32_t N = geometry_.size;
     const uint8_t* rel = reliable.get();
     const float* x = input;
@@ -803,7 +817,7 @@ uint8_t DeclipperChannel::restoration_accepted(const float* input, const float* 
     const float tg = (out_move + 0.0001f) / (in_move + 0.0001f);
     return static_cast<uint8_t>((mg > std::min(0.1f * G + 0.115f, 0.25f * G * share) ||
                                  tg > std::min(0.125f * G + 1.25f, 0.5f * G * share + 1.0f)) &&
-                                tg > dc.DcIncTxt);
+                                tg > dc_.DcIncTxt);
 }
 
 void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block,

@@ -122,16 +122,16 @@ public:
     };
     Spike find_histogram_spike(const int32_t* histogram, int32_t width);
 
-    // Settings copies, written by the engine before every block.
-    DeclipperSettings dc{};             // the "Declipper" rows
-    float maximum_distortion = 0.11f;   // `DcMaxDis`, at least 0.01
-    float reduction_precision = 0.87f;  // `DcStepRd` or `DqStepRd`
+    // The set-up step: the record copies what it works with until the next
+    // one. A declip record takes the "Declipper" rows (its tilt search's
+    // among them); a dequantiser record the dequantiser's rows, the start of
+    // its reduction per iteration divided by `start_divisor` (the sum of the
+    // iterations' reduction steps).
+    void prepare(const DeclipperSettings& s);
+    void prepare(const DequantizerSettings& s, float start_divisor);
+
+    // The block's weights and rate, written by the engine before every block.
     StageWeightSet weights;
-    // Dequantiser copies.
-    float dq_bits = 16.0f;
-    float dq_max_reduction = 2.0f;
-    float dq_start_per_iteration = 1.0f;  // `DqRdStar` / S
-    int32_t dq_sizes = 2;
 
     // Results read by the engine and the stage (declip records only).
     AlignedArray<uint8_t> reliable;  // N flags
@@ -206,7 +206,15 @@ private:
     bool marking_allowed_ = true;
     InputTiltEstimator search_;  // the block's tilt search (its table)
     InputTiltEstimator::Measurement tilt_measurement_;
-    InputTiltSettings tilt_settings_;
+    // The settings as the latest set-up step took them.
+    DeclipperSettings dc_{};             // the "Declipper" rows
+    InputTiltSettings tilt_settings_;    // the tilt search's, from them
+    float maximum_distortion_ = 0.11f;   // `DcMaxDis`, at least 0.01
+    float reduction_precision_ = 0.87f;  // `DcStepRd` or `DqStepRd`
+    float dq_bits_ = 16.0f;
+    float dq_max_reduction_ = 2.0f;
+    float dq_start_per_iteration_ = 1.0f;  // `DqRdStar` / S
+    int32_t dq_sizes_ = 2;
     std::unique_ptr<DeclipperHistory> own_history_;
     DeclipperHistory* history_ = nullptr;
     // Dequantiser state and the frame helpers.

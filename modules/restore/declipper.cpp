@@ -28,20 +28,38 @@ float float_bits(uint32_t bits) {
 // ------------------------------------------------------------------ engine
 
 DeclipperEngine::DeclipperEngine(const DeclipperSettings* declipper_settings, int32_t code)
-    : declipper(declipper_settings) {
+    : declipper_(declipper_settings) {
     init(code);
+    if (declipper_ != nullptr) prepare(*declipper_);
 }
 
 DeclipperEngine::DeclipperEngine(const DequantizerSettings* dequantizer_settings, int32_t code)
-    : dequantizer(dequantizer_settings) {
+    : dequantizer_(dequantizer_settings) {
     init(code);
+    if (dequantizer_ != nullptr) prepare(*dequantizer_);
+}
+
+void DeclipperEngine::prepare(const DeclipperSettings& s) {
+    if (mode != kDeclip) return;
+    iterations_ = declip_iterations(s);
+    for (auto& lane : lanes_)
+        for (auto& ch : lane->channels) ch->prepare(s);
+}
+
+void DeclipperEngine::prepare(const DequantizerSettings& s) {
+    if (mode != kDequantize) return;
+    float S = 1.0f;
+    iterations_ = dequantize_iterations(s, &S);
+    if (!(S > 0.0f)) S = 1.0f;
+    for (auto& lane : lanes_)
+        for (auto& ch : lane->channels) ch->prepare(s, S);
 }
 
 DeclipperEngine::~DeclipperEngine() = default;
 
 void DeclipperEngine::init(int32_t code) {
     job_code = code;
-    mode = declipper != nullptr ? kDeclip : kDequantize;
+    mode = declipper_ != nullptr ? kDeclip : kDequantize;
     const bool declip = mode == kDeclip;
     for (auto& h : history_) h = std::make_unique<DeclipperHistory>(declip);
     for (auto& lane : lanes_) {
@@ -146,9 +164,6 @@ void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t
     if (mode == kDeclip) {
         for (int32_t k = 0; k < n; ++k) {
             DeclipperChannel& ch = *lane.channels[static_cast<std::size_t>(k)];
-            ch.dc = *declipper;
-            ch.maximum_distortion = std::max(0.01f, declipper->DcMaxDis);
-            ch.reduction_precision = declipper->DcStepRd;
             ch.weights = w;
             ch.rate = rate;
             const float* x = block + static_cast<std::ptrdiff_t>(k) * kChannelStride;
@@ -163,20 +178,13 @@ void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t
             lane.peaks[static_cast<std::size_t>(k)] = peak;
             lane.statistics[static_cast<std::size_t>(k)] = 0.0f;
         }
-        lane.iteration_count = declip_iterations(*declipper);
+        lane.iteration_count = iterations_;
     } else {
-        float S = 1.0f;
-        lane.iteration_count = dequantize_iterations(*dequantizer, &S);
-        if (!(S > 0.0f)) S = 1.0f;
+        lane.iteration_count = iterations_;
         for (int32_t k = 0; k < n; ++k) {
             DeclipperChannel& ch = *lane.channels[static_cast<std::size_t>(k)];
             ch.rate = rate;
-            ch.reduction_precision = dequantizer->DqStepRd;
             ch.weights = w;
-            ch.dq_bits = dequantizer->DqBits;
-            ch.dq_max_reduction = dequantizer->DqMxRed;
-            ch.dq_start_per_iteration = dequantizer->DqRdStar / S;
-            ch.dq_sizes = dequantizer->DqSizes;
             std::copy_n(block + static_cast<std::ptrdiff_t>(k) * kChannelStride, N,
                         part(lane.input_copy.get(), k));
         }

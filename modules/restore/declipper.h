@@ -37,13 +37,19 @@ class DeclipperEngine : public ChainModule {
 public:
     enum Mode : int32_t { kDeclip = 1, kDequantize = 2 };
 
-    // The declipper's engine (worker job `code`).
+    // The declipper's engine (worker job `code`), set up for the record.
     DeclipperEngine(const DeclipperSettings* declipper_settings, int32_t code);
-    // The dequantiser's engine.
+    // The dequantiser's engine, set up for the record.
     DeclipperEngine(const DequantizerSettings* dequantizer_settings, int32_t code);
     ~DeclipperEngine() override;
 
     void reset() override;
+    // The set-up step (no block in the engine): every lane's channel records
+    // take the settings and the iteration count is derived from them; the
+    // blocks run with these until the next set-up. Each applies only to the
+    // engine of its kind.
+    void prepare(const DeclipperSettings& s);
+    void prepare(const DequantizerSettings& s);
     // Order of the engine. The lanes take it with their next block; every
     // channel's declip history starts again with the first block of another
     // order (in the step that moves it, so in block order).
@@ -52,8 +58,7 @@ public:
     // One block in lane `lane` in steps; those marked "in order" must see
     // the blocks in stream order, the others run in any order and in
     // several lanes at once:
-    //  begin        (in order) copies the settings and `w` into the lane and
-    //               weights `block`;
+    //  begin        (in order) copies `w` into the lane and weights `block`;
     //  measure      declipping: the tilt search of every channel;
     //  settle       (in order) declipping: moves the history (the tilt
     //               estimate, the long-term level ring) and takes the
@@ -85,9 +90,6 @@ public:
     static int32_t declip_iterations(const DeclipperSettings& s);
     static int32_t dequantize_iterations(const DequantizerSettings& s, float* sum);
 
-    // The settings record it serves (the other is null).
-    const DeclipperSettings* declipper = nullptr;
-    const DequantizerSettings* dequantizer = nullptr;
     int32_t job_code = 0;
     int32_t mode = kDeclip;
     uint8_t use_workers = 1;
@@ -150,6 +152,11 @@ private:
         return base + static_cast<std::ptrdiff_t>(k) * kChannelStride;
     }
 
+    // The settings record it was built for (the other is null): it gives
+    // the engine's kind and its first set-up.
+    const DeclipperSettings* declipper_ = nullptr;
+    const DequantizerSettings* dequantizer_ = nullptr;
+    int32_t iterations_ = 0;  // per block, from the latest set-up
     std::array<std::unique_ptr<DeclipperHistory>, kDeclipChannels> history_;
     std::array<std::unique_ptr<Lane>, kDeclipLanes> lanes_;
     AlignedArray<uint8_t> reliable_;

@@ -135,18 +135,18 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
         std::copy_n(x, std::min(N, kDeclipMaxSize), y);
         return;
     }
-    const float p = std::exp2(dq_bits);
+    const float p = std::exp2(dq_bits_);
     const float levels = p >= 1.0f ? p : 1.0f;
     dequantize_block(fft_order, N, x, y, count, weights.output_window, weights.output_window_sum,
                      levels);
-    if (dq_sizes == 0 || !frame_tables_[0]) return;  // a declip record keeps no frame tables
+    if (dq_sizes_ == 0 || !frame_tables_[0]) return;  // a declip record keeps no frame tables
     // Frame passes: their 256-point spectra bound how far the whole-block
     // result may rise above them.
     static constexpr int32_t kOne[] = {512};
     static constexpr int32_t kThree[] = {1024, 512, 256};
-    const int32_t* sizes = dq_sizes == 1 ? kOne : kThree;
-    const int32_t passes = dq_sizes == 1 ? 1 : 3;
-    float k = dq_sizes == 1 ? 2.5f : 4.0f;
+    const int32_t* sizes = dq_sizes_ == 1 ? kOne : kThree;
+    const int32_t passes = dq_sizes_ == 1 ? 1 : 3;
+    float k = dq_sizes_ == 1 ? 2.5f : 4.0f;
     float* fb = frame_buffer_.get();
     for (int32_t i = 0; i < passes; ++i) {
         const int32_t g = sizes[i];
@@ -170,8 +170,8 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     }
     const float h = 1.0f / levels;
     const float q = 32768.0f * h;
-    const float T = 16384.0f * dq_max_reduction * std::sqrt(w) * h;
-    float R = dq_start_per_iteration * T;
+    const float T = 16384.0f * dq_max_reduction_ * std::sqrt(w) * h;
+    float R = dq_start_per_iteration_ * T;
     float* X = input_spectrum_.get();
     float* Y = spectrum_.get();
     float* mx = magnitudes_.get();
@@ -208,7 +208,7 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
             Y[2 * j] *= g;
             Y[2 * j + 1] *= g;
         }
-        R *= reduction_precision;
+        R *= reduction_precision_;
         // The inverse is scaled as the projection reads it (the same
         // multiply per sample).
         fft->inverse_unscaled(Y, Y);

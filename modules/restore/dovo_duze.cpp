@@ -30,11 +30,16 @@ float reciprocal_sqrt(float x) {
 }  // namespace
 
 TrueBassBand::TrueBassBand(const DovoDuzeBand* band_settings)
-    : settings(band_settings),
-      frame_(make_aligned_array<float>(3 * kFrameStride + kChannels * kLength)) {
+    : frame_(make_aligned_array<float>(3 * kFrameStride + kChannels * kLength)) {
+    if (band_settings != nullptr) prepare(*band_settings);
     TrueBassBand::reset();
     sample_rate = 0.0f;
     set_order(12);
+}
+
+void TrueBassBand::prepare(const DovoDuzeBand& band_settings) {
+    settings_ = band_settings;
+    has_settings_ = true;
 }
 
 void TrueBassBand::reset() {
@@ -78,7 +83,7 @@ void TrueBassBand::process(const StageBlock& env, const float* block, float* out
     const int32_t channels = std::clamp(env.channels, 0, kChannels);
     for (int32_t c = 0; c < channels; ++c)
         std::fill_n(output + c * kChannelStride, kChannelStride, 0.0f);
-    if (f == nullptr || f->pool == nullptr || settings == nullptr) return;
+    if (f == nullptr || f->pool == nullptr || !has_settings_) return;
     if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) ||
         fft_spec(f->order) == nullptr || fft_spec(f->order + 1) == nullptr)
         return;
@@ -109,7 +114,7 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
     const int32_t size = fft_size;
     const int32_t half = half_size;
     const int32_t h = size - o;
-    const DovoDuzeBand& s = *settings;
+    const DovoDuzeBand& s = settings_;
     const float R = std::max(1.0f, sample_rate);
 
     // The band's constants, every frequency bounded to the spectrum.
@@ -250,22 +255,30 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
 }
 
 
-TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings) : settings(dovo_duze_settings) {
+TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings) {
     for (int b = 0; b < 2; ++b)
-        bands[b] =
-            std::make_unique<TrueBassBand>(settings != nullptr ? &settings->bands[b] : nullptr);
+        bands_[b] = std::make_unique<TrueBassBand>(
+            dovo_duze_settings != nullptr ? &dovo_duze_settings->bands[b] : nullptr);
+    if (dovo_duze_settings != nullptr) prepare(*dovo_duze_settings);
     TrueBass::reset();
 }
 
+void TrueBass::prepare(const DovoDuzeSettings& dovo_duze_settings) {
+    settings_ = dovo_duze_settings;
+    has_settings_ = true;
+    for (int b = 0; b < 2; ++b)
+        if (bands_[b]) bands_[b]->prepare(settings_.bands[b]);
+}
+
 void TrueBass::reset() {
-    for (auto& b : bands)
+    for (auto& b : bands_)
         if (b) b->reset();
 }
 
 void TrueBass::process(const TrueBassCall& a) {
     const StageBlock& env = a.block;
     const bool on[2] = {a.band_on[0] != 0, a.band_on[1] != 0};
-    if ((!on[0] && !on[1]) || settings == nullptr || env.format == nullptr ||
+    if ((!on[0] && !on[1]) || !has_settings_ || env.format == nullptr ||
         env.format->pool == nullptr || a.signal == nullptr) {
         if (a.highpass_record != nullptr) *a.highpass_record = 0.0f;
         return;
@@ -280,9 +293,9 @@ void TrueBass::process(const TrueBassCall& a) {
     bool diff[2] = {false, false};
     for (int b = 0; b < 2; ++b) {
         if (!on[b]) continue;
-        diff[b] = settings->bands[b].difference != 0 && a.diagnostic != 0;
+        diff[b] = settings_.bands[b].difference != 0 && a.diagnostic != 0;
         out[b] = claim_ss_labelled(pool, kLabels[b]);
-        bands[b]->process(env, a.signal, out[b], toggle);
+        bands_[b]->process(env, a.signal, out[b], toggle);
     }
     // Which outputs are added.
     bool use[2] = {on[0], on[1]};
@@ -301,7 +314,7 @@ void TrueBass::process(const TrueBassCall& a) {
         float* used = on[0] ? out[0] : out[1];
         use[0] = on[0];
         use[1] = !on[0];
-        const float cut = settings->BiyfHPF * d;
+        const float cut = settings_.BiyfHPF * d;
         if (a.spectral != nullptr && a.spectral_lowpass != nullptr && env.context != nullptr &&
             env.format->order >= 11) {
             a.spectral->rate = env.format->rate;

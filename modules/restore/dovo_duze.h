@@ -51,8 +51,12 @@ public:
     static constexpr int32_t kLength = 4608;
     static constexpr int32_t kMaxOrder = 12;
 
+    // Set up for `band_settings` (null: the band adds nothing).
     explicit TrueBassBand(const DovoDuzeBand* band_settings);
     void reset() override;
+    // The set-up step: the band's settings, copied for every block until
+    // the next set-up.
+    void prepare(const DovoDuzeBand& band_settings);
     void set_order(int32_t n);
 
     // The band's added signal of every channel of `block` into `output`
@@ -61,6 +65,7 @@ public:
     // cannot take (not a whole transform of order 2..12) add nothing.
     void process(const StageBlock& env, const float* block, float* output, uint8_t* toggle);
 
+private:
     // Bins s .. half of a packed spectrum times g r^(k - s).
     void apply_slope(float* spectrum, int32_t s, float g, float r) const;
     // Both time signals to spectra, apply_slope on both, back.
@@ -71,9 +76,8 @@ public:
     std::array<float, kChannels> voice_envelope{};  // V: the pure bass's peak envelope
     std::array<float, kLength>
         work{};  // the deviation limit per sample, then the drop envelope per bin
-    const DovoDuzeBand* settings = nullptr;
-
-private:
+    DovoDuzeBand settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
     // Work frames of twice the largest block (input, low end, bent signal),
     // then each channel's input ahead of the block.
     static constexpr int32_t kFrameStride = 2 * (1 << kMaxOrder) + 64;
@@ -85,8 +89,17 @@ private:
 
 class TrueBass : public ChainModule {
 public:
+    // Set up for `dovo_duze_settings` (null: the stage adds nothing).
     explicit TrueBass(const DovoDuzeSettings* dovo_duze_settings);
     void reset() override;
+    // The set-up step (no block in the stage): the stage's and both bands'
+    // settings, copied for every block until the next set-up.
+    void prepare(const DovoDuzeSettings& dovo_duze_settings);
+    // Whether band b's "Difference" is on in the settings of the latest
+    // set-up (the driver brackets the stage with the difference monitor).
+    bool band_difference(int32_t b) const {
+        return has_settings_ && settings_.bands[static_cast<std::size_t>(b & 1)].difference != 0;
+    }
 
     // The stage on the block: the bands, their selection and highpass, and
     // the mix into the block (and the reference). Nothing when both band
@@ -94,8 +107,11 @@ public:
     // brackets it with the chain's difference monitor.
     void process(const TrueBassCall& call);
 
-    std::array<std::unique_ptr<TrueBassBand>, 2> bands;
-    const DovoDuzeSettings* settings = nullptr;
+
+private:
+    std::array<std::unique_ptr<TrueBassBand>, 2> bands_;
+    DovoDuzeSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 }  // namespace vantrel

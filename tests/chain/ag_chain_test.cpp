@@ -104,20 +104,33 @@ TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
 }
 
 TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
-    // The stage takes nothing from the shared settings: a drive written
-    // into the record while blocks run reaches the AGC only through the
-    // chain's next configuration step.
+    // The stage and its driver take nothing from the shared settings: a
+    // drive or a matrix written into the record while blocks run reaches
+    // the AGC only through the chain's next configuration step.
+    struct Case {
+        const char* name;
+        void (*later)(PreCompressorSettings&);
+    };
+    const Case cases[] = {
+        {"drive 1", [](PreCompressorSettings& p) { p.AgDrive = 1.0f; }},
+        {"mid/side matrix with half the side",
+         [](PreCompressorSettings& p) {
+             p.AgMatrix = 1;
+             p.AgMatSte = 0.5f;
+         }},
+    };
     PreCompressorSettings& s = settings_.pre_compressor;
-    s.AgDrive = 10.0f;
+    const PreCompressorSettings first = s;
     config_.agc_on = 1;
     config_.agc_new_style_on = 1;
     Rand15 rng(5);
     std::vector<float> stream(2 * static_cast<std::size_t>(kHop * 13 + kN));
     const float amp = static_cast<float>(32768.0 * std::pow(10.0, -20.0 / 20.0) / 9459.0);
     for (float& v : stream) v = amp * static_cast<float>(rng.next() - 16383.5);
-    // Blocks 0..11 of the noise; after block 5 the record's drive becomes
-    // `later_drive`, with or without a configuration step.
-    const auto run = [&](float later_drive, bool set_up_on_change) {
+    // Blocks 0..11 of the noise, at drive 10; after block 5 `later` changes
+    // the record (null: nothing), with or without a configuration step.
+    const auto run = [&](void (*later)(PreCompressorSettings&), bool set_up_on_change) {
+        s = first;
         s.AgDrive = 10.0f;
         build_chain();
         set_up_chain();
@@ -125,8 +138,8 @@ TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
         std::vector<std::vector<float>> out;
         std::vector<float> x(2 * kN);
         for (int b = 0; b < 12; ++b) {
-            if (b == 6) {
-                s.AgDrive = later_drive;
+            if (b == 6 && later != nullptr) {
+                later(s);
                 if (set_up_on_change) set_up_chain();
             }
             std::copy_n(stream.begin() + 2 * static_cast<std::ptrdiff_t>(b) * kHop, 2 * kN,
@@ -138,12 +151,15 @@ TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
         }
         return out;
     };
-    const auto steady = run(10.0f, false);
-    const auto unchanged = run(1.0f, false);
-    const auto changed = run(1.0f, true);
-    EXPECT_EQ(unchanged, steady) << "the record alone changes nothing";
-    for (int b = 0; b < 6; ++b) EXPECT_EQ(changed[b], steady[b]) << "block " << b;
-    EXPECT_NE(changed[6], steady[6]) << "the configuration step takes the new drive";
+    const auto steady = run(nullptr, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto unchanged = run(c.later, false);
+        const auto changed = run(c.later, true);
+        EXPECT_EQ(unchanged, steady) << "the record alone changes nothing";
+        for (int b = 0; b < 6; ++b) EXPECT_EQ(changed[b], steady[b]) << "block " << b;
+        EXPECT_NE(changed[6], steady[6]) << "the configuration step takes the change";
+    }
 }
 
 }  // namespace

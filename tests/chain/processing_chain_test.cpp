@@ -176,7 +176,6 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
 }
 
 TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
-    settings.dequantizer.DqBits = 9.0f;
     ProcessingChain chain(&table, &settings);
     const ModuleSlots& s = chain.slots;
     struct Case {
@@ -188,9 +187,9 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         const void* expected_record;
     };
     const Case cases[] = {
-        {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, s.declipper->declipper,
-         &settings.declipper},
-        // The dequantiser reads the chain's copy of its settings (below).
+        // The declipper's and the dequantiser's engines take their settings
+        // in their set-up: only the job codes (their kinds below).
+        {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, nullptr, nullptr},
         {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50, nullptr, nullptr},
         {"21 hole filler", s.dl_hole_filler[0].get(), s.dl_hole_filler[0]->job_code, 71,
          s.dl_hole_filler[0]->delossifier, &settings.delossifier},
@@ -213,9 +212,8 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         EXPECT_EQ(c.job_code, c.expected_code) << c.slot;
         EXPECT_EQ(c.settings_record, c.expected_record) << c.slot;
     }
-    ASSERT_NE(s.dequantizer->dequantizer, nullptr);
-    EXPECT_NE(s.dequantizer->dequantizer, &settings.dequantizer);
-    EXPECT_EQ(s.dequantizer->dequantizer->DqBits, 9.0f);
+    EXPECT_EQ(s.declipper->mode, DeclipperEngine::kDeclip);
+    EXPECT_EQ(s.dequantizer->mode, DeclipperEngine::kDequantize);
     EXPECT_EQ(s.nd->variant, 1);  // ND's flag byte
     EXPECT_EQ(s.mb3->variant, 0);
     EXPECT_EQ(s.cl_filter_v1[0]->pre_emphasis, 1);
@@ -233,7 +231,6 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
 
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     ProcessingChain chain(nullptr, nullptr);
-    EXPECT_EQ(chain.slots.declipper->declipper, nullptr);
     EXPECT_EQ(chain.slots.declipper->job_code, 10);
     EXPECT_EQ(chain.slots.output_lowpass, nullptr);
     EXPECT_EQ(chain.affinity_mask[0][0], kAffinityMaskAll);

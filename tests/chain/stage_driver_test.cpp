@@ -451,6 +451,12 @@ TEST_F(StageDriverTest, AgMatrixIsUndoneWithFullStereoAndGivesMidWithoutIt) {
         config.agc_on = 1;
         settings.pre_compressor.AgMatrix = 1;
         settings.pre_compressor.AgMatSte = c.stereo;
+        // The driver takes the matrix switches from the AGC's set-up; the
+        // AGC, one of its processors missing, passes its input.
+        StreamFormat agc_format = format;
+        agc_format.order = 6;
+        chain->slots.ag->prepare(agc_format, settings.pre_compressor);
+        chain->slots.ag->processors[6].reset();
         trace.on_call = [](const StageEvent& e) {
             if (e.op != StageOp::AgProcessBands) return;
             const AgBandsCall& a = e.as<AgBandsCall>();

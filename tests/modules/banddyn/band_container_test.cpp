@@ -95,10 +95,13 @@ protected:
             }
         input = block;
     }
-    // One block through `bc`; with `lane` >= 0 the call names that lane
-    // (process() takes what split_ahead left there).
+    // One block through `bc`, set up first (unless `set_up` is false) for
+    // its record as it stands, as the chain's configuration step would after
+    // a change; with `lane` >= 0 the call names that lane (process() takes
+    // what split_ahead left there).
     void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr,
-             int32_t lane = -1) {
+             int32_t lane = -1, bool set_up = true) {
+        if (set_up) bc.prepare(*bc.settings);
         pool->reset();
         BandContainerCall call;
         call.block.format = &format;
@@ -404,6 +407,7 @@ TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
             call.signal = block.data();
             call.multicore = w != nullptr;
             call.combined_out = out.data();
+            bc.prepare(*bc.settings);
             bc.process(call);
             for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i)) << i;
         };
@@ -487,8 +491,9 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     const double pulled = amplitude(block, 0, 100.0, 7) / amplitude(input, 0, 100.0, 7);
     EXPECT_LT(pulled, 0.97);
     // An automatic row of a middle band: the weight falls by the coupling
-    // factor per octave between the centres (written back so), and the row
-    // in use is normalised to a sum of 1.
+    // factor per octave between the centres (as the settings are shown it),
+    // and the row in use is normalised to a sum of 1.
+    coupled->publish_coupling(settings);
     EXPECT_NEAR(settings.coupling_matrix[2][3], std::pow(0.9f, std::log2(2.5f)), 1e-5f);
     EXPECT_EQ(settings.coupling_matrix[2][2], 1.0f);
     float row = 0.0f;
@@ -496,15 +501,80 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     EXPECT_NEAR(row, 1.0f, 1e-6f);
     EXPECT_NEAR(coupled->coupling_matrix[2][3] / coupled->coupling_matrix[2][2],
                 settings.coupling_matrix[2][3], 1e-5f);
+}
 
-    // Coupling off again: the settings' matrix becomes the identity once.
+TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSettings) {
+    // The blocks couple with what the set-up step derived and never write
+    // the settings; each set-up that derived new rows publishes them (rows,
+    // then the byte) once, and coupling switched off shows the identity once.
+    settings.band_count = 5;
+    settings.centre_frequency = {100.0f, 400.0f, 1000.0f, 2500.0f, 8000.0f, 0, 0, 0, 0};
+    settings.coupling_automatic.fill(1);
+    settings.coupling_automatic[4] = 0;  // band 5 keeps its manual row
+    settings.coupling_matrix[4] = {0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0, 0, 0, 0};
+    settings.coupling = 0.5f;
+    const std::vector<std::pair<double, double>> tones = {{2500.0, 12000.0}, {100.0, 2000.0}};
+    BandContainer bc(&settings, 30, 0);
+    auto block_through = [&](int64_t k) {
+        make_block(k, tones);
+        run(bc, 2, nullptr, -1, false);
+    };
+    auto shown_row = [&](int r) { return settings.coupling_matrix[static_cast<std::size_t>(r)]; };
+    const auto manual_row = shown_row(4);
+    bc.prepare(settings);
     settings.matrix_changed = 0;
+    const auto before = settings.coupling_matrix;
+    block_through(0);
+    EXPECT_EQ(bc.coupling_active, 1);
+    EXPECT_TRUE(settings.coupling_matrix == before) << "a block wrote the settings";
+    EXPECT_EQ(settings.matrix_changed.load(), 0);
+    const float used = bc.coupling_matrix[2][1];
+
+    // A changed coupling reaches neither the blocks nor the settings before
+    // the next set-up.
+    settings.coupling = 0.25f;
+    block_through(1);
+    EXPECT_EQ(bc.coupling_matrix[2][1], used);
+    EXPECT_TRUE(settings.coupling_matrix == before);
+
+    bc.publish_coupling(settings);
+    EXPECT_EQ(settings.matrix_changed.exchange(0), 1);
+    // Bands 3 and 2 (1000 and 400 Hz) lie log2(2.5) octaves apart.
+    EXPECT_NEAR(shown_row(2)[1], std::pow(0.5f, std::log2(2.5f)), 1e-6f) << "coupling 0.5";
+    EXPECT_EQ(shown_row(4), manual_row) << "a manual row is the settings' own";
+    EXPECT_EQ(shown_row(0)[5], 0.0f);
+    EXPECT_EQ(shown_row(5)[5], before[5][5]) << "rows past the band count stay";
+    bc.publish_coupling(settings);
+    EXPECT_EQ(settings.matrix_changed.load(), 0) << "published once";
+
+    bc.prepare(settings);
+    EXPECT_NE(bc.coupling_matrix[2][1], used) << "the new set-up takes the change";
+    bc.publish_coupling(settings);
+    EXPECT_EQ(settings.matrix_changed.exchange(0), 1);
+    EXPECT_NEAR(shown_row(2)[1], std::pow(0.25f, std::log2(2.5f)), 1e-6f);
+    bc.prepare(settings);
+    bc.publish_coupling(settings);
+    EXPECT_EQ(settings.matrix_changed.load(), 0) << "the same inputs derive nothing new";
+
+    // Coupling off: the identity, once; the blocks no longer couple.
     settings.coupling = 0.0f;
-    make_block(8, tones);
-    run(*coupled);
-    EXPECT_EQ(settings.coupling_matrix[0][3], 0.0f);
-    EXPECT_EQ(settings.coupling_matrix[3][3], 1.0f);
-    EXPECT_EQ(settings.matrix_changed.load(), 1);
+    settings.coupling_automatic[4] = 1;
+    for (int pass = 0; pass < 2; ++pass) {
+        bc.prepare(settings);
+        bc.publish_coupling(settings);
+        EXPECT_EQ(settings.matrix_changed.exchange(0), pass == 0 ? 1 : 0) << pass;
+    }
+    EXPECT_EQ(shown_row(0)[1], 0.0f);
+    EXPECT_EQ(shown_row(4)[3], 0.0f);
+    EXPECT_EQ(shown_row(4)[4], 1.0f);
+    block_through(2);
+    EXPECT_EQ(bc.coupling_active, 0);
+    // A band count the set-up did not see runs uncoupled.
+    settings.coupling = 0.5f;
+    bc.prepare(settings);
+    settings.band_count = 4;
+    block_through(3);
+    EXPECT_EQ(bc.coupling_active, 0);
 }
 
 TEST_F(Container, AMonitoredBandIsAllThatIsHeard) {
@@ -586,12 +656,14 @@ TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCou
         call.block.channels = 2;
         call.signal = block.data();
         call.combined_out = area.data();
+        a->prepare(settings);
         a->process(call);
         const std::vector<float> first = block;
         std::fill(block.begin(), block.end(), 0.0f);
         call.combined_out = nullptr;
         call.combined_in = area.data();
         pool->reset();
+        b->prepare(second);
         b->process(call);
         double worst = 0.0;
         for (int32_t c = 0; c < 2; ++c)

@@ -71,9 +71,17 @@ public:
     int32_t hop() const { return format.size - format.overlap; }
     const float* output_window() const { return windows.analysis; }
 
-    // One call of the stage on a planar block (in place).
+    // The engine's set-up step for the stage's settings as they stand.
+    void set_up() {
+        engine->prepare(dc);
+        engine->prepare(dq);
+    }
+    // One call of the stage on a planar block (in place), set up first
+    // (unless `set_up_first` is false) as the chain's configuration step
+    // would after a change of the settings.
     void run(std::vector<float>& block, int32_t channels, bool workers, int32_t low_floor = 0,
-             bool after = false) {
+             bool after = false, bool set_up_first = true) {
+        if (set_up_first) set_up();
         DeclipCall call;
         call.block.format = &format;
         call.block.work_area = restoration.data();
@@ -94,7 +102,8 @@ public:
     // returns the middle parts of every block from `first_measured_block`
     // on, joined (per channel). Block b covers the samples b H .. b H + N - 1.
     std::vector<std::vector<float>> stream(const std::vector<std::vector<float>>& signals,
-                                           bool workers, int32_t first_measured_block = 0) {
+                                           bool workers, int32_t first_measured_block = 0,
+                                           bool set_up_first = true) {
         const int32_t N = size();
         const int32_t H = hop();
         const int32_t O = format.overlap;
@@ -108,7 +117,7 @@ public:
                     block[static_cast<std::size_t>(c * kChannelStride + i)] =
                         signals[static_cast<std::size_t>(c)][static_cast<std::size_t>(b * H + i)] *
                         windows.analysis[i];
-            run(block, channels, workers);
+            run(block, channels, workers, 0, false, set_up_first);
             if (b < first_measured_block) continue;
             for (int32_t c = 0; c < channels; ++c)
                 for (int32_t i = O; i < N - O; ++i)

@@ -128,6 +128,44 @@ TEST(DeclipperStage, WorkerAndSingleThreadPathsGiveTheSameOutput) {
 // tilt search and history step (the long-term level ring and the tilt
 // estimate) run before this block's reconstruction, in another lane. The
 // bytes must be those of one chain doing one block after the other.
+TEST(DeclipperStage, BothEnginesRunWithTheSettingsTheirSetUpStepTook) {
+    // A record changed after the set-up step changes nothing (the bytes of
+    // the settings before the change, the tilt search's among them); the
+    // next set-up takes the change.
+    struct Case {
+        const char* name;
+        bool declip;
+        void (*change)(DeclipStage&);
+    };
+    const Case cases[] = {
+        {"detection floor above the programme", true,
+         [](DeclipStage& s) { s.dc.DcNotBel = 1e9f; }},
+        {"tilt search off, a 45 degree default angle", true,
+         [](DeclipStage& s) {
+             s.dc.DcTiltOn = 0;
+             s.dc.DcTilDef = 0.25f;
+         }},
+        {"12 input bits instead of 8", false, [](DeclipStage& s) { s.dq.DqBits = 12.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeclipStage before(c.declip), stale(c.declip), after(c.declip);
+        for (DeclipStage* s : {&before, &stale, &after}) {
+            s->dq.DqBits = 8.0f;
+            s->set_up();
+        }
+        const int32_t n = before.hop() * 8 + before.size();
+        const std::vector<std::vector<float>> x = {
+            testing::hard_clip(tone(n, true, 1.8 * kClip), kClip),
+            testing::hard_clip(tone(n, false, 1.4 * kClip), kClip)};
+        c.change(stale);
+        c.change(after);
+        const auto old_bytes = before.stream(x, false);
+        EXPECT_EQ(stale.stream(x, false, 0, false), old_bytes);
+        EXPECT_NE(after.stream(x, false), old_bytes);
+    }
+}
+
 TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
     for (bool declip : {true, false}) {
         SCOPED_TRACE(declip ? "declip" : "dequantize");
@@ -153,6 +191,7 @@ TEST(DeclipperStage, BlocksRebuiltInSeveralLanesAtOnceGiveTheBytesOfOneLane) {
         // dequantiser in the declipper's hand-over section 5.
         const testing::StageSections sections =
             declip ? testing::StageSections{1, 2, 3, 4, 5} : testing::StageSections{5, 0, 0, 6, 7};
+        lanes.set_up();
         const auto got = testing::pipelined_blocks(lanes, x, 3, sections);
         ASSERT_EQ(got.size(), expected.size());
         for (std::size_t b = 0; b < got.size(); ++b)
@@ -473,7 +512,7 @@ protected:
     void SetUp() override {
         ch.set_fft_order(9);
         ch.rate = 44100.0f;
-        DeclipperSettings& d = ch.dc;
+        DeclipperSettings& d = settings;
         d.DcTiltOn = 0;
         d.DcDynLik = d.DcDynMay = 0;
         d.DcIfType = 1;
@@ -509,12 +548,18 @@ protected:
             for (int32_t i = a; i <= b; ++i) v.push_back(i);
         return v;
     }
+    // The detection of x with the record set up for `settings` as they stand.
+    void detect(int32_t peak) {
+        ch.prepare(settings);
+        ch.declip(nullptr, x.data(), peak);
+    }
+    DeclipperSettings settings;
     DeclipperChannel ch{true};
     std::vector<float> x;
 };
 
 TEST_F(DeclipDetection, MarksFillBetweenClippedSamplesOnlyWhileTheSignalStaysNearTheClipLevel) {
-    ch.declip(nullptr, x.data(), 8008);
+    detect(8008);
     EXPECT_EQ(ch.levels().clip_pos, 8000.0f);
     EXPECT_EQ(ch.levels().clip_neg, 8000.0f);
     EXPECT_EQ(ch.levels().peak_pos, 7998.0f);  // the lower edge of the top 64-unit bin, less 2
@@ -536,11 +581,11 @@ TEST_F(DeclipDetection, RunsOffTheirStraightLineLoseTheirMarks) {
     // A rounded top (a hill from 8008 to 8300 and back) keeps only its two
     // highest samples; the "maybe" samples inside the plateaus fall below
     // their runs' lines, on both sides. Flat plateaus stay.
-    ch.dc.DcMarLik = 1.5f;  // every sample lies below the probable-clip level
-    ch.dc.DcStrMar = 0.005f;
+    settings.DcMarLik = 1.5f;  // every sample lies below the probable-clip level
+    settings.DcStrMar = 0.005f;
     const float hill[] = {8008, 8020, 8100, 8200, 8300, 8300, 8200, 8100, 8020, 8008};
     std::copy(std::begin(hill), std::end(hill), x.begin() + 400);
-    ch.declip(nullptr, x.data(), 8300);
+    detect(8300);
     EXPECT_EQ(
         marked(1),
         span({{100, 102}, {105, 107}, {150, 152}, {154, 156}, {200, 202}, {206, 208}, {404, 405}}));
@@ -550,11 +595,11 @@ TEST_F(DeclipDetection, RunsOffTheirStraightLineLoseTheirMarks) {
 TEST_F(DeclipDetection, HigherPeaksOnBothSidesClearARun) {
     // The plateau at 420..424 lies within 10 samples of a higher peak on each
     // side; the single-sample peaks themselves are never tested.
-    ch.dc.DcShoMOn = 1;
-    ch.dc.DcShoMar = 0.01f;
+    settings.DcShoMOn = 1;
+    settings.DcShoMar = 0.01f;
     x[415] = x[428] = 9000.0f;
     for (int32_t i = 420; i <= 424; ++i) x[static_cast<std::size_t>(i)] = 8008.0f;
-    ch.declip(nullptr, x.data(), 9000);
+    detect(9000);
     const auto m = marked(1);
     EXPECT_NE(std::find(m.begin(), m.end(), 415), m.end());
     EXPECT_NE(std::find(m.begin(), m.end(), 428), m.end());
@@ -564,15 +609,15 @@ TEST_F(DeclipDetection, HigherPeaksOnBothSidesClearARun) {
 }
 
 TEST_F(DeclipDetection, NothingBelowTheAbsoluteFloorIsMarked) {
-    ch.dc.DcNotBel = 9000.0f;
-    ch.declip(nullptr, x.data(), 8008);
+    settings.DcNotBel = 9000.0f;
+    detect(8008);
     EXPECT_TRUE(marked(1).empty());
     EXPECT_TRUE(marked(2).empty());
 }
 
 TEST_F(DeclipDetection, TheLongTermRingFillsOneSlotPerBlock) {
     EXPECT_EQ(ch.ring_length(), 128);  // 512 samples: the ring spans 65,536 samples
-    for (int32_t b = 0; b < 128; ++b) ch.declip(nullptr, x.data(), 8008);
+    for (int32_t b = 0; b < 128; ++b) detect(8008);
     EXPECT_EQ(ch.ring_position(), 0);
     EXPECT_TRUE(ch.ring_full());
     ch.set_fft_order(12);

@@ -27,9 +27,11 @@ protected:
         settings_.BiyfOn12 = 1;
         module_ = std::make_unique<TrueBass>(&settings_);
     }
-    // The stage over the signals with the given band switches.
+    // The stage over the signals with the given band switches, set up first
+    // (unless `set_up` is false) for the settings as they stand.
     std::vector<Signal> run(const std::vector<Signal>& in, std::array<uint8_t, 2> bands,
-                            float highpass = 0.0f) {
+                            float highpass = 0.0f, bool set_up = true) {
+        if (set_up) module_->prepare(settings_);
         return stream(in, [&] {
             TrueBassCall a = block_call<TrueBassCall>(static_cast<int>(in.size()));
             a.band_on = bands;
@@ -128,6 +130,7 @@ TEST_F(DovoDuzeTest, DifferenceOfOneBandSelectsItsOutputAndTheHighpassRecordFoll
     // the diagnostic switch): the same added signal.
     const std::vector<Signal> alone = run({x}, {0, 1});
     settings_.bands[1].difference = 1;
+    module_->prepare(settings_);
     const std::vector<Signal> selected = stream({x}, [&] {
         TrueBassCall a = block_call<TrueBassCall>(1);
         a.band_on = {1, 1};
@@ -163,6 +166,28 @@ TEST_F(DovoDuzeTest, ExtremeFrequencySettingsStayInsideTheSpectrum) {
         const std::vector<Signal> y = run({x, x}, {1, 1});
         for (float v : y[0]) ASSERT_TRUE(std::isfinite(v)) << c[0];
     }
+}
+
+TEST_F(DovoDuzeTest, RunsWithTheSettingsItsSetUpStepTook) {
+    // The 55 Hz tone of the harmonics test with its harmonics free: a
+    // record that then allows no deviation changes nothing before the next
+    // set-up step (the same bytes), and after it nothing is added.
+    const std::size_t n = 12 * 2048 + 4096;
+    const double A = 8000.0;
+    const Signal x = sine(n, 55.0, A);
+    settings_.bands[0].peak_frequency = 400.0f;
+    settings_.bands[0].look_at_up_to = 2.0f;
+    settings_.bands[0].pre_ringing_level = 0.3f;
+    const std::vector<Signal> free = run({x, x}, {1, 0});
+    module_ = std::make_unique<TrueBass>(&settings_);
+    settings_.bands[0].pre_ringing_level = 0.0f;
+    const std::vector<Signal> stale = run({x, x}, {1, 0}, 0.0f, false);
+    ASSERT_EQ(stale[0].size(), free[0].size());
+    EXPECT_EQ(std::memcmp(stale[0].data(), free[0].data(), free[0].size() * sizeof(float)), 0);
+    const std::vector<Signal> held = run({x, x}, {1, 0});
+    Signal d(n);
+    for (std::size_t i = 0; i < n; ++i) d[i] = held[0][i] - x[i];
+    EXPECT_LT(db(amplitude_at(d, 8 * 2048, 2 * 2048, 165.0) / A), -150.0);
 }
 
 }  // namespace
