@@ -300,7 +300,10 @@ void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_
                                  float* alternate_b, uint8_t* flag_b) {
     if (c < 0 || c >= kChainCount) return;
     StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
-    if (stage_timer != nullptr) stage_timer->end_block(c);
+    // A block given up when the pipeline was released at the end ran no
+    // stages, so it is not counted as a block.
+    if (stage_timer != nullptr && block_abandoned[static_cast<std::size_t>(c)] == 0)
+        stage_timer->end_block(c);
 }
 
 }  // namespace vantrel

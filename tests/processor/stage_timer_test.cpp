@@ -47,10 +47,15 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
 
     ASSERT_GT(timer.blocks(), 10);
     const auto rows = timer.stage_rows();
+    // Once per block; a block still on a chain thread when the run ends is
+    // given up part way (at most one per chain), which may leave a stage
+    // call without a counted block.
+    const double in_flight = 2.0 / static_cast<double>(timer.blocks());
     for (const char* name : {"AGC", "noise gate"}) {
         const StageTimer::StageRow* r = row(rows, name);
         ASSERT_NE(r, nullptr) << name << " missing from\n" << timer.table();
-        EXPECT_DOUBLE_EQ(r->calls_per_block, 1.0) << name;
+        EXPECT_GE(r->calls_per_block, 1.0) << name;
+        EXPECT_LE(r->calls_per_block, 1.0 + in_flight) << name;
         EXPECT_GT(r->us_per_block, 0.0) << name;
         EXPECT_GT(r->share, 0.0) << name;
     }
