@@ -364,7 +364,6 @@ public:
         split_deviation_curve_ = split;
     }
     const float* mask_excess() const { return mask_excess_.data(); }
-    const SpectrumAnalyser& mask_analyser() const { return *mask_analyser_; }
 
     ClipSecondStage();
 

@@ -187,5 +187,38 @@ TEST_F(MaskMeasure, HalvesMeasureAsTheWholeBlock) {
     }
 }
 
+// A half is read as a ring: after its end come its own first samples. A
+// burst in the first 96 samples of a half, silence elsewhere, raises the
+// half's last three cells through the frames across the seam (and its
+// first cells), while the whole block, which is no ring, leaves its end
+// inside. A second half builds no mask of its own: it reads the one built
+// before it (here, as before a split pass, explicitly).
+TEST_F(MaskMeasure, AHalfReadsItsOwnStartAfterItsEnd) {
+    const float r4 = 176400.0f;
+    const std::vector<float> burst = tone(r4, 50000.0, 4096.0 * 100.0 / 75.0);
+    struct Case {
+        const char* name;
+        int32_t mode;
+        int32_t start;  // the half's first sample
+    };
+    for (const Case& c : {Case{"first half", 1, 0}, Case{"second half", 2, kL16 / 2}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> x(kL16, 0.0f);
+        std::copy_n(burst.begin(), 96, x.begin() + c.start);
+        auto a = make(r4);
+        a->prepare_mask(1, r4 * 2.03125e-6f);
+        std::vector<float> half(kCellCount, -1.0f), whole(kCellCount, -1.0f);
+        a->measure_mask_excess(c.mode, x.data(), deviation.data(), half.data(), false, true, 1.0f);
+        a->measure_mask_excess(3, x.data(), deviation.data(), whole.data(), false, true, 1.0f);
+        const int32_t end_cell = (c.start + kL16 / 2) / 32;
+        for (int32_t i = end_cell - 3; i < end_cell; ++i) {
+            EXPECT_GT(half[i], 1.0f) << i;
+            EXPECT_EQ(whole[i], SpectrumAnalyser::kMaskInside) << i;
+        }
+        EXPECT_GT(half[c.start / 32], 1.0f);
+        EXPECT_EQ(half[end_cell - 8], SpectrumAnalyser::kMaskInside);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -97,32 +97,44 @@ protected:
 // Which passes touch the composite: with neither switch, before the
 // window, or after it nothing changes; on a window pass a composite far
 // outside the mask (a 50 kHz tone at the clip level, deviation scale 4/3:
-// 100 kHz) is limited, and the multipath clipper takes the schedule of
-// quality 2 whatever the quality setting (its second pass runs too).
+// 100 kHz) is limited. The block's quality and CPU load trick size the
+// window (12 passes from pass 3, quality 3: eight passes, seven with the
+// trick), and the multipath clipper takes the schedule of quality 2
+// whatever the quality setting (its second pass runs too).
 TEST_F(ClipMaskPass, OnlyWindowPassesOfASwitchedOnSeriesChangeTheComposite) {
     std::fill(deviation.begin(), deviation.end(), 4.0f / 3.0f);
     struct Case {
         const char* name;
+        int32_t quality;
+        bool trick;
         int32_t pass;
         MaskPasses m;
         bool changed;
     };
     const Case cases[] = {
-        {"switches off", 3, {8, false, false}, false},
-        {"before the window", 2, {8, true, false}, false},
-        {"first pass of the window", 3, {8, true, false}, true},
-        {"quality 0: second pass is after the window", 4, {8, true, false}, false},
-        {"multipath: second pass", 4, {8, false, true}, true}};
+        {"switches off", 0, false, 3, {8, false, false}, false},
+        {"before the window", 0, false, 2, {8, true, false}, false},
+        {"first pass of the window", 0, false, 3, {8, true, false}, true},
+        {"quality 0: second pass is after the window", 0, false, 4, {8, true, false}, false},
+        {"multipath: second pass", 0, false, 4, {8, false, true}, true},
+        {"quality 3: eighth pass", 3, false, 10, {12, true, false}, true},
+        {"quality 3, CPU trick: eighth pass is after the window",
+         3,
+         true,
+         10,
+         {12, true, false},
+         false},
+        {"quality 3, CPU trick: seventh pass", 3, true, 9, {12, true, false}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SecondStageBlock b;
-        b.mask_quality = 0;
+        b.mask_quality = c.quality;
+        b.tarvo_trick = c.trick ? 1 : 0;
         st.take_block(b);
         const std::vector<float> in = tone(50000.0, 4096.0);
         std::vector<float> x = in;
         if (c.pass > st.mask_first_pass)  // the window's first pass builds the slew table
-            st.limit_to_mask(HalfMode::Whole, x.data(), curve.data(), st.mask_first_pass,
-                             {c.m.pass_count, false, c.m.multipath});
+            st.limit_to_mask(HalfMode::Whole, x.data(), curve.data(), st.mask_first_pass, c.m);
         x = in;
         st.limit_to_mask(HalfMode::Whole, x.data(), curve.data(), c.pass, c.m);
         EXPECT_EQ(x != in, c.changed);
