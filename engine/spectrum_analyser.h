@@ -14,6 +14,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/chain_module.h"
 
@@ -80,6 +82,48 @@ public:
     int32_t weight_end = 0;
     int32_t weight_bins = 0;
     void* second_fft_work = nullptr;
+
+    // ---- the clipper's emission-mask measurement (on the clipper's own
+    // analyser). It frequency-modulates the carrier at a quarter of the 16x
+    // rate with a block's 16x composite (75 kHz deviation at 4096 times the
+    // deviation scale, the 16x composite's scale), cuts the modulated
+    // signal into 128-point frames of the mask window and finds where a
+    // frame's spectrum rises above the mask: one value per 32 composite
+    // samples, 0.04 inside the mask, otherwise the largest amplitude ratio
+    // by which a frame covering those samples exceeds it. `rate` is the
+    // 4x rate (the carrier's frequency); the block is 2^order samples.
+    static constexpr float kMaskInside = 0.04f;
+    // Gives this analyser the working buffers of the measurement (a set-up
+    // step): one set for whole blocks and first halves, one for second
+    // halves, so the two halves of a block can be measured at once.
+    void enable_mask_measurement();
+    // The window and mask weights of `analyse` and the two bin ranges where
+    // the mask applies, below and above the carrier; nothing when nothing
+    // changed. Only whole-block and first-half measurements rebuild them
+    // (or a call before the halves start); a second half only reads them.
+    void prepare_mask(int32_t length_scale, float width);
+    // Measures the 16x composite of mode 1 (first half), 2 (second half,
+    // read as a ring) or 3 (whole block); `deviation` holds one scale per
+    // block-rate sample. `odd` moves the frame grid by 32 samples, `last`
+    // analyses the full grid at hop 32; only the centre `use_area` (0 .. 1)
+    // of the block is measured. Writes the mode's cells into out_excess.
+    void measure_mask_excess(int32_t mode, const float* composite16, const float* deviation,
+                             float* out_excess, bool odd, bool last, float use_area);
+    const float* carrier_table() const { return sine_table; }
+    // [lo1, hi1) and [lo2, hi2): the bins of the 128-point frame's transform
+    // where the mask applies.
+    std::array<int32_t, 4> mask_ranges{};
+    // The modulated carrier of a mode's last measurement, by position.
+    const float* mask_modulated(int32_t mode) const;
+
+private:
+    struct MaskLane {
+        std::vector<float> modulated;  // by composite position
+        std::vector<float> cells;      // one per 32 positions, 4 spare
+        std::vector<float> frame;      // one frame, transformed in place
+    };
+    float mask_frame_excess(float* frame) const;
+    std::unique_ptr<std::array<MaskLane, 2>> mask_lanes_;
 };
 
 // The width of the analysis (9.369141e-07 x rate), fixed for the process by

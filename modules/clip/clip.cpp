@@ -286,6 +286,8 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     second_stage.bind_block(rate, call.mpx, envelope_.data(), envelope_.data(),
                             workers ? b.jobs : nullptr, job_code + 1, false);
     second_stage.attach_channels(&channels[0], &channels[1]);
+    // The mask measurement's deviation scale undoes the ceiling envelope.
+    second_stage.bind_deviation_curves(inverse_envelope_.data(), inverse_envelope_.data());
     SecondStageBlock k;
     k.split = workers ? 1 : 0;
     k.oversample = oversample_;
@@ -307,6 +309,7 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     k.composite_bass_scaled = s.COMPOST ? 0 : 1;
     k.demodulated_peaks = s.COMPLimP;
     k.demodulated_level = s.COMPLimV;
+    k.mask_quality = s.LdStokAQ;
     second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
                          call.mpx);
     second_stage_ran = 1;

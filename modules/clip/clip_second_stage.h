@@ -24,8 +24,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/spectrum_analyser.h"
 #include "modules/clip/clip_channel.h"
 
 namespace vantrel {
@@ -57,6 +59,7 @@ struct SecondStageBlock {
     uint8_t composite_bass_scaled = 0;  // a composite call without `COMPOST`: bass levels scaled
     uint8_t demodulated_peaks = 0;      // `COMPLimP`: the 16x clip also clips the decoded channels
     float demodulated_level = 1.0f;     // `COMPLimV`, of the pass level
+    int32_t mask_quality = 0;           // `LdStokAQ`: how many passes the mask limiting takes
 };
 
 // What the second stage reads of the chain's multiplex state for the block:
@@ -95,6 +98,15 @@ struct CurvePass {
     float softness = 1.0f;
     uint8_t with_asymmetry = 0;
     uint8_t asymmetry_only = 0;
+};
+
+// What a 16x pass needs of its series for the mask limiting: the pass
+// count and the two switches that turn it on (the Ruriravuvo switch and
+// the multipath clipper).
+struct MaskPasses {
+    int32_t pass_count = 0;
+    bool ruriravuvo = false;
+    bool multipath = false;
 };
 
 // The wrap length c and half the join length d of a block order.
@@ -292,11 +304,13 @@ public:
     // block-rate scale) and brought back to the block rate.
     void run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p);
     // The 8x clip at 16x: the composite clipped at a sixteenth of its
-    // block-rate scale (the whole block). With the demodulated-peak clip the
-    // decoded channels are then low-passed below the pilot (4x) and each
-    // clipped again at `COMPLimV` times the pass level.
+    // block-rate scale (the whole block), then, with the Ruriravuvo switch
+    // or the multipath clipper, held inside the FM emission mask on the
+    // mask passes of `mask`. With the demodulated-peak clip the decoded
+    // channels are then low-passed below the pilot (4x) and each clipped
+    // again at `COMPLimV` times the pass level.
     void clip_16x(bool spectrum_out, const std::array<float*, 2>& channels, const float* curve,
-                  const CurvePass& p);
+                  const CurvePass& p, const MaskPasses& mask = {});
     // The old highs gap protection of the pair; gives each channel the
     // weight its final spectral limit takes.
     std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
@@ -318,6 +332,38 @@ public:
     int32_t mask_first_pass = 100;
     const std::array<float, 13>& step_softness() const { return step_softness_; }
     int32_t step_softness_count() const { return step_softness_count_; }
+
+    // ---- the mask limiting of the 16x composite
+    // Which passes of a series measure the composite's FM spectrum against
+    // the emission mask and limit it (`run`), which one ends that window
+    // (`last`: the full frame grid) and which use the odd half of the grid,
+    // from the first mask pass u, the pass c, the pass count e and the
+    // quality (`LdStokAQ`, 2 with the multipath clipper); `cpu_trick`
+    // (`LdMQTarv`) sizes the window from the passes left after u.
+    struct MaskSchedule {
+        bool run = false, last = false, odd = false;
+        bool operator==(const MaskSchedule&) const = default;
+    };
+    static MaskSchedule mask_schedule(bool cpu_trick, int32_t quality, int32_t first, int32_t pass,
+                                      int32_t pass_count);
+    // The mask steps of a clipped 16x composite (16N samples of the mode's
+    // part): on the schedule's passes its excess over the mask is measured,
+    // and from the window's first pass on it is slew-limited where the
+    // excess is large.
+    void limit_to_mask(HalfMode mode, float* composite16, const float* curve, int32_t pass,
+                       const MaskPasses& m);
+    // The window, mask and slew table a pass of the mask window reads, built
+    // before a split pass hands its second half to the worker (which only
+    // reads them); whole-block passes build them on the way.
+    void refresh_mask_tables(int32_t pass, int32_t pass_count);
+    // The deviation scale of the mask measurement per block-rate sample
+    // (it undoes the ceiling envelope the block is weighted with), whole and
+    // half-block form.
+    void bind_deviation_curves(const float* whole, const float* split) {
+        deviation_curve_ = whole;
+        split_deviation_curve_ = split;
+    }
+    const float* mask_excess() const { return mask_excess_.data(); }
 
     ClipSecondStage();
 
@@ -434,6 +480,16 @@ private:
     std::array<std::array<float, kSeamTable>, 2> saved_end_{};  // entry j: sample N - 1 - j
     std::array<float, kSeamTable> saved_asymmetry_start_{};
     std::array<float, kSeamTable> saved_asymmetry_end_{};
+    // The mask limiting: its analyser, the excess per 32 composite samples
+    // (N/2 values), the deviation curves and the single-sideband type.
+    std::unique_ptr<SpectrumAnalyser> mask_analyser_;
+    std::vector<float> mask_excess_ = std::vector<float>(2048 + 4, SpectrumAnalyser::kMaskInside);
+    const float* deviation_curve_ = nullptr;
+    const float* split_deviation_curve_ = nullptr;
+    int32_t mask_ssb_type_ = 0;
+    void make_mask_analyser();  // with the stage
+    // Rebuilds the slew table when the law's inputs changed.
+    void refresh_slew_table(int32_t span, bool ssb_mode, int32_t ssb_type);
 };
 
 }  // namespace vantrel

@@ -43,6 +43,7 @@ ClipSecondStage::ClipSecondStage() {
     for (auto& b : highs_) b.assign(kClipMaxSize + 2, 0.0f);
     for (auto& b : asymmetry_copy_) b.assign(kClipMaxSize, 0.0f);
     for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
+    make_mask_analyser();
 }
 
 void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,

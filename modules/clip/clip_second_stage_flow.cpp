@@ -127,7 +127,7 @@ void ClipSecondStage::run_clip_4x(const std::array<float*, 2>& channels, const C
 }
 
 void ClipSecondStage::clip_16x(bool spectrum_out, const std::array<float*, 2>& channels,
-                               const float* curve, const CurvePass& p) {
+                               const float* curve, const CurvePass& p, const MaskPasses& mask) {
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
     const HalfMode mode = HalfMode::Whole;
@@ -140,6 +140,7 @@ void ClipSecondStage::clip_16x(bool spectrum_out, const std::array<float*, 2>& c
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 16x signal carries a sixteenth
     clip_to_curve(16, mode, over_.data(), curve, half);
+    limit_to_mask(mode, over_.data(), curve, p.pass, mask);
     downsample_by_fft(mode, over_.data(), up4_[0].data(), 16);
     decode_composite(mode, asym, p.asymmetry_only != 0);
     if (p.asymmetry_only) return;
@@ -267,7 +268,8 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
             spectra = true;
         } else if (rate == 16) {
             p.level = 8192.0f * f;
-            clip_16x(true, now, level_curve_, p);
+            // Pre-steps leave the mask alone.
+            clip_16x(true, now, level_curve_, p, {S, j >= 0 && s.ruriravuvo, j >= 0 && s.multipath});
             spectra = true;
         } else {
             p.level = 32768.0f * f;
@@ -543,6 +545,7 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     bind_multiplex(t);
     encoder_ = mpx;
     multipath_level_ = mpx->settings().multipath_clip_level;
+    mask_ssb_type_ = mpx->settings().ssb_type;
     asymmetry_bandwidth =
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
     // The asymmetry signal is not carried: nothing yet brings it from the

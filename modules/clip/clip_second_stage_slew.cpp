@@ -23,6 +23,53 @@ float bisect_step(double x, float direction, double c, double h, double z, doubl
 
 }  // namespace
 
+void ClipSecondStage::refresh_slew_table(int32_t span, bool ssb_mode, int32_t ssb_type) {
+    float c = slew_offset;
+    if (ssb_mode) {
+        if (ssb_type == 1 || ssb_type == 4)
+            c *= 1.1f;
+        else if (ssb_type == 2)
+            c *= 1.05f;
+        else if (ssb_type == 3)
+            c *= 1.025f;
+    }
+    const float p = span >= 6 ? 0.707f : 0.6f;
+    const float g = 0.3066038f / (std::pow(p, static_cast<float>(std::max(3, span))) + 1.0f);
+    const float j = slew_threshold * mask_overshoot;
+    const float threshold = g * 5.2083333e-6f * rate_ * j;
+    const std::array<float, 4> key{{g * rate_ * 1.1067708e-5f, c, slew_exponent, j}};
+    if (!slew_built_ || key != slew_key_) {
+        slew_key_ = key;
+        slew_built_ = true;
+        const double z = 1.0 / std::pow(double{c} + 1.0, double{slew_exponent});
+        for (int32_t i = 0; i < 1024; ++i) {
+            const double x = (i - 512 + 0.5) / 512.0;
+            auto& e = slew_table_[static_cast<std::size_t>(i)];
+            e[0] = bisect_step(x, -1.0f, c, slew_exponent, z, threshold);
+            e[1] = bisect_step(x, 1.0f, c, slew_exponent, z, threshold);
+        }
+        // A table whose up steps jump between neighbours beyond entry 32
+        // is held to the step 32 entries before the largest jump.
+        float rise = 0.0f;
+        int32_t at = 0;
+        for (int32_t i = 1; i < 1024; ++i) {
+            const float r = slew_table_[static_cast<std::size_t>(i)][1] -
+                            slew_table_[static_cast<std::size_t>(i - 1)][1];
+            if (r > rise) {
+                rise = r;
+                at = i;
+            }
+        }
+        if (at > 32 && rise > 0.01f) {
+            const float v = slew_table_[static_cast<std::size_t>(at - 32)][1];
+            for (auto& e : slew_table_) {
+                e[0] = std::clamp(e[0], -v, v);
+                e[1] = std::clamp(e[1], -v, v);
+            }
+        }
+    }
+}
+
 void ClipSecondStage::mask_slew_limit(HalfMode mode, float* composite16, const float* curve,
                                       int32_t span, bool ssb_mode, int32_t ssb_type, int32_t offset,
                                       const float* excess, bool run, float use_area) {
@@ -37,52 +84,7 @@ void ClipSecondStage::mask_slew_limit(HalfMode mode, float* composite16, const f
     // A second half read as a ring: its last sample precedes its first.
     const float start_value = mode == HalfMode::Second ? composite16[end - 1] : composite16[start];
 
-    if (offset == 0 && mode != HalfMode::Second) {
-        float c = slew_offset;
-        if (ssb_mode) {
-            if (ssb_type == 1 || ssb_type == 4)
-                c *= 1.1f;
-            else if (ssb_type == 2)
-                c *= 1.05f;
-            else if (ssb_type == 3)
-                c *= 1.025f;
-        }
-        const float p = span >= 6 ? 0.707f : 0.6f;
-        const float g = 0.3066038f / (std::pow(p, static_cast<float>(std::max(3, span))) + 1.0f);
-        const float j = slew_threshold * mask_overshoot;
-        const float threshold = g * 5.2083333e-6f * rate_ * j;
-        const std::array<float, 4> key{{g * rate_ * 1.1067708e-5f, c, slew_exponent, j}};
-        if (!slew_built_ || key != slew_key_) {
-            slew_key_ = key;
-            slew_built_ = true;
-            const double z = 1.0 / std::pow(double{c} + 1.0, double{slew_exponent});
-            for (int32_t i = 0; i < 1024; ++i) {
-                const double x = (i - 512 + 0.5) / 512.0;
-                auto& e = slew_table_[static_cast<std::size_t>(i)];
-                e[0] = bisect_step(x, -1.0f, c, slew_exponent, z, threshold);
-                e[1] = bisect_step(x, 1.0f, c, slew_exponent, z, threshold);
-            }
-            // A table whose up steps jump between neighbours beyond entry 32
-            // is held to the step 32 entries before the largest jump.
-            float rise = 0.0f;
-            int32_t at = 0;
-            for (int32_t i = 1; i < 1024; ++i) {
-                const float r = slew_table_[static_cast<std::size_t>(i)][1] -
-                                slew_table_[static_cast<std::size_t>(i - 1)][1];
-                if (r > rise) {
-                    rise = r;
-                    at = i;
-                }
-            }
-            if (at > 32 && rise > 0.01f) {
-                const float v = slew_table_[static_cast<std::size_t>(at - 32)][1];
-                for (auto& e : slew_table_) {
-                    e[0] = std::clamp(e[0], -v, v);
-                    e[1] = std::clamp(e[1], -v, v);
-                }
-            }
-        }
-    }
+    if (offset == 0 && mode != HalfMode::Second) refresh_slew_table(span, ssb_mode, ssb_type);
     if (!run) return;
 
     // Four lanes over the quarters, each from the unlimited sample before

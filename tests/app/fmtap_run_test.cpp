@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/fft_specs.h"
+#include "engine/spectrum_analyser.h"
 #include "platform/real_fft.h"
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
@@ -466,6 +468,53 @@ double peak_of(const Composite& x) {
     return p;
 }
 
+// The emission-mask excess of the transmitter that the composite modulates
+// (32,767 in the file: 75 kHz deviation, times `deviation`), measured as the
+// clipper measures its own: the composite interpolated four times by its
+// spectrum, in chunks of 16,384 samples (65,536 at the 16x rate) half
+// overlapping, of which the centre half is measured, so every sample is
+// measured once away from a chunk's wrapped edges. The worst cell (0.04:
+// everywhere at least 1 dB inside the mask).
+float transmitter_mask_excess(const Composite& x, float deviation) {
+    constexpr int32_t kChunk = 16384, kOrder = 12;
+    init_fft_specs();
+    const std::unique_ptr<RealFft> down = RealFft::create(kChunk);
+    const std::unique_ptr<RealFft> up = RealFft::create(4 * kChunk);
+    SpectrumAnalyser a(ModuleContextPair{}, ModuleContextPair{});
+    a.enable_mask_measurement();
+    a.rate = static_cast<float>(x.rate);
+    a.set_fft_order(kOrder);
+    std::vector<float> chunk(kChunk + 2), spec(4 * kChunk + 2), x16(4 * kChunk + 2);
+    std::vector<float> scale(1 << kOrder, deviation), cells(4 * kChunk / 32);
+    const Span s = span_of(x);
+    float worst = 0.0f;
+    for (std::size_t at = s.a; at + kChunk <= s.b; at += kChunk / 2) {
+        for (int32_t i = 0; i < kChunk; ++i)
+            chunk[i] = static_cast<float>(x.c[at + i] * 4096.0 / 32767.0);
+        std::fill(spec.begin(), spec.end(), 0.0f);
+        down->forward(chunk.data(), spec.data());
+        spec[kChunk] = 0.0f;  // the chunk's Nyquist bin would alias
+        up->inverse(spec.data(), x16.data());
+        for (float& v : x16) v *= 4.0f;
+        std::fill(cells.begin(), cells.end(), 0.0f);
+        a.measure_mask_excess(3, x16.data(), scale.data(), cells.data(), false, true, 0.5f);
+        worst = std::max(worst, *std::max_element(cells.begin(), cells.end()));
+    }
+    return worst;
+}
+
+// The largest deviation, as a multiple of the composite's own, at which
+// the transmitter stays inside the mask (of 1, 1.25, 1.5, 2, 3 and 4; 0
+// when even the composite's own leaves it).
+float mask_margin(const Composite& x) {
+    float inside = 0.0f;
+    for (float g : {1.0f, 1.25f, 1.5f, 2.0f, 3.0f, 4.0f}) {
+        if (transmitter_mask_excess(x, g) > SpectrumAnalyser::kMaskInside) break;
+        inside = g;
+    }
+    return inside;
+}
+
 class FmCompositeClip : public FmTapRun {};
 
 // The composite clipper on an FM preset: the composite stays within its
@@ -524,9 +573,10 @@ TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
         // Both bands hold programme (the main channel up to 18.7 kHz, the
         // lower sideband of L - R from 19.3 kHz, the upper one up to 56.7
         // kHz) and RDS; the composite clip may add to them only a little
-        // of its own distortion (measured: under 1 dB and 0.3 dB).
+        // of its own distortion (measured: 0.8 and 0.2 dB, and around RDS
+        // 0.0 dB since the clip holds its composite inside the mask).
         EXPECT_LT(pilot_band_on - pilot_band_off, 1.5);
-        EXPECT_LT(rds_band_on - rds_band_off, 0.5);
+        EXPECT_LT(rds_band_on - rds_band_off, 0.2);
 
         const std::vector<double> in_phase = demodulate(x, p, 3);
         const rds_receiver::Received r = rds_receiver::receive(
@@ -535,6 +585,51 @@ TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
         EXPECT_EQ(r.bad_groups, 0);
         EXPECT_EQ(r.pi, 0x1234u);
         EXPECT_EQ(r.ps, "ABCDEFGH");
+    }
+}
+
+// The Ruriravuvo switch (on in the preset) makes the composite clip hold
+// its 16x composite inside the emission mask. The transmitter that the
+// composite written modulates stays inside the mask, measured as the
+// clipper measures its own (the margin, in deviation, is recorded with the
+// switch on and off: 1 times for the loud programme and 1.25 for the
+// square, the same both ways, since the output rebuilds the multiplex from
+// the clipped channels below 88 kHz); and the
+// mask limiting adds nothing around the pilot (15 to 23 kHz) or around RDS
+// (53 to 61 kHz) against the switch off (measured: +0.03 and -0.14 dB on
+// the loud programme, 0.00 dB on the square).
+TEST_F(FmCompositeClip, TheMaskSwitchKeepsTheTransmitterInsideTheMask) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+    };
+    const Case cases[] = {{"loud programme", &loud_programme},
+                          {"0 dBFS square", &full_scale_square}};
+    const std::string on = fm_preset_settings(dir, true);
+    const std::string off = with_setting(on, "Common", "Extra loudness - Ruriravuvo enabled", "0");
+    ASSERT_NE(on, off);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spill(dir.file("in.wav"), input_file(44100, 3.0, c.programme));
+        const Composite x = run_fmtap(dir, on, "2", "on.wav");
+        const Composite y = run_fmtap(dir, off, "2", "off.wav");
+        ASSERT_EQ(x.rate, 176400u);
+        ASSERT_GE(x.c.size(), static_cast<std::size_t>(2.9 * x.rate));
+        const float mx = mask_margin(x), my = mask_margin(y);
+        const PowerSpectrum px = power_spectrum(x), py = power_spectrum(y);
+        ASSERT_FALSE(px.p.empty());
+        const double pilot_band = band_energy_db(px, 15000.0, 23000.0, {{18900.0, 19100.0}}) -
+                                  band_energy_db(py, 15000.0, 23000.0, {{18900.0, 19100.0}});
+        const double rds_band =
+            band_energy_db(px, 53000.0, 61000.0) - band_energy_db(py, 53000.0, 61000.0);
+        std::printf(
+            "[ mask ] %s: inside the mask up to %.2f times the deviation (switch off: %.2f); "
+            "15-23 kHz %+.2f dB, 53-61 kHz %+.2f dB against the switch off\n",
+            c.name, mx, my, pilot_band, rds_band);
+        EXPECT_GE(mx, 1.0f);
+        EXPECT_GE(mx, my);
+        EXPECT_LT(pilot_band, 0.1);
+        EXPECT_LT(rds_band, 0.1);
     }
 }
 
