@@ -291,13 +291,34 @@ ConfigTargets ProcessingEngine::config_targets() {
 
 void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, int32_t channel) {
     if (channel < 0 || channel >= kFrameChannels) return;
-    Framework& fw = *framework1;
-    const int c = channel;
+    take_sample(*framework1, sample, rate, tick != 0, channel);
+}
 
+void ProcessingEngine::process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                                   int32_t tick_interval) {
+    if (samples == nullptr || count <= 0) return;
+    Framework& fw = *framework1;
+    // The index of the next sample with the tick (none: past the run).
+    const int64_t end = first_index + count;
+    int64_t next_tick = end;
+    if (tick_interval > 0) {
+        const int64_t r = floor_mod(first_index, tick_interval);
+        next_tick = r == 0 ? first_index : first_index + (tick_interval - r);
+    }
+    int64_t index = first_index;
+    for (int32_t i = 0; i < count; ++i, ++index) {
+        const bool tick = index == next_tick;
+        if (tick) next_tick += tick_interval;
+        take_sample(fw, samples[i], rate, tick, static_cast<int>(index & 1));
+    }
+}
+
+[[gnu::always_inline]] inline void ProcessingEngine::take_sample(Framework& fw, float& sample,
+                                                                 float rate, bool tick, int c) {
     // A tiny offset per stereo pair keeps silence out of the denormal range.
     if (c == 0) {
         input_offset = static_cast<float>(offset_random.next() & 0xFFFF) * kInputOffsetScale;
-        if (tick != 0 || config.config_pending != 0 || config.update_every_sample != 0) {
+        if (tick || config.config_pending != 0 || config.update_every_sample != 0) {
             flush_input_taps();  // the update may set the recorders' rates
             const bool requested = config.config_pending != 0;
             update_configuration(config, settings, chain_settings, config_targets(), rate);
