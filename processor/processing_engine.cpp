@@ -586,23 +586,31 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         }
     }
 
-    if (deliver && silent_hop) {
-        for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
-    } else if (deliver) {
-        if (fw.output_state == 2) {
-            if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
-                fw.out_read[3] = floor_mod(fw.out_read[3], length);
-            const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
-            for (int k = 0; k < k_count; ++k) in_frame[k] = fw.post_gain * out[k];
-            fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
-        } else if (fw.output_state == 1) {
-            for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
-        }
+    // The frame's output (what stays of the input where none is read),
+    // returned one frame behind the input. Each value goes to both places
+    // as it is made: read back from the frame just written piecewise, the
+    // pair would wait for the stores to drain.
+    auto put = [this](int k, float y) {
+        in_frame[static_cast<std::size_t>(k)] = y;
+        if (k < 2) out_frame[static_cast<std::size_t>(k)] = y;
+    };
+    bool returned = false;
+    if (deliver && (silent_hop || fw.output_state == 1)) {
+        for (int k = 0; k < k_count; ++k) put(k, 0.0f);
+        returned = k_count >= 2;
+    } else if (deliver && fw.output_state == 2) {
+        if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
+            fw.out_read[3] = floor_mod(fw.out_read[3], length);
+        const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
+        for (int k = 0; k < k_count; ++k) put(k, fw.post_gain * out[k]);
+        fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
+        returned = k_count >= 2;
     }
     if (transmitter_tap_on != 0) take_transmitter_frames(fw, deliver && !silent_hop);
-    // One frame behind the input.
-    out_frame[0] = in_frame[0];
-    out_frame[1] = in_frame[1];
+    if (!returned) {
+        out_frame[0] = in_frame[0];
+        out_frame[1] = in_frame[1];
+    }
     frames_since_stats += 1;
     run_statistics(fw);
 }
