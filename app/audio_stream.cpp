@@ -133,8 +133,8 @@ private:
     bool bounded_ = false;  // the sample count is known (file size or "data" chunk)
     int64_t expected_ = 0;  // expected interleaved samples
     bool rewind_first_read_ = false;
-    int64_t samples_out_ = 0;    // samples handed to the writer
-    int64_t trailer_words_ = 0;  // words copied after the samples
+    int64_t samples_out_ = 0;               // samples handed to the writer
+    int64_t trailer_words_ = 0;             // words copied after the samples
     std::array<float, kRunSamples> run_{};  // the samples of one call of the engine
 };
 
@@ -512,13 +512,16 @@ int Pass::run() {
     for (bool input_ended = false; !input_ended;) {
         if (bounded_ && n >= expected_) break;
         if (n % 2 == 0 && stop_signal() != 0) return stopped();
-        const int64_t next_check = (n + kProgressInterval - 1) / kProgressInterval * kProgressInterval;
-        const int64_t last = run_end(n, bounded_ ? std::min(next_check, expected_ - 1) : next_check);
+        const int64_t next_check =
+            (n + kProgressInterval - 1) / kProgressInterval * kProgressInterval;
+        const int64_t last =
+            run_end(n, bounded_ ? std::min(next_check, expected_ - 1) : next_check);
         int32_t count = 0;
         while (n + count <= last && read_sample(run_[static_cast<std::size_t>(count)])) ++count;
         input_ended = n + count <= last;
         if (s_.scaling_only) {
-            for (int32_t i = 0; i < count; ++i) run_[static_cast<std::size_t>(i)] *= s_.scaling_gain;
+            for (int32_t i = 0; i < count; ++i)
+                run_[static_cast<std::size_t>(i)] *= s_.scaling_gain;
         } else {
             engine_.process_run(run_.data(), count, rate, n, kTickInterval);
         }

@@ -1,10 +1,11 @@
 #pragma once
 // What the audio streams need of the processing engine: the door through
 // which every interleaved sample goes in and its processed value comes back
-// (one sample at a time or a run of them), the delay the chain adds, and the progress accumulator that
-// paces the progress line, and the two values the loudness passes hand it
-// (the run mode and the loudness gain). The processing engine (and, until it exists, the
-// stand-in) provides this; the stream code knows nothing else of it.
+// (one sample at a time or a run of them), the delay the chain adds, the
+// progress accumulator that paces the progress line, and the two values the
+// loudness passes hand it (the run mode and the loudness gain). The
+// processing engine (and, until it exists, the stand-in) provides this; the
+// stream code knows nothing else of it.
 
 #include <cstdint>
 
