@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -27,6 +28,8 @@ constexpr int64_t kBlockBytes = 65536;
 constexpr int kPrimingSamples = 65536;  // 32,768 silent stereo pairs
 constexpr int kTickInterval = 2048;
 constexpr int kProgressInterval = 4096;
+// The most samples the engine takes in one call.
+constexpr int kRunSamples = kProgressInterval;
 constexpr double kDitherScale = 0.95;   // |d| < 0.475: an integer sample never changes
 constexpr int64_t kRiffSizeOffset = 4;  // bytes
 constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
@@ -81,6 +84,15 @@ private:
     void emit(float y, int64_t n);
     // Primes the chain with silence and reports its delay.
     int64_t prime();
+    // The last stream sample of the run that starts at `n`: a lone sample
+    // when `n` is a right channel (so that every stop check falls between
+    // whole frames), otherwise at most kRunSamples samples and never past
+    // `last_allowed`. With a tap every sample is its own run: the tapped
+    // frames are read after each frame.
+    int64_t run_end(int64_t n, int64_t last_allowed) const;
+    // Feeds `count` silent samples from stream sample `n` on through the
+    // engine, without a tick, into run_.
+    void feed_silence(int64_t n, int32_t count);
     // The tapped output's own header: 16-bit stereo at the tapped rate.
     void make_tap_header();
     void show_progress(int64_t bytes);
@@ -121,8 +133,9 @@ private:
     bool bounded_ = false;  // the sample count is known (file size or "data" chunk)
     int64_t expected_ = 0;  // expected interleaved samples
     bool rewind_first_read_ = false;
-    int64_t samples_out_ = 0;    // samples handed to the writer
-    int64_t trailer_words_ = 0;  // words copied after the samples
+    int64_t samples_out_ = 0;               // samples handed to the writer
+    int64_t trailer_words_ = 0;             // words copied after the samples
+    std::array<float, kRunSamples> run_{};  // the samples of one call of the engine
 };
 
 int Pass::open_input() {
@@ -385,12 +398,24 @@ bool Pass::close_files() {
     return ok;
 }
 
+int64_t Pass::run_end(int64_t n, int64_t last_allowed) const {
+    if (n % 2 == 1 || s_.tap != nullptr) return n;
+    return std::min(last_allowed, n + kRunSamples - 1);
+}
+
+void Pass::feed_silence(int64_t n, int32_t count) {
+    std::fill_n(run_.begin(), count, 0.0f);
+    engine_.process_run(run_.data(), count, s_.sample_rate, n, 0);
+}
+
 int64_t Pass::prime() {
     const float rate = s_.sample_rate;
     if (!s_.quiet) std::fputs("Determining delay...", console_);
-    for (int i = 0; i < kPrimingSamples; ++i) {
-        float silence = 0.0f;
-        engine_.process_sample(silence, rate, i == 0 ? 1 : 0, i % 2);
+    // Silence, with the tick on the first sample only.
+    for (int i = 0; i < kPrimingSamples; i += kRunSamples) {
+        const int count = std::min(kRunSamples, kPrimingSamples - i);
+        std::fill_n(run_.begin(), count, 0.0f);
+        engine_.process_run(run_.data(), count, rate, i, kPrimingSamples);
     }
     const int64_t delay = std::max<int32_t>(0, engine_.chain_delay());
     if (stop_signal() != 0) return delay;
@@ -479,38 +504,44 @@ int Pass::run() {
         if (stop_signal() != 0) return stopped();
     }
 
-    // The samples: the first `delay` results are the chain's start-up and
-    // are dropped.
+    // The samples, a run at a time: the first `delay` results are the
+    // chain's start-up and are dropped. A run ends with the next sample
+    // that has the progress checks, so that they see the engine as after
+    // that sample.
     int64_t n = 0;
-    for (;; ++n) {
+    for (bool input_ended = false; !input_ended;) {
         if (bounded_ && n >= expected_) break;
         if (n % 2 == 0 && stop_signal() != 0) return stopped();
-        float x;
-        if (!read_sample(x)) {
+        const int64_t next_check =
+            (n + kProgressInterval - 1) / kProgressInterval * kProgressInterval;
+        const int64_t last =
+            run_end(n, bounded_ ? std::min(next_check, expected_ - 1) : next_check);
+        int32_t count = 0;
+        while (n + count <= last && read_sample(run_[static_cast<std::size_t>(count)])) ++count;
+        input_ended = n + count <= last;
+        if (s_.scaling_only) {
+            for (int32_t i = 0; i < count; ++i)
+                run_[static_cast<std::size_t>(i)] *= s_.scaling_gain;
+        } else {
+            engine_.process_run(run_.data(), count, rate, n, kTickInterval);
+        }
+        for (int32_t i = 0; i < count; ++i, ++n) {
+            if (n < delay) continue;
+            emit(run_[static_cast<std::size_t>(i)], n);
+            if (writer_.failed()) return output_failure();
+        }
+        if (input_ended) {
             if (stop_signal() != 0) return stopped();
             if (reader_.failed()) return input_failure();
             if (sized_input_) {
                 std::fprintf(console_, "Unexpected end of file encountered, c=%d\n",
                              static_cast<int>(n));
             }
-            break;
-        }
-        float y = x;
-        if (s_.scaling_only) {
-            y = x * s_.scaling_gain;
-        } else {
-            engine_.process_sample(y, rate, n % kTickInterval == 0 ? 1 : 0,
-                                   static_cast<int32_t>(n % 2));
-        }
-        if (n >= delay) {
-            emit(y, n);
-            if (writer_.failed()) return output_failure();
-        }
-        if (n % kProgressInterval == 0) {
+        } else if ((n - 1) % kProgressInterval == 0) {
             if (!s_.scaling_only && engine_.stopped_reason() != nullptr) {
                 return processing_failure(engine_.stopped_reason());
             }
-            if (engine_.progress_accumulator() >= 1.0f && !s_.quiet) show_progress(2 * n);
+            if (engine_.progress_accumulator() >= 1.0f && !s_.quiet) show_progress(2 * (n - 1));
             engine_.progress_accumulator() += progress_.refresh_speed();
         }
     }
@@ -519,18 +550,25 @@ int Pass::run() {
     expected_ = n;
     if (!s_.scaling_only) {
         // An input shorter than the delay: feed silence up to it first.
-        for (; n < delay; ++n) {
-            float silence = 0.0f;
-            engine_.process_sample(silence, rate, 0, static_cast<int32_t>(n % 2));
+        while (n < delay) {
+            const auto count = static_cast<int32_t>(run_end(n, delay - 1) - n + 1);
+            feed_silence(n, count);
+            n += count;
         }
     }
     // The chain's tail.
-    for (const int64_t end = n + std::min(delay, expected_); n < end; ++n) {
+    for (const int64_t end = n + std::min(delay, expected_); n < end;) {
         if (n % 2 == 0 && stop_signal() != 0) return stopped();
-        float y = 0.0f;
-        if (!s_.scaling_only) engine_.process_sample(y, rate, 0, static_cast<int32_t>(n % 2));
-        emit(y, n);
-        if (writer_.failed()) return output_failure();
+        const auto count = static_cast<int32_t>(run_end(n, end - 1) - n + 1);
+        if (s_.scaling_only) {
+            std::fill_n(run_.begin(), count, 0.0f);
+        } else {
+            feed_silence(n, count);
+        }
+        for (int32_t i = 0; i < count; ++i, ++n) {
+            emit(run_[static_cast<std::size_t>(i)], n);
+            if (writer_.failed()) return output_failure();
+        }
     }
     // Never leave the engine holding half a pair.
     if (n % 2 == 1 && !s_.scaling_only) {

@@ -21,6 +21,10 @@ public:
     void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
         engine_->process_sample(sample, rate, tick, channel);
     }
+    void process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                     int32_t tick_interval) override {
+        engine_->process_run(samples, count, rate, first_index, tick_interval);
+    }
     int32_t chain_delay() const override { return engine_->chain_delay(); }
     const char* stopped_reason() const override {
         return engine_->processing_stopped() ? error_slot().message.load() : nullptr;

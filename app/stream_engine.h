@@ -1,10 +1,11 @@
 #pragma once
-// What the audio streams need of the processing engine: the per-sample door
-// through which every interleaved sample goes in and its processed value
-// comes back, the delay the chain adds, and the progress accumulator that
-// paces the progress line, and the two values the loudness passes hand it
-// (the run mode and the loudness gain). The processing engine (and, until it exists, the
-// stand-in) provides this; the stream code knows nothing else of it.
+// What the audio streams need of the processing engine: the door through
+// which every interleaved sample goes in and its processed value comes back
+// (one sample at a time or a run of them), the delay the chain adds, the
+// progress accumulator that paces the progress line, and the two values the
+// loudness passes hand it (the run mode and the loudness gain). The
+// processing engine (and, until it exists, the stand-in) provides this; the
+// stream code knows nothing else of it.
 
 #include <cstdint>
 
@@ -20,6 +21,20 @@ public:
     // of 2048); `channel` is 0 for left, 1 for right, and a frame is
     // complete when channel 1 has been passed.
     virtual void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) = 0;
+
+    // Processes a run of `count` interleaved stereo samples in place,
+    // exactly as process_sample on each of them in order: sample i is the
+    // stream's sample `first_index + i` (channel: the index's parity) and
+    // has the tick when `tick_interval` > 0 and the index is a multiple of
+    // it. An engine with a cheaper way through a run overrides this.
+    virtual void process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                             int32_t tick_interval) {
+        for (int32_t i = 0; i < count; ++i) {
+            const int64_t index = first_index + i;
+            const bool tick = tick_interval > 0 && index % tick_interval == 0;
+            process_sample(samples[i], rate, tick ? 1 : 0, static_cast<int32_t>(index & 1));
+        }
+    }
 
     // The delay of the chain in interleaved samples, valid once the chain
     // has been primed.

@@ -1,7 +1,7 @@
 // Processing speed as a multiple of real time (seconds of audio per second
 // of wall time), the cost of one block and peak memory, on a generated
 // programme-like stereo signal at 44100 Hz (60 s unless given), through the
-// processing engine's per-sample entry as the front end drives it: priming
+// processing engine's entry for runs of samples as the front end drives it: priming
 // with silence, the signal, then the flush of the chain's delay. Runs once
 // per chain count, with exactly the processing stages named after --stages
 // switched on (none: the default settings, every stage off), on top of the
@@ -68,14 +68,20 @@ struct OutputHash {
     }
 };
 
-// Feeds `count` interleaved samples (null: silence); the outputs from the
-// `skip`-th fed sample on go into `hash`.
+// Feeds `count` interleaved samples (null: silence) in runs as the front end
+// does; the outputs from the `skip`-th fed sample on go into `hash`.
 void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index,
           int64_t skip, OutputHash& hash) {
-    for (std::size_t i = 0; i < count; ++i, ++index) {
-        float v = pcm != nullptr ? static_cast<float>(pcm[i]) : 0.0f;
-        engine.process_sample(v, kRate, index % 2048 == 0 ? 1 : 0, static_cast<int32_t>(index & 1));
-        if (index >= skip) hash.add(v);
+    constexpr std::size_t kRun = 4096;
+    std::array<float, kRun> run{};
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t n = std::min(kRun, count - done);
+        for (std::size_t i = 0; i < n; ++i)
+            run[i] = pcm != nullptr ? static_cast<float>(pcm[done + i]) : 0.0f;
+        engine.process_run(run.data(), static_cast<int32_t>(n), kRate, index, 2048);
+        for (std::size_t i = 0; i < n; ++i, ++index)
+            if (index >= skip) hash.add(run[i]);
+        done += n;
     }
 }
 

@@ -291,13 +291,34 @@ ConfigTargets ProcessingEngine::config_targets() {
 
 void ProcessingEngine::process_sample(float& sample, float rate, uint8_t tick, int32_t channel) {
     if (channel < 0 || channel >= kFrameChannels) return;
-    Framework& fw = *framework1;
-    const int c = channel;
+    take_sample(*framework1, sample, rate, tick != 0, channel);
+}
 
+void ProcessingEngine::process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                                   int32_t tick_interval) {
+    if (samples == nullptr || count <= 0) return;
+    Framework& fw = *framework1;
+    // The index of the next sample with the tick (none: past the run).
+    const int64_t end = first_index + count;
+    int64_t next_tick = end;
+    if (tick_interval > 0) {
+        const int64_t r = floor_mod(first_index, tick_interval);
+        next_tick = r == 0 ? first_index : first_index + (tick_interval - r);
+    }
+    int64_t index = first_index;
+    for (int32_t i = 0; i < count; ++i, ++index) {
+        const bool tick = index == next_tick;
+        if (tick) next_tick += tick_interval;
+        take_sample(fw, samples[i], rate, tick, static_cast<int>(index & 1));
+    }
+}
+
+[[gnu::always_inline]] inline void ProcessingEngine::take_sample(Framework& fw, float& sample,
+                                                                 float rate, bool tick, int c) {
     // A tiny offset per stereo pair keeps silence out of the denormal range.
     if (c == 0) {
         input_offset = static_cast<float>(offset_random.next() & 0xFFFF) * kInputOffsetScale;
-        if (tick != 0 || config.config_pending != 0 || config.update_every_sample != 0) {
+        if (tick || config.config_pending != 0 || config.update_every_sample != 0) {
             flush_input_taps();  // the update may set the recorders' rates
             const bool requested = config.config_pending != 0;
             update_configuration(config, settings, chain_settings, config_targets(), rate);
@@ -565,23 +586,31 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         }
     }
 
-    if (deliver && silent_hop) {
-        for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
-    } else if (deliver) {
-        if (fw.output_state == 2) {
-            if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
-                fw.out_read[3] = floor_mod(fw.out_read[3], length);
-            const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
-            for (int k = 0; k < k_count; ++k) in_frame[k] = fw.post_gain * out[k];
-            fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
-        } else if (fw.output_state == 1) {
-            for (int k = 0; k < k_count; ++k) in_frame[k] = 0.0f;
-        }
+    // The frame's output (what stays of the input where none is read),
+    // returned one frame behind the input. Each value goes to both places
+    // as it is made: read back from the frame just written piecewise, the
+    // pair would wait for the stores to drain.
+    auto put = [this](int k, float y) {
+        in_frame[static_cast<std::size_t>(k)] = y;
+        if (k < 2) out_frame[static_cast<std::size_t>(k)] = y;
+    };
+    bool returned = false;
+    if (deliver && (silent_hop || fw.output_state == 1)) {
+        for (int k = 0; k < k_count; ++k) put(k, 0.0f);
+        returned = k_count >= 2;
+    } else if (deliver && fw.output_state == 2) {
+        if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
+            fw.out_read[3] = floor_mod(fw.out_read[3], length);
+        const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
+        for (int k = 0; k < k_count; ++k) put(k, fw.post_gain * out[k]);
+        fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
+        returned = k_count >= 2;
     }
     if (transmitter_tap_on != 0) take_transmitter_frames(fw, deliver && !silent_hop);
-    // One frame behind the input.
-    out_frame[0] = in_frame[0];
-    out_frame[1] = in_frame[1];
+    if (!returned) {
+        out_frame[0] = in_frame[0];
+        out_frame[1] = in_frame[1];
+    }
     frames_since_stats += 1;
     run_statistics(fw);
 }

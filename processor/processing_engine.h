@@ -93,6 +93,13 @@ public:
     // sample) and runs the configuration update; `rate` is the input rate in
     // Hz.
     void process_sample(float& sample, float rate, uint8_t tick, int32_t channel);
+    // A run of `count` interleaved stereo samples in place, exactly as the
+    // same samples through process_sample one by one in order: sample i is
+    // stream sample `first_index + i`, its channel that index's parity, and
+    // it has the tick when `tick_interval` > 0 and the index is a multiple
+    // of it (`tick_interval` 0: no tick in the run).
+    void process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                     int32_t tick_interval);
     // The delay from a sample going in to its processed value coming out,
     // in interleaved samples (valid after the priming run): the chain's own
     // delay plus one hop for every further chain in use, since with n
@@ -202,6 +209,8 @@ public:
     std::optional<Framework> framework2;
 
 private:
+    // One sample of process_sample, `channel` in range.
+    void take_sample(Framework& fw, float& sample, float rate, bool tick, int c);
     void start_composite_thread();
     void stop_composite_thread();
     void composite_loop();

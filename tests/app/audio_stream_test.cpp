@@ -596,6 +596,81 @@ private:
     int64_t count_ = 0;
 };
 
+// An engine that logs every sample it is handed (in the order of the
+// calls) and how many it had had whenever the pass asked whether it stopped.
+class LoggingEngine : public StandInEngine {
+public:
+    struct Call {
+        uint8_t tick;
+        int32_t channel;
+    };
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
+        StandInEngine::process_sample(sample, rate, tick, channel);
+        calls.push_back({tick, channel});
+    }
+    const char* stopped_reason() const override {
+        checks_at.push_back(static_cast<int64_t>(calls.size()));
+        return nullptr;
+    }
+    std::vector<Call> calls;
+    mutable std::vector<int64_t> checks_at;
+};
+
+TEST_F(InProcessPass, EngineSeesEverySampleInOrderWithItsTickAndChannel) {
+    // Sample by sample the pass hands the engine 65,536 silent priming
+    // samples (the tick on the first only), the input (the tick on every
+    // 2048th), silence up to the delay when the input is shorter, the
+    // delay's flush and one sample more to complete a pair; it asks whether
+    // the engine stopped after every 4096th input sample and at the end.
+    // Whatever runs the pass hands the engine, it must see exactly that.
+    const int64_t priming = 65536;
+    const int64_t delay = StandInEngine::kDefaultDelay;
+    struct Case {
+        const char* name;
+        std::size_t samples;
+    };
+    const Case cases[] = {
+        {"whole frames", samples.size()},
+        {"half a frame at the end", samples.size() - 1},
+        {"shorter than the delay", 1001},
+        {"one progress interval and one sample", 4097},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int16_t> head(samples.begin(),
+                                        samples.begin() + static_cast<std::ptrdiff_t>(c.samples));
+        spill(dir.file("part.wav"), wav_of(head));
+        LoggingEngine logging;
+        PassSettings settings;
+        settings.input_name = dir.file("part.wav");
+        settings.output_name = dir.file("out.wav");
+        settings.quiet = true;
+        PassHooks plain;
+        ProgressDisplay progress;
+        Console console;
+        ASSERT_EQ(run_pass(streams, logging, settings, plain, progress, console.stream()), kPassOk)
+            << console.text();
+        const auto n = static_cast<int64_t>(c.samples);
+        int64_t total = priming + std::max(n, delay) + std::min(n, delay);
+        total += total % 2;
+        ASSERT_EQ(static_cast<int64_t>(logging.calls.size()), total);
+        for (int64_t i = 0; i < total; ++i) {
+            const int64_t input = i - priming;  // the input's sample index
+            const bool tick = i == 0 || (input >= 0 && input < n && input % 2048 == 0);
+            const LoggingEngine::Call& call = logging.calls[static_cast<std::size_t>(i)];
+            ASSERT_EQ(call.channel, static_cast<int32_t>(i % 2)) << "call " << i;
+            ASSERT_EQ(call.tick, tick ? 1 : 0) << "call " << i;
+        }
+        std::vector<int64_t> checks;
+        for (int64_t i = 0; i < n; i += 4096) checks.push_back(priming + i + 1);
+        checks.push_back(total);
+        EXPECT_EQ(logging.checks_at, checks);
+        // And the stand-in's delay is taken out again: the input comes back.
+        const std::string out = slurp(dir.file("out.wav"));
+        EXPECT_TRUE(out == wav_of(head)) << "output differs from input";
+    }
+}
+
 TEST_F(InProcessPass, AnEngineThatStopsEndsThePassWithAnError) {
     // Samples the engine takes before it stops, after the priming.
     const int64_t priming = 65536;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "chain/processing_chain.h"
 #include "mpx/rds_encoder.h"
 #include "platform/env.h"
+#include "tools/signal_gen.h"
 
 namespace vantrel {
 namespace {
@@ -610,6 +614,97 @@ TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) 
     }
     EXPECT_GT(loudest, 1000.0f);
     engine.reset();
+}
+
+TEST_F(EngineTest, RunsGiveTheSameOutputAsSampleBySample) {
+    // A run of samples must be exactly those samples one by one: the same
+    // ticks, channels and order, so the same bytes out, however the stream
+    // is cut into runs (a run may start on a right channel, hold a tick
+    // anywhere or none, and a loudness pass may begin between two runs).
+    // Stages with state across blocks are on, and two chains, so that a
+    // misplaced tick, channel or hand-off changes the output.
+    const std::vector<int16_t> signal = siggen::programme(44100, 1.5, 3);
+    constexpr int32_t kTick = 2048;
+    auto setup = [](ProcessingEngine& e, int32_t chains) {
+        e.offset_random.seed(1);
+        e.settings.GlobTHRD = chains;
+        e.chain_settings.pre_compressor.AgEnable = 1;
+        e.chain_settings.final_limiter.FiLiEnab = 1;
+        e.chain_settings.final_limiter.FiLiPrOn = 1;
+        e.chain_settings.common.HaEnab = 1;
+    };
+    // The whole stream (priming silence, the signal). Before sample
+    // `gain_at` the input gain changes, which the next tick takes up;
+    // before `mode_at` the run mode becomes the first loudness pass, which
+    // the next sample takes up.
+    std::vector<float> stream(65536, 0.0f);
+    for (int16_t v : signal) stream.push_back(static_cast<float>(v));
+    const std::size_t gain_at = 65536 + 6 * kTick + 100;
+    const std::size_t mode_at = 65536 + 40000;
+    auto change = [&](std::size_t at) {
+        if (at == gain_at) engine->settings.ScInGain = 0.5f;
+        if (at == mode_at) engine->set_r128(1, 1.0f);
+    };
+    struct Case {
+        int32_t chains;
+        std::vector<int32_t> lengths;  // run lengths, repeated to the end
+    };
+    const Case cases[] = {
+        {1, {kTick}},  // every run starts with a tick
+        {1, {4096}},
+        {1, {1, 2, 2047, 4095, 3}},
+        {2, {777, 1}},
+        {2, {kTick, kTick + 1, 5}},
+    };
+    // Sample by sample first.
+    std::array<std::vector<float>, 3> reference;
+    for (int32_t chains : {1, 2}) {
+        make();
+        setup(*engine, chains);
+        std::vector<float>& out = reference[static_cast<std::size_t>(chains)];
+        out = stream;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            change(i);
+            engine->process_sample(out[i], 44100.0f, i % kTick == 0 ? 1 : 0,
+                                   static_cast<int32_t>(i % 2));
+        }
+        engine.reset();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chains << " chains, run " << c.lengths[0]);
+        make();
+        setup(*engine, c.chains);
+        std::vector<float> out = stream;
+        // The runs end where the lengths say and where a change comes.
+        std::vector<std::size_t> ends = {gain_at, mode_at, out.size()};
+        for (std::size_t r = 0, at = 0; at < out.size(); ++r) {
+            at += static_cast<std::size_t>(c.lengths[r % c.lengths.size()]);
+            ends.push_back(std::min(at, out.size()));
+        }
+        std::sort(ends.begin(), ends.end());
+        std::size_t at = 0;
+        for (std::size_t end : ends) {
+            if (end <= at) continue;
+            change(at);
+            engine->process_run(out.data() + at, static_cast<int32_t>(end - at), 44100.0f,
+                                static_cast<int64_t>(at), kTick);
+            at = end;
+        }
+        engine.reset();
+        const std::vector<float>& ref = reference[static_cast<std::size_t>(c.chains)];
+        ASSERT_EQ(out.size(), ref.size());
+        std::size_t first_difference = out.size();
+        for (std::size_t i = 0; i < out.size() && first_difference == out.size(); ++i)
+            if (std::bit_cast<uint32_t>(out[i]) != std::bit_cast<uint32_t>(ref[i]))
+                first_difference = i;
+        EXPECT_EQ(first_difference, out.size()) << "first differing sample";
+    }
+    // The signal came through (a run entry that did nothing would match a
+    // reference that did nothing too).
+    double loudest = 0.0;
+    for (std::size_t i = 65536 + 20000; i < reference[1].size(); ++i)
+        loudest = std::max(loudest, std::fabs(double{reference[1][i]}));
+    EXPECT_GT(loudest, 1000.0);
 }
 
 TEST_F(EngineEndToEnd, SineKeepsItsLevel) {
