@@ -67,7 +67,7 @@ void StageDriver::noise_reduce(const char* copy_label) {
     auto& sl = pc_.slots;
     float* copy = claim(copy_label);
     copy_channels(block_, copy);
-    capture(cs_->pnr.PnDiff);
+    capture(sl.pn != nullptr && sl.pn->difference() ? 1 : 0);
     call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
     if (sl.pn_clip != nullptr) {
         SpectralClipCall a;
@@ -185,7 +185,7 @@ void StageDriver::hiss_and_gate(float* incoming) {
         interleave_block(block_, incoming, channels_, frames_);
         HissCall a;
         a.pairs = incoming;
-        a.difference = cs_->fm_hiss.FmHiDiff;
+        a.difference = module_settings(sl.fm_hiss.get()).FmHiDiff;
         call(sl.fm_hiss, StageOp::RemoveHiss, &FhModule::remove_hiss, a);
         toggle_ = 0;
         deinterleave_block(incoming, block_, channels_, frames_);

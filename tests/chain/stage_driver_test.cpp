@@ -390,6 +390,11 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         settings.singleband.SiMaxVol = 1.5f;
         config.block_order[0] = 11;
         c.setup(config, settings);
+        // The factors come from the modules' set-up copies, which the
+        // chain's configuration step hands them.
+        chain->slots.bs412->prepare(settings.bs412, settings.singleband);
+        chain->slots.sb1_spectrum->prepare(settings.singleband);
+        chain->slots.bass_boost->prepare(settings.bass_boost);
         const float main_gain = c.main_gain;
         trace.value = [main_gain](const void*, StageValue v) {
             return v == StageValue::AgMainGain ? main_gain : 1.0f;
