@@ -388,6 +388,7 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         settings.multiband.MbEnEq = 0;
         settings.bs412.B412Amp = 1.0f;
         settings.singleband.SiMaxVol = 1.5f;
+        settings.bass_boost.BbStren = 1.0f;
         config.block_order[0] = 11;
         c.setup(config, settings);
         // The factors come from the modules' set-up copies, which the
@@ -395,6 +396,10 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         chain->slots.bs412->prepare(settings.bs412, settings.singleband);
         chain->slots.sb1_spectrum->prepare(settings.singleband);
         chain->slots.bass_boost->prepare(settings.bass_boost);
+        // The shared record rewritten after the set-up changes nothing.
+        settings.singleband.SiMaxVol *= 4.0f;
+        settings.bs412.B412Amp *= 4.0f;
+        settings.bass_boost.BbStren += 1.0f;
         const float main_gain = c.main_gain;
         trace.value = [main_gain](const void*, StageValue v) {
             return v == StageValue::AgMainGain ? main_gain : 1.0f;
