@@ -155,7 +155,8 @@ bool StageDriver::fill_holes() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     SpectralHoleFiller* filler = sl.dl_hole_filler[c_].get();
-    if (!(k.dl_on && k.dl_hole_on && cs_->delossifier.DLPrHole != 0 && allowed(3))) {
+    const HoleFillerConfig& filler_settings = module_settings(filler);
+    if (!(k.dl_on && k.dl_hole_on && filler_settings.on != 0 && allowed(3))) {
         // The filler walks its section itself when it runs; here the driver
         // keeps the order for the next block.
         return section(ps::kHoleFillerWait);
@@ -165,7 +166,7 @@ bool StageDriver::fill_holes() {
     a.destination = block_;
     a.toggle = &toggle_;
     a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
-    a.difference = cs_->delossifier.DLPrHoDf != 0 && pc_.diagnostic != 0;
+    a.difference = filler_settings.difference != 0 && pc_.diagnostic != 0;
     a.use_workers = k.multicore_on != 0;
     a.section = ps::kHoleFillerWait;  // the filler enters it itself
     a.pipeline = &sections_;

@@ -146,6 +146,9 @@ public:
 
     // Whether the shape collection is complete (the gains are in use).
     bool shape_ready() const { return collection_counter < 0; }
+    // The filler's settings as the latest set-up took them (the driver's
+    // switch and "Difference").
+    const HoleFillerConfig& settings() const { return cfg_; }
 
     int32_t job_code = 0;
     HoleFillerDisplay* display = nullptr;  // not owned

@@ -236,6 +236,16 @@ const PrechainCase kPrechainCases[] = {
      // dequantiser passes 6 and enters 7; section 10 entered once (by the
      // hole filler itself when it runs).
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {"the hole filler runs on the switch its set-up took, not the record's",
+     [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
+         k.dl_on = k.dl_hole_on = 1;
+         s.delossifier.DLPrHole = 1;
+         pc.slots.dl_hole_filler[0]->prepare(s.delossifier);
+         s.delossifier.DLPrHole = 0;
+     },
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2",
+      "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC NG ETC"},
+     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
 };
 
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
