@@ -69,14 +69,15 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.hiyf_noise_gate)
         sl.hiyf_noise_gate->prepare(format, cs.highs_gate, cs.deravovu_vorez.HiyfGateLvl);
     if (sl.delossifier) sl.delossifier->prepare(cs.delossifier);
-    if (sl.hiyf) sl.hiyf->prepare();
+    if (sl.hiyf) sl.hiyf->prepare(cs.deravovu_vorez);
     // The equalisers' responses (the phase equaliser's a 16384-point
     // transform pair, the equaliser's curve on its bins and its level) are
     // worked out only while they run; the record that switches one on sets
     // the chain up again.
     if (sl.phase_equalizer && configured_switches_.phase_eq_on != 0)
-        sl.phase_equalizer->prepare(format);
-    if (sl.equalizer && configured_switches_.eq_on != 0) sl.equalizer->prepare(format);
+        sl.phase_equalizer->prepare(format, cs.phase_equalizer);
+    if (sl.equalizer && configured_switches_.eq_on != 0)
+        sl.equalizer->prepare(format, cs.equalizer);
     // The declipper's transforms of the block size are planned here rather
     // than on a chain worker during the first block.
     if (sl.declipper && configured_switches_.dc_on != 0)
@@ -110,6 +111,37 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
 
     // Dovo Duze: the stage's and its bands' settings.
     if (sl.true_bass) sl.true_bass->prepare(cs.dovo_duze);
+
+    // The singleband compressor, both forms: the section's speeds, target
+    // and gain rider settings.
+    if (sl.sb1_power) sl.sb1_power->prepare(cs.singleband);
+    if (sl.sb1_spectrum) sl.sb1_spectrum->prepare(cs.singleband);
+
+    // BS.412: its section and the singleband section's speeds.
+    if (sl.bs412) sl.bs412->prepare(cs.bs412, cs.singleband);
+
+    // The bass boost's section and the bass protection's "Common" settings
+    // (with the level factor of its boost).
+    if (sl.bass_boost) sl.bass_boost->prepare(cs.bass_boost);
+    if (sl.ildp) sl.ildp->prepare(cs.common);
+
+    // The bass AGC: the "Pre Compressor Bass" section.
+    if (sl.ag2) sl.ag2->prepare(cs.pre_compressor_bass);
+
+    // The de-essers, both forms: the "Common" record's limit and slope.
+    if (sl.es) sl.es->prepare(cs.common);
+    if (sl.es_high) sl.es_high->prepare(cs.common);
+
+    // The stereo boost: its reverb switch, and its five bands from the
+    // multiband compressor's ten.
+    if (sl.stereo_boost) sl.stereo_boost->prepare(cs.StBoRevb, cs.multiband);
+
+    // The noise reducer: its switches and fractions, and the profile the
+    // settings brought until its first block has taken it.
+    if (sl.pn) sl.pn->prepare(cs.pnr);
+
+    // The FM hiss remover: its section.
+    if (sl.fm_hiss) sl.fm_hiss->prepare(cs.fm_hiss);
 }
 
 // The band containers derive their coupling from their records here, and
@@ -135,7 +167,7 @@ void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format)
     if (settings == nullptr) return;
     auto& sl = slots;
     if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
-    if (sl.dl_hole_filler[c]) sl.dl_hole_filler[c]->prepare();
+    if (sl.dl_hole_filler[c]) sl.dl_hole_filler[c]->prepare(settings->delossifier);
 }
 
 }  // namespace vantrel

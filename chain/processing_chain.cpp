@@ -190,7 +190,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.bass_boost = make_module<BassBoostModule>(rec(&ChainSettings::bass_boost));
         sl.lp_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.lp2_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-        sl.bs412 = make_module<Bs412Module>(rec(&ChainSettings::bs412));
+        sl.bs412 =
+            make_module<Bs412Module>(rec(&ChainSettings::bs412), rec(&ChainSettings::singleband));
         sl.sb1_power = make_module<Sb1PowerModule>(rec(&ChainSettings::singleband));
         sl.sb1_spectrum = make_module<Sb1SpectrumModule>(rec(&ChainSettings::singleband));
         sl.sb2 = make_module<SpectralDynamicsBand>(rec(&ChainSettings::singleband2),
@@ -245,10 +246,9 @@ void ProcessingChain::build_chain(int c) {
     sl.cl_filter_v0[c] = make_module<FftFilterModule>(uint8_t{0}, sl.flat_curve.get());
     sl.clip[c] = make_module<Clip>(kJobClipChannel);
     if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
-    const CommonSettings* hard_limit_settings = cs != nullptr ? &cs->common : nullptr;
-    sl.hard_limit_pair[2 * c] = make_module<HardLimiter>(hard_limit_settings);
-    sl.hard_limit_pair[2 * c + 1] = make_module<HardLimiter>(hard_limit_settings);
-    sl.hard_limit[c] = make_module<HardLimiter>(hard_limit_settings);
+    sl.hard_limit_pair[2 * c] = make_module<HardLimiter>();
+    sl.hard_limit_pair[2 * c + 1] = make_module<HardLimiter>();
+    sl.hard_limit[c] = make_module<HardLimiter>();
     sl.upsampler[c] = make_module<SpectralFilterModule>(-14, 0, 2, uint8_t{0});
     mpx[c] = make_module<MpxEncoder>(record.primary, record.secondary);
     sl.cl_stereo[c] = make_module<StereoPhaseProcessor>(sl.fixed_stereo.get());

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/configuration.h"
 #include "engine/scratch_pool.h"
@@ -25,6 +26,19 @@
 #include "chain/stage_trace.h"
 
 namespace vantrel {
+
+// The record of a module without its slot built: every field at its
+// default.
+template <class Settings>
+inline const Settings kNoModuleSettings{};
+
+// The settings a module's latest set-up step took (the driver never reads
+// the shared record, which the main thread may rewrite while blocks run).
+template <class Module>
+const auto& module_settings(const Module* module) {
+    using Settings = std::decay_t<decltype(module->settings())>;
+    return module != nullptr ? module->settings() : kNoModuleSettings<Settings>;
+}
 
 // Hear indexes of the stages: a Hear switch on block n greys out the stages
 // after it.

@@ -188,13 +188,14 @@ void StageDriver::lowpass_and_bass_boost() {
     }
     if (k.bass_boost_on && hear(kHearBb)) {
         const MultibandCompressorSettings& mb = cs_->multiband;
-        const float x = (cs_->bass_boost.BbClpRel && k.mb2_on)
+        const BassBoostSettings& boost = module_settings(sl.bass_boost.get());
+        const float x = (boost.BbClpRel && k.mb2_on)
                             ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]
                             : 32768.0f;
         interleave(block_, work_);
         BassBoostCall a;
         a.pairs = work_;
-        a.clip_level = cs_->bass_boost.BbClp * x;
+        a.clip_level = boost.BbClp * x;
         a.difference_allowed = pc_.diagnostic;
         call(sl.bass_boost, StageOp::BassBoostProcess, &BassBoostModule::process, a);
         toggle_ = 0;

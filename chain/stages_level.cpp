@@ -132,7 +132,7 @@ float StageDriver::level_budget(float& before_post_stages) const {
             ag.AHSepHOn ? value(sl.ag, StageValue::AgHighsGain, &AgModule::highs_gain) : 1.0f;
         f *= std::max(a, b);
     }
-    if (k.bass_boost_on) f *= 1.0f + 0.799114883f * cs_->bass_boost.BbStren;
+    if (k.bass_boost_on) f *= 1.0f + 0.799114883f * module_settings(sl.bass_boost.get()).BbStren;
     if (k.mb2_on && cs_->multiband.MbEnEq) {
         const auto& eq = cs_->multiband.MbEquB;
         f *= *std::max_element(eq.begin() + 1, eq.end());
@@ -151,9 +151,9 @@ float StageDriver::level_budget(float& before_post_stages) const {
     if (k.sb2_spectral_on)
         f *= cs_->singleband2_params.drive * cs_->singleband2_params.output_level;
     if (k.bs412_on) {
-        f *= cs_->bs412.B412Amp;
+        f *= module_settings(sl.bs412.get()).B412Amp;
     } else {
-        if (k.sb1_on && !k.sb1_rms_style) f *= cs_->singleband.SiMaxVol;
+        if (k.sb1_on && !k.sb1_rms_style) f *= module_settings(sl.sb1_spectrum.get()).SiMaxVol;
         if (k.extra_loudness_on && k.bass_protection_on)
             f *= value(sl.ildp, StageValue::BassProtection, &IldpModule::bass_protection);
     }

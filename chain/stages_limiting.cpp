@@ -23,7 +23,6 @@ void StageDriver::bs412_and_singleband() {
         a.deemphasis = emphasis_filter(ms::kBs412Deemphasis);
         a.emphasis_setting = &emphasis(ms::kBs412PreEmphasis);
         a.deemphasis_setting = &emphasis(ms::kBs412Deemphasis);
-        a.speeds = &cs_->singleband;
         a.levels = k.bs412_levels;
         a.sequence = pc_.block_sequence[static_cast<std::size_t>(c_)];
         call(sl.bs412, StageOp::Bs412Stage1, &Bs412Module::first_stage, a);
@@ -31,9 +30,8 @@ void StageDriver::bs412_and_singleband() {
         deinterleave(work_, block_);
     }
     label("Chain_HQ PC SB1");
-    const SinglebandCompressorSettings& sb = cs_->singleband;
     if (k.sb1_on && k.sb1_rms_style && hear(kHearSi)) {
-        capture(sb.SiDiff);
+        capture(module_settings(sl.sb1_power.get()).SiDiff);
         interleave(block_, work_);
         Sb1PowerCall a;
         a.measured = work_;
@@ -45,6 +43,7 @@ void StageDriver::bs412_and_singleband() {
         finish(1.0f);
     }
     if (k.sb1_on && !k.sb1_rms_style && hear(kHearSi)) {
+        const SinglebandCompressorSettings& sb = module_settings(sl.sb1_spectrum.get());
         capture(sb.SiDiff);
         interleave(block_, work_);
         call(sl.sb1_spectrum, StageOp::Sb1Spectrum, &Sb1SpectrumModule::process,
@@ -125,7 +124,8 @@ void StageDriver::emphasis_and_deesser() {
     if (k.preemph_filter_on) filter_slot(ms::kPreEmphasis, block_, block_);
     // ES: the de-esser on the output pairs.
     label("Chain_HQ PC ES");
-    const float es_value = cs_->common.LdHiDees;
+    const float es_value = k.fm_preemph_on ? module_settings(sl.es.get()).LdHiDees
+                                           : module_settings(sl.es_high.get()).LdHiDees;
     if (k.extra_loudness_on && hear(kHearOut) && es_value < 199999.0f) {
         interleave(block_, out_);
         DeesserCall a;

@@ -141,7 +141,7 @@ void StageDriver::multipath_stereo() {
 float StageDriver::output_drive(const OutputPlan& plan, bool& scaled) {
     const ChainConfig& k = *cfg_;
     if (plan.bs412_drive) {
-        const float deviation = cs_->bs412.B412Dev;
+        const float deviation = module_settings(pc_.slots.bs412.get()).B412Dev;
         const float gain = 75.0f / std::max(75.0f - (75.0f - deviation) * k.inv_audio_share, 1e-4f);
         if (gain != 1.0f) scale(plan.signal, gain);
         return gain;

@@ -67,7 +67,7 @@ void StageDriver::noise_reduce(const char* copy_label) {
     auto& sl = pc_.slots;
     float* copy = claim(copy_label);
     copy_channels(block_, copy);
-    capture(cs_->pnr.PnDiff);
+    capture(sl.pn != nullptr && sl.pn->difference() ? 1 : 0);
     call(sl.pn, StageOp::NoiseReduce, &PnModule::reduce, on_block());
     if (sl.pn_clip != nullptr) {
         SpectralClipCall a;
@@ -155,7 +155,8 @@ bool StageDriver::fill_holes() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     SpectralHoleFiller* filler = sl.dl_hole_filler[c_].get();
-    if (!(k.dl_on && k.dl_hole_on && cs_->delossifier.DLPrHole != 0 && allowed(3))) {
+    const HoleFillerConfig& filler_settings = module_settings(filler);
+    if (!(k.dl_on && k.dl_hole_on && filler_settings.on != 0 && allowed(3))) {
         // The filler walks its section itself when it runs; here the driver
         // keeps the order for the next block.
         return section(ps::kHoleFillerWait);
@@ -165,7 +166,7 @@ bool StageDriver::fill_holes() {
     a.destination = block_;
     a.toggle = &toggle_;
     a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
-    a.difference = cs_->delossifier.DLPrHoDf != 0 && pc_.diagnostic != 0;
+    a.difference = filler_settings.difference != 0 && pc_.diagnostic != 0;
     a.use_workers = k.multicore_on != 0;
     a.section = ps::kHoleFillerWait;  // the filler enters it itself
     a.pipeline = &sections_;
@@ -185,7 +186,7 @@ void StageDriver::hiss_and_gate(float* incoming) {
         interleave_block(block_, incoming, channels_, frames_);
         HissCall a;
         a.pairs = incoming;
-        a.difference = cs_->fm_hiss.FmHiDiff;
+        a.difference = module_settings(sl.fm_hiss.get()).FmHiDiff;
         call(sl.fm_hiss, StageOp::RemoveHiss, &FhModule::remove_hiss, a);
         toggle_ = 0;
         deinterleave_block(incoming, block_, channels_, frames_);

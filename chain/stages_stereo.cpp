@@ -78,7 +78,6 @@ void StageDriver::rotator_and_stereo() {
     if (k.stereo_boost_on && hear(kHearStBoost)) {
         StereoBoostCall a;
         a.signal = block_;
-        a.multiband = &cs_->multiband;  // the five boost bands come from its ten
         call(sl.stereo_boost, StageOp::StereoBoostProcess, &StereoBoost::process, a);
         toggle_ = 0;
     }

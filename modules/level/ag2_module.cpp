@@ -13,9 +13,14 @@ namespace vantrel {
 
 Ag2Module::Ag2Module(const PreCompressorBassSettings* s)
     : processor(make_module<PowerLevelProcessor>()),
-      splitter(make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
-      settings(s) {
+      splitter(make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
+    if (s != nullptr) prepare(*s);
     Ag2Module::reset();
+}
+
+void Ag2Module::prepare(const PreCompressorBassSettings& s) {
+    settings_ = s;
+    has_settings_ = true;
 }
 
 Ag2Module::~Ag2Module() = default;
@@ -29,7 +34,7 @@ void Ag2Module::reset() {
 
 void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
                         const StreamFormat& format, float* spectrum, float* block) {
-    if (splitter == nullptr || processor == nullptr || settings == nullptr || block == nullptr ||
+    if (splitter == nullptr || processor == nullptr || !has_settings_ || block == nullptr ||
         format.pool == nullptr)
         return;
     splitter->rate = format.rate;
@@ -45,10 +50,10 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
     const int32_t n = format.size;
     split_bands(*splitter, context, band_buffer, spectrum, block, low, nullptr, n, 3, 2, 1);
     PowerLevelProcessor& p = *processor;
-    p.attack_speed = settings->AbUp;
-    p.decay_speed = settings->AbDn;
-    p.peak_ratio[0] = p.peak_ratio[1] = settings->AbRmPA;
-    const float t = target_scale * settings->AbRelMax;
+    p.attack_speed = settings_.AbUp;
+    p.decay_speed = settings_.AbDn;
+    p.peak_ratio[0] = p.peak_ratio[1] = settings_.AbRmPA;
+    const float t = target_scale * settings_.AbRelMax;
     p.target_level[0] = p.target_level[1] = target_of(t);
     p.coupling = channel_separation;
     // In place on the band.

@@ -31,9 +31,14 @@ struct Ag2Call {
 
 class Ag2Module : public ChainModule {
 public:
+    // Set up for the "Pre Compressor Bass" section in `settings` (null: the
+    // block passes unchanged).
     explicit Ag2Module(const PreCompressorBassSettings* settings);
     ~Ag2Module() override;
     void reset() override;
+    // The set-up step: the section's speeds, peak ratio and target share,
+    // copied for every block until the next set-up.
+    void prepare(const PreCompressorBassSettings& settings);
 
     // In place on the interleaved stereo block of the format's frame count;
     // `band_buffer` and `spectrum` are the caller's work buffers.
@@ -56,7 +61,10 @@ public:
     LevelMeter level_meter;
     MeterRequest restart_meters;
     void publish_meters();
-    const PreCompressorBassSettings* settings = nullptr;
+
+private:
+    PreCompressorBassSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 // The level gain (>= 1) of the bass protection's deep-bass boost, from its

@@ -27,13 +27,18 @@ inline float sine_clip(float v, float g, float c) {
 
 }  // namespace
 
-BassBoostModule::BassBoostModule(const BassBoostSettings* boost_settings)
-    : settings(boost_settings) {
+BassBoostModule::BassBoostModule(const BassBoostSettings* boost_settings) {
+    if (boost_settings != nullptr) prepare(*boost_settings);
     difference_allowed = 0;
     BassBoostModule::reset();
     input_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     output_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     set_fft_order(fft_order);  // the filters at the module's order
+}
+
+void BassBoostModule::prepare(const BassBoostSettings& boost_settings) {
+    settings_ = boost_settings;
+    has_settings_ = true;
 }
 
 BassBoostModule::~BassBoostModule() = default;
@@ -64,7 +69,7 @@ void clamp_to_envelope(float* buffer, const float* envelope, float level, int32_
 void BassBoostModule::process(const BassBoostCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
-    if (settings == nullptr || format == nullptr || format->pool == nullptr || x == nullptr ||
+    if (!has_settings_ || format == nullptr || format->pool == nullptr || x == nullptr ||
         input_filter == nullptr || output_filter == nullptr || call.block.aux_area == nullptr ||
         call.block.work_area == nullptr)
         return;
@@ -76,17 +81,17 @@ void BassBoostModule::process(const BassBoostCall& call) {
     clip_level = call.clip_level;
     difference_allowed = call.difference_allowed;
     attach_context(call.block.context);
-    const float s = settings->BbStren;
+    const float s = settings_.BbStren;
     rate = format->rate;
-    const float drive = 2.0f * std::max(0.01f, settings->BbDrive);
+    const float drive = 2.0f * std::max(0.01f, settings_.BbDrive);
     const float undrive = 1.0f / drive;
     if (format->order != fft_order) set_fft_order(format->order);
     input_filter->rate = rate;
-    input_filter->band_window->upper_ramp_start = settings->BbFrq1;
-    input_filter->band_window->upper_edge = settings->BbFrq2;
+    input_filter->band_window->upper_ramp_start = settings_.BbFrq1;
+    input_filter->band_window->upper_edge = settings_.BbFrq2;
     output_filter->rate = rate;
-    output_filter->band_window->upper_ramp_start = settings->BbHFrq1;
-    output_filter->band_window->upper_edge = settings->BbHFrq2;
+    output_filter->band_window->upper_ramp_start = settings_.BbHFrq1;
+    output_filter->band_window->upper_edge = settings_.BbHFrq2;
 
     const bool long_block = fft_order >= kLongOrder;
     const int32_t k = long_block ? 1 : 2;
@@ -121,7 +126,7 @@ void BassBoostModule::process(const BassBoostCall& call) {
 
     // The low band out of the block.
     float removal = s;
-    if (settings->BbPreLou != 0) {
+    if (settings_.BbPreLou != 0) {
         // Band samples above the clip level stay in the remainder, so louder
         // peaks pass unclipped.
         split_bands(*input_filter, ctx, band, spectrum, x, low, nullptr, filter_frames, 0, 2, 1);
@@ -158,7 +163,7 @@ void BassBoostModule::process(const BassBoostCall& call) {
     // The clipped band back in, the drive undone (only the first N frames
     // of a short block are output).
     double out_energy[2] = {0.0, 0.0};
-    const bool difference = settings->BbDiff != 0 && difference_allowed != 0;
+    const bool difference = settings_.BbDiff != 0 && difference_allowed != 0;
     const float sg = s * undrive;
     for (int32_t i = 0; i < values; ++i) {
         const float l = low[i];

@@ -129,8 +129,8 @@ IldpModule::IldpModule(const CommonSettings* common_settings)
       deep_split_filter(band_filter(false, 0.0f, 125.0f)),
       deep_reclip_filter(band_filter(false, 125.0f, 250.0f)),
       guard_step1(std::make_unique<SpectralGuardModule>(11)),
-      guard_step2(std::make_unique<SpectralGuardModule>(11)),
-      settings(common_settings) {
+      guard_step2(std::make_unique<SpectralGuardModule>(11)) {
+    if (common_settings != nullptr) prepare(*common_settings);
     guard_step1->active = 1;
     guard_step2->active = 1;
     set_fft_order(fft_order);
@@ -145,9 +145,13 @@ void IldpModule::set_fft_order(int32_t n) {
     guard_step2->set_fft_order_single(n);
 }
 
-float IldpModule::bass_protection() const {
-    return settings != nullptr ? bass_protection_level_factor(*settings) : 1.0f;
+void IldpModule::prepare(const CommonSettings& common_settings) {
+    settings_ = common_settings;
+    has_settings_ = true;
+    level_factor_ = bass_protection_level_factor(settings_);
 }
+
+float IldpModule::bass_protection() const { return level_factor_; }
 
 void IldpModule::process(const BassProtectionCall& call) {
     float* x = call.pairs;
@@ -155,7 +159,7 @@ void IldpModule::process(const BassProtectionCall& call) {
     if (x == nullptr || y == nullptr) return;
     const StreamFormat* format = call.block.format;
     const int32_t n = format != nullptr ? format->size : 0;
-    const bool can_run = settings != nullptr && format != nullptr && format->pool != nullptr &&
+    const bool can_run = has_settings_ && format != nullptr && format->pool != nullptr &&
                          format->windows != nullptr && format->windows->built_size == n &&
                          n >= kMinFrames && n <= kMaxFrames && n == (int32_t{1} << format->order) &&
                          call.block.aux_area != nullptr && call.block.work_area != nullptr;
@@ -178,7 +182,7 @@ bool IldpModule::protect(const BassProtectionCall& call, float* x, float* y) {
     for (SpectralFilterModule* f : filters()) f->rate = rate;
     guard_step1->rate = rate;
     guard_step2->rate = rate;
-    const bool two_steps = settings->LdBsPr2S != 0;
+    const bool two_steps = settings_.LdBsPr2S != 0;
     if (two_steps)
         set_band(*split_filter, 62.5f, 87.5f);
     else
@@ -190,12 +194,12 @@ bool IldpModule::protect(const BassProtectionCall& call, float* x, float* y) {
 
     extra_loudness = call.loudness_offset;
     // (An extra loudness of -1 or less would leave no clip level: none is applied.)
-    const float c = settings->LdBsFilt * 327.68f / std::max(1e-6f, 1.0f + extra_loudness);
-    const bool deep_boost = settings->LdBsShap > 0.0f;
+    const float c = settings_.LdBsFilt * 327.68f / std::max(1e-6f, 1.0f + extra_loudness);
+    const bool deep_boost = settings_.LdBsShap > 0.0f;
     float c1 = 0.0f;
     float c2 = 0.0f;
     if (deep_boost) {
-        const float t = std::sqrt(0.01f * settings->LdBsShap);
+        const float t = std::sqrt(0.01f * settings_.LdBsShap);
         c1 = c / (std::sin(t * kHalfPi) + 1e-25f);
         c2 = kHalfPi * t / (c + 1e-25f);
     }

@@ -42,9 +42,16 @@ struct BassBoostCall {
 // short ones extended to twice their length by reflection first.
 class BassBoostModule : public ChainModule {
 public:
+    // Set up for `boost_settings` (null: the block passes unchanged).
     explicit BassBoostModule(const BassBoostSettings* boost_settings);
     ~BassBoostModule() override;
     void reset() override;  // meters cleared, clip level full scale
+    // The set-up step: the section's settings, copied for every block until
+    // the next set-up.
+    void prepare(const BassBoostSettings& boost_settings);
+    // The section as the latest set-up took it (the driver's clip level and
+    // the level budget's strength).
+    const BassBoostSettings& settings() const { return settings_; }
 
     // The filters' order follows the block: n, or n + 1 for short blocks.
     void set_fft_order(int32_t n);
@@ -66,7 +73,10 @@ public:
     std::array<MeterValue, 4> meter_held{};
     MeterRequest restart_meters;
     void publish_meters();
-    const BassBoostSettings* settings = nullptr;
+
+private:
+    BassBoostSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 // Every value of the first 4 x floor(2 x frames / 4) floats of `buffer`
@@ -121,9 +131,14 @@ struct BassProtectionCall {
 // a sine curve between the two.
 class IldpModule : public ChainModule {
 public:
+    // Set up for the "Common" record's protection settings in
+    // `common_settings` (null: the block passes unchanged).
     explicit IldpModule(const CommonSettings* common_settings);
     ~IldpModule() override;
     void reset() override {}
+    // The set-up step: the protection's settings and the level factor of
+    // its boost, kept until the next set-up.
+    void prepare(const CommonSettings& common_settings);
 
     void set_fft_order(int32_t n);
     void process(const BassProtectionCall& call);
@@ -139,9 +154,12 @@ public:
     std::unique_ptr<SpectralFilterModule> deep_reclip_filter;
     std::unique_ptr<SpectralGuardModule> guard_step1;
     std::unique_ptr<SpectralGuardModule> guard_step2;
-    const CommonSettings* settings = nullptr;
 
 private:
+    CommonSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
+    float level_factor_ = 1.0f;  // the boost's factor for the level budget
+
     std::array<SpectralFilterModule*, 6> filters() const {
         return {split_filter.get(),        reclip_filter.get(),     step2_split_filter.get(),
                 step2_reclip_filter.get(), deep_split_filter.get(), deep_reclip_filter.get()};

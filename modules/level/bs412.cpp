@@ -34,7 +34,8 @@ float measured_sample(float x) {
 
 }  // namespace
 
-Bs412Module::Bs412Module(const Bs412Settings* bs412_settings)
+Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
+                         const SinglebandCompressorSettings* speeds)
     : limiter_final(std::make_unique<PowerLevelProcessor>()),
       limiter_preview(std::make_unique<PowerLevelProcessor>()),
       limiter_deess_normal(std::make_unique<PowerLevelProcessor>()),
@@ -42,8 +43,15 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings)
       limiter_debass_normal(std::make_unique<PowerLevelProcessor>()),
       limiter_debass_weighted(std::make_unique<PowerLevelProcessor>()),
       bass_splitter(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
-      weighting_settings(std::make_unique<FftFilterSettings>()),
-      settings(bs412_settings) {
+      weighting_settings(std::make_unique<FftFilterSettings>()) {
+    if (bs412_settings != nullptr) {
+        settings_ = *bs412_settings;
+        has_settings_ = true;
+    }
+    if (speeds != nullptr) {
+        speeds_ = *speeds;
+        has_speeds_ = true;
+    }
     for (PowerLevelProcessor* p : processors()) {
         p->gate_level = 0.0f;
         p->coupling = 1.0f;
@@ -66,6 +74,13 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings)
     weighting_filter->custom_time_constant = 1;
     weighting_filter->time_constant_us = 0.0f;
     Bs412Module::reset();
+}
+
+void Bs412Module::prepare(const Bs412Settings& bs412_settings,
+                          const SinglebandCompressorSettings& speeds) {
+    settings_ = bs412_settings;
+    speeds_ = speeds;
+    has_settings_ = has_speeds_ = true;
 }
 
 Bs412Module::~Bs412Module() = default;
@@ -143,14 +158,13 @@ void Bs412Module::start_log_entry(int32_t index, float w, float f, float b, floa
 void Bs412Module::first_stage(const Bs412FirstCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
-    if (settings == nullptr || call.speeds == nullptr || format == nullptr ||
-        format->pool == nullptr || x == nullptr || call.block.aux_area == nullptr ||
-        call.block.work_area == nullptr)
+    if (!has_settings_ || !has_speeds_ || format == nullptr || format->pool == nullptr ||
+        x == nullptr || call.block.aux_area == nullptr || call.block.work_area == nullptr)
         return;
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
     const int32_t m = 2 * frames;
-    const SinglebandCompressorSettings& sp = *call.speeds;
+    const SinglebandCompressorSettings& sp = speeds_;
     const Bs412Levels& lv = call.levels;
     attach_context(call.block.context);
     sample_rate = format->rate;
@@ -174,13 +188,13 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     const bool logs = allocate_logs();
 
     // The input amplification.
-    const float amp = 2.0f * settings->B412Amp;
+    const float amp = 2.0f * settings_.B412Amp;
     for (int32_t i = 0; i < m; ++i) x[i] *= amp;
 
     // The volume factor from stage 2's long-term gain, a little lower once
     // the 60-second level nears the reference.
     const float w_vol =
-        std::max(1e-4f, std::pow(volume_gain, 2.0f * settings->B412Dow) -
+        std::max(1e-4f, std::pow(volume_gain, 2.0f * settings_.B412Dow) -
                             0.02f * std::min(1.0f, std::max(0.0f, (window_level - 0.95f) * 20.0f)));
 
     // The log entry of this quarter second.
@@ -227,7 +241,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
                          call.deemphasis != nullptr && deess(call, x);
 
     // The final multiplex limiter.
-    p0.rise_limit = settings->rise_limit;
+    p0.rise_limit = settings_.rise_limit;
     p0.gate_level = d_mid * d_mid * kLevelScale * lv.base_level;
     p0.run(call.block.context, *format, x, x, x, frames, 0.0f, 0);
 
@@ -243,7 +257,7 @@ bool Bs412Module::weighted_copy(const Bs412FirstCall& call, float* weighted) {
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
     float* x = call.pairs;
-    if (settings->B412CoBs != 0) {
+    if (settings_.B412CoBs != 0) {
         // Compatibility weighting: the block less its band below a window
         // falling from 0 Hz to 300 Hz.
         bass_splitter->band_window->upper_edge = 300.0f;
@@ -277,7 +291,7 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
     // D: how much more the unweighted measurement limits than the weighted
     // one. C = 1 takes the whole sample down by it, C = 0 only the part the
     // weighting removes (the bass).
-    const float c = settings->B412DeBP;
+    const float c = settings_.B412DeBP;
     float d = 1.0f;
     float d_mid = 1.0f;
     for (int32_t i = 0; i < 2 * frames; ++i) {
@@ -300,7 +314,7 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
 bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
-    const SinglebandCompressorSettings& sp = *call.speeds;
+    const SinglebandCompressorSettings& sp = speeds_;
     const ModuleContextPair* ctx = call.block.context;
     float* spectrum = call.block.work_area;
     ScratchPool& pool = *format.pool;
@@ -360,11 +374,10 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
 void Bs412Module::second_stage(const Bs412SecondCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
-    if (settings == nullptr || format == nullptr || x == nullptr || format->windows == nullptr)
-        return;
+    if (!has_settings_ || format == nullptr || x == nullptr || format->windows == nullptr) return;
     const int32_t n = format->size;
     if (n < 1 || format->windows->built_size != n) return;
-    const float head = settings->B412Head;
+    const float head = settings_.B412Head;
     const float fm = call.levels.output_rate;
     const float l_ref = call.levels.reference;
     reference_level = l_ref;

@@ -55,7 +55,6 @@ struct Bs412FirstCall {
     FftFilterModule* deemphasis = nullptr;  // the de-emphasis filter that takes it back
     const EmphasisSetting* emphasis_setting = nullptr;
     const EmphasisSetting* deemphasis_setting = nullptr;
-    const SinglebandCompressorSettings* speeds = nullptr;  // `412Up`, `412Down`, `412RPA`
     Bs412Levels levels;
     int64_t sequence = 0;  // the block's number in the stream
 };
@@ -77,8 +76,18 @@ public:
     static constexpr int32_t kStateLag = 2;  // blocks between stage 2 and the stage 1 that uses it
     static constexpr int32_t kStateSlots = 4;
 
-    explicit Bs412Module(const Bs412Settings* bs412_settings);
+    // Set up for `bs412_settings` and the singleband section's `412Up`,
+    // `412Down` and `412RPA` in `speeds` (null: the stage that needs it
+    // passes the block unchanged).
+    explicit Bs412Module(const Bs412Settings* bs412_settings,
+                         const SinglebandCompressorSettings* speeds = nullptr);
     ~Bs412Module() override;
+    // The set-up step: the section's settings and the speeds, copied for
+    // every block until the next set-up.
+    void prepare(const Bs412Settings& bs412_settings, const SinglebandCompressorSettings& speeds);
+    // The section as the latest set-up took it (the level budget's
+    // amplification and the output drive's deviation).
+    const Bs412Settings& settings() const { return settings_; }
     // Everything stage 2 keeps and the measurement (run it while the
     // collect thread is not measuring); the logs stay.
     void reset() override;
@@ -141,7 +150,6 @@ public:
     std::unique_ptr<SpectralFilterModule> bass_splitter;
     std::unique_ptr<FftFilterSettings> weighting_settings;
     std::unique_ptr<FftFilterModule> weighting_filter;
-    const Bs412Settings* settings = nullptr;
 
     // The 24-hour logs H0 .. H8 (kLogEntries each, one after the other) and
     // H9, the output peak the measurement writes.
@@ -151,6 +159,11 @@ public:
     std::atomic<int32_t> log_index{0};
 
 private:
+    Bs412Settings settings_{};               // as the latest set-up took them
+    SinglebandCompressorSettings speeds_{};  // `412Up`, `412Down`, `412RPA`
+    bool has_settings_ = false;
+    bool has_speeds_ = false;
+
     std::array<PowerLevelProcessor*, 6> processors() const;
     float* log(int32_t k) { return day_logs.data() + static_cast<std::size_t>(k) * kLogEntries; }
     bool allocate_logs();

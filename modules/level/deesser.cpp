@@ -32,8 +32,8 @@ float deess_mix(float r, float slope) {
 
 EsModule::EsModule(const CommonSettings* common_settings)
     : limiter_normal(std::make_unique<PowerLevelProcessor>()),
-      limiter_preemp(std::make_unique<PowerLevelProcessor>()),
-      settings(common_settings) {
+      limiter_preemp(std::make_unique<PowerLevelProcessor>()) {
+    if (common_settings != nullptr) prepare(*common_settings);
     for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()}) {
         p->attack_speed = 0.0024291440f;
         p->decay_speed = 0.0085880766f;
@@ -47,9 +47,14 @@ EsModule::EsModule(const CommonSettings* common_settings)
 
 EsModule::~EsModule() = default;
 
+void EsModule::prepare(const CommonSettings& common_settings) {
+    settings_ = common_settings;
+    has_settings_ = true;
+}
+
 void EsModule::process(const DeesserCall& call) {
     float* x = call.pairs;
-    if (settings == nullptr || call.deemphasis == nullptr || call.block.work_area == nullptr ||
+    if (!has_settings_ || call.deemphasis == nullptr || call.block.work_area == nullptr ||
         !usable(call.block, x))
         return;
     const StreamFormat& format = *call.block.format;
@@ -78,7 +83,7 @@ void EsModule::process(const DeesserCall& call) {
     // r: how much the pre-emphasised measurement limits relative to the flat
     // one; below the knee the sample fades towards its flat copy by r, above
     // it back to itself twice as fast.
-    const float slope = settings->LdHiDeSl;
+    const float slope = settings_.LdHiDeSl;
     float r = 1.0f;
     for (int32_t i = 0; i < 2 * frames; ++i) {
         const float lf = std::fabs(limited_flat[i]);
@@ -92,8 +97,8 @@ void EsModule::process(const DeesserCall& call) {
 
 EsHighModule::EsHighModule(const CommonSettings* common_settings)
     : high_limiter(std::make_unique<PowerLevelProcessor>()),
-      crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
-      settings(common_settings) {
+      crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
+    if (common_settings != nullptr) prepare(*common_settings);
     PowerLevelProcessor& p = *high_limiter;
     p.attack_speed = 0.99f;
     p.decay_speed = 0.0f;
@@ -106,9 +111,14 @@ EsHighModule::EsHighModule(const CommonSettings* common_settings)
 
 EsHighModule::~EsHighModule() = default;
 
+void EsHighModule::prepare(const CommonSettings& common_settings) {
+    settings_ = common_settings;
+    has_settings_ = true;
+}
+
 void EsHighModule::process(const DeesserCall& call) {
     float* x = call.pairs;
-    if (settings == nullptr || call.block.aux_area == nullptr || call.block.work_area == nullptr ||
+    if (!has_settings_ || call.block.aux_area == nullptr || call.block.work_area == nullptr ||
         !usable(call.block, x))
         return;
     const StreamFormat& format = *call.block.format;
@@ -125,7 +135,7 @@ void EsHighModule::process(const DeesserCall& call) {
                 nullptr, frames, 3, 2, 1);
     level_product = call.loudness_offset;
     high_limiter->target_level[0] = high_limiter->target_level[1] =
-        target_of(settings->LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
+        target_of(settings_.LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
     high_limiter->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
     for (int32_t i = 0; i < 2 * frames; ++i) x[i] += low[i];
     publish_meters();

@@ -37,9 +37,16 @@ float deess_mix(float r, float slope);
 
 class EsModule : public ChainModule {
 public:
+    // Set up for the "Common" record's de-esser settings in
+    // `common_settings` (null: the block passes unchanged).
     explicit EsModule(const CommonSettings* common_settings);
     ~EsModule() override;
     void reset() override {}
+    // The set-up step: the de-esser's settings, copied for every block
+    // until the next set-up.
+    void prepare(const CommonSettings& common_settings);
+    // The record as the latest set-up took it (the driver's de-esser limit).
+    const CommonSettings& settings() const { return settings_; }
 
     void process(const DeesserCall& call);
 
@@ -55,14 +62,24 @@ public:
     MeterValue meter_min_mix{1.0f};
     MeterRequest restart_meters;
     void publish_meters();
-    const CommonSettings* settings = nullptr;
+
+private:
+    CommonSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 class EsHighModule : public ChainModule {
 public:
+    // Set up for the "Common" record's de-esser settings in
+    // `common_settings` (null: the block passes unchanged).
     explicit EsHighModule(const CommonSettings* common_settings);
     ~EsHighModule() override;
     void reset() override {}
+    // The set-up step: the de-esser's settings, copied for every block
+    // until the next set-up.
+    void prepare(const CommonSettings& common_settings);
+    // The record as the latest set-up took it (the driver's de-esser limit).
+    const CommonSettings& settings() const { return settings_; }
 
     void process(const DeesserCall& call);
 
@@ -74,7 +91,10 @@ public:
     MeterRequest restart_meters;
     void publish_meters();
     std::unique_ptr<SpectralFilterModule> crossover;
-    const CommonSettings* settings = nullptr;
+
+private:
+    CommonSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 }  // namespace vantrel

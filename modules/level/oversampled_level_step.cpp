@@ -68,8 +68,7 @@ inline float peak_gain(float a, float b) {
 
 // ----------------------------------------------------------- HardLimitModule
 
-HardLimitModule::HardLimitModule(const CommonSettings* hard_limit_settings)
-    : settings(hard_limit_settings), table(make_zeroed_array<float>(kHardLimitTableFloats)) {
+HardLimitModule::HardLimitModule() : table(make_zeroed_array<float>(kHardLimitTableFloats)) {
     std::fill(table.get(), table.get() + kHardLimitTableFloats, -1.0f);
     HardLimitModule::reset();
 }
@@ -85,8 +84,7 @@ void HardLimitModule::reset() {
 
 // ----------------------------------------------------------- HardLimiter
 
-HardLimiter::HardLimiter(const CommonSettings* hard_limit_settings)
-    : HardLimitModule(hard_limit_settings), upsampler(-kMaxBlockOrder, 0, 1, 0) {}
+HardLimiter::HardLimiter() : upsampler(-kMaxBlockOrder, 0, 1, 0) {}
 
 HardLimiter::~HardLimiter() = default;
 

@@ -53,12 +53,11 @@ struct LevelStepCall {
 // at construction) and the limiter state its reset sets.
 class HardLimitModule : public ChainModule {
 public:
-    explicit HardLimitModule(const CommonSettings* hard_limit_settings);
+    HardLimitModule();
     ~HardLimitModule() override;
     void reset() override;
 
-    const CommonSettings* settings = nullptr;  // the "Common" hard-limit record (HaEnab)
-    ZeroedArray<float> table;                  // kHardLimitTableFloats values
+    ZeroedArray<float> table;  // kHardLimitTableFloats values
     int32_t counters[2] = {};
     uint8_t flag = 0;
     float gains[3] = {1.0f, 1.0f, 1.0f};
@@ -106,7 +105,7 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
 // asks for it limits each channel on its 4x oversampled peaks instead.
 class HardLimiter : public HardLimitModule, public HardLimitFields {
 public:
-    explicit HardLimiter(const CommonSettings* hard_limit_settings);
+    HardLimiter();
     ~HardLimiter() override;
 
     void level_step(const LevelStepCall& call);

@@ -8,8 +8,14 @@
 namespace vantrel {
 
 Sb1PowerModule::Sb1PowerModule(const SinglebandCompressorSettings* sb_settings)
-    : level_processor(std::make_unique<PowerLevelProcessor>()), settings(sb_settings) {
+    : level_processor(std::make_unique<PowerLevelProcessor>()) {
+    if (sb_settings != nullptr) prepare(*sb_settings);
     Sb1PowerModule::reset();
+}
+
+void Sb1PowerModule::prepare(const SinglebandCompressorSettings& sb_settings) {
+    settings_ = sb_settings;
+    has_settings_ = true;
 }
 
 Sb1PowerModule::~Sb1PowerModule() = default;
@@ -25,17 +31,18 @@ void Sb1PowerModule::reset() {
 
 void Sb1PowerModule::process(const Sb1PowerCall& call) {
     const StreamFormat* format = call.block.format;
-    if (settings == nullptr || format == nullptr || call.measured == nullptr ||
-        call.signal == nullptr || call.output == nullptr)
+    if (!has_settings_ || format == nullptr || call.measured == nullptr || call.signal == nullptr ||
+        call.output == nullptr)
         return;
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
-    // Per-channel measurement (neither multiplex mode).
+    // Per-channel measurement (neither multiplex mode); a reset restores the
+    // processor's own speeds and targets, so the set-up's are written here.
     PowerLevelProcessor& p = *level_processor;
-    p.attack_speed = settings->SiAgUpSp;
-    p.decay_speed = settings->SiAgDnSp;
-    p.target_level[0] = p.target_level[1] = target_of(settings->SiAgMaxV);
-    p.peak_ratio[0] = p.peak_ratio[1] = settings->SiRmPA1;
+    p.attack_speed = settings_.SiAgUpSp;
+    p.decay_speed = settings_.SiAgDnSp;
+    p.target_level[0] = p.target_level[1] = target_of(settings_.SiAgMaxV);
+    p.peak_ratio[0] = p.peak_ratio[1] = settings_.SiRmPA1;
     p.run(call.block.context, *format, call.measured, call.signal, call.output, frames, 0.0f, 0);
     publish_meters();
 }
@@ -51,9 +58,15 @@ Sb1GainSettings sb1_gain_settings(const SinglebandCompressorSettings& s) {
     return g;
 }
 
-Sb1SpectrumModule::Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings)
-    : settings(sb_settings) {
+Sb1SpectrumModule::Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings) {
+    if (sb_settings != nullptr) prepare(*sb_settings);
     Sb1SpectrumModule::reset();
+}
+
+void Sb1SpectrumModule::prepare(const SinglebandCompressorSettings& sb_settings) {
+    settings_ = sb_settings;
+    core.settings = sb1_gain_settings(sb_settings);
+    has_settings_ = true;
 }
 
 void Sb1SpectrumModule::reset() {
@@ -65,15 +78,13 @@ void Sb1SpectrumModule::reset() {
 
 void Sb1SpectrumModule::process(const BufferCall& call) {
     const StreamFormat* format = call.block.format;
-    if (settings == nullptr || format == nullptr || call.signal == nullptr ||
-        format->windows == nullptr)
+    if (!has_settings_ || format == nullptr || call.signal == nullptr || format->windows == nullptr)
         return;
     const int32_t frames = format->size;
     if (frames < 1 || format->windows->built_size != frames) return;
     // The previous block's tail joins this block's head in the stream
     // (synthesis ratio x analysis window overlap-add to 1); the body is
     // measured with the window undone.
-    core.settings = sb1_gain_settings(*settings);
     core.overlap_pairs = format->overlap;
     core.process(format->windows->synthesis_ratio, format->windows->inv_window, call.signal,
                  frames);

@@ -27,19 +27,28 @@ struct Sb1PowerCall {
 
 class Sb1PowerModule : public ChainModule {
 public:
+    // Set up for `sb_settings` (null: the stage passes the block unchanged).
     explicit Sb1PowerModule(const SinglebandCompressorSettings* sb_settings);
     ~Sb1PowerModule() override;
     void reset() override;  // the processor's level state restarts
+    // The set-up step: the section's speeds, target and peak ratio, copied
+    // for every block until the next set-up.
+    void prepare(const SinglebandCompressorSettings& sb_settings);
+    // The section as the latest set-up took it (the driver's "Difference").
+    const SinglebandCompressorSettings& settings() const { return settings_; }
 
     void process(const Sb1PowerCall& call);
 
     std::unique_ptr<PowerLevelProcessor> level_processor;
-    const SinglebandCompressorSettings* settings = nullptr;
     // Display meter of the level processor after every call; the request
     // restarts its headroom hold.
     LevelMeter level_meter;
     MeterRequest restart_meters;
     void publish_meters();
+
+private:
+    SinglebandCompressorSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 // The per-sample compressor's settings from the "Singleband Compressor"
@@ -50,18 +59,28 @@ Sb1GainSettings sb1_gain_settings(const SinglebandCompressorSettings& settings);
 
 class Sb1SpectrumModule : public ChainModule {
 public:
+    // Set up for `sb_settings` (null: the stage passes the block unchanged).
     explicit Sb1SpectrumModule(const SinglebandCompressorSettings* sb_settings);
     void reset() override;  // gains back at 1, history cleared
+    // The set-up step: the gain rider's settings from the section, kept
+    // until the next set-up.
+    void prepare(const SinglebandCompressorSettings& sb_settings);
+    // The section as the latest set-up took it (the driver's "Difference"
+    // and the rest gain the level budget counts).
+    const SinglebandCompressorSettings& settings() const { return settings_; }
 
     // In place on the interleaved stereo block of the format's frame count.
     void process(const BufferCall& call);
 
     Sb1SpectrumCore core;
-    const SinglebandCompressorSettings* settings = nullptr;
     // Display meter after every call: each channel's gain over the rest
     // gain it recovers towards.
     std::array<MeterValue, 2> meter_level{};
     void publish_meters();
+
+private:
+    SinglebandCompressorSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
 };
 
 }  // namespace vantrel

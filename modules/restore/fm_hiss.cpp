@@ -28,8 +28,7 @@ void sorted_copy_floats(const float* source, float* destination, float* scratch,
 }  // namespace
 
 FhModule::FhModule(const FmHissSettings* hiss_settings)
-    : settings_(hiss_settings),
-      in_ring_(make_aligned_array<float>(kRingFloats)),
+    : in_ring_(make_aligned_array<float>(kRingFloats)),
       out_ring_(make_aligned_array<float>(kRingFloats)),
       ramp_(make_aligned_array<float>(512)),
       spectrum_(make_aligned_array<float>(kSpectrumFloats)),
@@ -45,7 +44,13 @@ FhModule::FhModule(const FmHissSettings* hiss_settings)
       sorted_c_(make_aligned_array<float>(kSortFloats)),
       scratch_(make_aligned_array<float>(kSortFloats)),
       result_(make_aligned_array<float>(kBlockValues)) {
+    if (hiss_settings != nullptr) prepare(*hiss_settings);
     set_order(kLongOrder);
+}
+
+void FhModule::prepare(const FmHissSettings& hiss_settings) {
+    settings_ = hiss_settings;
+    has_settings_ = true;
 }
 
 // The frame geometry of order n; the ring positions, the level history and
@@ -146,7 +151,7 @@ void FhModule::analyse() {
 // Frames of "FM delay" seconds, at most the history's length (0 when the
 // setting is not positive).
 int32_t FhModule::history_length() const {
-    const float frames = settings_->FmHiHist * rate_ / static_cast<float>(size_ - hop_);
+    const float frames = settings_.FmHiHist * rate_ / static_cast<float>(size_ - hop_);
     if (!(frames >= 1.0f)) return 0;
     return frames >= static_cast<float>(kMaxHistory) ? kMaxHistory : static_cast<int32_t>(frames);
 }
@@ -155,7 +160,7 @@ int32_t FhModule::history_length() const {
 // quantile of the recent levels, smoothed, and faded out when the recent
 // levels vary too much to be hiss.
 float FhModule::hiss_level(float frame_level) {
-    const FmHissSettings& s = *settings_;
+    const FmHissSettings& s = settings_;
     const int32_t d = history_length();
     if (d <= 0) {
         meter_[0] = meter_[2] = meter_[3] = frame_level;
@@ -223,7 +228,7 @@ float FhModule::hold_level(float level, float common_level) {
 }
 
 void FhModule::bin_step(float* spectrum) {
-    const FmHissSettings& s = *settings_;
+    const FmHissSettings& s = settings_;
     const int32_t bins = size_ / 2;
     const float alpha = 0.99999f - s.FmHiMed * 0.00999f;
     const float r = s.FmHiRed * 0.01f;
@@ -339,7 +344,7 @@ void FhModule::process_short_block(float* pairs, int32_t frames, bool difference
 }
 
 void FhModule::remove_hiss(const HissCall& call) {
-    if (settings_ == nullptr || call.block.format == nullptr || call.pairs == nullptr) return;
+    if (!has_settings_ || call.block.format == nullptr || call.pairs == nullptr) return;
     const StreamFormat& format = *call.block.format;
     attach_context(call.block.context);
     rate_ = format.rate;

@@ -39,7 +39,14 @@ public:
     static constexpr int32_t kLongOrder = 10;  // frames of long blocks: 1024 points
     static constexpr int32_t kMaxHistory = 1023;
 
+    // Set up for `hiss_settings` (null: the blocks pass until the first
+    // set-up step).
     explicit FhModule(const FmHissSettings* hiss_settings);
+    // The set-up step: the section's settings, copied for every block until
+    // the next set-up.
+    void prepare(const FmHissSettings& hiss_settings);
+    // The section as the latest set-up took it (the driver's "Difference").
+    const FmHissSettings& settings() const { return settings_; }
 
     // In place on the interleaved block.
     void remove_hiss(const HissCall& call);
@@ -72,7 +79,8 @@ private:
     void synthesise();
     void process_short_block(float* pairs, int32_t frames, bool difference);
 
-    const FmHissSettings* settings_ = nullptr;
+    FmHissSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
     int32_t order_ = -1;
     int32_t size_ = 0;    // N, points per frame
     int32_t hop_ = 0;     // H, stereo frames per hop

@@ -144,13 +144,16 @@ struct SpectralHoleFiller::Channel {
 
 SpectralHoleFiller::SpectralHoleFiller(const DelossifierSettings* delossifier_settings,
                                        int32_t code, HoleFillerDisplay* display_record)
-    : delossifier(delossifier_settings), job_code(code), display(display_record) {
+    : job_code(code), display(display_record) {
+    if (delossifier_settings != nullptr) cfg_ = hole_filler_config(*delossifier_settings);
     construct();
 }
 
 SpectralHoleFiller::SpectralHoleFiller(const DeravovuVorezSettings* highs_settings, int32_t code,
                                        HoleFillerDisplay* display_record)
-    : highs(highs_settings), job_code(code), display(display_record) {
+    : job_code(code), display(display_record) {
+    absolute_highs_ = highs_settings != nullptr;
+    if (highs_settings != nullptr) cfg_ = hole_filler_config(*highs_settings);
     construct();
 }
 
@@ -166,7 +169,6 @@ void SpectralHoleFiller::construct() {
     SpectralHoleFiller::reset();
     sample_rate_ = 0.0f;
     set_order(12);
-    cfg_ = read_config();
     make_window(window_.data(), kFrame, 512, 0);
     if (!cfg_.threshold_mode) root_window(window_.data(), kFrame);
 }
@@ -184,12 +186,12 @@ void SpectralHoleFiller::reset() {
     }
 }
 
-void SpectralHoleFiller::prepare() { cfg_ = read_config(); }
+void SpectralHoleFiller::prepare(const DelossifierSettings& delossifier_settings) {
+    cfg_ = hole_filler_config(delossifier_settings);
+}
 
-HoleFillerConfig SpectralHoleFiller::read_config() const {
-    if (delossifier != nullptr) return hole_filler_config(*delossifier);
-    if (highs != nullptr) return hole_filler_config(*highs);
-    return HoleFillerConfig{};
+void SpectralHoleFiller::prepare(const DeravovuVorezSettings& highs_settings) {
+    cfg_ = hole_filler_config(highs_settings);
 }
 
 // ------------------------------------------------------------------ stages
@@ -237,7 +239,7 @@ void SpectralHoleFiller::absolute_highs(const AbsoluteHighsCall& a) {
     use_workers = a.use_workers ? 1 : 0;
     upper_limit = a.lowpass_cut;
     followed_top = a.followed_top;
-    const bool highs_diff = highs != nullptr && cfg_.difference != 0 && a.diagnostic != 0;
+    const bool highs_diff = absolute_highs_ && cfg_.difference != 0 && a.diagnostic != 0;
     Run r;
     r.env = env;
     r.input = a.signal;

@@ -127,9 +127,11 @@ public:
     ~SpectralHoleFiller() override;
     void reset() override;
     // The set-up step: takes the filler's settings from its section's
-    // record (also done at construction). The chain calls it outside the
-    // processing threads when the configuration changes.
-    void prepare();
+    // record handed in (the construction's record until the first). The
+    // chain calls it outside the processing threads when the configuration
+    // changes.
+    void prepare(const DelossifierSettings& delossifier_settings);
+    void prepare(const DeravovuVorezSettings& highs_settings);
 
     // The delossifier's fill: the block into the destination; the filler
     // enters `section` itself between its two frame passes.
@@ -144,9 +146,10 @@ public:
 
     // Whether the shape collection is complete (the gains are in use).
     bool shape_ready() const { return collection_counter < 0; }
+    // The filler's settings as the latest set-up took them (the driver's
+    // switch and "Difference").
+    const HoleFillerConfig& settings() const { return cfg_; }
 
-    const DelossifierSettings* delossifier = nullptr;
-    const DeravovuVorezSettings* highs = nullptr;
     int32_t job_code = 0;
     HoleFillerDisplay* display = nullptr;  // not owned
 
@@ -174,7 +177,6 @@ private:
         int32_t section = -1;
     };
     void construct();
-    HoleFillerConfig read_config() const;
     // The filler's block: set-up, shape collection, the channel jobs.
     // False when the pipeline was released while it waited.
     bool process(const Run& run);
@@ -196,7 +198,8 @@ private:
     void window_recurrence(Channel& ch, int32_t K, int32_t W, float Z, bool octave) const;
     void mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee);
 
-    HoleFillerConfig cfg_;
+    HoleFillerConfig cfg_;         // as the latest set-up took it
+    bool absolute_highs_ = false;  // the "Deravovu Vorez" filler (its own "Difference")
     Rand15 random_{1};
     float sample_rate_ = 0.0f;
     int32_t overlap_ = 0;

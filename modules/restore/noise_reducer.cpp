@@ -43,11 +43,27 @@ void merge_sort_floats(float* values, float* scratch, int32_t n) {
 }
 
 PnModule::PnModule(const PnrSettings* pnr_settings)
-    : settings_(pnr_settings),
-      frames_(std::make_unique<AlignedArray<float>[]>(std::size_t(kMaxFrames + 1) * kChannels)),
+    : frames_(std::make_unique<AlignedArray<float>[]>(std::size_t(kMaxFrames + 1) * kChannels)),
       sort_(make_aligned_array<float>(kMaxFrames + 1)),
       scratch_(make_aligned_array<float>(kMaxFrames + 1)) {
+    if (pnr_settings != nullptr) prepare(*pnr_settings);
     reset();
+}
+
+void PnModule::prepare(const PnrSettings& s) {
+    Fractions& f = fractions_;
+    f.PnDiff = s.PnDiff;
+    f.PnCollect = s.PnCollect;
+    f.PnAnMMP = s.PnAnMMP;
+    f.PnAnILV = s.PnAnILV;
+    f.PnAnIHV = s.PnAnIHV;
+    f.PnMiMul = s.PnMiMul;
+    f.PnAvMul = s.PnAvMul;
+    f.PnSiMul = s.PnSiMul;
+    f.PnSiStp = s.PnSiStp;
+    // The same sizes as the record's: the copy reuses the profile's arrays.
+    if (loaded_taken_ == 0) loaded_ = s.profiles[0];
+    has_settings_ = true;
 }
 
 void PnModule::reset() {
@@ -61,8 +77,7 @@ void PnModule::reset() {
 // are made equal so that it is not analysed again.
 void PnModule::take_loaded_profile() {
     loaded_taken_ = 1;
-    if (settings_ == nullptr) return;
-    const NoiseProfileSet& loaded = settings_->profiles[0];
+    const NoiseProfileSet& loaded = loaded_;
     if (loaded.block_size <= 0) return;
     profile_ = loaded;
     remembered_ = {loaded.block_size, loaded.overlap, loaded.channel_count};
@@ -107,10 +122,10 @@ void PnModule::analyse(int32_t channels, int32_t half) {
     // The trimmed range, kept within the frames held (the fractions are
     // taken as the settings give them).
     const int32_t lo =
-        std::clamp(static_cast<int32_t>(count * settings_->PnAnILV + 0.5f), 0, frames);
+        std::clamp(static_cast<int32_t>(count * fractions_.PnAnILV + 0.5f), 0, frames);
     const int32_t hi =
-        std::clamp(static_cast<int32_t>(count * (1.0f - settings_->PnAnIHV) + 0.5f), 0, frames);
-    const float p = std::clamp(settings_->PnAnMMP, 0.0f, 1.0f);
+        std::clamp(static_cast<int32_t>(count * (1.0f - fractions_.PnAnIHV) + 0.5f), 0, frames);
+    const float p = std::clamp(fractions_.PnAnMMP, 0.0f, 1.0f);
     if (!(hi > lo)) {
         profile_.block_size = 0;
         for (int32_t c = 0; c < channels; ++c) {
@@ -152,7 +167,7 @@ void PnModule::analyse(int32_t channels, int32_t half) {
 // keeps m - a + knee * s * (1 - t), at least 0, at most m - Min.
 void PnModule::reduce_channel(const RealFft& fft, float* samples, float* spectrum, int32_t channel,
                               int32_t half) {
-    const PnrSettings& s = *settings_;
+    const Fractions& s = fractions_;
     const float* min = profile_.min.data() + NoiseProfileSet::at(channel, 0);
     const float* avg = profile_.avg.data() + NoiseProfileSet::at(channel, 0);
     const float* sig = profile_.sig.data() + NoiseProfileSet::at(channel, 0);
@@ -172,7 +187,7 @@ void PnModule::reduce_channel(const RealFft& fft, float* samples, float* spectru
 }
 
 void PnModule::reduce(const PlanarCall& call) {
-    if (settings_ == nullptr || call.block.format == nullptr || call.signal == nullptr ||
+    if (!has_settings_ || call.block.format == nullptr || call.signal == nullptr ||
         call.toggle == nullptr)
         return;
     attach_context(call.block.context);
@@ -185,8 +200,8 @@ void PnModule::reduce(const PlanarCall& call) {
     const std::array<int32_t, 3> now{format.size, format.overlap, channels};
 
     if (loaded_taken_ == 0) take_loaded_profile();
-    if (settings_->PnCollect != collect_seen_) {
-        collect_seen_ = settings_->PnCollect;
+    if (fractions_.PnCollect != collect_seen_) {
+        collect_seen_ = fractions_.PnCollect;
         collecting_ = collect_seen_;
     }
     if (collecting_ != 0) {

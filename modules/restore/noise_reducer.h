@@ -40,9 +40,16 @@ public:
     static constexpr int kChannels = NoiseProfileSet::kChannels;
 
     // `pnr_settings` is the "PNR" record: the switches and fractions, and
-    // the profile a settings file brought (taken over at the first block).
+    // the profile a settings file brought (taken over at the first block);
+    // null: the blocks pass until the first set-up step.
     explicit PnModule(const PnrSettings* pnr_settings);
     void reset() override;  // nothing collected or analysed, the profile invalid
+    // The set-up step: the record's switches and fractions, and (until the
+    // first block has taken one) the profile it brought, kept until the
+    // next set-up.
+    void prepare(const PnrSettings& pnr_settings);
+    // "Difference" as the latest set-up took it.
+    bool difference() const { return fractions_.PnDiff != 0; }
 
     // In place on the planar channels of the block (a pass-through while
     // collecting, without a valid profile or when the block's format is not
@@ -62,14 +69,28 @@ private:
     void reduce_channel(const RealFft& fft, float* samples, float* spectrum, int32_t channel,
                         int32_t half);
 
-    const PnrSettings* settings_ = nullptr;
-    uint8_t loaded_taken_ = 0;             // the settings' profile was looked at
-    uint8_t collecting_ = 0;               // "Collect Data", cleared by the module at 2047 frames
-    uint8_t collect_seen_ = 0;             // the settings' "Collect Data" at the last block
-    uint8_t restart_ = 0;                  // a collection begins again at the next block
-    uint8_t profile_valid_ = 0;            // an analysis or a loaded profile holds
-    int32_t collected_ = 0;                // frames stored, 0 .. kMaxFrames
-    int32_t analysed_ = -1;                // frames at the last analysis; -1 = never
+    // The record's switches and fractions, by their names there.
+    struct Fractions {
+        uint8_t PnDiff = 0;
+        uint8_t PnCollect = 0;
+        float PnAnMMP = 0.1f;
+        float PnAnILV = 0.1f;
+        float PnAnIHV = 0.1f;
+        float PnMiMul = 1.0f;
+        float PnAvMul = 1.0f;
+        float PnSiMul = 3.0f;
+        float PnSiStp = 0.5f;
+    };
+    Fractions fractions_;  // as the latest set-up took them
+    bool has_settings_ = false;
+    NoiseProfileSet loaded_;     // the profile the record brought, until the first block takes it
+    uint8_t loaded_taken_ = 0;   // the settings' profile was looked at
+    uint8_t collecting_ = 0;     // "Collect Data", cleared by the module at 2047 frames
+    uint8_t collect_seen_ = 0;   // the settings' "Collect Data" at the last block
+    uint8_t restart_ = 0;        // a collection begins again at the next block
+    uint8_t profile_valid_ = 0;  // an analysis or a loaded profile holds
+    int32_t collected_ = 0;      // frames stored, 0 .. kMaxFrames
+    int32_t analysed_ = -1;      // frames at the last analysis; -1 = never
     std::array<int32_t, 3> remembered_{};  // frame count, overlap, channels
     NoiseProfileSet profile_;              // the profile in use ("Normal")
     // frames_[f * kChannels + c]: the magnitudes of channel c in frame f,

@@ -20,7 +20,11 @@ constexpr float kPi = 3.14159265358979323846f;
 
 // ------------------------------------------------------------- the equaliser
 
-Equalizer::Equalizer(const EqualizerSettings* eq_settings) : settings(eq_settings) {
+Equalizer::Equalizer(const EqualizerSettings* eq_settings) {
+    if (eq_settings != nullptr) {
+        settings_ = *eq_settings;
+        has_settings_ = true;
+    }
     rate = 0.0f;
     set_order(12);
 }
@@ -42,19 +46,20 @@ void Equalizer::update_gains(const EqualizerCurve& curve) {
     }
 }
 
-void Equalizer::prepare(const StreamFormat& format) {
-    if (settings == nullptr) return;
+void Equalizer::prepare(const StreamFormat& format, const EqualizerSettings& eq_settings) {
+    settings_ = eq_settings;
+    has_settings_ = true;
     rate = format.rate;
     const int32_t order = std::clamp(format.order, 1, 12);  // N / 2 + 1 bins fit the tables
     if (order != fft_order) set_order(order);
-    update_gains(settings->EqPeq);
+    update_gains(settings_.EqPeq);
     level_ = level_for(format);
     prepared_ = true;
 }
 
 float Equalizer::level_for(const StreamFormat& format) {
     const int32_t n = int32_t{1} << std::clamp(format.order, 1, 12);
-    const EqualizerCurve& curve = settings->EqPeq;
+    const EqualizerCurve& curve = settings_.EqPeq;
     // The same inputs, bit for bit, give the same level.
     LevelKey& key = level_key_;
     if (key.size == n && std::memcmp(&key.rate, &format.rate, sizeof(float)) == 0 &&
@@ -93,16 +98,20 @@ void Equalizer::process(const EqualizerCall& call) {
 
 // --------------------------------------------------------- the phase equaliser
 
-PhaseEqualizer::PhaseEqualizer(const PhaseEqualizerSettings* eq_settings) : settings(eq_settings) {
+PhaseEqualizer::PhaseEqualizer(const PhaseEqualizerSettings* eq_settings) {
+    if (eq_settings != nullptr) {
+        settings_ = *eq_settings;
+        has_settings_ = true;
+    }
     fir = make_module<PhaseEqualizerFir>();
     rate = 0.0f;
     set_order(12);
 }
 
 void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
-    if (fir == nullptr || settings == nullptr) return;
-    const float lookahead = settings->PhLookA;
-    const float slope = settings->PhLookASlope;
+    if (fir == nullptr || !has_settings_) return;
+    const float lookahead = settings_.PhLookA;
+    const float slope = settings_.PhLookASlope;
     if (rate == cached_rate_ && curve.change_counter == cached_count_ &&
         cached_size_ == kResponseSize && lookahead == cached_lookahead_ && slope == cached_slope_) {
         return;
@@ -231,13 +240,16 @@ int32_t phase_equalizer_latency(const PhaseEqualizerSettings& settings, float ra
         .latency();
 }
 
-void PhaseEqualizer::prepare(const StreamFormat& format) {
-    if (fir == nullptr || settings == nullptr) return;
+void PhaseEqualizer::prepare(const StreamFormat& format,
+                             const PhaseEqualizerSettings& eq_settings) {
+    settings_ = eq_settings;
+    has_settings_ = true;
+    if (fir == nullptr) return;
     rate = format.rate;
     if (format.order != fft_order) set_order(format.order);
-    update_response(settings->PhEqPeq);
-    slow_ = settings->PhSlow != 0;
-    lookahead_ = settings->PhLookA;
+    update_response(settings_.PhEqPeq);
+    slow_ = settings_.PhSlow != 0;
+    lookahead_ = settings_.PhLookA;
     prepared_ = true;
 }
 

@@ -81,14 +81,15 @@ public:
     static constexpr int32_t kResponseOrder = 14;
     static constexpr int32_t kResponseSize = 16384;
 
+    // Takes `eq_settings` (null: none) until the first set-up step.
     explicit PhaseEqualizer(const PhaseEqualizerSettings* eq_settings);
     void reset() override {}
 
     // The set-up step: the rate and order of `format`, the response and the
-    // taps of the settings' curve, and the filter's switches. The chain
-    // calls it outside the processing threads when the configuration
-    // changes.
-    void prepare(const StreamFormat& format);
+    // taps of the curve of `eq_settings` (copied), and the filter's
+    // switches. The chain calls it outside the processing threads when the
+    // configuration changes.
+    void prepare(const StreamFormat& format, const PhaseEqualizerSettings& eq_settings);
     // The block in place through the filter of the set-up step; nothing
     // before it or without settings.
     void process(const PlanarCall& call);
@@ -99,9 +100,10 @@ public:
     std::array<float, kResponseSize / 2 + 1> delay_bins{};  // ms per bin of the 16384-point FFT
     std::array<float, kResponseSize + 2> response{};
     std::unique_ptr<PhaseEqualizerFir> fir;
-    const PhaseEqualizerSettings* settings = nullptr;
 
 private:
+    PhaseEqualizerSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
     float cached_rate_ = -1.0f;
     int32_t cached_count_ = 0;
     int32_t cached_size_ = -1;
@@ -156,14 +158,15 @@ class Equalizer : public ChainModule {
 public:
     static constexpr int32_t kBins = 2336;
 
+    // Takes `eq_settings` (null: none) until the first set-up step.
     explicit Equalizer(const EqualizerSettings* eq_settings);
     void reset() override {}
 
     // The set-up step: the transform order and rate of `format`, the bin
-    // gains of the settings' curve and the level the budget takes. The
-    // chain calls it outside the processing threads when the configuration
-    // changes.
-    void prepare(const StreamFormat& format);
+    // gains of the curve of `eq_settings` (copied) and the level the budget
+    // takes. The chain calls it outside the processing threads when the
+    // configuration changes.
+    void prepare(const StreamFormat& format, const EqualizerSettings& eq_settings);
     // The block in place with the gains of the set-up step; nothing before
     // it or without settings.
     void process(const EqualizerCall& call);
@@ -178,9 +181,10 @@ public:
     std::array<float, kBins> bin_levels{};  // dB per bin 0 .. N/2
     std::array<float, kBins> bin_gains{};
     float max_gain = 1.0f;  // largest of `bin_gains` after the last rebuild
-    const EqualizerSettings* settings = nullptr;
 
 private:
+    EqualizerSettings settings_{};  // as the latest set-up took them
+    bool has_settings_ = false;
     float cached_rate_ = -1.0f;
     int32_t cached_count_ = 0;
     int32_t cached_size_ = -1;

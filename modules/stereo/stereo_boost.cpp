@@ -15,7 +15,8 @@ constexpr float kReverbHeadroom = 1.175f;
 
 }  // namespace
 
-StereoBoost::StereoBoost(const uint8_t* reverb_switch) : settings(reverb_switch) {
+StereoBoost::StereoBoost(const uint8_t* reverb_switch)
+    : reverb_switch_(reverb_switch != nullptr ? *reverb_switch : uint8_t{0}) {
     bands = make_module<StereoBoostBandProcessor>();
     reverb_guard = make_module<SubBandBlock>();
     if (reverb_guard) reverb_guard->limit_on = 1;
@@ -35,6 +36,15 @@ void StereoBoost::reset() {
     s.field_6.fill(1.5f);
     s.band_frequency = keep_first_frequency;
     s.band_factor.fill(1.0f);
+    bands_refreshed_ = false;
+}
+
+void StereoBoost::prepare(uint8_t reverb_switch, const MultibandCompressorSettings& mb) {
+    reverb_switch_ = reverb_switch;
+    multiband_ = mb;
+    has_multiband_ = true;
+    refresh_band_settings(multiband_);
+    bands_refreshed_ = true;
 }
 
 void StereoBoost::refresh_band_settings(const MultibandCompressorSettings& mb) {
@@ -54,13 +64,15 @@ void StereoBoost::refresh_band_settings(const MultibandCompressorSettings& mb) {
 void StereoBoost::process(const StereoBoostCall& call) {
     if (call.signal == nullptr || call.block.format == nullptr) return;
     const StreamFormat& format = *call.block.format;
-    if (call.multiband != nullptr) refresh_band_settings(*call.multiband);
+    if (has_multiband_ && !bands_refreshed_) {
+        refresh_band_settings(multiband_);
+        bands_refreshed_ = true;
+    }
     if (reverb_guard) reverb_guard->rate = format.rate;
     const int32_t size = std::clamp(format.size, 0, kChannelStride);
 
     // The input raised by the headroom: the envelope the boost must keep to.
-    const bool protect =
-        settings != nullptr && *settings != 0 && reverb_guard && format.pool != nullptr;
+    const bool protect = reverb_switch_ != 0 && reverb_guard && format.pool != nullptr;
     float* before = nullptr;
     if (protect) {
         before = claim_ss_labelled(*format.pool, "incoming_before");

@@ -80,18 +80,20 @@ public:
 struct StereoBoostCall {
     StageBlock block;
     float* signal = nullptr;
-    const MultibandCompressorSettings* multiband =
-        nullptr;  // the bands' maxima and speeds, the boost settings
 };
 
 class StereoBoost : public ChainModule {
 public:
     // `reverb_switch`: the "Stereo Boost Excessive Reverb Protection
-    // Enabled" byte (`StBoRevb`).
+    // Enabled" byte (`StBoRevb`; null: off until the set-up step).
     explicit StereoBoost(const uint8_t* reverb_switch);
     // Writes the record's reset values (the band processor and the reverb
-    // guard run on).
+    // guard run on); the next block takes the set-up's bands again.
     void reset() override;
+    // The set-up step: the reverb switch, and the five boost bands and the
+    // boost settings from the multiband compressor's record `mb`, kept
+    // until the next set-up.
+    void prepare(uint8_t reverb_switch, const MultibandCompressorSettings& mb);
 
     void process(const StereoBoostCall& call);
 
@@ -106,7 +108,12 @@ public:
     std::unique_ptr<StereoBoostBandStep> bands;
     StereoBoostBandSettings band_settings;
     std::unique_ptr<SubBandBlock> reverb_guard;
-    const uint8_t* settings = nullptr;  // StBoRevb
+
+private:
+    uint8_t reverb_switch_ = 0;                // StBoRevb
+    MultibandCompressorSettings multiband_{};  // as the latest set-up took it
+    bool has_multiband_ = false;
+    bool bands_refreshed_ = false;  // band_settings carry the set-up's bands
 };
 
 }  // namespace vantrel

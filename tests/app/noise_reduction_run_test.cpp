@@ -57,7 +57,10 @@ NoiseProfileSet learnt_profile(const std::vector<double>& x) {
     call.block.work_area = work.data();
     call.signal = block.data();
     call.toggle = &toggle;
+    // "Collect Data" on and then off, each taken by a set-up step as the
+    // chain's configuration step would.
     settings.PnCollect = 1;
+    module.prepare(settings);
     const std::size_t frames = x.size() / 2;
     for (std::size_t start = 0; start + kSize <= frames; start += kHop) {
         for (int c = 0; c < 2; ++c) {
@@ -70,6 +73,7 @@ NoiseProfileSet learnt_profile(const std::vector<double>& x) {
         module.reduce(call);
     }
     settings.PnCollect = 0;
+    module.prepare(settings);
     module.reduce(call);
     NoiseProfileSet profile = module.profile();
     release_fft_specs();

@@ -166,7 +166,6 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
     EXPECT_EQ(h.table[0], -1.0f);
     EXPECT_EQ(h.table[kHardLimitTableFloats - 1], -1.0f);
     EXPECT_EQ(h.gains[0], 1.0f);
-    EXPECT_EQ(h.settings, &settings.common);
 
     ASSERT_NE(s.dl_hole_display, nullptr);
     ASSERT_NE(s.hiyf_display, nullptr);
@@ -187,15 +186,15 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         const void* expected_record;
     };
     const Case cases[] = {
-        // The declipper's and the dequantiser's engines take their settings
-        // in their set-up: only the job codes (their kinds below).
+        // The declipper's and the dequantiser's engines and the hole fillers
+        // take their settings in their set-up: only the job codes (their
+        // kinds below).
         {"13 declipper", s.declipper.get(), s.declipper->job_code, 10, nullptr, nullptr},
         {"16 dequantizer", s.dequantizer.get(), s.dequantizer->job_code, 50, nullptr, nullptr},
-        {"21 hole filler", s.dl_hole_filler[0].get(), s.dl_hole_filler[0]->job_code, 71,
-         s.dl_hole_filler[0]->delossifier, &settings.delossifier},
+        {"21 hole filler", s.dl_hole_filler[0].get(), s.dl_hole_filler[0]->job_code, 71, nullptr,
+         nullptr},
         {"71 ND", s.nd.get(), s.nd->job_code, 20, s.nd->settings, &settings.zadozer2},
-        {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, s.hiyf->highs,
-         &settings.deravovu_vorez},
+        {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, nullptr, nullptr},
         {"93 MB3", s.mb3.get(), s.mb3->job_code, 30, s.mb3->settings, &settings.multiband3},
         {"95 HIYF1", s.hiyf1.get(), s.hiyf1->job_code, 60, s.hiyf1->settings, &settings.multiband5},
         {"115 multipath", s.multipath_stereo[0].get(), 0, 0, s.multipath_stereo[0]->settings,

@@ -236,6 +236,16 @@ const PrechainCase kPrechainCases[] = {
      // dequantiser passes 6 and enters 7; section 10 entered once (by the
      // hole filler itself when it runs).
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {"the hole filler runs on the switch its set-up took, not the record's",
+     [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
+         k.dl_on = k.dl_hole_on = 1;
+         s.delossifier.DLPrHole = 1;
+         pc.slots.dl_hole_filler[0]->prepare(s.delossifier);
+         s.delossifier.DLPrHole = 0;
+     },
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2",
+      "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC NG ETC"},
+     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
 };
 
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
@@ -388,8 +398,18 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         settings.multiband.MbEnEq = 0;
         settings.bs412.B412Amp = 1.0f;
         settings.singleband.SiMaxVol = 1.5f;
+        settings.bass_boost.BbStren = 1.0f;
         config.block_order[0] = 11;
         c.setup(config, settings);
+        // The factors come from the modules' set-up copies, which the
+        // chain's configuration step hands them.
+        chain->slots.bs412->prepare(settings.bs412, settings.singleband);
+        chain->slots.sb1_spectrum->prepare(settings.singleband);
+        chain->slots.bass_boost->prepare(settings.bass_boost);
+        // The shared record rewritten after the set-up changes nothing.
+        settings.singleband.SiMaxVol *= 4.0f;
+        settings.bs412.B412Amp *= 4.0f;
+        settings.bass_boost.BbStren += 1.0f;
         const float main_gain = c.main_gain;
         trace.value = [main_gain](const void*, StageValue v) {
             return v == StageValue::AgMainGain ? main_gain : 1.0f;

@@ -27,9 +27,12 @@ protected:
         band_ = buffer(2 * kN + 8);
         spec_ = buffer(2 * kN + 8);
     }
-    void run_block(int b, double bass, double mid) {
+    // Set up first (unless `set_up` is false) for the settings as they
+    // stand.
+    void run_block(int b, double bass, double mid, bool set_up = true) {
         // Half-overlapping blocks of a bass tone (bin 6, 64.6 Hz) and a
         // 3 kHz tone (bin 279).
+        if (set_up) agc_->prepare(*settings_);
         sine(x_.get(), kN, 6 * kBin, bass, bass, kRate, int64_t{b} * 2048);
         sine(x_.get(), kN, 279 * kBin, mid, mid, kRate, int64_t{b} * 2048, true);
         pool_->reset();
@@ -81,6 +84,25 @@ TEST_F(LowBandAgc, DriverValuesBecomeProcessorSettings) {
     agc_->reset();
     EXPECT_EQ(agc_->target_scale, 32768.0f);
     EXPECT_EQ(agc_->ratio, 1000.0f);
+}
+
+TEST_F(LowBandAgc, RunsWithTheSettingsItsSetUpStepTook) {
+    // The target share `AbRelMax` (1.2 of the driver's 8000 at set-up)
+    // lowered to 1 in the record: the processor keeps the set-up's target
+    // until the next set-up step.
+    struct Case {
+        bool set_up;
+        int32_t target;
+    };
+    const Case cases[] = {{false, 9600}, {true, 8000}};
+    run_block(0, 20000.0, 0.0);
+    settings_->AbRelMax = 1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set_up);
+        run_block(1, 20000.0, 0.0, c.set_up);
+        EXPECT_EQ(agc_->processor->target_level[0], c.target);
+        EXPECT_EQ(agc_->processor->target_level[1], c.target);
+    }
 }
 
 TEST(BassProtectionLevelFactor, WorkedValues) {

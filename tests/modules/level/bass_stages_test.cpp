@@ -61,7 +61,10 @@ protected:
         settings_.BbHFrq2 = 250.0f;
         boost_ = std::make_unique<BassBoostModule>(&settings_);
     }
-    void run(float clip_level, uint8_t diagnostic = 1) {
+    // The stage on the block, set up first (unless `set_up` is false) for
+    // the settings as they stand.
+    void run(float clip_level, uint8_t diagnostic = 1, bool set_up = true) {
+        if (set_up) boost_->prepare(settings_);
         BassBoostCall a;
         a.block = env();
         a.pairs = x_.get();
@@ -116,6 +119,32 @@ TEST_F(BassBoost, SmallBassRisesByHalfPiAndTheRestStays) {
         if (c.strength == 0.0f) {
             for (int i = 0; i < 2 * n; ++i) ASSERT_NEAR(x_[i], input_[i], 1e-3f) << i;
         }
+    }
+}
+
+TEST_F(BassBoost, RunsWithTheSettingsItsSetUpStepTook) {
+    // Strength 1 set up (the small bass rises by pi/2), then 0 written into
+    // the record: the bass keeps rising until the next set-up step, after
+    // which the block passes as it came.
+    const int n = 4096;
+    set_format(12, n, n / 2, static_cast<float>(kRate));
+    const double low = 3 * 2048 / n * kRate / (n / 2);
+    settings_.BbFrq1 = static_cast<float>(4 * low);
+    settings_.BbFrq2 = settings_.BbHFrq1 = static_cast<float>(6 * low);
+    settings_.BbHFrq2 = static_cast<float>(8 * low);
+    boost_->prepare(settings_);
+    settings_.BbStren = 0.0f;
+    struct Case {
+        bool set_up;
+        double low_gain;
+    };
+    const Case cases[] = {{false, kPi / 2}, {true, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set_up);
+        make_block(0, {{low, 100.0}});
+        run(16384.0f, 1, c.set_up);
+        EXPECT_NEAR(middle_amplitude(x_.get(), low) / 100.0, c.low_gain, c.low_gain * 0.005);
+        EXPECT_EQ(boost_->settings().BbStren, c.set_up ? 0.0f : 1.0f);
     }
 }
 
@@ -293,7 +322,10 @@ protected:
         settings_.LdBsShap = 0.0f;
         ildp_ = std::make_unique<IldpModule>(&settings_);
     }
-    void run(float extra_loudness = 0.0f) {
+    // The stage on the block, set up first (unless `set_up` is false) for
+    // the settings as they stand.
+    void run(float extra_loudness = 0.0f, bool set_up = true) {
+        if (set_up) ildp_->prepare(settings_);
         BassProtectionCall a;
         a.block = env();
         a.pairs = x_.get();
@@ -392,6 +424,27 @@ TEST_F(BassProtection, BassBelowTheClipLevelPassesUnchanged) {
     }
 }
 
+TEST_F(BassProtection, RunsWithTheSettingsItsSetUpStepTook) {
+    // A clip level halved and the deep bass boost switched on in the record
+    // after the set-up: the blocks (the same bytes) and the level budget's
+    // factor keep the set-up's values until the next set-up step.
+    constexpr double kBass = 4 * kRate / 2048;
+    auto protect = [&](bool set_up) {
+        make_block(0, {{kBass, 29000.0}, {kMid, 1638.0}});
+        run(0.0f, set_up);
+        return std::vector<float>(y_.get(), y_.get() + 2 * 4096);
+    };
+    const std::vector<float> built = protect(true);
+    ildp_ = std::make_unique<IldpModule>(&settings_);
+    settings_.LdBsFilt = 25.0f;
+    settings_.LdBsShap = 100.0f;
+    EXPECT_EQ(protect(false), built);
+    EXPECT_EQ(ildp_->bass_protection(), 1.0f);
+    EXPECT_NE(protect(true), built);
+    EXPECT_EQ(ildp_->bass_protection(), bass_protection_level_factor(settings_));
+    EXPECT_GT(ildp_->bass_protection(), 1.0f);
+}
+
 TEST_F(BassProtection, AnyBlockTheStageCannotTakeIsPassedOnWhole) {
     // Without its settings the module copies the block to the output.
     IldpModule bare(nullptr);
@@ -405,6 +458,7 @@ TEST_F(BassProtection, AnyBlockTheStageCannotTakeIsPassedOnWhole) {
     EXPECT_EQ(bare.bass_protection(), 1.0f);
     // The level factor for the level budget is the deep boost's gain.
     settings_.LdBsShap = 100.0f;
+    ildp_->prepare(settings_);
     EXPECT_EQ(ildp_->bass_protection(), bass_protection_level_factor(settings_));
 }
 

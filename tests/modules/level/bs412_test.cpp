@@ -159,15 +159,17 @@ protected:
         levels_.debasser_ratio = 1.0f;
         levels_.output_rate = static_cast<float>(kRate);
     }
-    void first(bool preemphasis = false, int64_t sequence = 0) {
+    // Stage 1 on the block, set up first (unless `set_up` is false) for the
+    // settings and speeds as they stand.
+    void first(bool preemphasis = false, int64_t sequence = 0, bool set_up = true) {
         pool_->reset();
         Bs412FirstCall a;
         a.block = env();
         a.pairs = x_.get();
         a.sequence = sequence;
         a.preemphasis = preemphasis ? 1 : 0;
-        a.speeds = &speeds_;
         a.levels = levels_;
+        if (set_up) module_->prepare(settings_, speeds_);
         module_->first_stage(a);
         ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
     }
@@ -178,6 +180,7 @@ protected:
         a.pairs = x_.get();
         a.levels = levels_;
         a.sequence = sequence;
+        module_->prepare(settings_, speeds_);
         module_->second_stage(a);
         ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
     }
@@ -208,6 +211,30 @@ TEST_F(Bs412Stage, QuietProgrammePassesStageOneAtTheInputAmplification) {
         }
         EXPECT_NEAR(gain_at(kMid), c.gain, 0.001 * c.gain);
         EXPECT_EQ(module_->status[0], 1);
+    }
+}
+
+TEST_F(Bs412Stage, RunsWithTheSettingsItsSetUpStepTook) {
+    // The input amplification halved in the record after the set-up: the
+    // quiet programme keeps coming through at 1 until the next set-up step,
+    // then at 0.5.
+    settings_.B412Amp = 1.0f;
+    SetUp();
+    settings_.B412Amp = 0.5f;
+    struct Case {
+        bool set_up;
+        double gain;
+    };
+    const Case cases[] = {{false, 1.0}, {true, 0.5}};
+    int64_t b = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set_up);
+        for (int i = 0; i < 12; ++i, ++b) {
+            make_block(b, {{kMid, 300.0}}, 0.5);
+            first(false, 0, c.set_up);
+        }
+        EXPECT_NEAR(gain_at(kMid), c.gain, 0.001 * c.gain);
+        EXPECT_EQ(module_->settings().B412Amp, static_cast<float>(c.gain));
     }
 }
 
@@ -330,8 +357,8 @@ TEST_F(Bs412Stage, DeesserTakesSibilanceDownBehindThePreEmphasis) {
             a.deemphasis = &de;
             a.emphasis_setting = &fifty;
             a.deemphasis_setting = &fifty;
-            a.speeds = &speeds_;
             a.levels = levels_;
+            module_->prepare(settings_, speeds_);
             module_->first_stage(a);
             ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
         }

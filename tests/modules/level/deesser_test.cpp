@@ -63,6 +63,35 @@ TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
     }
 }
 
+TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
+    // Built for a limit of 8000, then the limit raised far above the highs
+    // in the record: the loud highs keep coming down until the next set-up
+    // step, after which they pass.
+    struct Case {
+        bool set_up;
+        double high_max, high_min;
+    };
+    const Case cases[] = {{false, 0.6, 0.0}, {true, 1.001, 0.999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set_up);
+        settings_.LdHiDees = 8000.0f;
+        EsHighModule m(&settings_);
+        settings_.LdHiDees = 190000.0f;
+        if (c.set_up) m.prepare(settings_);
+        EXPECT_EQ(m.settings().LdHiDees, c.set_up ? 190000.0f : 8000.0f);
+        for (int64_t b = 0; b < 10; ++b) {
+            make_block(b, 16384.0, 3000.0);
+            pool_->reset();
+            DeesserCall a;
+            a.block = env();
+            a.pairs = x_.get();
+            m.process(a);
+        }
+        EXPECT_LT(gain_at(kSibilant), c.high_max);
+        EXPECT_GT(gain_at(kSibilant), c.high_min);
+    }
+}
+
 TEST(DeessMix, KneeAtOneLessTheSlope) {
     struct Case {
         float r, slope, mix;

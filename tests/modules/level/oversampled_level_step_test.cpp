@@ -50,7 +50,7 @@ protected:
 
     OwnedModuleContext context;
     std::unique_ptr<ScratchPool> pool = std::make_unique<ScratchPool>();
-    HardLimitModule limiter{nullptr};
+    HardLimitModule limiter;
     SpectralFilterModule upsampler{-14, 0, 2, 0};  // the chain's upsampler
     SpectralFilterModule check_upsampler{-14, 0, 1, 0};
     StreamFormat format;
@@ -282,7 +282,7 @@ class HardLimiterSlot : public OversampledLevelStep {
 protected:
     void SetUp() override {
         OversampledLevelStep::SetUp();
-        stage = std::make_unique<HardLimiter>(nullptr);
+        stage = std::make_unique<HardLimiter>();
     }
     LevelStepCall args(const LevelSetting* setting, int32_t composite = 0, int32_t with_encoder = 0,
                        int32_t channels = 2) {

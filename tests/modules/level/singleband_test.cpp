@@ -138,6 +138,46 @@ TEST_F(Singleband, PerSampleFormRestsAtTheMaximumVolumeAndHoldsLoudPeaksAtItsLim
     }
 }
 
+TEST_F(Singleband, BothFormsRunWithTheSettingsTheirSetUpStepTook) {
+    // A record rewritten after the set-up (the RMS form's target, the
+    // per-sample form's rest gain) changes nothing until the next set-up
+    // step; after it the blocks take the new value.
+    settings_.SiAgMaxV = 3000.0f;
+    settings_.SiMaxVol = 1.5f;
+    Sb1PowerModule power(&settings_);
+    Sb1SpectrumModule spectrum(&settings_);
+    settings_.SiAgMaxV = 9000.0f;
+    settings_.SiMaxVol = 0.5f;
+    struct Case {
+        bool set_up;
+        int32_t target;
+        double gain_min, gain_max;  // the per-sample form on a quiet tone
+    };
+    const Case cases[] = {{false, 3000, 1.49, 1.5001}, {true, 9000, 0.49, 0.5001}};
+    int64_t b = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set_up);
+        if (c.set_up) {
+            power.prepare(settings_);
+            spectrum.prepare(settings_);
+        }
+        make_block(b, 1000.0);
+        Sb1PowerCall a;
+        a.block = env();
+        a.measured = a.signal = a.output = x_.get();
+        power.process(a);
+        EXPECT_EQ(power.level_processor->target_level[0], c.target);
+        // The rest gain is reached from either side within 60 blocks.
+        for (int i = 0; i < 60; ++i, ++b) {
+            make_block(b, 1000.0);
+            spectrum.process(BufferCall{env(), x_.get()});
+        }
+        EXPECT_GT(gain_at(kMid), c.gain_min);
+        EXPECT_LT(gain_at(kMid), c.gain_max);
+        EXPECT_EQ(spectrum.settings().SiMaxVol, c.set_up ? 0.5f : 1.5f);
+    }
+}
+
 TEST(SinglebandGain, PerSampleLimitHoldsTheSlowLevelWhileAnOnsetPassesUntilTheAttackCatchesUp) {
     // At the defaults (rest gain 1.5, limit 32767, attack 0.004095 of the
     // way per sample, no look-ahead) the limit is where the gain settles,

@@ -27,7 +27,11 @@ constexpr double kTwoPi = 6.283185307179586;
 
 class FmHissTest : public stereo_test::StereoTest {
 protected:
-    std::vector<Signal> run(const std::vector<Signal>& in, uint8_t difference = 0) {
+    // The stream through the module, set up first (unless `set_up` is
+    // false) for the settings as they stand.
+    std::vector<Signal> run(const std::vector<Signal>& in, uint8_t difference = 0,
+                            bool set_up = true) {
+        if (set_up) module_->prepare(settings_);
         std::vector<float> pairs(2 * 4096);
         return stream(in, [&] {
             const int N = format_.size;
@@ -92,6 +96,26 @@ TEST_F(FmHissTest, WithNothingToRemoveTheStreamComesBack) {
     EXPECT_LT(rms(d[0], from, to - from), 0.05);
 }
 
+TEST_F(FmHissTest, RunsWithTheSettingsItsSetUpStepTook) {
+    // Built to remove the default 150 %, then "FM reduce" set to 0 in the
+    // record: the stream comes out as before (the same bytes) until the
+    // next set-up step, after which it comes back unchanged.
+    const std::vector<Signal> x = programme(3.0, 6000.0, 300.0);
+    const std::vector<Signal> reduced = run(x);
+    module_ = std::make_unique<FhModule>(&settings_);
+    settings_.FmHiRed = 0.0f;
+    const std::vector<Signal> stale = run(x, 0, false);
+    for (int c = 0; c < 2; ++c) EXPECT_EQ(stale[std::size_t(c)], reduced[std::size_t(c)]) << c;
+    module_ = std::make_unique<FhModule>(nullptr);
+    const std::vector<Signal> y = run(x);
+    const std::size_t from = 3 * 4096, to = x[0].size() - 4096;
+    double worst = 0.0;
+    for (int c = 0; c < 2; ++c)
+        for (std::size_t i = from; i < to; ++i)
+            worst = std::max(worst, double(std::abs(y[std::size_t(c)][i] - x[std::size_t(c)][i])));
+    EXPECT_LT(worst, 0.05) << "16-bit units";
+}
+
 // "FM reduce" sets how much of the disagreement goes: the default 150 %
 // and twice that, each against the input after the level history (2.5 s)
 // has filled.
@@ -129,6 +153,7 @@ TEST_F(FmHissTest, AShortBlockIsOneFrame) {
     HissCall a;
     a.block = env(2);
     a.pairs = pairs.data();
+    module_->prepare(settings_);
     module_->remove_hiss(a);
     for (int i = 0; i < 1024; ++i)
         ASSERT_NEAR(pairs[std::size_t(i)], before[std::size_t(i)], 0.01f) << i;

@@ -165,7 +165,7 @@ TEST_F(HoleFillerTest, RunsWithTheSettingsItsSetUpStepTook) {
         highs_.HiyfVol = built_with;
         auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
         highs_.HiyfVol = then;
-        if (set_up_again) filler->prepare();
+        if (set_up_again) filler->prepare(highs_);
         return band_energy(highs({l, r}, *filler)[0], from, 9200.0, 22050.0);
     };
     const double expected = highs_energy(1.0f, 1.0f, false);
@@ -173,6 +173,16 @@ TEST_F(HoleFillerTest, RunsWithTheSettingsItsSetUpStepTook) {
     EXPECT_GT(expected, 1e4 * band_energy(l, from, 9200.0, 22050.0));
     EXPECT_LT(highs_energy(1.0f, 0.0f, true), 1e-3 * expected)
         << "the new strength after the set-up step";
+    // The set-up takes the record it is handed, not the one the filler was
+    // built with: a record of strength 0 handed in silences the added highs
+    // while the filler's own record still says 1.
+    std::memset(display(), 0, sizeof(HoleFillerDisplay));
+    highs_.HiyfVol = 1.0f;
+    auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+    DeravovuVorezSettings silent = highs_;
+    silent.HiyfVol = 0.0f;
+    filler->prepare(silent);
+    EXPECT_LT(band_energy(highs({l, r}, *filler)[0], from, 9200.0, 22050.0), 1e-3 * expected);
 }
 
 TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {

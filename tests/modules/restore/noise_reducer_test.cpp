@@ -72,7 +72,12 @@ protected:
         fft_spec(format_.order)->forward(x.data(), x.data());
         return std::hypot(x[2 * bin], x[2 * bin + 1]);
     }
-    void run() { module_->reduce(block_call<PlanarCall>(2)); }
+    // One block, the module set up first (unless `set_up` is false) for the
+    // record as it stands.
+    void run(bool set_up = true) {
+        if (set_up) module_->prepare(settings_);
+        module_->reduce(block_call<PlanarCall>(2));
+    }
     // A profile for the test's block format with one value for every bin.
     void load_profile(float min, float avg, float sig) {
         NoiseProfileSet& s = settings_.profiles[0];
@@ -114,6 +119,29 @@ TEST_F(NoiseReducerTest, EachBinLosesItsShareOfTheNoise) {
         EXPECT_NEAR(bin_magnitude(0, kBin), law, 0.5f) << "m " << c.m;
         EXPECT_NEAR(bin_magnitude(1, kBin), law, 0.5f) << "m " << c.m;
         EXPECT_NEAR(law, c.expected, 1e-3f) << "m " << c.m;
+    }
+}
+
+TEST_F(NoiseReducerTest, RunsWithTheSettingsItsSetUpStepTook) {
+    // The average taken twice and "Difference" switched on in the record
+    // after the set-up: a bin of 5000 over an average of 1000 keeps losing
+    // 1000 until the next set-up step, then 2000.
+    load_profile(200.0f, 1000.0f, 100.0f);
+    module_ = std::make_unique<PnModule>(&settings_);
+    settings_.PnAvMul = 2.0f;
+    settings_.PnDiff = 1;
+    struct Case {
+        bool set_up;
+        float expected;
+    };
+    const Case cases[] = {{false, 4000.0f}, {true, 3000.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set_up);
+        tone_block(5000.0f);
+        run(c.set_up);
+        EXPECT_NEAR(bin_magnitude(0, kBin), c.expected, 0.5f);
+        EXPECT_NEAR(bin_magnitude(1, kBin), c.expected, 0.5f);
+        EXPECT_EQ(module_->difference(), c.set_up);
     }
 }
 

@@ -32,12 +32,12 @@ protected:
     // The chain sets the equaliser up whenever its configuration changed:
     // here the settings may change between any two blocks.
     void run_block(Equalizer& eq) {
-        eq.prepare(format_);
+        eq.prepare(format_, settings_);
         eq.process(block_call<EqualizerCall>());
     }
     // The level the budget takes after a set-up step for the test's format.
     float level_of(Equalizer& eq) {
-        eq.prepare(format_);
+        eq.prepare(format_, settings_);
         return eq.level();
     }
     EqualizerSettings settings_;
@@ -77,7 +77,7 @@ TEST_F(EqualizerTest, RunsWithTheCurveItsSetUpStepTook) {
     settings_.EqPeq.reset();
     set_curve(settings_.EqPeq, 6.0206f);
     Equalizer eq(&settings_);
-    eq.prepare(format_);
+    eq.prepare(format_, settings_);
     set_curve(settings_.EqPeq, 0.0f);
     const std::size_t length = 12 * 2048;
     const Signal x = sine(length, 1000.0, 10000.0);
@@ -90,6 +90,33 @@ TEST_F(EqualizerTest, RunsWithTheCurveItsSetUpStepTook) {
         stream({x}, [&] { never.process(block_call<EqualizerCall>(1)); });
     for (std::size_t i = 2048; i < length - 2048; ++i)
         ASSERT_NEAR(passed[0][i], x[i], 2e-4 * 10000.0) << i;
+}
+
+TEST_F(EqualizerTest, TakesTheCurveOfTheRecordItsSetUpStepIsHanded) {
+    // Built without a record, set up with one of +6 dB: the blocks double;
+    // a set-up with a flat record takes them back to unity.
+    settings_.EqPeq.reset();
+    set_curve(settings_.EqPeq, 6.0206f);
+    EqualizerSettings flat;
+    flat.EqPeq.reset();
+    set_curve(flat.EqPeq, 0.0f);
+    struct Case {
+        const EqualizerSettings* record;
+        double gain;
+    };
+    const Case cases[] = {{&settings_, 2.0}, {&flat, 1.0}};
+    Equalizer eq(nullptr);
+    const std::size_t length = 12 * 2048;
+    const Signal x = sine(length, 1000.0, 10000.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gain);
+        eq.prepare(format_, *c.record);
+        EXPECT_NEAR(eq.level(), c.gain, 1e-5 * c.gain);
+        const std::vector<Signal> out =
+            stream({x}, [&] { eq.process(block_call<EqualizerCall>(1)); });
+        for (std::size_t i = 2048; i < length - 2048; ++i)
+            ASSERT_NEAR(out[0][i], c.gain * x[i], 2e-4 * 10000.0 * c.gain) << i;
+    }
 }
 
 TEST_F(EqualizerTest, CurveShapesTheSpectrum) {
@@ -175,7 +202,7 @@ protected:
         // Set up for every block, as the chain does whenever its
         // configuration changed.
         return stream(in, [&] {
-            pe.prepare(format_);
+            pe.prepare(format_, settings_);
             pe.process(block_call<PlanarCall>());
         });
     }
@@ -325,10 +352,10 @@ TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {
         SCOPED_TRACE(c.what);
         PhaseEqualizerSettings s;
         PhaseEqualizer pe(&s);
-        pe.prepare(format_);
+        pe.prepare(format_, s);
         pe.response[5] = 123.0f;  // a rebuild writes it again
         c.change(s);
-        pe.prepare(format_);
+        pe.prepare(format_, s);
         EXPECT_EQ(pe.response[5] != 123.0f, c.rebuilds);
     }
 }

@@ -34,9 +34,11 @@ private:
 
 class StereoBoostTest : public StereoTest {
 protected:
-    void run_block(StereoBoost& boost) {
+    // One block, the boost set up first (unless `set_up` is false) for the
+    // switch and the compressor record as they stand.
+    void run_block(StereoBoost& boost, bool set_up = true) {
+        if (set_up) boost.prepare(reverb_, multiband_);
         StereoBoostCall a = block_call<StereoBoostCall>();
-        a.multiband = &multiband_;
         boost.process(a);
     }
     void fill_noise(uint32_t seed) {
@@ -87,10 +89,43 @@ TEST_F(StereoBoostTest, BandSettingsComeFromTheCompressorBands) {
     EXPECT_EQ(seen->last.work_a, aux_area_.data());
     EXPECT_EQ(seen->last.work_b, aux_area_.data() + 4096);
     EXPECT_EQ(seen->last.context, &(*context_)[0]);
-    // A reset brings the record's own values back until the next refresh.
+    // A reset brings the record's own values back until the next block.
     boost.reset();
     EXPECT_FLOAT_EQ(boost.band_settings.strength, 1.0f);
     EXPECT_FLOAT_EQ(boost.band_settings.band_maximum[1], 8192.0f);
+}
+
+TEST_F(StereoBoostTest, RunsWithTheBandsItsSetUpStepTook) {
+    // The compressor's record rewritten after the set-up: the band
+    // processor keeps getting the set-up's bands, also after a reset, until
+    // the next set-up step.
+    multiband_.MbMaxB[1] = 1000.0f;
+    multiband_.MbMaxB[2] = 2000.0f;
+    multiband_.StBoStr = 0.7f;
+    StereoBoost boost(&reverb_);
+    auto bands = std::make_unique<RecordingBands>(1.0f);
+    RecordingBands* seen = bands.get();
+    boost.install_bands(std::move(bands));
+    run_block(boost);
+    multiband_.MbMaxB[1] = 5000.0f;
+    multiband_.StBoStr = 0.2f;
+    struct Case {
+        const char* name;
+        bool reset, set_up;
+        float maximum, strength;
+    };
+    const Case cases[] = {
+        {"the record rewritten", false, false, 3000.0f, 0.7f},
+        {"after a reset", true, false, 3000.0f, 0.7f},
+        {"after the next set-up", false, true, 7000.0f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reset) boost.reset();
+        run_block(boost, c.set_up);
+        EXPECT_FLOAT_EQ(seen->seen.band_maximum[1], c.maximum);
+        EXPECT_FLOAT_EQ(seen->seen.strength, c.strength);
+    }
 }
 
 TEST_F(StereoBoostTest, WithoutItsBandProcessorTheBlockPasses) {
