@@ -142,6 +142,11 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
 
     // The FM hiss remover: its section.
     if (sl.fm_hiss) sl.fm_hiss->prepare(cs.fm_hiss);
+
+    // The stereo stage's passes before and after the stereo boost: the
+    // records blocks without a working set of their own run with.
+    if (sl.stereo) sl.stereo->prepare(cs.stereo_image[0]);
+    if (sl.stereo_second) sl.stereo_second->prepare(cs.stereo_image[1]);
 }
 
 // The band containers derive their coupling from their records here, and
@@ -168,6 +173,9 @@ void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format)
     auto& sl = slots;
     if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
     if (sl.dl_hole_filler[c]) sl.dl_hole_filler[c]->prepare(settings->delossifier);
+    // The multipath stage's image record and the C/L stage's fixed fold.
+    if (sl.multipath_stereo[c]) sl.multipath_stereo[c]->prepare(settings->stereo_image[2]);
+    if (sl.cl_stereo[c] && sl.fixed_stereo) sl.cl_stereo[c]->prepare(*sl.fixed_stereo);
 }
 
 }  // namespace vantrel

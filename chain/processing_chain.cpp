@@ -163,10 +163,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.output_lowpass = rec(&ChainSettings::output_filter);
-        sl.stereo =
-            make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[0] : nullptr);
-        sl.stereo_second =
-            make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[1] : nullptr);
+        sl.stereo = make_module<StereoPhaseProcessor>();
+        sl.stereo_second = make_module<StereoPhaseProcessor>();
         sl.stereo_boost = make_module<StereoBoost>(rec(&ChainSettings::StBoRevb));
         sl.stereo_delay = make_module<StereoDelay>();
         sl.channel_delay = make_module<ChannelDelay>();
@@ -240,8 +238,7 @@ void ProcessingChain::build_chain(int c) {
         cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill, sl.dl_hole_display.get());
     sl.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     sl.band_splitter[c] = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-    sl.multipath_stereo[c] =
-        make_module<StereoPhaseProcessor>(cs != nullptr ? &cs->stereo_image[2] : nullptr);
+    sl.multipath_stereo[c] = make_module<StereoPhaseProcessor>();
     sl.cl_filter_v1[c] = make_module<FftFilterModule>(uint8_t{1}, sl.flat_curve.get());
     sl.cl_filter_v0[c] = make_module<FftFilterModule>(uint8_t{0}, sl.flat_curve.get());
     sl.clip[c] = make_module<Clip>(kJobClipChannel);
@@ -251,7 +248,7 @@ void ProcessingChain::build_chain(int c) {
     sl.hard_limit[c] = make_module<HardLimiter>();
     sl.upsampler[c] = make_module<SpectralFilterModule>(-14, 0, 2, uint8_t{0});
     mpx[c] = make_module<MpxEncoder>(record.primary, record.secondary);
-    sl.cl_stereo[c] = make_module<StereoPhaseProcessor>(sl.fixed_stereo.get());
+    sl.cl_stereo[c] = make_module<StereoPhaseProcessor>();
 
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);
     apply_affinity(c, 0);

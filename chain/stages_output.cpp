@@ -127,14 +127,15 @@ void StageDriver::spike_filter(int32_t late) {
 }
 
 void StageDriver::multipath_stereo() {
-    capture(cs_->stereo_image[2].StImDiff);
+    // The module runs with the image record its set-up step took.
+    const auto& module = pc_.slots.multipath_stereo[c_];
+    capture(module_settings(module.get()).StImDiff);
     StereoCall a;
     a.signal = block_;
     a.toggle = &toggle_;
     a.compare = 1;
     a.loose_limit = 1;
-    a.image = &cs_->stereo_image[2];
-    call(pc_.slots.multipath_stereo[c_], StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
+    call(module, StageOp::StereoProcess, &StereoPhaseProcessor::process, a);
     finish(1.0f);
 }
 

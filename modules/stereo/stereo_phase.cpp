@@ -55,8 +55,7 @@ bool outside(float v, float lo, float hi) { return v <= lo || v >= hi; }
 
 }  // namespace
 
-StereoPhaseProcessor::StereoPhaseProcessor(const StereoImageRecord* image_settings)
-    : settings(image_settings) {
+StereoPhaseProcessor::StereoPhaseProcessor() {
     set_order_half_hop(11);
     envelope_guard = make_module<SubBandBlock>();
     if (envelope_guard) envelope_guard->limit_on = 1;
@@ -68,8 +67,14 @@ void StereoPhaseProcessor::reset() {
     search_weight = 3.0f;
 }
 
+void StereoPhaseProcessor::prepare(const StereoImageRecord& image_settings) {
+    settings_ = image_settings;
+    has_settings_ = true;
+}
+
 void StereoPhaseProcessor::process(const StereoCall& call) {
-    const StereoImageRecord* s = call.image != nullptr ? call.image : settings;
+    const StereoImageRecord* s = call.image;
+    if (s == nullptr && has_settings_) s = &settings_;
     if (call.signal == nullptr || s == nullptr || call.block.format == nullptr ||
         call.block.channels < 2)
         return;

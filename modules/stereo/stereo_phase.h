@@ -53,8 +53,8 @@ struct StereoCall {
     int32_t compare = 0;      // hold the result to the block as it came in
     int32_t loose_limit = 0;  // with the sub-band block's looser limit
     // The working set of this block: the stereo stage's two passes take
-    // theirs from the switch record; the multipath and C/L uses their own.
-    // Null: the record the module was built with.
+    // theirs from the switch record; the C/L use its fixed record. Null: the
+    // record the module's set-up step took (the multipath use).
     const StereoImageRecord* image = nullptr;
 };
 
@@ -69,7 +69,14 @@ public:
         float slope = 0.0f;
     };
 
-    explicit StereoPhaseProcessor(const StereoImageRecord* image_settings);
+    StereoPhaseProcessor();
+    // The set-up step: a copy of the record the blocks without their own
+    // working set run with. The chain calls it outside the processing
+    // threads when the configuration changes; until the first, such blocks
+    // pass unchanged.
+    void prepare(const StereoImageRecord& image_settings);
+    // The record of the latest set-up step.
+    const StereoImageRecord& settings() const { return settings_; }
     // Clears the image statistics; the azimuth and separation tracking, the
     // candidate table and the curve stay.
     void reset() override;
@@ -81,7 +88,6 @@ public:
     // after channel 0) at the module's order.
     void process_spectrum(float* block, const StereoImageRecord& s);
 
-    const StereoImageRecord* settings = nullptr;
     std::unique_ptr<SubBandBlock> envelope_guard;
     float search_weight = 3.0f;  // W, the scale of the azimuth search grid
     std::array<float, kMaxBins> min_magnitude{};
@@ -113,6 +119,8 @@ private:
                          const StereoImageRecord& s, const ImagePasses& passes);
     float bin_shaping_gain(const StereoImageRecord& s, int32_t k, int32_t b1, int32_t b2) const;
 
+    StereoImageRecord settings_{};  // the set-up step's copy
+    bool has_settings_ = false;
     // The key `phase_curve` was built for: A, bin count, f_lo, f_hi.
     float curve_amplifier_ = -1.0f;
     int32_t curve_bins_ = -1;

@@ -68,7 +68,7 @@ TEST_F(StereoPhaseTest, NothingAskedChangesNothing) {
     // A neutral record returns the block but for the transforms' rounding;
     // the image statistics are measured all the same (side and balance
     // ratios of a stereo block above 0, equal in and out).
-    StereoPhaseProcessor p(nullptr);
+    StereoPhaseProcessor p;
     fill_related(5, 0.5, 3);
     const std::vector<float> in = block_;
     run_block(p, neutral());
@@ -103,7 +103,7 @@ TEST_F(StereoPhaseTest, WidthScalesTheSideAsSet) {
     const Case cases[] = {{0.0f, 0.0}, {0.5f, 0.5}, {1.5f, e15 / d}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
-        StereoPhaseProcessor p(nullptr);
+        StereoPhaseProcessor p;
         StereoImageRecord r = neutral();
         r.StImWidt = c.w;
         fill_related(0, 0.5, 4);
@@ -117,6 +117,48 @@ TEST_F(StereoPhaseTest, WidthScalesTheSideAsSet) {
         fill_related(0, 1.0, 5);
         run_block(p, r);
         for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], channel(1)[i], 0.02) << i;
+    }
+}
+
+TEST_F(StereoPhaseTest, RunsWithTheRecordItsSetUpStepTook) {
+    // A block without its own working set (the multipath use) runs with
+    // the record of the latest set-up step: the record rewritten afterwards
+    // changes nothing until the next set-up. Before any set-up such a block
+    // passes unchanged. R is half of L, so the side scales by the width.
+    auto side_factor = [&](StereoPhaseProcessor& p) {
+        fill_related(0, 0.5, 4);
+        const std::vector<float> in = block_;
+        StereoCall a = block_call<StereoCall>();
+        p.process(a);
+        double in_side = 0.0, out_side = 0.0;
+        for (int i = 0; i < 4096; ++i) {
+            in_side += std::abs(in[i] - in[kStride + i]);
+            out_side += std::abs(channel(0)[i] - channel(1)[i]);
+        }
+        return out_side / in_side;
+    };
+    StereoPhaseProcessor p;
+    EXPECT_NEAR(side_factor(p), 1.0, 1e-4) << "before the set-up";
+    StereoImageRecord record = neutral();
+    record.StImWidt = 0.5f;
+    p.prepare(record);
+    record.StImWidt = 0.0f;
+    struct Case {
+        const char* name;
+        bool set_up;
+        double factor;
+    };
+    const Case cases[] = {
+        {"the record rewritten", false, 0.5},
+        {"after a reset", false, 0.5},
+        {"after the next set-up", true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.set_up) p.reset();
+        if (c.set_up) p.prepare(record);
+        EXPECT_NEAR(side_factor(p), c.factor, 0.01);
+        EXPECT_EQ(p.settings().StImWidt, c.set_up ? 0.0f : 0.5f);
     }
 }
 
@@ -135,12 +177,12 @@ TEST_F(StereoPhaseTest, FoldAndMultipathRecordsMoveThePhasesToTheMid) {
     multipath.MpImagF1 = {3500.0f, 6000.0f};
     multipath.mode = 2;
 
-    StereoPhaseProcessor p(nullptr);
+    StereoPhaseProcessor p;
     fill_related(3, 0.7, 6);
     run_block(p, fold);
     for (int i = 0; i < 4096; ++i) ASSERT_NEAR(channel(0)[i], channel(1)[i], 0.05) << i;
 
-    StereoPhaseProcessor q(nullptr);
+    StereoPhaseProcessor q;
     fill_related(3, 0.7, 7);
     const std::vector<Complex> l0 = spectrum(0), r0 = spectrum(1);
     run_block(q, multipath);
@@ -181,7 +223,7 @@ TEST_F(StereoPhaseTest, ExtraPhaseAndMonoOrStereoOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StereoPhaseProcessor p(nullptr);
+        StereoPhaseProcessor p;
         StereoImageRecord r = neutral();
         r.StImPhas = c.extra;
         r.StImStSt = c.mono;
@@ -212,7 +254,7 @@ TEST_F(StereoPhaseTest, AzimuthFindsAndCorrectsAChannelDelay) {
     const Signal x = noise(length + 2, 8000.0, 11);
     Signal l(length), rr(length);
     for (std::size_t i = 0; i < length; ++i) l[i] = x[i + 2], rr[i] = x[i];
-    StereoPhaseProcessor p(nullptr);
+    StereoPhaseProcessor p;
     std::vector<double> slopes;
     const std::vector<Signal> out = stream({l, rr}, [&] {
         run_block(p, r);
@@ -272,10 +314,10 @@ TEST_F(StereoPhaseTest, AMonoProgrammeStaysMonoButForTheAzimuthGrid) {
     StereoImageRecord r = neutral();
     r.StImWidt = 1.5f;
     r.StImPhAmp = 1.3f;
-    StereoPhaseProcessor image(nullptr);
+    StereoPhaseProcessor image;
     EXPECT_LT(side_db(r, image), -100.0);
     r.StAzimEn = 1;
-    StereoPhaseProcessor azimuth(nullptr);
+    StereoPhaseProcessor azimuth;
     EXPECT_LT(side_db(r, azimuth), -20.0);
     EXPECT_NEAR(azimuth.azimuth_slope, -7.13e-5f, 1.5e-5f);
 }
@@ -289,7 +331,7 @@ TEST_F(StereoPhaseTest, ComparisonHoldsTheLevelToTheBlockBefore) {
     r.StImWidt = 1.5f;
     double power_in = 0.0, power[2] = {};
     for (int compare = 0; compare < 2; ++compare) {
-        StereoPhaseProcessor p(nullptr);
+        StereoPhaseProcessor p;
         fill_related(0, 0.5, 9);
         power_in = 0.0;
         for (int ch = 0; ch < 2; ++ch)
