@@ -27,16 +27,15 @@ float float_bits(uint32_t bits) {
 
 // ------------------------------------------------------------------ engine
 
-DeclipperEngine::DeclipperEngine(const DeclipperSettings* declipper_settings, int32_t code)
-    : declipper_(declipper_settings) {
-    init(code);
-    if (declipper_ != nullptr) prepare(*declipper_);
+// The constructor's type gives the engine's kind, with or without a record.
+DeclipperEngine::DeclipperEngine(const DeclipperSettings* declipper_settings, int32_t code) {
+    init(kDeclip, code);
+    if (declipper_settings != nullptr) prepare(*declipper_settings);
 }
 
-DeclipperEngine::DeclipperEngine(const DequantizerSettings* dequantizer_settings, int32_t code)
-    : dequantizer_(dequantizer_settings) {
-    init(code);
-    if (dequantizer_ != nullptr) prepare(*dequantizer_);
+DeclipperEngine::DeclipperEngine(const DequantizerSettings* dequantizer_settings, int32_t code) {
+    init(kDequantize, code);
+    if (dequantizer_settings != nullptr) prepare(*dequantizer_settings);
 }
 
 void DeclipperEngine::prepare(const DeclipperSettings& s) {
@@ -57,9 +56,9 @@ void DeclipperEngine::prepare(const DequantizerSettings& s) {
 
 DeclipperEngine::~DeclipperEngine() = default;
 
-void DeclipperEngine::init(int32_t code) {
+void DeclipperEngine::init(Mode kind, int32_t code) {
     job_code = code;
-    mode = declipper_ != nullptr ? kDeclip : kDequantize;
+    mode = kind;
     const bool declip = mode == kDeclip;
     for (auto& h : history_) h = std::make_unique<DeclipperHistory>(declip);
     for (auto& lane : lanes_) {

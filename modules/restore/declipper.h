@@ -37,9 +37,10 @@ class DeclipperEngine : public ChainModule {
 public:
     enum Mode : int32_t { kDeclip = 1, kDequantize = 2 };
 
-    // The declipper's engine (worker job `code`), set up for the record.
+    // The declipper's engine (worker job `code`), set up for the record
+    // when there is one; the record is only read here (not kept).
     DeclipperEngine(const DeclipperSettings* declipper_settings, int32_t code);
-    // The dequantiser's engine, set up for the record.
+    // The dequantiser's engine, the same.
     DeclipperEngine(const DequantizerSettings* dequantizer_settings, int32_t code);
     ~DeclipperEngine() override;
 
@@ -140,7 +141,7 @@ private:
         int32_t active_channels = 0;  // while a step runs on the workers
     };
 
-    void init(int32_t code);
+    void init(Mode kind, int32_t code);
     Lane& lane_at(int32_t lane) {
         return *lanes_[static_cast<std::size_t>(std::clamp(lane, 0, kDeclipLanes - 1))];
     }
@@ -152,10 +153,6 @@ private:
         return base + static_cast<std::ptrdiff_t>(k) * kChannelStride;
     }
 
-    // The settings record it was built for (the other is null): it gives
-    // the engine's kind and its first set-up.
-    const DeclipperSettings* declipper_ = nullptr;
-    const DequantizerSettings* dequantizer_ = nullptr;
     int32_t iterations_ = 0;  // per block, from the latest set-up
     std::array<std::unique_ptr<DeclipperHistory>, kDeclipChannels> history_;
     std::array<std::unique_ptr<Lane>, kDeclipLanes> lanes_;

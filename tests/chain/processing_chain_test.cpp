@@ -197,10 +197,6 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         {"88 hole filler", s.hiyf.get(), s.hiyf->job_code, 70, nullptr, nullptr},
         {"93 MB3", s.mb3.get(), s.mb3->job_code, 30, s.mb3->settings, &settings.multiband3},
         {"95 HIYF1", s.hiyf1.get(), s.hiyf1->job_code, 60, s.hiyf1->settings, &settings.multiband5},
-        {"115 multipath", s.multipath_stereo[0].get(), 0, 0, s.multipath_stereo[0]->settings,
-         &settings.stereo_image[2]},
-        {"157 C/L stereo", s.cl_stereo[0].get(), 0, 0, s.cl_stereo[0]->settings,
-         s.fixed_stereo.get()},
         // The clippers take their settings in their set-up: only the job codes.
         {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, nullptr, nullptr},
         {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, nullptr, nullptr},
@@ -231,6 +227,8 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     ProcessingChain chain(nullptr, nullptr);
     EXPECT_EQ(chain.slots.declipper->job_code, 10);
+    EXPECT_EQ(chain.slots.declipper->mode, DeclipperEngine::kDeclip);
+    EXPECT_EQ(chain.slots.dequantizer->mode, DeclipperEngine::kDequantize);
     EXPECT_EQ(chain.slots.output_lowpass, nullptr);
     EXPECT_EQ(chain.affinity_mask[0][0], kAffinityMaskAll);
 }

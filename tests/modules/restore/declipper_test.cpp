@@ -408,6 +408,32 @@ TEST(DeclipperStage, BlocksItCannotServePassUnchanged) {
     EXPECT_EQ(block, in);
 }
 
+TEST(DeclipperEngine, TheConstructorGivesTheKindWithOrWithoutARecord) {
+    // The kind follows the record's type, also where the chain has no
+    // settings to hand over (a declipper without a record must not run
+    // as a dequantiser).
+    const DeclipperSettings dc{};
+    const DequantizerSettings dq{};
+    struct Case {
+        const char* name;
+        std::unique_ptr<DeclipperEngine> engine;
+        int32_t mode;
+    };
+    Case cases[] = {
+        {"declipper with its record", std::make_unique<DeclipperEngine>(&dc, 10),
+         DeclipperEngine::kDeclip},
+        {"declipper without a record",
+         std::make_unique<DeclipperEngine>(static_cast<const DeclipperSettings*>(nullptr), 10),
+         DeclipperEngine::kDeclip},
+        {"dequantiser with its record", std::make_unique<DeclipperEngine>(&dq, 50),
+         DeclipperEngine::kDequantize},
+        {"dequantiser without a record",
+         std::make_unique<DeclipperEngine>(static_cast<const DequantizerSettings*>(nullptr), 50),
+         DeclipperEngine::kDequantize},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.engine->mode, c.mode) << c.name;
+}
+
 // The iteration counts of the two passes.
 struct DeclipCountCase {
     float quality, distortion, step;
