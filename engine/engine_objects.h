@@ -127,7 +127,7 @@ public:
     static constexpr int kLockTextSize = 128;  // a salted hash fits
     static constexpr int kInfoTextSize = 256;
 
-    TapSet(const ModuleContext& context, const PhaseRotatorSettings* phase_rotator_settings);
+    explicit TapSet(const ModuleContext& context);
     ~TapSet();
     TapSet(const TapSet&) = delete;
     TapSet& operator=(const TapSet&) = delete;

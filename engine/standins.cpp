@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-PhaseRotator::PhaseRotator(const PhaseRotatorSettings* s) : settings(s) { set_order(12); }
+PhaseRotator::PhaseRotator() { set_order(12); }
 
 PhaseRotator::~PhaseRotator() = default;
 

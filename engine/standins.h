@@ -13,18 +13,16 @@
 
 namespace vantrel {
 
-// The "Phase Rotator" section of the chain settings (defined with them).
-struct PhaseRotatorSettings;
-
 inline constexpr int kInterfaceConsumers = 19;
 
-// STAND-IN: the phase rotator filter (order 12) with its settings kept.
+// STAND-IN: the phase rotator filter (order 12) of the curve display. It
+// keeps no settings: the chain's rotator builds the curve from the copy its
+// set-up step took.
 class PhaseRotator : public ChainModule {
 public:
-    explicit PhaseRotator(const PhaseRotatorSettings* settings);
+    PhaseRotator();
     ~PhaseRotator() override;
 
-    const PhaseRotatorSettings* settings = nullptr;
     uint8_t curve_changed = 0;
 };
 

@@ -658,8 +658,7 @@ class ConfigurationTapSet : public WithFftSpecs {};
 
 TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
     OwnedModuleContext context;
-    ChainSettings chain_for_taps;
-    TapSet taps(context.context, &chain_for_taps.phase_rotator);
+    TapSet taps(context.context);
     for (int slot = 1; slot <= TapSet::kRecorders; ++slot)
         taps.recorder(slot)->configured_count = 2;
     ConfigFixture f;

@@ -154,7 +154,7 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
         {23, 5, 96000, 4}, {24, 5, 24000, 1},
     };
     for (int round = 0; round < 5; ++round) {
-        auto taps = std::make_unique<TapSet>(ctx.context, nullptr);
+        auto taps = std::make_unique<TapSet>(ctx.context);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.slot);
             TapRecorder* r = taps->recorder(c.slot);

@@ -35,7 +35,7 @@ inline void write_file(const std::string& path, const std::string& text) {
 struct ListsPlaces {
     EngineSettings engine;
     ChainSettings chain;
-    TapSet ui{ModuleContext{}, &chain.phase_rotator};
+    TapSet ui{ModuleContext{}};
     RdsStationSettings rds;
     UecpSettings uecp;
     uint8_t multiplex_output = 0;
