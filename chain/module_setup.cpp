@@ -97,7 +97,7 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.channel_delay) sl.channel_delay->prepare(format, cs.channel_delay);
 
     // The phase rotator: rate, order, settings and its curve.
-    if (sl.phase_rotator) sl.phase_rotator->prepare(format);
+    if (sl.phase_rotator) sl.phase_rotator->prepare(format, cs.phase_rotator);
 
     // The short-latency rotator: its cut and the taps and corrections it
     // measures from the rotator's curve (after the rotator's own set-up).

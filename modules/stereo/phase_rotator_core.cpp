@@ -18,10 +18,9 @@ constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace
 
-PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings)
-    : settings_record_(rotator_settings) {
-    if (settings_record_ != nullptr) {
-        settings_ = *settings_record_;
+PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings) {
+    if (rotator_settings != nullptr) {
+        settings_ = *rotator_settings;
         has_settings_ = true;
     }
     curve_cos.fill(1.0f);
@@ -37,11 +36,14 @@ void PhaseRotatorCore::set_order(int32_t order) {
     ChainModule::set_order(std::clamp(order, 1, kRotatorMaxOrder));
 }
 
+void PhaseRotatorCore::prepare(const StreamFormat& format,
+                               const PhaseRotatorSettings& rotator_settings) {
+    settings_ = rotator_settings;
+    has_settings_ = true;
+    prepare(format);
+}
+
 void PhaseRotatorCore::prepare(const StreamFormat& format) {
-    if (settings_record_ != nullptr) {
-        settings_ = *settings_record_;
-        has_settings_ = true;
-    }
     rate = format.rate;
     set_order(format.order);
     update_curve();

@@ -39,14 +39,16 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // unchanged).
 class PhaseRotatorCore : public ChainModule {
 public:
-    // `rotator_settings`: the "Phase Rotator" settings the curve is built
-    // from (not owned; may be null).
+    // `rotator_settings`: the "Phase Rotator" settings the first curve is
+    // built from (copied, not kept; may be null).
     explicit PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings = nullptr);
     ~PhaseRotatorCore() override;
 
     // The set-up step: the rate and order of `format`, a copy of the
     // settings record and the curve they give. The chain calls it outside
     // the processing threads when the configuration changes.
+    void prepare(const StreamFormat& format, const PhaseRotatorSettings& rotator_settings);
+    // The same with the settings of the last set-up (or of construction).
     void prepare(const StreamFormat& format);
     // The chain's call: the block rotated by the set-up step's curve.
     void rotate(const PlanarCall& call);
@@ -86,7 +88,6 @@ public:
 private:
     std::array<float, kRotatorMaxHalf> phase_table_{};
     int32_t bins_below_10k_ = 0;
-    const PhaseRotatorSettings* settings_record_ = nullptr;  // read by the set-up step
     // The inputs of the last rebuild (F0 and S after their floor of 1); a
     // rate of -1 forces the first.
     float cached_rate_ = -1.0f;

@@ -26,7 +26,7 @@ protected:
     // The chain's set-up order: the rotator, then the convolver that
     // measures it.
     void set_up() {
-        rotator_->prepare(format_);
+        rotator_->prepare(format_, settings_);
         convolver_->prepare(format_, settings_, *rotator_);
     }
     void run_block() { convolver_->process(block_call<ConvolverCall>()); }

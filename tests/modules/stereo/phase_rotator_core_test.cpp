@@ -330,19 +330,22 @@ TEST_F(PhaseRotatorSlotTest, ShortBlocksRotateOnlyAtTheirFftSize) {
 
 TEST_F(PhaseRotatorSlotTest, RotatesByTheCurveItsSetUpStepBuilt) {
     // Rotations written into the record after the set-up step change no
-    // block until the next set-up step; a stream of another rate or order
-    // is taken only there too.
+    // block until the next set-up step that hands the record over (a set-up
+    // for the stream alone keeps the copy); a stream of another rate or
+    // order is taken only there too.
     PhaseRotatorSettings s;
     s.PrRot = 1.0f;
     Rand15 rng(8);
     std::vector<float> noise(4096);
     for (float& v : noise) v = static_cast<float>(10000.0 * (rng.next() / 16383.5 - 1.0));
-    auto rotated = [&](float then, bool set_up_again) {
+    enum SetUp { kNone, kStreamOnly, kWithRecord };
+    auto rotated = [&](float then, SetUp set_up_again) {
         s.PrRot = 1.0f;
         PhaseRotatorCore r(&s);
-        r.prepare(format);
+        r.prepare(format, s);
         s.PrRot = then;
-        if (set_up_again) r.prepare(format);
+        if (set_up_again == kStreamOnly) r.prepare(format);
+        if (set_up_again == kWithRecord) r.prepare(format, s);
         std::copy(noise.begin(), noise.end(), channel(0));
         StreamFormat other = format;
         other.rate = 22050.0f;
@@ -351,9 +354,10 @@ TEST_F(PhaseRotatorSlotTest, RotatesByTheCurveItsSetUpStepBuilt) {
         r.rotate(a);
         return std::vector<float>(channel(0), channel(0) + 4096);
     };
-    const std::vector<float> one_turn = rotated(1.0f, false);
-    EXPECT_EQ(rotated(3.0f, false), one_turn) << "the record alone changes nothing";
-    const std::vector<float> three = rotated(3.0f, true);
+    const std::vector<float> one_turn = rotated(1.0f, kNone);
+    EXPECT_EQ(rotated(3.0f, kNone), one_turn) << "the record alone changes nothing";
+    EXPECT_EQ(rotated(3.0f, kStreamOnly), one_turn) << "nor a set-up for the stream alone";
+    const std::vector<float> three = rotated(3.0f, kWithRecord);
     double moved = 0.0, power = 0.0;
     for (int i = 0; i < 4096; ++i) {
         moved += std::pow(double(three[i]) - one_turn[i], 2.0);
@@ -453,14 +457,14 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
         PhaseRotatorCore r(&s);
         EXPECT_EQ(r.curve_changed, 1);     // built at construction, for 44.1 kHz
         EXPECT_EQ(r.bins_below_10k(), 928);  // 10000 / 44100 x 4096 = 928.8
-        r.prepare(format);
+        r.prepare(format, s);
         r.curve_changed = 0;
-        r.prepare(format);
+        r.prepare(format, s);
         EXPECT_EQ(r.curve_changed, 0);
         c.change(s, format);
         r.update_curve();
         EXPECT_EQ(r.curve_changed, 0) << "the record alone";
-        r.prepare(format);
+        r.prepare(format, s);
         EXPECT_EQ(r.curve_changed, c.rebuilds ? 1 : 0);
     }
 }
