@@ -254,7 +254,7 @@ void StageDriver::prepare_main_chain() {
     const int32_t order = k.block_order[static_cast<std::size_t>(c_)];
     reference_on_ = k.chain_skip[static_cast<std::size_t>(c_)] == 0 && order >= 11 &&
                     (k.mb2_on || k.mb3_on || k.mb5_on || k.bass_protection_on || k.bass_boost_on ||
-                     (k.agc_on && cs_->pre_compressor.AgBands >= 2));
+                     (k.agc_on && module_settings(pc_.slots.ag.get()).AgBands >= 2));
     // One or two processed outputs.
     two_outputs_ =
         ((k.output_mode == 4 || k.output_mode == 5) && k.composite_clip_on) || k.output_mode == 6;

@@ -163,7 +163,7 @@ float StageDriver::level_budget(float& before_post_stages) const {
 void StageDriver::post_agc_compressor() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    const PreCompressorSettings& ag = cs_->pre_compressor;
+    const PreCompressorSettings& ag = agc_settings(sl.ag.get());
     const BandDynamicsParams& pac = cs_->post_agc_params;
     if (k.post_agc_spectral_on && hear(kHearPac)) {
         label("Chain_HQ PC AG-C");

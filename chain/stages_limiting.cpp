@@ -149,7 +149,7 @@ void StageDriver::final_stage() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     if (!section(pipeline_section::kFinalStage)) return;
-    const FinalLimiterSettings& fl = cs_->final_limiter;
+    const FinalLimiterSettings& fl = module_settings(sl.fc.get());
     if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
         // (The stage's switches came with its set-up step.)
         label("Chain_HQ PC FC");

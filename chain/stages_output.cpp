@@ -65,7 +65,7 @@ StageDriver::OutputPlan StageDriver::plan_output(int32_t index, float* output_a)
         plan.fm_am_cut = true;
     }
     plan.release_constant = k.level_slow ? 1.00131226f : 1.0007019f;
-    plan.limiter = k.extra_loudness_on ? 1 : cs_->final_limiter.FiLiEnab;
+    plan.limiter = k.extra_loudness_on ? 1 : module_settings(pc_.slots.fc.get()).FiLiEnab;
     return plan;
 }
 

@@ -60,7 +60,9 @@ void StageDriver::rotator_and_stereo() {
         lowpass(sl.pr_filter, block_, &toggle_, f);
     }
     label("Chain_HQ PC ST");
-    const StereoImageRecord& image = cs_->stereo_image[0];
+    // Both passes bracket their difference by the "Stereo" record's switch,
+    // from the block's copy of it.
+    const StereoImageRecord& image = k.image_sets[0];
     auto stereo = [&](const std::unique_ptr<StereoPhaseProcessor>& module, int32_t compare,
                       int set) {
         StereoCall a;

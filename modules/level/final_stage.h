@@ -124,6 +124,8 @@ public:
     void process(const FinalStageCall& call);
     // The last block's "Pre-amp".
     float output_gain() const { return last_preamp_; }
+    // The limiter's settings as the latest set-up took them.
+    const FinalLimiterSettings& settings() const { return settings_; }
 
     // What the set-up took from the chain's switches.
     bool meters_enabled() const { return meters_enabled_; }

@@ -366,6 +366,12 @@ const BudgetCase kBudgetCases[] = {
     {"every factor 1.0", [](ChainConfig& k, ChainSettings&) { k.mb2_on = 1; }, 1.0f, 1.125f},
     {"AGC main gain 2", [](ChainConfig& k, ChainSettings&) { k.mb2_on = k.agc_on = 1; }, 2.0f,
      2.25f},
+    {"the AGC in two bands alone asks for the copy",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.agc_on = 1;
+         s.pre_compressor.AgBands = 2;
+     },
+     1.0f, 1.125f},
     {"bass boost strength 1", [](ChainConfig& k, ChainSettings&) { k.bass_boost_on = 1; }, 1.0f,
      1.125f * 1.799114883f},
     {"multiband equaliser positions",
@@ -399,6 +405,7 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         settings.bs412.B412Amp = 1.0f;
         settings.singleband.SiMaxVol = 1.5f;
         settings.bass_boost.BbStren = 1.0f;
+        settings.pre_compressor.AgBands = 1;
         config.block_order[0] = 11;
         c.setup(config, settings);
         // The factors come from the modules' set-up copies, which the
@@ -406,7 +413,9 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         chain->slots.bs412->prepare(settings.bs412, settings.singleband);
         chain->slots.sb1_spectrum->prepare(settings.singleband);
         chain->slots.bass_boost->prepare(settings.bass_boost);
+        chain->slots.ag->prepare(format, settings.pre_compressor);
         // The shared record rewritten after the set-up changes nothing.
+        settings.pre_compressor.AgBands = 3 - settings.pre_compressor.AgBands;
         settings.singleband.SiMaxVol *= 4.0f;
         settings.bs412.B412Amp *= 4.0f;
         settings.bass_boost.BbStren += 1.0f;
@@ -685,7 +694,11 @@ TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
 }
 
 TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness) {
+    // The limiter runs on the switch its set-up took; the shared record
+    // rewritten afterwards changes nothing.
     settings.final_limiter.FiLiEnab = 1;
+    chain->slots.fc->prepare(format, settings.final_limiter);
+    settings.final_limiter.FiLiEnab = 0;
     run_block();
     EXPECT_EQ(calls(), (Strings{"FinalStage", "ClipProcess"}));
     config.extra_loudness_on = 1;
