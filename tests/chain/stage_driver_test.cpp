@@ -767,6 +767,20 @@ const DiffCase kDiffCases[] = {
      2.0f},
     {"Difference switch off: unchanged",
      [](ChainConfig& k, ChainSettings&) { k.stereo_delay_on = 1; }, 1.0f},
+    // The stereo image takes its switch from the block's image set, not
+    // from the shared record.
+    {"stereo image, the block's switch on: silence",
+     [](ChainConfig& k, ChainSettings&) {
+         k.stereo_image_on = 1;
+         k.image_sets[0].StImDiff = 1;
+     },
+     0.0f},
+    {"stereo image, the shared record's switch alone: unchanged",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.stereo_image_on = 1;
+         s.stereo_image[0].StImDiff = 1;
+     },
+     1.0f},
 };
 
 TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
@@ -775,6 +789,7 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         config = ChainConfig{};
         config.true_bass_place = config.absolute_highs_place = 3;
         settings.stereo_delay.StDlDiff = 0;
+        settings.stereo_image[0].StImDiff = 0;
         settings.post_agc_params = BandDynamicsParams{};
         c.setup(config, settings);
         block = input;
@@ -783,6 +798,39 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
             for (int i = 0; i < kFrames; i += 7)
                 EXPECT_NEAR(sample(block, k, i), c.factor * sample(input, k, i), 1e-3f)
                     << k << " " << i;
+        expect_pool_balanced();
+    }
+}
+
+TEST_F(StageDriverTest, MultipathStereoBracketsByTheSwitchItsSetUpTook) {
+    // The multipath stage's "Difference" is the one its processor's set-up
+    // took; the shared record rewritten afterwards changes nothing.
+    config.extra_loudness_on = 1;
+    config.multipath_on = 1;
+    config.fm_on = 1;
+    struct Case {
+        const char* name;
+        uint8_t set_up, rewritten;
+        int32_t hear;
+    };
+    const Case cases[] = {
+        {"on at the set-up, the record rewritten off", 1, 0, 1},
+        {"off at the set-up, the record rewritten on", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.stereo_image[2].StImDiff = c.set_up;
+        chain->slots.multipath_stereo[0]->prepare(settings.stereo_image[2]);
+        settings.stereo_image[2].StImDiff = c.rewritten;
+        run_block();
+        bool in_stage = false;
+        std::vector<int32_t> hears;
+        for (const auto& e : trace.events) {
+            if (e.kind == StageEvent::Kind::Label) in_stage = e.text == "Multipath Stereo";
+            if (in_stage && e.kind == StageEvent::Kind::Call && e.op == StageOp::DifferenceCapture)
+                hears.push_back(e.as<DifferenceCall>().hear);
+        }
+        EXPECT_EQ(hears, std::vector<int32_t>{c.hear});
         expect_pool_balanced();
     }
 }
