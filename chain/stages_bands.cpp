@@ -187,7 +187,7 @@ void StageDriver::lowpass_and_bass_boost() {
         finish(1.0f);
     }
     if (k.bass_boost_on && hear(kHearBb)) {
-        const MultibandCompressorSettings& mb = cs_->multiband;
+        const MultibandCompressorSettings& mb = module_settings(sl.mb2.get());
         const BassBoostSettings& boost = module_settings(sl.bass_boost.get());
         const float x = (boost.BbClpRel && k.mb2_on)
                             ? mb.MbMaxB[1] + mb.MbMaxB[2] + 0.5f * mb.MbMaxB[3]

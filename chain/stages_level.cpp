@@ -133,8 +133,9 @@ float StageDriver::level_budget(float& before_post_stages) const {
         f *= std::max(a, b);
     }
     if (k.bass_boost_on) f *= 1.0f + 0.799114883f * module_settings(sl.bass_boost.get()).BbStren;
-    if (k.mb2_on && cs_->multiband.MbEnEq) {
-        const auto& eq = cs_->multiband.MbEquB;
+    const MultibandCompressorSettings& mb = module_settings(sl.mb2.get());
+    if (k.mb2_on && mb.MbEnEq) {
+        const auto& eq = mb.MbEquB;
         f *= *std::max_element(eq.begin() + 1, eq.end());
     }
     if (k.eq_on) f *= value(sl.equalizer, StageValue::EqualizerLevel, &Equalizer::level);

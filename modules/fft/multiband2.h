@@ -47,6 +47,8 @@ public:
     // calls it outside the processing threads when the configuration
     // changes.
     void prepare(const StreamFormat& format, const MultibandCompressorSettings& mb_settings);
+    // The settings as the latest set-up step took them.
+    const MultibandCompressorSettings& settings() const { return settings_; }
     // In place on the first N samples of channels 0 and 1; nothing before
     // the set-up step. A block of another geometry than the set-up step's
     // takes its layout first.

@@ -414,7 +414,10 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         chain->slots.sb1_spectrum->prepare(settings.singleband);
         chain->slots.bass_boost->prepare(settings.bass_boost);
         chain->slots.ag->prepare(format, settings.pre_compressor);
+        chain->slots.mb2->prepare(format, settings.multiband);
         // The shared record rewritten after the set-up changes nothing.
+        settings.multiband.MbEnEq = 1 - settings.multiband.MbEnEq;
+        settings.multiband.MbEquB[4] += 1.0f;
         settings.pre_compressor.AgBands = 3 - settings.pre_compressor.AgBands;
         settings.singleband.SiMaxVol *= 4.0f;
         settings.bs412.B412Amp *= 4.0f;
@@ -800,6 +803,27 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
                     << k << " " << i;
         expect_pool_balanced();
     }
+}
+
+TEST_F(StageDriverTest, BassBoostClipLevelFollowsTheCompressorBandsItsSetUpTook) {
+    // With "clip relative" the bass boost clips at its level times the
+    // compressor's band maxima 1 + 2 + half of 3, as the compressor's set-up
+    // took them; the shared record rewritten afterwards changes nothing.
+    config.bass_boost_on = 1;
+    config.mb2_on = 1;
+    settings.bass_boost.BbClpRel = 1;
+    settings.bass_boost.BbClp = 0.5f;
+    settings.multiband.MbMaxB[1] = 1000.0f;
+    settings.multiband.MbMaxB[2] = 2000.0f;
+    settings.multiband.MbMaxB[3] = 4000.0f;
+    chain->slots.bass_boost->prepare(settings.bass_boost);
+    chain->slots.mb2->prepare(format, settings.multiband);
+    settings.multiband.MbMaxB.fill(30000.0f);
+    run_block();
+    const auto boost = calls_on(chain->slots.bass_boost.get());
+    ASSERT_EQ(boost.size(), 1u);
+    EXPECT_FLOAT_EQ(boost[0].as<BassBoostCall>().clip_level, 0.5f * (1000.0f + 2000.0f + 2000.0f));
+    expect_pool_balanced();
 }
 
 TEST_F(StageDriverTest, MultipathStereoBracketsByTheSwitchItsSetUpTook) {
