@@ -196,7 +196,7 @@ void StageDriver::hiss_and_gate(float* incoming) {
         // "Difference" hears what the gate takes away.
         NoiseGateCall a;
         a.signal = block_;
-        a.subtract = cs_->noise_gate.NoisDiff ? 0 : 1;
+        a.subtract = module_settings(sl.noise_gate.get()).NoisDiff ? 0 : 1;
         call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }

@@ -90,7 +90,7 @@ void StageDriver::rotator_and_stereo() {
     }
     if (k.stereo_delay_on && channels_ >= 2 && hear(kHearStDelay)) {
         label("Chain_HQ PC SD");
-        capture(cs_->stereo_delay.StDlDiff);
+        capture(module_settings(sl.stereo_delay.get()).StDlDiff);
         call(sl.stereo_delay, StageOp::StereoDelayProcess, &StereoDelay::process,
              BufferCall{{}, block_});
         finish(1.0f);

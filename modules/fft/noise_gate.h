@@ -49,6 +49,8 @@ public:
     // threads when the configuration changes.
     void prepare(const StreamFormat& format, const NoiseGateSettings& gate_settings,
                  const std::array<float, 8>& gate_levels);
+    // The settings as the latest set-up step took them.
+    const NoiseGateSettings& settings() const { return settings_; }
     // In place on the first N samples of channels 0 and 1; nothing before
     // the set-up step. A block of another geometry than the set-up step's
     // takes its layout first.

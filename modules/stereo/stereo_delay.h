@@ -108,6 +108,8 @@ public:
     // calls it outside the processing threads when the configuration
     // changes.
     void prepare(const StreamFormat& format, const StereoDelaySettings& delay_settings);
+    // The settings as the latest set-up step took them.
+    const StereoDelaySettings& settings() const { return settings_; }
     // Channels 0 and 1 of the planar block, in place, with what the set-up
     // step took; nothing before it.
     void process(const BufferCall& call);

@@ -795,6 +795,10 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         settings.stereo_image[0].StImDiff = 0;
         settings.post_agc_params = BandDynamicsParams{};
         c.setup(config, settings);
+        // The stereo delay brackets by the switch its set-up took, not by
+        // the shared record rewritten afterwards.
+        chain->slots.stereo_delay->prepare(format, settings.stereo_delay);
+        settings.stereo_delay.StDlDiff = 1 - settings.stereo_delay.StDlDiff;
         block = input;
         run_block();
         for (int k = 0; k < 2; ++k)
@@ -824,6 +828,30 @@ TEST_F(StageDriverTest, BassBoostClipLevelFollowsTheCompressorBandsItsSetUpTook)
     ASSERT_EQ(boost.size(), 1u);
     EXPECT_FLOAT_EQ(boost[0].as<BassBoostCall>().clip_level, 0.5f * (1000.0f + 2000.0f + 2000.0f));
     expect_pool_balanced();
+}
+
+TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
+    // "Difference" on the gate's set-up copy asks the gate for what it
+    // removes; the shared record rewritten afterwards changes nothing.
+    config.ng_on = 1;
+    struct Case {
+        const char* name;
+        uint8_t set_up;
+        int32_t subtract;
+    };
+    const Case cases[] = {{"Difference at the set-up", 1, 0}, {"no Difference at the set-up", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.noise_gate.NoisDiff = c.set_up;
+        chain->slots.noise_gate->prepare(format, settings.noise_gate, settings.noise_gate.NoisGateLvl);
+        settings.noise_gate.NoisDiff = 1 - c.set_up;
+        block = input;
+        run_block();
+        const auto gate = calls_on(chain->slots.noise_gate.get());
+        ASSERT_EQ(gate.size(), 1u);
+        EXPECT_EQ(gate[0].as<NoiseGateCall>().subtract, c.subtract);
+        expect_pool_balanced();
+    }
 }
 
 TEST_F(StageDriverTest, MultipathStereoBracketsByTheSwitchItsSetUpTook) {
