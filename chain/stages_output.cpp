@@ -185,7 +185,8 @@ ClipSetting& StageDriver::common_clip_setting(const OutputPlan& plan) {
     cl.carrier_level = k.carrier_level;
     cl.audio_gain = k.audio_gain;
     cl.main_output = plan.index == 0;
-    const Bs412Settings& x = cs_->bs412;
+    // The BS.412 section's conversion switches, as BS.412's set-up took them.
+    const Bs412Settings& x = module_settings(pc_.slots.bs412.get());
     cl.tarvo_trick = x.LdMQTarv;
     cl.tarvo_strictness = x.LdQualCoTarvo;
     cl.upsample_quality = x.LdQualUp;

@@ -854,6 +854,25 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
     }
 }
 
+TEST_F(StageDriverTest, OutputClipperTakesTheConversionSwitchesBs412SetUpTook) {
+    // The output clipper's Tarvo trick, its strictness and the upsampling
+    // quality are the BS.412 section's as BS.412's set-up took them; the
+    // shared record rewritten afterwards changes nothing.
+    config.extra_loudness_on = 1;
+    settings.bs412.LdMQTarv = 1;
+    settings.bs412.LdQualCoTarvo = 3;
+    settings.bs412.LdQualUp = 2;
+    chain->slots.bs412->prepare(settings.bs412, settings.singleband);
+    settings.bs412 = Bs412Settings{};
+    run_block();
+    ASSERT_FALSE(calls_on(chain->slots.clip[0].get()).empty());
+    const ClipSetting& cl = chain->clip_setting[0];
+    EXPECT_EQ(cl.tarvo_trick, 1);
+    EXPECT_EQ(cl.tarvo_strictness, 3);
+    EXPECT_EQ(cl.upsample_quality, 2);
+    expect_pool_balanced();
+}
+
 TEST_F(StageDriverTest, MultipathStereoBracketsByTheSwitchItsSetUpTook) {
     // The multipath stage's "Difference" is the one its processor's set-up
     // took; the shared record rewritten afterwards changes nothing.
