@@ -248,7 +248,8 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
 
 void StageDriver::prepare_main_chain() {
     const ChainConfig& k = *cfg_;
-    const OutputFilterSettings& of = cs_->output_filter;
+    // The output filter's cutoffs and switches, as its set-up took them.
+    const OutputFilterSettings& of = module_settings(pc_.slots.output_filter.get());
     toggle_ = 0;
     // The level-matched reference copy is wanted.
     const int32_t order = k.block_order[static_cast<std::size_t>(c_)];

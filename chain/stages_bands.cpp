@@ -63,7 +63,7 @@ void StageDriver::absolute_highs() {
 
 SpectralFilterSetting StageDriver::post_highpass(bool highpass_on) const {
     SpectralFilterSetting f;
-    f.highpass_hz = cs_->output_filter.BpHigFrq;
+    f.highpass_hz = module_settings(pc_.slots.output_filter.get()).BpHigFrq;
     f.lowpass_hz = lowpass_cut_ + 500.0f;
     f.highpass_on = highpass_on ? 1 : 0;
     f.non_linear = cfg_->linear_hpf ? 0 : 1;
@@ -168,7 +168,7 @@ void StageDriver::lowpass_and_bass_boost() {
         label("Chain_HQ PC HIYF2");
         absolute_highs();
     }
-    const OutputFilterSettings& of = cs_->output_filter;
+    const OutputFilterSettings& of = module_settings(pc_.slots.output_filter.get());
     label("Chain_HQ PC LP ETC");
     if (any_lowpass_ && lowpass_cut_ < kNoLowpass && hear(kHearBp)) {
         const bool d1 = of.LpfDiff != 0;

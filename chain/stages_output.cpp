@@ -44,7 +44,7 @@ void StageDriver::second_output_copy(float* output_a) {
 
 StageDriver::OutputPlan StageDriver::plan_output(int32_t index, float* output_a) const {
     const ChainConfig& k = *cfg_;
-    const OutputFilterSettings& of = cs_->output_filter;
+    const OutputFilterSettings& of = module_settings(pc_.slots.output_filter.get());
     const bool main = index == 0;
     OutputPlan plan;
     plan.index = index;

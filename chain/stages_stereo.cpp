@@ -17,8 +17,9 @@ void StageDriver::output_highpass_and_pre_gain() {
     auto& sl = pc_.slots;
     label("Chain_HQ PC II");
     if (k.output_hpf_on && hear(kHearBp)) {
-        hpf_cut_ = cs_->output_filter.BpHigFrq;
-        capture(cs_->output_filter.HpfDiff);
+        const OutputFilterSettings& of = module_settings(sl.output_filter.get());
+        hpf_cut_ = of.BpHigFrq;
+        capture(of.HpfDiff);
         BiquadCall a;
         a.signal = block_;
         a.toggle = &toggle_;
@@ -54,7 +55,7 @@ void StageDriver::rotator_and_stereo() {
     label("Chain_HQ PC PR ETC");
     if (k.rotator_early_on && hear(kHearPr))
         call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
-    if (k.lowpass_before_on && hear(kHearBp) && !cs_->output_filter.LpfDiff) {
+    if (k.lowpass_before_on && hear(kHearBp) && !module_settings(sl.output_filter.get()).LpfDiff) {
         SpectralFilterSetting f;
         f.lowpass_hz = std::max(16000.0f, lowpass_cut_ + 250.0f);
         lowpass(sl.pr_filter, block_, &toggle_, f);

@@ -122,6 +122,7 @@ TabulatedBiquad::TabulatedBiquad(const OutputFilterSettings* filter_settings) {
 void TabulatedBiquad::prepare(const StreamFormat& format,
                               const OutputFilterSettings& filter_settings) {
     rate = format.rate;
+    settings_ = filter_settings;
     order_setting_ = filter_settings.BpPlOrd;
     has_order_setting_ = true;
     table();  // the designs exist before the first block

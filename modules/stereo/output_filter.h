@@ -61,6 +61,8 @@ public:
     // processing thread. The chain calls it outside the processing threads
     // when the configuration changes.
     void prepare(const StreamFormat& format, const OutputFilterSettings& filter_settings);
+    // The settings as the latest set-up step took them (defaults before it).
+    const OutputFilterSettings& settings() const { return settings_; }
     // The block in place at the call's cutoff, with the rate and order of
     // the set-up step.
     void process(const BiquadCall& call);
@@ -83,6 +85,7 @@ private:
     // filter keeps its order.
     int32_t order_setting_ = 1;
     bool has_order_setting_ = false;
+    OutputFilterSettings settings_{};  // the set-up step's copy
 };
 
 }  // namespace vantrel

@@ -732,6 +732,7 @@ TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
     settings.output_filter.BpLowFrq = 15000.0f;
     settings.output_filter.HpfDiff = 1;
     config.linear_hpf_active = 1;
+    chain->slots.output_filter->prepare(format, settings.output_filter);
     run_block();
     const auto lp = calls_on(chain->slots.lp_etc_filter.get());
     ASSERT_EQ(lp.size(), 1u);
@@ -742,6 +743,59 @@ TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
     config.output_filter_on = 0;
     run_block();
     EXPECT_TRUE(calls_on(chain->slots.lp_etc_filter.get()).empty());
+}
+
+TEST_F(StageDriverTest, OutputFilterStagesTakeTheRecordTheFilterSetUpTook) {
+    // The output highpass, the lowpass before the bass boost, the output's
+    // band limit and the displayed cutoff all follow the output filter's
+    // set-up copy: a shared record rewritten afterwards changes nothing
+    // until the next set-up, which takes it.
+    config.output_hpf_on = 1;
+    config.output_filter_on = 1;
+    config.linear_hpf_active = 1;
+    struct Record {
+        const char* name;
+        float highpass_hz;
+        float lowpass_hz;
+        uint8_t lowpass_difference;
+    };
+    const Record first{"first set-up", 80.0f, 12000.0f, 0};
+    const Record second{"second set-up", 150.0f, 9000.0f, 1};
+    const auto write = [this](const Record& r) {
+        settings.output_filter.BpHigFrq = r.highpass_hz;
+        settings.output_filter.BpLowFrq = r.lowpass_hz;
+        settings.output_filter.LpfDiff = r.lowpass_difference;
+    };
+    const auto expect_block_follows = [this](const Record& r) {
+        SCOPED_TRACE(r.name);
+        block = input;
+        run_block();
+        const auto highpass = calls_on(chain->slots.output_filter.get());
+        ASSERT_EQ(highpass.size(), 1u);
+        EXPECT_EQ(highpass[0].as<BiquadCall>().cutoff, r.highpass_hz);
+        const auto lp = calls_on(chain->slots.lp_etc_filter.get());
+        ASSERT_EQ(lp.size(), 1u);
+        const SpectralFilterSetting& f = lp[0].as<LowpassCall>().setting;
+        EXPECT_EQ(f.lowpass_hz, r.lowpass_hz);
+        EXPECT_EQ(f.highpass_hz, r.highpass_hz);
+        // The lowpass "Difference" hears the lowpass alone: no highpass.
+        EXPECT_EQ(f.highpass_on, r.lowpass_difference ? 0 : 1);
+        // The output's band limit lies 100 Hz above the block's lowpass.
+        const auto band_limit = calls_on(chain->slots.band_splitter[0].get());
+        ASSERT_EQ(band_limit.size(), 1u);
+        EXPECT_EQ(band_limit[0].as<LowpassCall>().setting.lowpass_hz, r.lowpass_hz + 100.0f);
+        EXPECT_EQ(chain->output_lowpass_hz.load(), r.lowpass_hz);
+        // The output's cutoff is the block's lowpass: nothing to narrow.
+        EXPECT_TRUE(calls_on(chain->slots.chain_filter[0].get()).empty());
+        expect_pool_balanced();
+    };
+    write(first);
+    chain->slots.output_filter->prepare(format, settings.output_filter);
+    write(second);
+    expect_block_follows(first);
+    chain->slots.output_filter->prepare(format, settings.output_filter);
+    write(first);
+    expect_block_follows(second);
 }
 
 // With a live DifferenceMonitor a bracketed step whose "Difference" switch
