@@ -269,6 +269,9 @@ public:
         bool with_asymmetry = false;
     };
     int32_t run_clip_steps(float* scratch, const StepSeries& s);
+    float highs_gap_factor();
+    void build_asymmetry_signal(int32_t steps);
+    void restore_prestep_lows(int32_t cur);
     // The softness per step 0 .. 12 of a series of `steps` steps.
     static std::array<float, 13> softness_table(int32_t steps);
     // The rate (4, 8 or 16) of step j of a series, under the block's

@@ -200,41 +200,9 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
         step_softness_count_ = S;
         step_softness_ = softness_table(S);
     }
-    float gap = 1.0f;
-    if (P > 0) {
-        const float fs = rate_;
-        const auto [kl, kh] = gap_factor_bins(n, fs);
-        float low = 1.0f, high = 1.0f;
-        for (ClipChannel* ch : pair) {
-            float* X = ch->slot(1);
-            forward_into(ch->slot(0), X, order_);
-            for (int32_t k = 0; k < kl; ++k) low += std::hypot(X[2 * k], X[2 * k + 1]);
-            for (int32_t k = kh; k < n / 2; ++k) high += std::hypot(X[2 * k], X[2 * k + 1]);
-        }
-        gap = std::max(1.0f, block_.gap_threshold * low / high);
-    }
+    const float gap = P > 0 ? highs_gap_factor() : 1.0f;
     mask_first_pass = mask_first_pass_for(S);
-    if (s.with_asymmetry) {
-        // Extra steps that only build up the multiplex asymmetry signal.
-        for (int32_t c = 0; c < 2; ++c)
-            std::copy_n(pair[static_cast<std::size_t>(c)]->slot(0), n,
-                        asymmetry_copy_[static_cast<std::size_t>(c)].data());
-        const int32_t m = block_.asymmetry_steps;
-        for (int32_t i = 0; i < m; ++i) {
-            soft_clip_mode = 1;
-            CurvePass p;
-            p.level = 16384.0f;
-            p.pass = S;
-            p.reflection = static_cast<float>(i) / static_cast<float>(std::max(m - 1, 1));
-            p.softness = 1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(m);
-            p.with_asymmetry = 1;
-            p.asymmetry_only = 1;
-            run_clip_8x(false, {c0->slot(0), c1->slot(0)}, p);
-            for (int32_t c = 0; c < 2; ++c)
-                std::copy_n(asymmetry_copy_[static_cast<std::size_t>(c)].data(), n,
-                            pair[static_cast<std::size_t>(c)]->slot(0));
-        }
-    }
+    if (s.with_asymmetry) build_asymmetry_signal(S);
 
     int32_t cur = 0;
     int32_t count8 = 0, count_shared = 0;
@@ -307,29 +275,72 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
                                         s.bass_ceilings_left_out);
         }
         cur = next;
-        if (j < 0) {
-            // A pre-step puts the unclipped low frequencies back.
-            const float fs = rate_;
-            const auto [ka, kb] = prestep_restore_bins(n, fs);
-            for (ClipChannel* ch : pair) {
-                float* X = ch->slot(cur);
-                const float* U = ch->w.new_highs_gap;
-                if (U == nullptr) continue;
-                forward_in_place(X, order_);
-                for (int32_t k = 0; k <= ka; ++k) {
-                    X[2 * k] = U[2 * k];
-                    X[2 * k + 1] = U[2 * k + 1];
-                }
-                for (int32_t k = ka; k <= kb; ++k) {
-                    const float w = static_cast<float>(k - ka + 1) / static_cast<float>(kb - ka + 1);
-                    X[2 * k] = (1.0f - w) * U[2 * k] + w * X[2 * k];
-                    X[2 * k + 1] = (1.0f - w) * U[2 * k + 1] + w * X[2 * k + 1];
-                }
-                inverse_in_place(X, order_);
-            }
-        }
+        if (j < 0) restore_prestep_lows(cur);
     }
     return cur;
+}
+
+// The highs gap factor of the pre-steps: the pair's low-band magnitudes
+// against their high-band ones, scaled by the gap threshold, at least 1.
+float ClipSecondStage::highs_gap_factor() {
+    const int32_t n = size_;
+    const auto [kl, kh] = gap_factor_bins(n, rate_);
+    float low = 1.0f, high = 1.0f;
+    for (ClipChannel* ch : {ch_[0], ch_[1]}) {
+        float* X = ch->slot(1);
+        forward_into(ch->slot(0), X, order_);
+        for (int32_t k = 0; k < kl; ++k) low += std::hypot(X[2 * k], X[2 * k + 1]);
+        for (int32_t k = kh; k < n / 2; ++k) high += std::hypot(X[2 * k], X[2 * k + 1]);
+    }
+    return std::max(1.0f, block_.gap_threshold * low / high);
+}
+
+// Extra steps that only build up the multiplex asymmetry signal; the
+// channels are put back as they were after each.
+void ClipSecondStage::build_asymmetry_signal(int32_t steps) {
+    const int32_t n = size_;
+    const std::array<ClipChannel*, 2> pair{ch_[0], ch_[1]};
+    for (int32_t c = 0; c < 2; ++c)
+        std::copy_n(pair[static_cast<std::size_t>(c)]->slot(0), n,
+                    asymmetry_copy_[static_cast<std::size_t>(c)].data());
+    const int32_t m = block_.asymmetry_steps;
+    for (int32_t i = 0; i < m; ++i) {
+        soft_clip_mode = 1;
+        CurvePass p;
+        p.level = 16384.0f;
+        p.pass = steps;
+        p.reflection = static_cast<float>(i) / static_cast<float>(std::max(m - 1, 1));
+        p.softness = 1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(m);
+        p.with_asymmetry = 1;
+        p.asymmetry_only = 1;
+        run_clip_8x(false, {pair[0]->slot(0), pair[1]->slot(0)}, p);
+        for (int32_t c = 0; c < 2; ++c)
+            std::copy_n(asymmetry_copy_[static_cast<std::size_t>(c)].data(), n,
+                        pair[static_cast<std::size_t>(c)]->slot(0));
+    }
+}
+
+// After a pre-step: the unclipped low frequencies (the spectra kept in
+// `new_highs_gap`) go back into slot `cur`, with a linear blend up to the
+// restore band's top.
+void ClipSecondStage::restore_prestep_lows(int32_t cur) {
+    const auto [ka, kb] = prestep_restore_bins(size_, rate_);
+    for (ClipChannel* ch : {ch_[0], ch_[1]}) {
+        float* X = ch->slot(cur);
+        const float* U = ch->w.new_highs_gap;
+        if (U == nullptr) continue;
+        forward_in_place(X, order_);
+        for (int32_t k = 0; k <= ka; ++k) {
+            X[2 * k] = U[2 * k];
+            X[2 * k + 1] = U[2 * k + 1];
+        }
+        for (int32_t k = ka; k <= kb; ++k) {
+            const float w = static_cast<float>(k - ka + 1) / static_cast<float>(kb - ka + 1);
+            X[2 * k] = (1.0f - w) * U[2 * k] + w * X[2 * k];
+            X[2 * k + 1] = (1.0f - w) * U[2 * k + 1] + w * X[2 * k + 1];
+        }
+        inverse_in_place(X, order_);
+    }
 }
 
 std::array<float, 2> ClipSecondStage::protect_highs_gap(float* scratch, int32_t overlap256,

@@ -37,8 +37,8 @@ TEST(ClipSecondStageBass, ThePairsVoiceAnalysisWorkedByHand) {
         // factor is 1 and so is gm: the level stays.
         {"Q = 2", {51, 26, 11, 3, 8.5f}, {51, 26, 11, 3, 8.5f}, 0.0f, true, 1.4f, 1.0f, 0.8f},
         // A4 = 1, A5 = 10.6: Q = 6.625; the gain falls to 1, the voice
-        // factor to 0.5; gm = 1 - 0.625 / 6 = 0.89583 (above the previous
-        // 0.6) lowers the level to 0.71667, above the peak's 0.5.
+        // factor to 0.5; gm = 1 - 0.625 / 6 = 0.89583, above the previous
+        // value of 0.6, lowers the level to 0.71667, above the peak's 0.5.
         {"Q = 6.625",
          {51, 26, 11, 1, 5.8f},
          {51, 26, 11, 1, 5.8f},
