@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -132,24 +133,9 @@ TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
     const auto run = [&](void (*later)(PreCompressorSettings&), bool set_up_on_change) {
         s = first;
         s.AgDrive = 10.0f;
-        build_chain();
-        set_up_chain();
-        slot_ = 0;
-        std::vector<std::vector<float>> out;
-        std::vector<float> x(2 * kN);
-        for (int b = 0; b < 12; ++b) {
-            if (b == 6 && later != nullptr) {
-                later(s);
-                if (set_up_on_change) set_up_chain();
-            }
-            std::copy_n(stream.begin() + 2 * static_cast<std::ptrdiff_t>(b) * kHop, 2 * kN,
-                        x.begin());
-            window_block(format_, x.data());
-            set_block(x.data());
-            run_block(false);
-            out.push_back(interleaved_block());
-        }
-        return out;
+        std::function<void()> change;
+        if (later != nullptr) change = [&] { later(s); };
+        return run_stream(stream, 12, 6, change, set_up_on_change);
     };
     const auto steady = run(nullptr, false);
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "platform/fpu.h"
+#include "tests/modules/level/chain_block.h"
 
 namespace vantrel::chain_test {
 
@@ -70,6 +72,33 @@ protected:
             y[2 * i + 1] = block_[kChannelStride + i];
         }
         return y;
+    }
+
+    // A fresh chain, set up once, over `blocks` hops of an interleaved
+    // stream, windowed; before block `change_at`, `change` rewrites the
+    // settings, followed by a configuration step when `set_up_on_change`.
+    // The blocks as they came out.
+    std::vector<std::vector<float>> run_stream(const std::vector<float>& stream, int blocks,
+                                               int change_at, const std::function<void()>& change,
+                                               bool set_up_on_change) {
+        build_chain();
+        set_up_chain();
+        slot_ = 0;
+        std::vector<std::vector<float>> out;
+        std::vector<float> x(2 * kN);
+        for (int b = 0; b < blocks; ++b) {
+            if (b == change_at && change) {
+                change();
+                if (set_up_on_change) set_up_chain();
+            }
+            std::copy_n(stream.begin() + 2 * static_cast<std::ptrdiff_t>(b) * kHop, 2 * kN,
+                        x.begin());
+            level_test::window_block(format_, x.data());
+            set_block(x.data());
+            run_block(false);
+            out.push_back(interleaved_block());
+        }
+        return out;
     }
 
     ChainSettings settings_;

@@ -33,24 +33,7 @@ TEST_F(ChainSlots, TheDequantiserRunsAsTheConfigurationStepSetItUp) {
     }
     const auto run = [&](float later_bits, bool set_up_on_change) {
         s.DqBits = 8.0f;
-        build_chain();
-        set_up_chain();
-        slot_ = 0;
-        std::vector<std::vector<float>> out;
-        std::vector<float> x(2 * kN);
-        for (int b = 0; b < 10; ++b) {
-            if (b == 6) {
-                s.DqBits = later_bits;
-                if (set_up_on_change) set_up_chain();
-            }
-            std::copy_n(stream.begin() + 2 * static_cast<std::ptrdiff_t>(b) * kHop, 2 * kN,
-                        x.begin());
-            window_block(format_, x.data());
-            set_block(x.data());
-            run_block(false);
-            out.push_back(interleaved_block());
-        }
-        return out;
+        return run_stream(stream, 10, 6, [&] { s.DqBits = later_bits; }, set_up_on_change);
     };
     const auto steady = run(8.0f, false);
     const auto unchanged = run(12.0f, false);
