@@ -253,8 +253,8 @@ public:
     void process(float* scratch, const float* input, const float* clean, float* output,
                  const SecondStageBlock& block, MpxEncoder* mpx);
     // The series of clip steps on slot 0 of both channels (the Clip's
-    // scratch area as frame buffers: run 0 for channel 0, run 1 for channel
-    // 1); returns the working slot that holds the result in both.
+    // scratch area as frame buffers: run 0 for channel 0, run 1 for the
+    // other); returns the working slot that holds the result in both.
     struct StepSeries {
         bool upsample = false;
         int32_t overlap256 = 128;

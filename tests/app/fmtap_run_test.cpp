@@ -335,8 +335,8 @@ TEST_F(FmTapRun, OneTwoAndFourChainsWriteTheSameComposite) {
 }
 
 // A side channel's carrier goes into the composite with the block it was fed
-// with: steady at its frequency, and the same bytes on any chain count (at
-// 44.1 kHz with the composite forced on, where the side channels run).
+// with: steady at its frequency, and the same bytes on any chain count
+// (at 44.1 kHz with the composite forced on, where the side channels run).
 TEST_F(FmTapRun, ASideChannelCarrierIsSteadyAndTheSameOnEveryChainCount) {
     spill(dir.file("in.wav"), input_file(44100, 3.0, [](double t) {
               const double v = 3000.0 * std::sin(kTwoPi * 1000.0 * t);
@@ -574,7 +574,7 @@ TEST_F(FmCompositeClip, KeepsTheDeviationThePilotAndRds) {
         // lower sideband of L - R from 19.3 kHz, the upper one up to 56.7
         // kHz) and RDS; the composite clip may add to them only a little
         // of its own distortion (measured: 0.8 and 0.2 dB, and around RDS
-        // 0.0 dB since the clip holds its composite inside the mask).
+        // nothing, since the clip holds its composite inside the mask).
         EXPECT_LT(pilot_band_on - pilot_band_off, 1.5);
         EXPECT_LT(rds_band_on - rds_band_off, 0.2);
 

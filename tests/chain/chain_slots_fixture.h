@@ -1,7 +1,7 @@
 #pragma once
 // A ProcessingChain run over blocks in the chain's windowed form: chain 0's
-// pre-chain and main chain on one block at a time (4096 frames, hop 2048,
-// 44.1 kHz), its modules set up by the chain's configuration step for the
+// pre-chain and main chain on one block at a time (4096 frames, hop 2048
+// at 44.1 kHz), its modules set up by the chain's configuration step for the
 // test's settings and switch record, which a test may change between
 // blocks.
 #include <gtest/gtest.h>

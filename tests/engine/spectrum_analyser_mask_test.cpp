@@ -40,8 +40,8 @@ std::vector<float> tone(float r4, double hz, double peak, int32_t from = 0) {
 // The mask's bins at 4x rates of 44.1, 48 and 32 kHz: 107.5 to 152.5 kHz
 // either side of the carrier (bin 32), widened to multiples of 8; at 88.2
 // kHz no bin lies that far out and the ranges stay empty. A bin in a range
-// weighs its power against the carrier's S^2 / 4 by 1 dB under the mask:
-// 110.25 kHz out, A = 17.5 dB, so the weight is 10^1.85 / (S^2 / 4).
+// weighs its power against the carrier's S^2 / 4 by 1 dB under the mask
+// (at 110.25 kHz out, A = 17.5 dB), so the weight is 10^1.85 / (S^2 / 4).
 TEST_F(MaskMeasure, RangesCoverTheMaskBinsEitherSideOfTheCarrier) {
     struct Case {
         float r4;
