@@ -303,8 +303,18 @@ int main(int argc, char** argv) {
             stage_times = true;
         else if (std::strncmp(argv[i], "--preset=", 9) == 0)
             preset = argv[i] + 9;
-        else
-            chain_counts.push_back(std::atoi(argv[i]));
+        else {
+            char* end = nullptr;
+            const long chains = std::strtol(argv[i], &end, 10);
+            if (end == argv[i] || *end != '\0' || chains < 1 || chains > 7) {
+                std::fprintf(stderr,
+                             "vantrel_bench: a chain count must be a whole number from 1 to 7, "
+                             "not \"%s\"\n",
+                             argv[i]);
+                return 1;
+            }
+            chain_counts.push_back(static_cast<int>(chains));
+        }
     }
     if (chain_counts.empty()) chain_counts = {1, 2, 4, 7};
 
@@ -334,7 +344,6 @@ int main(int argc, char** argv) {
     std::printf("signal: %.0f s programme, 44100 Hz stereo; preset: %s; stages switched on: %s\n",
                 seconds, preset_name.c_str(), stages.empty() ? "none" : stages.c_str());
     for (int chains : chain_counts) {
-        if (chains < 1 || chains > 7) continue;
         OutputHash hash;
         double wall = 0;
         double cpu = 0;
