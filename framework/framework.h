@@ -28,8 +28,9 @@
 //                   modules, waited for by the feed before it sets the chain up
 // Waking ahead: the feed alerts start[j] a few hundred frames before chain
 // j's block is complete, and chain j alerts output_ready[j] and delivered[j]
-// when it takes its block, so that each waiter is awake when its set comes
-// (an alert only wakes; it lets no wait through).
+// when its main chain is done (its outputs are then a conversion away), so
+// that each waiter is awake when its set comes (an alert only wakes; it lets
+// no wait through).
 // Stop: `stop` is set, then every event of every chain is signalled; every
 // wait is followed by a test of `stop`, so every loop ends, and the threads
 // are joined before anything they use is freed.

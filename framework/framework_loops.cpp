@@ -148,11 +148,6 @@ void Framework::chain_loop(int c) {
             // writing the block's record then, so it is read only after.
             if (stop.load()) return;
             const int32_t slot = chain_fed_slot[c];
-            // The collect thread and the feeding thread wait for this block
-            // next: they wake now, while the chain works, rather than when
-            // it is done.
-            ev.output_ready.alert();
-            ev.delivered.alert();
             chain_guard_block_begins();
             if (c == 0) cycle_chains_chain = cycle_chains;
             const int32_t started_at = chain_block_start[c];
@@ -211,6 +206,13 @@ void Framework::chain_loop(int c) {
                 pc->run_multiplex_step(c, step);
             }
             if (pc != nullptr) pc->run_main_chain(c, main);
+            // The collect thread and the feeding thread wait for this block
+            // next: they wake now, while the chain converts its outputs,
+            // rather than when it is done. (An alert at the block's start
+            // kept a waiter looking for the whole of its bounded look while
+            // the block was still far from done.)
+            ev.output_ready.alert();
+            ev.delivered.alert();
             // A scratch claim of this block that the pool could not serve got
             // the shared fallback area, whose contents are not to be trusted:
             // the block's output is dropped (it comes out silent).

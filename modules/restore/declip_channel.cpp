@@ -316,39 +316,36 @@ void DeclipperChannel::build_veil(const float* y) {
     const float u = (dn - ds) * (1.0f / rate) / std::max(dc_.DcVeiS2N * 0.001f, 1e-10f);
     float* vp = veil_pos.get();
     float* vn = veil_neg.get();
-    float v = 0.0f;
-    float d = dn;
+    // The positive and the negative veil follow the block side by side (each
+    // its own recursion, in the same order): forwards from silence, then
+    // backwards from where the forward run ended.
+    float v = 0.0f, w = 0.0f;
+    float d = dn, e = dn;
     for (int32_t i = 0; i < N; ++i) {
         const float c = v * d;
+        const float b = w * e;
         if (y[i] > c) d = ds;
+        if (y[i] < b) e = ds;
         v = std::max(y[i], c);
+        w = std::min(y[i], b);
         vp[i] = v;
+        vn[i] = w;
         d = std::min(dn, d + u);
+        e = std::min(dn, e + u);
     }
     d = dn;
+    e = dn;
     for (int32_t i = N - 1; i >= 0; --i) {
         const float c = v * d;
+        const float b = w * e;
         if (vp[i] > c) d = ds;
+        if (vn[i] < b) e = ds;
         v = std::max(vp[i], c);
+        w = std::min(vn[i], b);
         vp[i] = v;
+        vn[i] = w;
         d = std::min(dn, d + u);
-    }
-    v = 0.0f;
-    d = dn;
-    for (int32_t i = 0; i < N; ++i) {
-        const float c = v * d;
-        if (y[i] < c) d = ds;
-        v = std::min(y[i], c);
-        vn[i] = v;
-        d = std::min(dn, d + u);
-    }
-    d = dn;
-    for (int32_t i = N - 1; i >= 0; --i) {
-        const float c = v * d;
-        if (vn[i] < c) d = ds;
-        v = std::min(vn[i], c);
-        vn[i] = v;
-        d = std::min(dn, d + u);
+        e = std::min(dn, e + u);
     }
 }
 

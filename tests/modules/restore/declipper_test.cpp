@@ -641,6 +641,54 @@ TEST_F(DeclipDetection, NothingBelowTheAbsoluteFloorIsMarked) {
     EXPECT_TRUE(marked(2).empty());
 }
 
+TEST_F(DeclipDetection, EachVeilFollowsItsOwnSideOnly) {
+    // A loud positive burst early, a quieter negative one late and a small
+    // tone throughout. The positive veil holds the positive side and falls
+    // off slowly after it; the negative veil the same below. Neither moves
+    // with the other side: without the negative burst the positive veil
+    // stays where it was (up to the block's round trip through the
+    // spectrum), and the negated block gives the veils swapped and negated.
+    std::fill(x.begin(), x.end(), 0.0f);
+    for (int32_t i = 0; i < 512; ++i)
+        x[static_cast<std::size_t>(i)] = 300.0f * std::sin(0.05f * static_cast<float>(i));
+    for (int32_t i = 120; i < 126; ++i) x[static_cast<std::size_t>(i)] = 9000.0f;
+    for (int32_t i = 380; i < 384; ++i) x[static_cast<std::size_t>(i)] = -4000.0f;
+    auto run = [&](const std::vector<float>& block) {
+        x = block;
+        detect(9000);
+        return std::pair{std::vector<float>(ch.veil_pos.get(), ch.veil_pos.get() + 512),
+                         std::vector<float>(ch.veil_neg.get(), ch.veil_neg.get() + 512)};
+    };
+    const std::vector<float> both = x;
+    const auto [vp, vn] = run(both);
+    for (int32_t i = 0; i < 512; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ASSERT_GE(vp[k], ch.detilted[i]) << i;
+        ASSERT_LE(vn[k], ch.detilted[i]) << i;
+    }
+    // Held after the burst, falling: below it, far above the tone.
+    EXPECT_LT(vp[300], vp[130]);
+    EXPECT_GT(vp[300], 3000.0f);
+    EXPECT_LT(vn[250], -1000.0f);  // held before the negative burst too (the backward run)
+    EXPECT_GT(vn[250], vn[381]);
+
+    std::vector<float> positive_only = both;
+    for (int32_t i = 380; i < 384; ++i)
+        positive_only[static_cast<std::size_t>(i)] =
+            300.0f * std::sin(0.05f * static_cast<float>(i));
+    const auto [vp1, vn1] = run(positive_only);
+    for (std::size_t k = 0; k < 512; ++k) ASSERT_NEAR(vp1[k], vp[k], 0.5f) << k;
+    EXPECT_GT(vn1[381], -400.0f);  // the negative veil lost its burst
+
+    std::vector<float> negated = both;
+    for (float& v : negated) v = -v;
+    const auto [vpn, vnn] = run(negated);
+    for (std::size_t k = 0; k < 512; ++k) {
+        ASSERT_EQ(vpn[k], -vn[k]) << k;
+        ASSERT_EQ(vnn[k], -vp[k]) << k;
+    }
+}
+
 TEST_F(DeclipDetection, TheLongTermRingFillsOneSlotPerBlock) {
     EXPECT_EQ(ch.ring_length(), 128);  // 512 samples: the ring spans 65,536 samples
     for (int32_t b = 0; b < 128; ++b) detect(8008);
