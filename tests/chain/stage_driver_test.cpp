@@ -696,6 +696,49 @@ TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
     EXPECT_EQ(std::count(l.begin(), l.end(), std::string("Multipath Stereo")), 1);
 }
 
+TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetUpTook) {
+    // With the extra loudness, the clipper's bass protection makes the
+    // outputs wait for the block before; without it they go on at once. The
+    // switch is the one the chain's clipper took at its set-up: the shared
+    // record rewritten afterwards changes nothing. The pipeline is released
+    // once the final stage has run, so a block that waits to enter the
+    // outputs is abandoned there (no output steps), one that does not
+    // wait goes on.
+    struct Case {
+        const char* name;
+        uint8_t set_up, record;  // the switch at the set-up and afterwards
+        bool outputs_run;
+    };
+    const Case cases[] = {
+        {"the bass protection set up on, the record then off", 1, 0, false},
+        {"the bass protection set up off, the record then on", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chain = std::make_unique<ProcessingChain>(nullptr, &settings);
+        chain->trace = &trace;
+        slot_ = 0;  // a new chain's first block takes the first pipeline slot
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        run_block();  // builds chain 0 and its clipper
+        config.extra_loudness_on = 1;
+        settings.final_limiter.FiLiEnab = 1;
+        chain->slots.fc->prepare(format, settings.final_limiter);
+        settings.clipper.LdBsEnab = c.set_up;
+        chain->slots.clip[0]->prepare(format, settings.clipper);
+        settings.clipper.LdBsEnab = c.record;
+        trace.on_call = [this](const StageEvent& e) {
+            if (e.op == StageOp::FinalStage) chain->release_pipeline();
+        };
+        block = input;
+        run_block();
+        trace.on_call = nullptr;
+        const Strings l = labels();
+        EXPECT_EQ(std::count(l.begin(), l.end(), std::string("Multipath Stereo")),
+                  c.outputs_run ? 1 : 0);
+    }
+}
+
 TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness) {
     // The limiter runs on the switch its set-up took; the shared record
     // rewritten afterwards changes nothing.
