@@ -686,6 +686,7 @@ void fill_prechain_switches(const EngineConfig& config, const EngineSettings& se
     // the delossifier needs the 4096 block, its hole filler at least 2048
     record.dl_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 12);
     record.dl_hole_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 11);
+    record.dl_hole_hear = b(chain_settings.hear.flags[HearSelection::kHoleFiller] != 0);
     record.dc_low_floor =
         b(config.block_proc == config.block_base &&
           ((settings.BpEnable != 0 && config.highpass_on != 0 && config.linear_highpass == 0) ||

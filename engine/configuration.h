@@ -301,6 +301,7 @@ struct ChainConfig {
     uint8_t dq_on = 0;
     uint8_t dl_on = 0;
     uint8_t dl_hole_on = 0;
+    uint8_t dl_hole_hear = 0;  // the hole filler's "Hear" switch
     uint8_t dc_low_floor = 0;  // declipper low-floor mode (same block at both rates, no linear HPF)
     uint8_t fh_on = 0;
     uint8_t ng_on = 0;

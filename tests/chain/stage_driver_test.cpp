@@ -268,6 +268,40 @@ TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
     EXPECT_EQ(asserts(), Strings{});
 }
 
+TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne) {
+    // The hole filler's "Hear" reaches it through the block's switch record
+    // (taken at the configuration update), and only with the diagnostic
+    // switch: the shared settings' flag, rewritten while blocks run,
+    // changes nothing.
+    config.dl_on = config.dl_hole_on = 1;
+    settings.delossifier.DLPrHole = 1;
+    chain->slots.dl_hole_filler[0]->prepare(settings.delossifier);
+    struct Case {
+        uint8_t shared_flag, record_flag, diagnostic;
+        bool hear;
+    };
+    const Case cases[] = {
+        {1, 0, 1, false},
+        {0, 1, 1, true},
+        {1, 1, 0, false},
+        {0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shared " << int(c.shared_flag) << ", record "
+                                        << int(c.record_flag) << ", diagnostic "
+                                        << int(c.diagnostic));
+        settings.hear.flags[HearSelection::kHoleFiller] = c.shared_flag;
+        config.dl_hole_hear = c.record_flag;
+        chain->diagnostic = c.diagnostic;
+        block = input;
+        run_block();
+        const auto fill = calls_on(chain->slots.dl_hole_filler[0].get());
+        ASSERT_EQ(fill.size(), 1u);
+        EXPECT_EQ(fill[0].as<FillHolesCall>().hear, c.hear);
+        expect_pool_balanced();
+    }
+}
+
 TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
     config.pn_on = config.dc_on = 1;
     run_block();
