@@ -361,6 +361,7 @@ struct ChainConfig {
     uint8_t spike_fm_on = 0;
     float spike_fm_time = 0.0f;  // us
     uint8_t fm_preemph_on = 0;
+    int32_t fm_preemph_curve = 0;  // "Pre-emphasis time" (`FmPreTm`): 0 = 50 us, else 75 us
     uint8_t am_preemph_on = 0;
     uint8_t am_stereo_split = 0;
     uint8_t am_cquam = 0;

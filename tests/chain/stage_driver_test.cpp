@@ -773,6 +773,36 @@ TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetU
     }
 }
 
+TEST_F(StageDriverTest, TheEmphasisFiltersTakeThePreEmphasisCurveOfTheSwitchRecord) {
+    // The FM curve (0: 50 us, else 75 us) the emphasis filters are handed
+    // with the block is the switch record's, taken at the configuration
+    // update: the shared "Pre-emphasis time", rewritten while blocks run,
+    // changes nothing.
+    config.preemph_filter_on = 1;
+    config.fm_preemph_on = 1;
+    struct Case {
+        int32_t shared_curve, record_curve;
+    };
+    const Case cases[] = {{1, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "record " << c.record_curve);
+        settings.pre_emphasis[0].FmPreTm = c.shared_curve;
+        config.fm_preemph_curve = c.record_curve;
+        std::vector<int32_t> curves;  // read while the block's settings exist
+        trace.on_call = [&curves](const StageEvent& e) {
+            if (e.op != StageOp::FilterChannels) return;
+            const FilterCall& f = e.as<FilterCall>();
+            if (f.emphasis != nullptr) curves.push_back(f.emphasis->fm_curve);
+        };
+        block = input;
+        run_block();
+        trace.on_call = nullptr;
+        ASSERT_FALSE(curves.empty());
+        for (int32_t curve : curves) EXPECT_EQ(curve, c.record_curve);
+        expect_pool_balanced();
+    }
+}
+
 TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness) {
     // The limiter runs on the switch its set-up took; the shared record
     // rewritten afterwards changes nothing.

@@ -837,6 +837,8 @@ TEST(FillChainConfig, TheChainsCopiesOfSharedSettingsComeWithTheRecord) {
         {"the hole filler's Hear",
          [](ChainSettings& s) { s.hear.flags[HearSelection::kHoleFiller] = 1; },
          [](const ChainConfig& r) { return int32_t{r.dl_hole_hear}; }, 0, 1},
+        {"the FM pre-emphasis curve", [](ChainSettings& s) { s.pre_emphasis[0].FmPreTm = 1; },
+         [](const ChainConfig& r) { return r.fm_preemph_curve; }, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
