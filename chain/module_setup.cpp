@@ -109,8 +109,10 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.declipper) sl.declipper->prepare(cs.declipper);
     if (sl.dequantizer) sl.dequantizer->prepare(cs.dequantizer);
 
-    // Dovo Duze: the stage's and its bands' settings.
+    // Dovo Duze: the stage's and its bands' settings, and the geometry of
+    // the spectral highpass of its bands' sum.
     if (sl.true_bass) sl.true_bass->prepare(cs.dovo_duze);
+    if (sl.true_bass) sl.true_bass->prepare_sum_filter(format, sl.dovo_duze_spectral.get());
 
     // The singleband compressor, both forms: the section's speeds, target
     // and gain rider settings.

@@ -162,7 +162,6 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-        sl.output_lowpass = rec(&ChainSettings::output_filter);
         sl.stereo = make_module<StereoPhaseProcessor>();
         sl.stereo_second = make_module<StereoPhaseProcessor>();
         sl.stereo_boost = make_module<StereoBoost>(rec(&ChainSettings::StBoRevb));

@@ -221,7 +221,6 @@ struct ModuleSlots {
     PerChain<SpectralFilterModule> chain_filter;            // slot 45 + chain
     PerChain<SpectralFilterModule> band_splitter;           // slot 52 + chain
     Filter dovo_duze_spectral;                              // slot 59
-    const OutputFilterSettings* output_lowpass = nullptr;   // slot 60 (the settings' record)
     std::unique_ptr<StereoPhaseProcessor> stereo;           // slot 62
     std::unique_ptr<StereoPhaseProcessor> stereo_second;    // slot 63
     std::unique_ptr<StereoBoost> stereo_boost;              // slot 65

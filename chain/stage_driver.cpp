@@ -282,7 +282,7 @@ void StageDriver::prepare_main_chain() {
     emphasis.spike_on = k.spike_on;
     emphasis.spike_time_us = k.spike_time;
     emphasis.spike_any_on = pc_.spike_any_on.load(std::memory_order_relaxed);
-    emphasis.fm_curve = cs_->pre_emphasis[0].FmPreTm;
+    emphasis.fm_curve = k.fm_preemph_curve;
     emphasis.deemphasis_nonlinear = k.deemph_nonlinear;
     emphasis_ = emphasis_settings_for(emphasis);
     work_ = claim("incoming");

@@ -47,7 +47,7 @@ enum Hear : int32_t {
     kHearDc = 1,
     kHearDq = 2,
     kHearDl = 3,
-    kHearHoles = 4,
+    kHearHoles = HearSelection::kHoleFiller,
     kHearNd = 7,
     kHearPr = 8,
     kHearPe = 9,

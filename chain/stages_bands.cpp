@@ -19,7 +19,6 @@ void StageDriver::true_bass() {
     a.band_on = k.true_bass_band_on;
     a.diagnostic = pc_.diagnostic;
     a.highpass = pc_.slots.dovo_duze_filter.get();
-    a.spectral = pc_.slots.dovo_duze_spectral.get();
     a.spectral_lowpass = &spectral_filter_stage;
     a.highpass_record = &pc_.true_bass_display;
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;

@@ -17,8 +17,9 @@ void StageDriver::outputs(float* output_a) {
     pc_.two_outputs[c_] = outputs_ >= 2 ? 1 : 0;
     second_output_copy(output_a);
     // The clipper's bass protection carries a history from block to block
-    // that all chains share: the blocks then take the outputs in order.
-    if (k.extra_loudness_on && cs_->clipper.LdBsEnab) {
+    // that all chains share: the blocks then take the outputs in order. (Its
+    // switch as the chain's clipper took it at its set-up.)
+    if (k.extra_loudness_on && module_settings(sl.clip[c_].get()).LdBsEnab) {
         if (!section(pipeline_section::kOutputs)) return;
     } else {
         section_no_wait(pipeline_section::kOutputs);

@@ -165,7 +165,7 @@ bool StageDriver::fill_holes() {
     a.signal = block_;
     a.destination = block_;
     a.toggle = &toggle_;
-    a.hear = cs_->hear.flags[kHearHoles] != 0 && pc_.diagnostic != 0;
+    a.hear = k.dl_hole_hear != 0 && pc_.diagnostic != 0;
     a.difference = filler_settings.difference != 0 && pc_.diagnostic != 0;
     a.use_workers = k.multicore_on != 0;
     a.section = ps::kHoleFillerWait;  // the filler enters it itself

@@ -686,6 +686,7 @@ void fill_prechain_switches(const EngineConfig& config, const EngineSettings& se
     // the delossifier needs the 4096 block, its hole filler at least 2048
     record.dl_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 12);
     record.dl_hole_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 11);
+    record.dl_hole_hear = b(chain_settings.hear.flags[HearSelection::kHoleFiller] != 0);
     record.dc_low_floor =
         b(config.block_proc == config.block_base &&
           ((settings.BpEnable != 0 && config.highpass_on != 0 && config.linear_highpass == 0) ||
@@ -779,6 +780,7 @@ void fill_main_chain_switches(const EngineConfig& config, const EngineSettings& 
           config.stereo_encoder == 0 && config.rds_on == 0);
     record.spike_fm_time = settings.LoTimeFM;
     record.fm_preemph_on = b(fm_on && preemph_valid);
+    record.fm_preemph_curve = chain_settings.pre_emphasis[0].FmPreTm;
     record.am_preemph_on = b(config.am_path != 0 && am.AmPreemp != 0);
     record.am_stereo_split = b(config.am_path != 0 && config.am_cquam != 0 && am.AmStereo == 0);
     record.am_cquam = b(config.am_path != 0 && config.am_cquam != 0);

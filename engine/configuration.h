@@ -301,6 +301,7 @@ struct ChainConfig {
     uint8_t dq_on = 0;
     uint8_t dl_on = 0;
     uint8_t dl_hole_on = 0;
+    uint8_t dl_hole_hear = 0;  // the hole filler's "Hear" switch
     uint8_t dc_low_floor = 0;  // declipper low-floor mode (same block at both rates, no linear HPF)
     uint8_t fh_on = 0;
     uint8_t ng_on = 0;
@@ -360,6 +361,7 @@ struct ChainConfig {
     uint8_t spike_fm_on = 0;
     float spike_fm_time = 0.0f;  // us
     uint8_t fm_preemph_on = 0;
+    int32_t fm_preemph_curve = 0;  // "Pre-emphasis time" (`FmPreTm`): 0 = 50 us, else 75 us
     uint8_t am_preemph_on = 0;
     uint8_t am_stereo_split = 0;
     uint8_t am_cquam = 0;

@@ -449,6 +449,7 @@ struct AmTransmitterSettings {
 // byte. The default reset leaves it alone.
 struct HearSelection {
     static constexpr int kBlocks = 25;
+    static constexpr int kHoleFiller = 4;  // the delossifier's hole filler
     std::array<uint8_t, kBlocks> flags{};
     int32_t selected = 99;
     uint8_t active = 1;

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vantrel {
 
 void TextBuffer::init(int capacity, char* storage) {
     capacity_ = std::max(capacity, 2);
     if (storage != nullptr) {
+        own_.reset();
         chars_ = storage;
-        external_storage_ = 1;
     } else {
-        chars_ = new char[static_cast<std::size_t>(capacity_)];
-        external_storage_ = 0;
+        own_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity_));
+        chars_ = own_.get();
     }
     chars_[0] = 0;
     size_ = 0;
@@ -21,12 +22,11 @@ void TextBuffer::init(int capacity, char* storage) {
 void TextBuffer::append(char c) {
     if (size_ > capacity_ - 2) {
         const int grown = capacity_ * 2;
-        char* fresh = new char[static_cast<std::size_t>(grown)];
-        std::memcpy(fresh, chars_, static_cast<std::size_t>(size_) + 1);
-        if (external_storage_ == 0) delete[] chars_;
-        chars_ = fresh;
+        auto fresh = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(grown));
+        std::memcpy(fresh.get(), chars_, static_cast<std::size_t>(size_) + 1);
+        own_ = std::move(fresh);  // the user's storage, if the text was there, stays as it is
+        chars_ = own_.get();
         capacity_ = grown;
-        external_storage_ = 0;
     }
     chars_[size_ + 1] = 0;
     chars_[size_] = c;
@@ -45,28 +45,29 @@ void TextBuffer::append_mapped(char c) {
 }
 
 void TextBuffer::assign(const TextBuffer& other) {
+    if (&other == this) return;
     clear();
     for (const char* p = other.data(); *p != 0; ++p) append(*p);
 }
 
 void TextBuffer::release() {
-    if (external_storage_ == 0) delete[] chars_;
+    own_.reset();
     chars_ = empty_;
     empty_[0] = 0;
-    external_storage_ = 1;  // the empty text is nobody's to free
     size_ = 0;
     capacity_ = 1;
 }
 
-IntVector::IntVector() : items_(new int[256]), capacity_(256) { items_[0] = 0; }
+IntVector::IntVector() : items_(std::make_unique_for_overwrite<int[]>(256)), capacity_(256) {
+    items_[0] = 0;
+}
 
 void IntVector::push_back(int v) {
     if (count_ >= capacity_) {
         const int grown = capacity_ * 2;
-        int* fresh = new int[static_cast<std::size_t>(grown)];
-        std::copy(items_, items_ + count_, fresh);
-        delete[] items_;
-        items_ = fresh;
+        auto fresh = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(grown));
+        std::copy(items_.get(), items_.get() + count_, fresh.get());
+        items_ = std::move(fresh);
         capacity_ = grown;
     }
     items_[count_] = v;

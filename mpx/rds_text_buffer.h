@@ -5,7 +5,7 @@
 // character mapping; and `IntVector`, a growable int array. Both double
 // their capacity when they grow.
 
-#include <cstdint>
+#include <memory>
 
 namespace vantrel {
 
@@ -14,15 +14,19 @@ public:
     // Capacity in characters (at least 2); `storage`, when given, holds
     // `capacity` characters and stays the user's.
     explicit TextBuffer(int capacity, char* storage = nullptr) { init(capacity, storage); }
-    ~TextBuffer() { release(); }
+    // The text may lie in the buffer itself (the empty text after
+    // release()), so a buffer is neither copied nor moved.
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
 
+    // Starts an empty text on `storage` (the user's) or on storage of its
+    // own; storage the buffer owned until then is freed.
     void init(int capacity, char* storage);
     void append(char c);
     // 0xB4 and 0x60 (acute and grave accent) become an apostrophe, 0x80
     // (the euro sign) "E"; every other byte is appended as it is.
     void append_mapped(char c);
+    // The text of `other` (a buffer given itself keeps its text).
     void assign(const TextBuffer& other);
     void clear() {
         chars_[0] = 0;
@@ -37,17 +41,16 @@ public:
     void release();
 
 private:
-    char* chars_ = nullptr;
+    std::unique_ptr<char[]> own_;  // the buffer's own storage (null while it has none)
+    char* chars_ = nullptr;        // the text: in own_, the user's storage or empty_
     int size_ = 0;
     int capacity_ = 0;
-    uint8_t external_storage_ = 0;
     char empty_[1] = {0};
 };
 
 class IntVector {
 public:
     IntVector();
-    ~IntVector() { delete[] items_; }
     IntVector(const IntVector&) = delete;
     IntVector& operator=(const IntVector&) = delete;
 
@@ -61,7 +64,7 @@ public:
     int capacity() const { return capacity_; }
 
 private:
-    int* items_ = nullptr;
+    std::unique_ptr<int[]> items_;
     int count_ = 0;
     int capacity_ = 0;
 };

@@ -28,17 +28,23 @@ inline float sine_clip(float v, float g, float c) {
 }  // namespace
 
 BassBoostModule::BassBoostModule(const BassBoostSettings* boost_settings) {
-    if (boost_settings != nullptr) prepare(*boost_settings);
     difference_allowed = 0;
     BassBoostModule::reset();
     input_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     output_filter = std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0});
     set_fft_order(fft_order);  // the filters at the module's order
+    if (boost_settings != nullptr) prepare(*boost_settings);  // the filters exist
 }
 
 void BassBoostModule::prepare(const BassBoostSettings& boost_settings) {
     settings_ = boost_settings;
     has_settings_ = true;
+    // The filters' band edges: the input filter takes the band out, the
+    // output filter bounds the clipped band. Nothing else writes them.
+    input_filter->band_window->upper_ramp_start = settings_.BbFrq1;
+    input_filter->band_window->upper_edge = settings_.BbFrq2;
+    output_filter->band_window->upper_ramp_start = settings_.BbHFrq1;
+    output_filter->band_window->upper_edge = settings_.BbHFrq2;
 }
 
 BassBoostModule::~BassBoostModule() = default;
@@ -87,11 +93,7 @@ void BassBoostModule::process(const BassBoostCall& call) {
     const float undrive = 1.0f / drive;
     if (format->order != fft_order) set_fft_order(format->order);
     input_filter->rate = rate;
-    input_filter->band_window->upper_ramp_start = settings_.BbFrq1;
-    input_filter->band_window->upper_edge = settings_.BbFrq2;
     output_filter->rate = rate;
-    output_filter->band_window->upper_ramp_start = settings_.BbHFrq1;
-    output_filter->band_window->upper_edge = settings_.BbHFrq2;
 
     const bool long_block = fft_order >= kLongOrder;
     const int32_t k = long_block ? 1 : 2;

@@ -270,6 +270,13 @@ void TrueBass::prepare(const DovoDuzeSettings& dovo_duze_settings) {
         if (bands_[b]) bands_[b]->prepare(settings_.bands[b]);
 }
 
+void TrueBass::prepare_sum_filter(const StreamFormat& format, SpectralFilterModule* filter) {
+    sum_filter_ = format.order >= 11 ? filter : nullptr;
+    if (sum_filter_ == nullptr) return;
+    sum_filter_->rate = format.rate;
+    sum_filter_->set_fft_order_subblocks(format.order);
+}
+
 void TrueBass::reset() {
     for (auto& b : bands_)
         if (b) b->reset();
@@ -315,15 +322,12 @@ void TrueBass::process(const TrueBassCall& a) {
         use[0] = on[0];
         use[1] = !on[0];
         const float cut = settings_.BiyfHPF * d;
-        if (a.spectral != nullptr && a.spectral_lowpass != nullptr && env.context != nullptr &&
-            env.format->order >= 11) {
-            a.spectral->rate = env.format->rate;
-            a.spectral->set_fft_order_subblocks(env.format->order);
+        if (sum_filter_ != nullptr && a.spectral_lowpass != nullptr && env.context != nullptr) {
             SpectralFilterSetting fs;
             fs.highpass_hz = cut;
             fs.lowpass_hz = 100000.0f;
             fs.highpass_on = 1;
-            a.spectral_lowpass(*a.spectral, *env.context, used, channels, toggle, fs);
+            a.spectral_lowpass(*sum_filter_, *env.context, used, channels, toggle, fs);
         }
         if (a.highpass != nullptr) {
             BiquadCall bq;

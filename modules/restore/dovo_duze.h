@@ -22,6 +22,7 @@ namespace vantrel {
 class TabulatedBiquad;
 class SpectralFilterModule;
 struct SpectralFilterSetting;
+struct StreamFormat;
 
 // The stage's call: the block, the level-matched reference (the monitor),
 // the chain's level factor and the output highpass of this block.
@@ -35,10 +36,9 @@ struct TrueBassCall {
     float highpass_cut = 0.0f;         // Hz, 0 without the output highpass this block
     std::array<uint8_t, 2> band_on{};  // the chain's band switches (section and band switch)
     uint8_t diagnostic = 0;            // the chain's diagnostic switch (lets "Difference" act)
-    // The chain's filters of the bands' sum (either may be null: that
-    // filter is skipped).
+    // The chain's highpass of the bands' sum (null: skipped) and the step
+    // that runs the spectral filter the stage's set-up took (null: skipped).
     TabulatedBiquad* highpass = nullptr;
-    SpectralFilterModule* spectral = nullptr;
     void (*spectral_lowpass)(SpectralFilterModule&, const ModuleContextPair&, float*, int32_t,
                              uint8_t*, const SpectralFilterSetting&) = nullptr;
     float* highpass_record = nullptr;  // the chain's record of the highpass used (0: none)
@@ -95,6 +95,11 @@ public:
     // The set-up step (no block in the stage): the stage's and both bands'
     // settings, copied for every block until the next set-up.
     void prepare(const DovoDuzeSettings& dovo_duze_settings);
+    // The set-up of the spectral highpass of the bands' sum: `filter` (the
+    // chain's, null for none) takes the rate and transform order of
+    // `format`, and the stage runs it on its blocks until the next set-up.
+    // Geometries below order 11 have no spectral highpass.
+    void prepare_sum_filter(const StreamFormat& format, SpectralFilterModule* filter);
     // Whether band b's "Difference" is on in the settings of the latest
     // set-up (the driver brackets the stage with the difference monitor).
     bool band_difference(int32_t b) const {
@@ -112,6 +117,9 @@ private:
     std::array<std::unique_ptr<TrueBassBand>, 2> bands_;
     DovoDuzeSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
+    // The chain's spectral filter as the latest set-up prepared it (not
+    // owned; null: no spectral highpass).
+    SpectralFilterModule* sum_filter_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -218,7 +218,6 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     for (const auto& f : s.flat_filter) EXPECT_EQ(f->pre_emphasis, 0);
     EXPECT_EQ(s.dl_hole_filler[0]->display, s.dl_hole_display.get());
     EXPECT_EQ(s.hiyf->display, s.hiyf_display.get());
-    EXPECT_EQ(s.output_lowpass, &settings.output_filter);
     ASSERT_NE(s.upsampler[0], nullptr);
     ASSERT_NE(chain.mpx[0], nullptr);
     EXPECT_EQ(chain.mpx[0]->block_memory, chain.records[0].primary.block_memory);
@@ -229,7 +228,6 @@ TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     EXPECT_EQ(chain.slots.declipper->job_code, 10);
     EXPECT_EQ(chain.slots.declipper->mode, DeclipperEngine::kDeclip);
     EXPECT_EQ(chain.slots.dequantizer->mode, DeclipperEngine::kDequantize);
-    EXPECT_EQ(chain.slots.output_lowpass, nullptr);
     EXPECT_EQ(chain.affinity_mask[0][0], kAffinityMaskAll);
 }
 

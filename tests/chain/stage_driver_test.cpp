@@ -268,6 +268,40 @@ TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
     EXPECT_EQ(asserts(), Strings{});
 }
 
+TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne) {
+    // The hole filler's "Hear" reaches it through the block's switch record
+    // (taken at the configuration update), and only with the diagnostic
+    // switch: the shared settings' flag, rewritten while blocks run,
+    // changes nothing.
+    config.dl_on = config.dl_hole_on = 1;
+    settings.delossifier.DLPrHole = 1;
+    chain->slots.dl_hole_filler[0]->prepare(settings.delossifier);
+    struct Case {
+        uint8_t shared_flag, record_flag, diagnostic;
+        bool hear;
+    };
+    const Case cases[] = {
+        {1, 0, 1, false},
+        {0, 1, 1, true},
+        {1, 1, 0, false},
+        {0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shared " << int(c.shared_flag) << ", record "
+                                        << int(c.record_flag) << ", diagnostic "
+                                        << int(c.diagnostic));
+        settings.hear.flags[HearSelection::kHoleFiller] = c.shared_flag;
+        config.dl_hole_hear = c.record_flag;
+        chain->diagnostic = c.diagnostic;
+        block = input;
+        run_block();
+        const auto fill = calls_on(chain->slots.dl_hole_filler[0].get());
+        ASSERT_EQ(fill.size(), 1u);
+        EXPECT_EQ(fill[0].as<FillHolesCall>().hear, c.hear);
+        expect_pool_balanced();
+    }
+}
+
 TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
     config.pn_on = config.dc_on = 1;
     run_block();
@@ -694,6 +728,79 @@ TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
     expect_pool_balanced();
     const Strings l = labels();
     EXPECT_EQ(std::count(l.begin(), l.end(), std::string("Multipath Stereo")), 1);
+}
+
+TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetUpTook) {
+    // With the extra loudness, the clipper's bass protection makes the
+    // outputs wait for the block before; without it they go on at once. The
+    // switch is the one the chain's clipper took at its set-up: the shared
+    // record rewritten afterwards changes nothing. The pipeline is released
+    // once the final stage has run, so a block that waits to enter the
+    // outputs is abandoned there (no output steps), one that does not
+    // wait goes on.
+    struct Case {
+        const char* name;
+        uint8_t set_up, record;  // the switch at the set-up and afterwards
+        bool outputs_run;
+    };
+    const Case cases[] = {
+        {"the bass protection set up on, the record then off", 1, 0, false},
+        {"the bass protection set up off, the record then on", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chain = std::make_unique<ProcessingChain>(nullptr, &settings);
+        chain->trace = &trace;
+        slot_ = 0;  // a new chain's first block takes the first pipeline slot
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        run_block();  // builds chain 0 and its clipper
+        config.extra_loudness_on = 1;
+        settings.final_limiter.FiLiEnab = 1;
+        chain->slots.fc->prepare(format, settings.final_limiter);
+        settings.clipper.LdBsEnab = c.set_up;
+        chain->slots.clip[0]->prepare(format, settings.clipper);
+        settings.clipper.LdBsEnab = c.record;
+        trace.on_call = [this](const StageEvent& e) {
+            if (e.op == StageOp::FinalStage) chain->release_pipeline();
+        };
+        block = input;
+        run_block();
+        trace.on_call = nullptr;
+        const Strings l = labels();
+        EXPECT_EQ(std::count(l.begin(), l.end(), std::string("Multipath Stereo")),
+                  c.outputs_run ? 1 : 0);
+    }
+}
+
+TEST_F(StageDriverTest, TheEmphasisFiltersTakeThePreEmphasisCurveOfTheSwitchRecord) {
+    // The FM curve (0: 50 us, else 75 us) the emphasis filters are handed
+    // with the block is the switch record's, taken at the configuration
+    // update: the shared "Pre-emphasis time", rewritten while blocks run,
+    // changes nothing.
+    config.preemph_filter_on = 1;
+    config.fm_preemph_on = 1;
+    struct Case {
+        int32_t shared_curve, record_curve;
+    };
+    const Case cases[] = {{1, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "record " << c.record_curve);
+        settings.pre_emphasis[0].FmPreTm = c.shared_curve;
+        config.fm_preemph_curve = c.record_curve;
+        std::vector<int32_t> curves;  // read while the block's settings exist
+        trace.on_call = [&curves](const StageEvent& e) {
+            if (e.op != StageOp::FilterChannels) return;
+            const FilterCall& f = e.as<FilterCall>();
+            if (f.emphasis != nullptr) curves.push_back(f.emphasis->fm_curve);
+        };
+        block = input;
+        run_block();
+        trace.on_call = nullptr;
+        ASSERT_FALSE(curves.empty());
+        for (int32_t curve : curves) EXPECT_EQ(curve, c.record_curve);
+        expect_pool_balanced();
+    }
 }
 
 TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -819,6 +820,40 @@ TEST(FillChainConfig, TheRecordsNumberAdvancesOnlyWithAChange) {
     f.update(44100.0f);
     fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format, true);
     EXPECT_NE(record.configuration_serial, changed);
+}
+
+TEST(FillChainConfig, TheChainsCopiesOfSharedSettingsComeWithTheRecord) {
+    // Values the chain threads would otherwise read from the shared
+    // settings while the main thread rewrites them: each comes with the
+    // record, and a change to one gives the record a new number (the chain
+    // then sets itself up again).
+    struct Case {
+        const char* name;
+        std::function<void(ChainSettings&)> change;
+        std::function<int32_t(const ChainConfig&)> copy;
+        int32_t before, after;
+    };
+    const Case cases[] = {
+        {"the hole filler's Hear",
+         [](ChainSettings& s) { s.hear.flags[HearSelection::kHoleFiller] = 1; },
+         [](const ChainConfig& r) { return int32_t{r.dl_hole_hear}; }, 0, 1},
+        {"the FM pre-emphasis curve", [](ChainSettings& s) { s.pre_emphasis[0].FmPreTm = 1; },
+         [](const ChainConfig& r) { return r.fm_preemph_curve; }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigFixture f;
+        f.update(44100.0f);
+        ChainConfig record;
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_EQ(c.copy(record), c.before);
+        const uint32_t first = record.configuration_serial;
+        c.change(f.chain);
+        f.update(44100.0f);
+        fill_chain_config(f.config, f.settings, f.chain, record, f.processing_format);
+        EXPECT_EQ(c.copy(record), c.after);
+        EXPECT_NE(record.configuration_serial, first);
+    }
 }
 
 TEST(FillChainConfig, OutputModeNeedsAnEmphasisedPath) {

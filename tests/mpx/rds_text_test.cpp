@@ -9,7 +9,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "mpx/rds_dynamic_text.h"
@@ -104,6 +106,105 @@ TEST(RdsTextBuffer, GrowsByDoublingAndLeavesSuppliedStorageAlone) {
     EXPECT_STREQ(b.data(), "copied");
 }
 
+// The text may lie inside the buffer itself (the empty text after a
+// release), so a copied or moved buffer would read its source's bytes.
+static_assert(!std::is_copy_constructible_v<TextBuffer> && !std::is_move_constructible_v<TextBuffer>);
+static_assert(!std::is_copy_assignable_v<TextBuffer> && !std::is_move_assignable_v<TextBuffer>);
+
+TEST(RdsTextBuffer, StorageChangesHandsWithoutLeaksOrStaleText) {
+    // Every way the buffer's storage changes hands: re-initialised over its
+    // own storage or onto the user's, grown off the user's, released and
+    // used again, given its own text. Under the address sanitizer a leaked,
+    // doubly freed or stale storage fails the run; everywhere the text, the
+    // capacity and where the text lies are checked.
+    struct Case {
+        const char* name;
+        bool start_on_user;  // constructed on the user's storage (16 characters)
+        std::function<void(TextBuffer&, char* user)> steps;
+        const char* text;
+        int capacity;
+        bool on_user;  // the text lies in the user's storage
+    };
+    const auto append = [](TextBuffer& b, const char* text) {
+        for (const char* p = text; *p != 0; ++p) b.append(*p);
+    };
+    const Case cases[] = {
+        {"its own storage, re-initialised on storage of its own", false,
+         [&](TextBuffer& b, char*) {
+             append(b, "first");
+             b.init(8, nullptr);
+             append(b, "xy");
+         },
+         "xy", 8, false},
+        {"grown on its own storage, re-initialised on the user's", false,
+         [&](TextBuffer& b, char* user) {
+             append(b, "abcdef");
+             b.init(16, user);
+             append(b, "z");
+         },
+         "z", 16, true},
+        {"grown off the user's storage, then back on it", true,
+         [&](TextBuffer& b, char* user) {
+             append(b, "0123456789abcdefgh");
+             b.init(16, user);
+             append(b, "q");
+         },
+         "q", 16, true},
+        {"released, then appended to", false,
+         [&](TextBuffer& b, char*) {
+             append(b, "ab");
+             b.release();
+             append(b, "c");
+         },
+         "c", 2, false},
+        {"released twice and cleared", true,
+         [&](TextBuffer& b, char*) {
+             b.release();
+             b.release();
+             b.clear();
+         },
+         "", 1, false},
+        {"released, then re-initialised", false,
+         [&](TextBuffer& b, char*) {
+             b.release();
+             b.init(4, nullptr);
+             append(b, "ok");
+         },
+         "ok", 4, false},
+        {"given its own text", false,
+         [&](TextBuffer& b, char*) {
+             append(b, "self");
+             b.assign(b);
+         },
+         "self", 8, false},
+        {"on the user's storage, given a longer text", true,
+         [&](TextBuffer& b, char*) {
+             TextBuffer other(2);
+             append(other, "a text longer than sixteen");
+             b.assign(other);
+         },
+         "a text longer than sixteen", 32, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char user[16];
+        std::memset(user, '#', sizeof user);
+        {
+            TextBuffer b(c.start_on_user ? 16 : 4, c.start_on_user ? user : nullptr);
+            c.steps(b, user);
+            EXPECT_STREQ(b.data(), c.text);
+            EXPECT_EQ(b.length(), static_cast<int>(std::strlen(c.text)));
+            EXPECT_EQ(b.capacity(), c.capacity);
+            EXPECT_EQ(b.data() == user, c.on_user);
+        }  // the buffer's own storage freed, the user's left to the user
+        // Nothing was written past the user's 16 characters, and a buffer
+        // that left them wrote nothing more into them.
+        if (c.on_user) {
+            EXPECT_STREQ(user, c.text);
+        }
+    }
+}
+
 TEST(RdsTextBuffer, AppendMappedTurnsAccentsIntoApostrophesAndTheEuroIntoE) {
     struct Case {
         unsigned char in;
@@ -131,6 +232,11 @@ TEST(RdsTextBuffer, IntVectorDoublesAfter256AndKeepsItsValues) {
     v.clear();
     EXPECT_EQ(v.count(), 0);
     EXPECT_EQ(v.capacity(), 512);
+    // Refilled past two more doublings: each growth keeps every value.
+    for (int i = 0; i < 1500; ++i) v.push_back(1500 - i);
+    EXPECT_EQ(v.capacity(), 2048);
+    ASSERT_EQ(v.count(), 1500);
+    for (int i = 0; i < 1500; ++i) ASSERT_EQ(v.at(i), 1500 - i) << i;
 }
 
 // ------------------------------------------------------------ expansion

@@ -148,6 +148,58 @@ TEST_F(BassBoost, RunsWithTheSettingsItsSetUpStepTook) {
     }
 }
 
+TEST_F(BassBoost, TheFiltersTakeTheirBandEdgesInTheSetUpStep) {
+    // The filters' band edges are written when the stage is set up, before
+    // any block: edges written into the record afterwards change neither
+    // the filters nor the sound until the next set-up, which takes them.
+    // The low tone lies inside both bands; the mid tone only inside the
+    // wide bands, where it rises by pi/2 like the low tone.
+    const int n = 4096;
+    set_format(12, n, n / 2, static_cast<float>(kRate));
+    struct Edges {
+        float in_ramp, in_edge, out_ramp, out_edge;
+    };
+    const Edges narrow{100.0f, 150.0f, 150.0f, 250.0f};
+    const Edges wide{1500.0f, 2000.0f, 2000.0f, 2500.0f};
+    const auto write = [this](const Edges& e) {
+        settings_.BbFrq1 = e.in_ramp;
+        settings_.BbFrq2 = e.in_edge;
+        settings_.BbHFrq1 = e.out_ramp;
+        settings_.BbHFrq2 = e.out_edge;
+    };
+    struct Case {
+        const char* name;
+        const Edges* record;  // the edges in the record at the block
+        bool set_up;          // a set-up step before the block
+        const Edges* used;    // the edges the filters hold
+        double mid_gain;
+    };
+    const Case cases[] = {
+        {"built for the narrow bands", &narrow, false, &narrow, 1.0},
+        {"the record widened", &wide, false, &narrow, 1.0},
+        {"the next set-up", &wide, true, &wide, kPi / 2},
+        {"the record narrowed", &narrow, false, &wide, kPi / 2},
+    };
+    write(narrow);
+    boost_ = std::make_unique<BassBoostModule>(&settings_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(*c.record);
+        if (c.set_up) boost_->prepare(settings_);
+        const BandWindowSettings& in = *boost_->input_filter->band_window;
+        const BandWindowSettings& out = *boost_->output_filter->band_window;
+        EXPECT_EQ(in.upper_ramp_start, c.used->in_ramp);
+        EXPECT_EQ(in.upper_edge, c.used->in_edge);
+        EXPECT_EQ(out.upper_ramp_start, c.used->out_ramp);
+        EXPECT_EQ(out.upper_edge, c.used->out_edge);
+        make_block(0, {{kLow, 100.0}, {kMid, 100.0}});  // far below the clip level
+        run(16384.0f, 1, false);
+        // 0.5 %: the block filters' spread in the middle of a windowed block.
+        EXPECT_NEAR(middle_amplitude(x_.get(), kLow) / 100.0, kPi / 2, kPi / 2 * 0.005);
+        EXPECT_NEAR(middle_amplitude(x_.get(), kMid) / 100.0, c.mid_gain, c.mid_gain * 0.005);
+    }
+}
+
 TEST_F(BassBoost, ShortBlocksAreMirroredToTwiceTheirLength) {
     // An order-9 block (512 frames) is extended to 1024 frames before
     // filtering, and only its own frames come back: a tone in the filters'

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/band_settings.h"
+#include "engine/spectral_filter_module.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
 namespace vantrel {
@@ -188,6 +189,76 @@ TEST_F(DovoDuzeTest, RunsWithTheSettingsItsSetUpStepTook) {
     Signal d(n);
     for (std::size_t i = 0; i < n; ++i) d[i] = held[0][i] - x[i];
     EXPECT_LT(db(amplitude_at(d, 8 * 2048, 2 * 2048, 165.0) / A), -150.0);
+}
+
+// What the stage hands the spectral highpass step of its bands' sum: the
+// filter with the rate and order it has at the call, and the setting.
+struct SumFilterRun {
+    const SpectralFilterModule* filter;
+    float rate;
+    int32_t order;
+    float highpass_hz;
+    uint8_t highpass_on;
+};
+std::vector<SumFilterRun> sum_filter_runs;
+
+void record_sum_filter_run(SpectralFilterModule& filter, const ModuleContextPair&, float*, int32_t,
+                           uint8_t*, const SpectralFilterSetting& setting) {
+    sum_filter_runs.push_back(
+        {&filter, filter.rate, filter.fft_order, setting.highpass_hz, setting.highpass_on});
+}
+
+TEST_F(DovoDuzeTest, TheSumsSpectralHighpassRunsAtTheGeometryOfTheStagesSetUp) {
+    // The stage's spectral highpass runs on the filter and geometry its
+    // set-up took: a stream format rewritten afterwards changes neither the
+    // filter's rate nor its order until the next set-up, which takes them;
+    // a geometry below order 11 has no spectral highpass.
+    SpectralFilterModule filter(0, 0, 0, uint8_t{0});
+    settings_.BiyfHPF = 0.5f;
+    module_->prepare(settings_);
+    const auto run_block = [&] {
+        sum_filter_runs.clear();
+        pool_->reset();
+        for (int i = 0; i < format_.size; ++i) channel(0)[i] = channel(1)[i] = 1000.0f;
+        TrueBassCall a = block_call<TrueBassCall>();
+        a.band_on = {1, 0};
+        a.highpass_cut = 100.0f;
+        a.spectral_lowpass = &record_sum_filter_run;
+        module_->process(a);
+    };
+    struct Geometry {
+        int order, size, overlap;
+        float rate;
+    };
+    const Geometry first{12, 4096, 2048, 44100.0f};
+    const Geometry second{11, 2048, 1024, 32000.0f};
+    const auto expect_one_run_at = [&](const Geometry& g) {
+        ASSERT_EQ(sum_filter_runs.size(), 1u);
+        const SumFilterRun& r = sum_filter_runs[0];
+        EXPECT_EQ(r.filter, &filter);
+        EXPECT_EQ(r.rate, g.rate);
+        EXPECT_EQ(r.order, g.order);
+        EXPECT_EQ(r.highpass_hz, 0.5f * 100.0f);  // the cut relative to the output highpass
+        EXPECT_EQ(r.highpass_on, 1);
+    };
+    set_format(first.order, first.size, first.overlap, first.rate);
+    module_->prepare_sum_filter(format_, &filter);
+    set_format(second.order, second.size, second.overlap, second.rate);
+    run_block();
+    {
+        SCOPED_TRACE("the format rewritten after the set-up");
+        expect_one_run_at(first);
+    }
+    module_->prepare_sum_filter(format_, &filter);
+    run_block();
+    {
+        SCOPED_TRACE("the next set-up");
+        expect_one_run_at(second);
+    }
+    set_format(10, 1024, 512, 44100.0f);
+    module_->prepare_sum_filter(format_, &filter);
+    run_block();
+    EXPECT_TRUE(sum_filter_runs.empty()) << "order 10";
 }
 
 }  // namespace
