@@ -482,8 +482,12 @@ private:
     // chain c's own (also run when chain c is built on its first block).
     void configure_shared_modules(const StreamFormat& format);
     void configure_chain_modules(int c, const StreamFormat& format);
-    // The band containers' coupling, and the rows the settings show of it.
-    void configure_band_containers();
+    // The band containers' records, weight tables and coupling, and the rows
+    // the settings show of it (`format`: the stream's geometry, if known).
+    void configure_band_containers(const StreamFormat* format);
+    // The standalone dynamics bands (the post-AGC compressor's two forms and
+    // the singleband compressor SB2's): copies of their records.
+    void configure_dynamics_bands();
     // The settings record the configuration step publishes into (the one
     // `settings` reads; null without settings).
     ChainSettings* published_settings_ = nullptr;
