@@ -53,7 +53,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
     configure_band_containers(shared);
-    configure_dynamics_bands();
+    configure_dynamics_bands(shared);
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
     if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
@@ -171,14 +171,14 @@ void ProcessingChain::configure_band_containers(const StreamFormat* format) {
     }
 }
 
-void ProcessingChain::configure_dynamics_bands() {
+void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
     if (settings == nullptr) return;
     const ChainSettings& cs = *settings;
     auto& sl = slots;
-    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, cs.post_agc_params);
-    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params);
-    if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params);
-    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params);
+    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, cs.post_agc_params, format);
+    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, format);
+    if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, format);
+    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, format);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

@@ -486,8 +486,9 @@ private:
     // the settings show of it (`format`: the stream's geometry, if known).
     void configure_band_containers(const StreamFormat* format);
     // The standalone dynamics bands (the post-AGC compressor's two forms and
-    // the singleband compressor SB2's): copies of their records.
-    void configure_dynamics_bands();
+    // the singleband compressor SB2's): copies of their records, and the
+    // tables they build for the stream's geometry (`format`, if known).
+    void configure_dynamics_bands(const StreamFormat* format);
     // The settings record the configuration step publishes into (the one
     // `settings` reads; null without settings).
     ChainSettings* published_settings_ = nullptr;

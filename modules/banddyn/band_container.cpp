@@ -121,7 +121,7 @@ void BandContainer::reset() {
     gate_on_ = 0;
 }
 
-void BandContainer::derive_settings() {
+void BandContainer::derive_settings(const StreamFormat* format) {
     const BandContainerSettings& s = settings_;
     // The band kind that runs (the "Compressor Type" among the bands
     // built), the bands in use, the monitors and the release gate.
@@ -135,12 +135,12 @@ void BandContainer::derive_settings() {
     set_up_gate_ = (s.release_gate_stop >= 1.0f || (set_up_mode_ == 2 && s.gate_level >= 1.0f))
                        ? uint8_t{1}
                        : uint8_t{0};
-    prepare_band_records();
+    prepare_band_records(format);
 }
 
 void BandContainer::prepare(const BandContainerSettings& s, const StreamFormat* format) {
     settings_ = s;
-    derive_settings();
+    derive_settings(format);
     // The weight tables for the stream's block size and rate, so that the
     // blocks find them built.
     if (format != nullptr) {
@@ -460,12 +460,12 @@ SpectralDynamicsSettings BandContainer::spectral_settings(int32_t b) const {
     return t;
 }
 
-void BandContainer::prepare_band_records() {
+void BandContainer::prepare_band_records(const StreamFormat* format) {
     for (int32_t b = 0; b < kContainerBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
         const BandDynamicsParams p = band_params(b);
-        if (spectral_[i] != nullptr) spectral_[i]->prepare(spectral_settings(b), p);
-        if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p);
+        if (spectral_[i] != nullptr) spectral_[i]->prepare(spectral_settings(b), p, format);
+        if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p, format);
     }
 }
 

@@ -183,11 +183,12 @@ private:
     // and spectral factors written in.
     BandDynamicsParams band_params(int32_t b) const;
     SpectralDynamicsSettings spectral_settings(int32_t b) const;
-    // The set-up's band records into every built band.
-    void prepare_band_records();
-    // What the settings copy alone gives (the set-up values above and the
-    // band records).
-    void derive_settings();
+    // The set-up's band records into every built band (with the stream's
+    // geometry, when known, for the tables the bands build from it).
+    void prepare_band_records(const StreamFormat* format);
+    // What the settings copy gives (the set-up values above and the band
+    // records), for the stream's geometry when known.
+    void derive_settings(const StreamFormat* format = nullptr);
     // Jobs 0 .. count - 1 (-1: one per channel), on the workers where the
     // call allows them.
     void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t),

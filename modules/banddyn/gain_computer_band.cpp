@@ -183,10 +183,14 @@ GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
 }
 
 void GainComputerBand::prepare(const GainComputerSettings& band_settings,
-                               const BandDynamicsParams& band_params) {
+                               const BandDynamicsParams& band_params, const StreamFormat* format) {
     settings_ = band_settings;
     params_ = band_params;
     has_settings_ = true;
+    if (format == nullptr || !(format->rate > 0.0f)) return;
+    sample_rate = format->rate;
+    fft_length = (format->order >= 1 && format->order <= 12) ? (1 << format->order) : 0;
+    update_tables();
 }
 
 void GainComputerBand::reset() {
@@ -254,7 +258,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     level_window = built ? w->inv_window_asym : ones();
     limiter_window = built ? w->inv_window : ones();
     scratch_pool = format.pool;
-    update_level_weights();
+    update_tables();
     claimed_ = !lent;
     normalized_buffer = lent ? level_area : claim_ss_labelled(*scratch_pool, "normalized_");
     input_buffer = lent ? input_area : claim_ss_labelled(*scratch_pool, "input_");
@@ -270,26 +274,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     coef.hysteresis_up = wf;
     coef.hysteresis_down = 1.0f / wf;
 
-    // knee and the static curve
-    const float R = std::clamp(std::pow(10.0f, 0.05f * std::max(0.0f, q.knee)), 1.0f, 4.0f);
-    if (!(R == knee_key) || !(q.ratio == ratio_key)) {
-        knee_key = R;
-        ratio_key = q.ratio;
-        build_static_gain_table(static_gain_table.data(), R, q.ratio);
-    }
-
-    // limiter ramps
-    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms,
-                                        0, kLimitRampMax);
-    if (l2 != limit_ramp_length) {
-        limit_ramp_length = l2;
-        for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp[static_cast<std::size_t>(i)] =
-                i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
-        for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp_reversed[static_cast<std::size_t>(i)] =
-                limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
-    }
+    const float R = knee_ratio(q);
 
     // time constants and shape factors
     const float a_time =
@@ -366,6 +351,37 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
                 std::pow(coef.release_carry, static_cast<float>(i));
     }
     return true;
+}
+
+float GainComputerBand::knee_ratio(const BandDynamicsParams& q) {
+    return std::clamp(std::pow(10.0f, 0.05f * std::max(0.0f, q.knee)), 1.0f, 4.0f);
+}
+
+void GainComputerBand::update_tables() {
+    const GainComputerSettings& s = settings_;
+    const BandDynamicsParams& q = p();
+    update_level_weights();
+
+    // knee and the static curve
+    const float R = knee_ratio(q);
+    if (!(R == knee_key) || !(q.ratio == ratio_key)) {
+        knee_key = R;
+        ratio_key = q.ratio;
+        build_static_gain_table(static_gain_table.data(), R, q.ratio);
+    }
+
+    // limiter ramps
+    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms,
+                                        0, kLimitRampMax);
+    if (l2 != limit_ramp_length) {
+        limit_ramp_length = l2;
+        for (int32_t i = 0; i < kLimitRampFloats; ++i)
+            limit_ramp[static_cast<std::size_t>(i)] =
+                i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
+        for (int32_t i = 0; i < kLimitRampFloats; ++i)
+            limit_ramp_reversed[static_cast<std::size_t>(i)] =
+                limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
+    }
 }
 
 void GainComputerBand::update_level_weights() {

@@ -123,9 +123,13 @@ public:
 
     // The set-up step (outside the processing threads, no block in the
     // band): copies of the band's settings and of its section's compressor
-    // parameters. Blocks run with the copies the latest set-up took; a
-    // record rewritten afterwards changes nothing until the next set-up.
-    void prepare(const GainComputerSettings& band_settings, const BandDynamicsParams& band_params);
+    // parameters and, with the stream's `format`, the tables they and the
+    // rate give (the static curve, the limiter ramps, the level weighting),
+    // so that the blocks find them built. Blocks run with the copies the
+    // latest set-up took; a record rewritten afterwards changes nothing
+    // until the next set-up.
+    void prepare(const GainComputerSettings& band_settings, const BandDynamicsParams& band_params,
+                 const StreamFormat* format = nullptr);
     const GainComputerSettings& settings() const { return settings_; }
     const BandDynamicsParams& parameters() const { return params_; }
 
@@ -272,6 +276,10 @@ private:
     float* run_output_limiter(float* audio, int32_t channel);
     void record_channel_minima(const float* curve, const float* limiter_gain, int32_t channel);
     void record_histogram(const float* curve, int32_t channel, bool mono);
+    // The static curve, the limiter ramps and the level weighting for the
+    // settings and the rate (each rebuilt only when its inputs changed).
+    void update_tables();
+    static float knee_ratio(const BandDynamicsParams& q);  // R, 1 .. 4
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.
     int32_t smoothing_width() const;

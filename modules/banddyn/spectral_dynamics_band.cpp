@@ -45,10 +45,19 @@ SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_
 SpectralDynamicsBand::~SpectralDynamicsBand() = default;
 
 void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings,
-                                   const BandDynamicsParams& band_params) {
+                                   const BandDynamicsParams& band_params,
+                                   const StreamFormat* format) {
     settings_ = band_settings;
     params_ = band_params;
     has_settings_ = true;
+    // The detector's bin weighting for the stream's frame size and rate.
+    if (format == nullptr) return;
+    const int32_t order = format->order;
+    if (order < 4 || order > kSdbMaxOrder || format->size != (1 << order)) return;
+    if (!(format->rate > 0.0f)) return;
+    if (order != fft_order) set_fft_order(order);
+    rate = format->rate;
+    update_bin_weighting(params_.peq);
 }
 
 void SpectralDynamicsBand::reset() {

@@ -137,10 +137,12 @@ public:
     void clear_channel_states();
     // The set-up step (outside the processing threads, no frame in the
     // band): copies of the band's settings and of the compressor parameters
-    // it is paired with. Frames run with the copies the latest set-up took;
-    // a record rewritten afterwards changes nothing until the next set-up.
+    // it is paired with and, with the stream's `format`, the detector's bin
+    // weighting for its frame size and rate, so that the frames find it
+    // built. Frames run with the copies the latest set-up took; a record
+    // rewritten afterwards changes nothing until the next set-up.
     void prepare(const SpectralDynamicsSettings& band_settings,
-                 const BandDynamicsParams& band_params);
+                 const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
     const SpectralDynamicsSettings& settings() const { return settings_; }
     const BandDynamicsParams& parameters() const { return params_; }
 

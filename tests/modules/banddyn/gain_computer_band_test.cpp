@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -647,6 +648,27 @@ TEST_F(GainBand, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
         for (int32_t j = kSize / 4; j < 3 * kSize / 4; j += 97)
             EXPECT_NEAR(taken[j], c.factor * in2[j], 1e-3f * std::fabs(in2[j]) + 1e-3f) << j;
     }
+}
+
+TEST_F(GainBand, ASetUpGivenTheGeometryBuildsTheTablesTheBlocksRead) {
+    // The static curve, the limiter ramps and the level weighting come from
+    // the settings and the rate alone: the set-up given the stream's format
+    // builds them, before any block.
+    params.knee = 6.0f;
+    params.ratio = 3.0f;
+    params.bs1770_head = 1;
+    settings.limit_speed_ms = 4.0f;
+    GainComputerBand b(&settings, &params);
+    b.prepare(settings, params, &format);
+    EXPECT_EQ(b.limit_ramp_length, 176);  // 4 ms at 44.1 kHz
+    EXPECT_FLOAT_EQ(b.limit_ramp[88], 0.5f);
+    std::array<float, kGainTableSize> curve{};
+    build_static_gain_table(curve.data(), std::pow(10.0f, 0.3f), 3.0f);
+    EXPECT_EQ(b.static_gain_table, curve);
+    // The head weighting lifts the bins above 500 Hz off 1.
+    const int32_t bin_2k = static_cast<int32_t>(2000.0f * kSize / 44100.0f);
+    EXPECT_EQ(b.weight_length, kSize);
+    EXPECT_GT(b.level_weights[static_cast<std::size_t>(bin_2k)], 1.0f);
 }
 
 TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {

@@ -116,6 +116,22 @@ TEST_F(SpectralBandTest, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
     EXPECT_EQ(band->settings().alternative_path, 1);
 }
 
+TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
+    // The detector's bin weighting depends on the settings, the frame size
+    // and the rate alone: the set-up given the stream's format builds it,
+    // and the first frame finds it as a frame would have built it.
+    params_.bs1770_head = 1;
+    params_.bs1770_bass = 1;
+    auto set_up = make_band();
+    set_up->prepare(settings_, params_, &format_);
+    EXPECT_EQ(set_up->cached_size, format_.size);
+    EXPECT_EQ(set_up->cached_rate, format_.rate);
+    auto framed = make_band();
+    OPEN_FRAME(*framed);
+    framed->release_frame();
+    EXPECT_EQ(set_up->bin_weight, framed->bin_weight);
+}
+
 TEST_F(SpectralBandTest, ChannelLinkingCases) {
     struct Row {
         int32_t detection;
