@@ -60,6 +60,39 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// Holds a container's weight lock on a thread of its own (as the band-curve
+// readout does) from construction until release().
+class LockHolder {
+public:
+    explicit LockHolder(BandContainer& bc)
+        : thread_([this, &bc] {
+              std::lock_guard<std::mutex> lock(bc.weight_lock());
+              std::unique_lock<std::mutex> l(m_);
+              held_ = true;
+              cv_.notify_all();
+              cv_.wait(l, [this] { return done_; });
+          }) {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return held_; });
+    }
+    ~LockHolder() { release(); }
+    void release() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    bool done_ = false;
+    std::thread thread_;  // last: starts once the rest is built
+};
+
 class Container : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -203,31 +236,13 @@ TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.centre_frequency[0] = 400.0f;  // a change that moves band 1's curve
     bc->prepare(settings);                  // without the geometry: no rebuild yet
     EXPECT_EQ(bc->split_row(0)[300], before);
-    std::mutex m;
-    std::condition_variable cv;
-    bool held = false, done = false;
-    std::thread holder([&] {
-        std::lock_guard<std::mutex> lock(bc->weight_lock());
-        std::unique_lock<std::mutex> l(m);
-        held = true;
-        cv.notify_all();
-        cv.wait(l, [&] { return done; });
-    });
-    {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return held; });
-    }
+    LockHolder holder(*bc);
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(bc->update_band_weights());
     const auto waited = std::chrono::steady_clock::now() - t0;
     EXPECT_GE(waited, std::chrono::milliseconds(90));
     EXPECT_EQ(bc->split_row(0)[300], before) << "nothing rebuilt";
-    {
-        std::lock_guard<std::mutex> l(m);
-        done = true;
-    }
-    cv.notify_all();
-    holder.join();
+    holder.release();
     EXPECT_TRUE(bc->update_band_weights());
     EXPECT_NE(bc->split_row(0)[300], before);
 }
@@ -294,28 +309,10 @@ TEST_F(Container, ASetUpGivenTheGeometryBuildsTheWeightTablesForTheBlocks) {
     EXPECT_EQ(bc->centre_bins()[1],
               static_cast<int32_t>(settings.centre_frequency[1] * 16384.0f / 44100.0f + 0.5f));
     EXPECT_GT(bc->split_row(1)[2], 0.0f);
-    std::mutex m;
-    std::condition_variable cv;
-    bool held = false, done = false;
-    std::thread holder([&] {
-        std::lock_guard<std::mutex> lock(bc->weight_lock());
-        std::unique_lock<std::mutex> l(m);
-        held = true;
-        cv.notify_all();
-        cv.wait(l, [&] { return done; });
-    });
-    {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return held; });
-    }
+    LockHolder holder(*bc);
     make_block(0, {{700.0, 3000.0}});
     run(*bc, 2, nullptr, -1, false);
-    {
-        std::lock_guard<std::mutex> l(m);
-        done = true;
-    }
-    cv.notify_all();
-    holder.join();
+    holder.release();
     EXPECT_NEAR(amplitude(block, 0, 700.0, 0) / amplitude(input, 0, 700.0, 0), 1.0, 0.01);
 }
 
