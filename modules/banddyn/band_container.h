@@ -157,12 +157,14 @@ public:
 
 private:
     // The steps of process, in their order. configure_block takes the
-    // block's geometry, mode, coupling and monitor switches and edge holds
-    // (false: the block passes unchanged).
+    // block's geometry, the mode, band count, coupling and monitor switch
+    // the set-up derived, and the edge holds (false: the block passes
+    // unchanged).
     bool configure_block(const BandContainerCall& call);
     void update_edge_holds();
-    // Each band's settings and parameters, and in spectral mode its frame
-    // (`analysed` lists the bands whose frame is prepared).
+    // Each band's block parameters (gain mode) or frame (spectral mode;
+    // `analysed` lists the bands whose frame is prepared), and the release
+    // gate switch the set-up derived.
     void prepare_bands(const StageBlock& blk,
                        std::array<SpectralDynamicsBand*, kContainerBands>& analysed);
     void apply_drive(const BandContainerCall& call);  // on the handed-in band inputs
