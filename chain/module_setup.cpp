@@ -52,7 +52,8 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     for (const StreamFormat* f : setup.formats)
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
-    configure_band_containers();
+    configure_band_containers(shared);
+    configure_dynamics_bands(shared);
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
     if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
@@ -151,11 +152,13 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.stereo_second) sl.stereo_second->prepare(cs.stereo_image[1]);
 }
 
-// The band containers derive their coupling from their records here, and
-// the coupling rows the settings show (read by the settings passes) are
-// written here, on the feeding thread with no block in the chain, never by
-// a chain thread while the passes may be reading them.
-void ProcessingChain::configure_band_containers() {
+// The band containers take copies of their records here and derive from
+// them their bands' records, their weight tables for the stream's geometry
+// (`format`, null before the chains have one) and their coupling; the
+// coupling rows the settings show (read by the settings passes) are written
+// here, on the feeding thread with no block in the chain, never by a chain
+// thread while the passes may be reading them.
+void ProcessingChain::configure_band_containers(const StreamFormat* format) {
     if (published_settings_ == nullptr) return;
     ChainSettings& cs = *published_settings_;
     const std::pair<BandContainer*, BandContainerSettings*> containers[] = {
@@ -165,9 +168,19 @@ void ProcessingChain::configure_band_containers() {
     };
     for (const auto& [container, record] : containers) {
         if (container == nullptr) continue;
-        container->prepare(*record);
+        container->prepare(*record, format);
         container->publish_coupling(*record);
     }
+}
+
+void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
+    if (settings == nullptr) return;
+    const ChainSettings& cs = *settings;
+    auto& sl = slots;
+    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, cs.post_agc_params, format);
+    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, format);
+    if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, format);
+    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, format);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

@@ -481,8 +481,13 @@ private:
     // chain c's own (also run when chain c is built on its first block).
     void configure_shared_modules(const StreamFormat& format);
     void configure_chain_modules(int c, const StreamFormat& format);
-    // The band containers' coupling, and the rows the settings show of it.
-    void configure_band_containers();
+    // The band containers' records, weight tables and coupling, and the rows
+    // the settings show of it (`format`: the stream's geometry, if known).
+    void configure_band_containers(const StreamFormat* format);
+    // The standalone dynamics bands (the post-AGC compressor's two forms and
+    // the singleband compressor SB2's): copies of their records, and the
+    // tables they build for the stream's geometry (`format`, if known).
+    void configure_dynamics_bands(const StreamFormat* format);
     // The settings record the configuration step publishes into (the one
     // `settings` reads; null without settings).
     ChainSettings* published_settings_ = nullptr;

@@ -31,6 +31,9 @@ namespace vantrel {
 // default.
 template <class Settings>
 inline const Settings kNoModuleSettings{};
+// A band container's record has no default constructor: no bands.
+template <>
+inline const BandContainerSettings kNoModuleSettings<BandContainerSettings>{0, 0, 0, 0};
 
 // The settings a module's latest set-up step took (the driver never reads
 // the shared record, which the main thread may rewrite while blocks run).
@@ -38,6 +41,13 @@ template <class Module>
 const auto& module_settings(const Module* module) {
     using Settings = std::decay_t<decltype(module->settings())>;
     return module != nullptr ? module->settings() : kNoModuleSettings<Settings>;
+}
+
+// The compressor parameters a dynamics band's latest set-up step took
+// (defaults without the band).
+template <class Band>
+const BandDynamicsParams& band_parameters(const Band* band) {
+    return band != nullptr ? band->parameters() : kNoModuleSettings<BandDynamicsParams>;
 }
 
 // Hear indexes of the stages: a Hear switch on block n greys out the stages

@@ -139,18 +139,30 @@ float StageDriver::level_budget(float& before_post_stages) const {
         f *= *std::max_element(eq.begin() + 1, eq.end());
     }
     if (k.eq_on) f *= value(sl.equalizer, StageValue::EqualizerLevel, &Equalizer::level);
-    if (k.mb3_on)
-        f *= cs_->multiband3.drive * cs_->multiband3.output_level *
+    // The band stages' drives and levels as their set-up steps took them.
+    if (k.mb3_on) {
+        const BandContainerSettings& mb3 = module_settings(sl.mb3.get());
+        f *= mb3.drive * mb3.output_level *
              value(sl.mb3, StageValue::BandBudget, &BandContainer::band_budget);
-    if (k.mb5_on)
-        f *= cs_->multiband5.drive * cs_->multiband5.output_level *
+    }
+    if (k.mb5_on) {
+        const BandContainerSettings& mb5 = module_settings(sl.hiyf1.get());
+        f *= mb5.drive * mb5.output_level *
              value(sl.hiyf1, StageValue::BandBudget, &BandContainer::band_budget);
+    }
     before_post_stages = f;
-    const BandDynamicsParams& pac = cs_->post_agc_params;
-    if (k.post_agc_spectral_on) f *= pac.drive * pac.output_level;
-    if (k.post_agc_gain_on) f *= pac.drive * pac.output_level;
-    if (k.sb2_spectral_on)
-        f *= cs_->singleband2_params.drive * cs_->singleband2_params.output_level;
+    if (k.post_agc_spectral_on) {
+        const BandDynamicsParams& pac = band_parameters(sl.ag_c.get());
+        f *= pac.drive * pac.output_level;
+    }
+    if (k.post_agc_gain_on) {
+        const BandDynamicsParams& pac = band_parameters(sl.ag_c2.get());
+        f *= pac.drive * pac.output_level;
+    }
+    if (k.sb2_spectral_on) {
+        const BandDynamicsParams& si2 = band_parameters(sl.sb2.get());
+        f *= si2.drive * si2.output_level;
+    }
     if (k.bs412_on) {
         f *= module_settings(sl.bs412.get()).B412Amp;
     } else {
@@ -165,8 +177,10 @@ void StageDriver::post_agc_compressor() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     const PreCompressorSettings& ag = agc_settings(sl.ag.get());
-    const BandDynamicsParams& pac = cs_->post_agc_params;
     if (k.post_agc_spectral_on && hear(kHearPac)) {
+        // The compressor's "Difference", drive and level as its set-up took
+        // them.
+        const BandDynamicsParams& pac = band_parameters(sl.ag_c.get());
         label("Chain_HQ PC AG-C");
         capture(pac.difference);
         DynamicsCall a;
@@ -179,6 +193,7 @@ void StageDriver::post_agc_compressor() {
     }
     label("Chain_HQ PC AG-C2");
     if (k.post_agc_gain_on && hear(kHearPac)) {
+        const BandDynamicsParams& pac = band_parameters(sl.ag_c2.get());
         capture(pac.difference);
         DynamicsCall a;
         a.signal = block_;

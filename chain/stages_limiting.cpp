@@ -52,10 +52,9 @@ void StageDriver::bs412_and_singleband() {
         deinterleave(work_, block_);
         finish(sb.SiMaxVol);
     }
-    const int32_t si2_diff = cs_->singleband2_params.difference;
     if (k.sb2_spectral_on && hear(kHearSi)) {
         label("Chain_HQ PC SB2");
-        capture(si2_diff);
+        capture(band_parameters(sl.sb2.get()).difference);
         DynamicsCall a;
         a.signal = block_;
         a.toggle = &toggle_;
@@ -81,7 +80,7 @@ void StageDriver::second_gain_step_and_bass_protection() {
     auto& sl = pc_.slots;
     if ((k.run_mode & 1) == 0) label("Chain_HQ PC ICN2");
     if (k.sb2_gain_on && hear(kHearSi)) {
-        capture(cs_->singleband2_params.difference);
+        capture(band_parameters(sl.icn2.get()).difference);
         DynamicsCall a;
         a.signal = block_;
         a.toggle = &toggle_;

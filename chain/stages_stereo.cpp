@@ -107,7 +107,7 @@ void StageDriver::zadozer() {
     if (!section(pipeline_section::kZadozer)) return;
     label("Chain_HQ PC ND");
     if (k.nd_on && hear(kHearNd)) {
-        const int32_t flag = cs_->zadozer2.difference;
+        const int32_t flag = module_settings(pc_.slots.nd.get()).difference;
         capture(flag);
         BandContainerCall a;
         a.signal = block_;

@@ -10,17 +10,19 @@ BandMeter* meter_of(SpectralDynamicsBand* b) { return b != nullptr ? &b->meter :
 BandMeter* meter_of(GainComputerBand* b) { return b != nullptr ? &b->meter : nullptr; }
 
 // The bands a container runs: its gain bands in gain mode, else its
-// spectral bands.
-void container_bands(BandContainer* box, std::array<BandMeter*, MeterSources::kBands>& out,
+// spectral bands. `record` is the container's section of the shared
+// settings (the statistics read its "Compressor Type" and "Hide median" off
+// the chain threads).
+void container_bands(BandContainer* box, const BandContainerSettings* record,
+                     std::array<BandMeter*, MeterSources::kBands>& out,
                      const uint8_t** hide_median) {
     out.fill(nullptr);
     if (box == nullptr) return;
-    const bool gain_mode = box->settings != nullptr && box->settings->mode == 2;
+    const bool gain_mode = record != nullptr && record->mode == 2;
     for (int b = 0; b < MeterSources::kBands; ++b)
         out[static_cast<std::size_t>(b)] =
             gain_mode ? meter_of(box->gain_band(b)) : meter_of(box->spectral_band(b));
-    if (hide_median != nullptr && box->settings != nullptr)
-        *hide_median = &box->settings->hide_median;
+    if (hide_median != nullptr && record != nullptr) *hide_median = &record->hide_median;
 }
 
 }  // namespace
@@ -77,9 +79,12 @@ MeterSources statistics_sources(ProcessingChain& chain) {
     if (FhModule* fh = sl.fm_hiss.get()) m.hiss = &fh->published_sums();
     m.sb2 = meter_of(sl.sb2.get());
     m.icn2 = meter_of(sl.icn2.get());
-    container_bands(sl.nd.get(), m.nd, nullptr);
-    container_bands(sl.mb3.get(), m.mb3, &m.mb3_hide_median);
-    container_bands(sl.hiyf1.get(), m.hiyf1, &m.hiyf1_hide_median);
+    const ChainSettings* cs = chain.settings;
+    container_bands(sl.nd.get(), cs != nullptr ? &cs->zadozer2 : nullptr, m.nd, nullptr);
+    container_bands(sl.mb3.get(), cs != nullptr ? &cs->multiband3 : nullptr, m.mb3,
+                    &m.mb3_hide_median);
+    container_bands(sl.hiyf1.get(), cs != nullptr ? &cs->multiband5 : nullptr, m.hiyf1,
+                    &m.hiyf1_hide_median);
     return m;
 }
 

@@ -48,11 +48,16 @@ inline float side_value(float d, float k, float H, float E, float p) {
     return std::pow(10.0f, 0.05f * v);
 }
 
+// The record a container built without one keeps: no bands.
+BandContainerSettings record_or_none(const BandContainerSettings* record) {
+    return record != nullptr ? *record : BandContainerSettings{0, 0, 0, 0};
+}
+
 }  // namespace
 
 BandContainer::BandContainer(const BandContainerSettings* container_settings, int32_t code,
                              int32_t variant_flag)
-    : settings(container_settings), job_code(code), variant(variant_flag) {
+    : settings_(record_or_none(container_settings)), job_code_(code), variant_(variant_flag) {
     span = 0;
     rate = 60000.0f;
     band_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
@@ -75,21 +80,20 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     cached_steep_left_.fill(-1.0f);
     cached_steep_right_.fill(-1.0f);
     cached_centres_.fill(-1.0f);
-    if (settings != nullptr) {
+    if (container_settings != nullptr) {
+        // The bands start from their section's records as they stand; the
+        // set-up step hands them the container's copies.
+        const BandContainerSettings& s = *container_settings;
         for (int32_t b = 0; b < kContainerBands; ++b) {
             const auto i = static_cast<std::size_t>(b);
-            band_params_[i] = settings->band_params[i];
-            gain_settings_[i] = settings->gain_bands[i];
-            spectral_settings_[i] = settings->spectral_bands[i];
-            if (settings->has_spectral_bands()) {
-                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_settings_[i],
-                                                                      &band_params_[i]);
-            }
-            if (settings->has_gain_bands()) {
-                gain_[i] = std::make_unique<GainComputerBand>(&gain_settings_[i], &band_params_[i]);
-            }
+            if (s.has_spectral_bands())
+                spectral_[i] =
+                    std::make_unique<SpectralDynamicsBand>(&s.spectral_bands[i], &s.band_params[i]);
+            if (s.has_gain_bands())
+                gain_[i] = std::make_unique<GainComputerBand>(&s.gain_bands[i], &s.band_params[i]);
         }
     }
+    derive_settings();
     BandContainer::reset();
 }
 
@@ -98,7 +102,7 @@ BandContainer::~BandContainer() = default;
 void BandContainer::clear_band_states() {
     for (int32_t b = 0; b < kContainerBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        if (mode == 1) {
+        if (mode_ == 1) {
             if (spectral_[i] != nullptr) spectral_[i]->clear_channel_states();
         } else if (gain_[i] != nullptr) {
             gain_[i]->clear_channel_states();
@@ -107,17 +111,46 @@ void BandContainer::clear_band_states() {
 }
 
 void BandContainer::reset() {
-    difference_listen = 0;
-    edge_hold.fill(0);
-    any_edge_hold = 0;
+    difference_listen_ = 0;
+    edge_hold_.fill(0);
+    any_edge_hold_ = 0;
     cached_automatic_.fill(0);
     cached_normalize_.fill(0);
-    gate_envelope.fill(1.0f);
+    gate_envelope_.fill(1.0f);
     for (auto& t : gate_tail_) t.fill(0.0f);
-    gate_on = 0;
+    gate_on_ = 0;
 }
 
-void BandContainer::prepare(const BandContainerSettings& s) {
+void BandContainer::derive_settings(const StreamFormat* format) {
+    const BandContainerSettings& s = settings_;
+    // The band kind that runs (the "Compressor Type" among the bands
+    // built), the bands in use, the monitors and the release gate.
+    const bool has_gain = gain_[0] != nullptr;
+    const bool has_spectral = spectral_[0] != nullptr;
+    set_up_mode_ = (s.mode == 2 && has_gain) ? 2 : (has_spectral ? 1 : (has_gain ? 2 : 0));
+    set_up_band_count_ = std::clamp(s.band_count, 0, kContainerBands);
+    set_up_monitor_ = 0;
+    for (int32_t b = 0; b < set_up_band_count_; ++b)
+        if (s.monitor[static_cast<std::size_t>(b)] != 0) set_up_monitor_ = 1;
+    set_up_gate_ = (s.release_gate_stop >= 1.0f || (set_up_mode_ == 2 && s.gate_level >= 1.0f))
+                       ? uint8_t{1}
+                       : uint8_t{0};
+    prepare_band_records(format);
+}
+
+void BandContainer::prepare(const BandContainerSettings& s, const StreamFormat* format) {
+    settings_ = s;
+    derive_settings(format);
+    // The weight tables for the stream's block size and rate, so that the
+    // blocks find them built.
+    if (format != nullptr) {
+        const int32_t N = format->size;
+        if (N >= 4 && N <= 4096 && order_of(N) >= 0) {
+            size_ = N;
+            rate = format->rate;
+            update_band_weights();
+        }
+    }
     CouplingInputs& in = coupling_inputs_;
     in.coupling = s.coupling;
     in.band_count = std::clamp(s.band_count, 0, kContainerBands);
@@ -137,8 +170,8 @@ void BandContainer::prepare(const BandContainerSettings& s) {
     coupling_set_up_ = active ? 1 : 0;
     if (active) {
         update_coupling_matrix();
-        coupling_reset_pending = 1;
-    } else if (coupling_reset_pending != 0) {
+        coupling_reset_pending_ = 1;
+    } else if (coupling_reset_pending_ != 0) {
         // Coupling off after it ran (or since construction): the settings
         // show the identity again, once.
         for (int32_t i = 0; i < kContainerBands; ++i)
@@ -146,7 +179,7 @@ void BandContainer::prepare(const BandContainerSettings& s) {
                 shown_rows_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
                     i == j ? 1.0f : 0.0f;
         publish_rows_ = (1u << kContainerBands) - 1u;
-        coupling_reset_pending = 0;
+        coupling_reset_pending_ = 0;
     }
 }
 
@@ -161,13 +194,13 @@ void BandContainer::publish_coupling(BandContainerSettings& shared) {
 }
 
 float BandContainer::band_budget() const {
-    if (settings == nullptr) return 1.0f;
-    const int32_t n = std::clamp(settings->band_count, 0, kContainerBands);
+    const BandContainerSettings& s = settings_;
+    const int32_t n = std::clamp(s.band_count, 0, kContainerBands);
     if (n == 0) return 1.0f;
     float m = 0.0f;
     for (int32_t b = 0; b < n; ++b) {
-        const BandDynamicsParams& p = settings->band_params[static_cast<std::size_t>(b)];
-        m = std::max(m, settings->density * p.drive * p.output_level);
+        const BandDynamicsParams& p = s.band_params[static_cast<std::size_t>(b)];
+        m = std::max(m, s.density * p.drive * p.output_level);
     }
     return m;
 }
@@ -175,18 +208,17 @@ float BandContainer::band_budget() const {
 // ---- weight tables
 
 bool BandContainer::update_band_weights() {
-    if (settings == nullptr) return true;
     // The cached inputs change only here, one block at a time: comparing
     // them needs no lock. A rebuild waits at most 100 ms for the lock (tries
     // a millisecond apart); a time-out skips it and leaves the caches, so the
     // next call tries again.
-    const BandContainerSettings& s = *settings;
-    const int32_t N = size;
+    const BandContainerSettings& s = settings_;
+    const int32_t N = size_;
     const int32_t n = s.band_count;
     const float G = s.drive;
     bool differs = N != cached_fft_size_ || n != cached_band_count_ || changed(G, cached_drive_) ||
-                   changed(rate, cached_rate_) || changed(s.flat_response, flat_response) ||
-                   s.flat_response_compat != compat_mode || s.flat_band_tops != flat_tops ||
+                   changed(rate, cached_rate_) || changed(s.flat_response, flat_response_) ||
+                   s.flat_response_compat != compat_mode_ || s.flat_band_tops != flat_tops_ ||
                    s.flat_tops_protect != cached_protect_;
     for (int32_t b = 0; b < kContainerBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
@@ -208,45 +240,45 @@ bool BandContainer::update_band_weights() {
     cached_band_count_ = n;
     cached_drive_ = G;
     cached_rate_ = rate;
-    flat_response = s.flat_response;
-    compat_mode = s.flat_response_compat;
-    flat_tops = s.flat_band_tops;
+    flat_response_ = s.flat_response;
+    compat_mode_ = s.flat_response_compat;
+    flat_tops_ = s.flat_band_tops;
     cached_protect_ = s.flat_tops_protect;
     cached_top_values_ = s.flat_band_top_values;
     cached_steep_left_ = s.steepness_left;
     cached_steep_right_ = s.steepness_right;
     cached_centres_ = s.centre_frequency;
-    ++rebuild_count;
+    ++rebuild_count_;
     rebuild_weights(std::min(n, kContainerBands), N, G);
-    weights_rebuilt = 1;
+    weights_rebuilt_ = 1;
     ++weights_generation_;
-    if (rebuild_count > 1) cached_fft_size_ = -1;
-    --rebuild_count;
+    if (rebuild_count_ > 1) cached_fft_size_ = -1;
+    --rebuild_count_;
     return true;
 }
 
 void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
-    const BandContainerSettings& s = *settings;
+    const BandContainerSettings& s = settings_;
     const float inv_rate = 1.0f / std::max(1.0f, rate);
     for (int32_t k = 0; k < kContainerBands; ++k) {
         const float f = std::min(
             s.centre_frequency[static_cast<std::size_t>(k)] * 16384.0f * inv_rate, 8192.0f);
         const float pos = f + 0.5f;
-        centre_bins[static_cast<std::size_t>(k)] = pos >= 0.0f ? static_cast<int32_t>(pos) : 0;
+        centre_bins_[static_cast<std::size_t>(k)] = pos >= 0.0f ? static_cast<int32_t>(pos) : 0;
     }
     if (n <= 0 || N < 4 || N > 4096 || order_of(N) < 0) return;
     const int32_t half = N / 2;
     const int32_t R = 16384 / N;
     float* fine = fine_curve_.get();
-    const bool flat = flat_response > 0.0f && flat_tops == 0;
+    const bool flat = flat_response_ > 0.0f && flat_tops_ == 0;
     for (int32_t b = 0; b < n; ++b) {
         const auto bi = static_cast<std::size_t>(b);
-        const int32_t c = centre_bins[bi];
+        const int32_t c = centre_bins_[bi];
         // lower side
         if (b == 0) {
             for (int32_t i = 0; i < c; ++i) fine[i] = 1.0f;
         } else {
-            const float L1 = octave(c), L0 = octave(centre_bins[bi - 1]);
+            const float L1 = octave(c), L0 = octave(centre_bins_[bi - 1]);
             const float M = (L1 + L0) / 2.0f, H = L1 - M, W = std::max(0.01f, L1 - L0);
             const float sl = s.steepness_left[bi];
             const float k = sl / W, p = 96.0f / (24.0f + sl), E = k * H - 6.0f;
@@ -257,7 +289,7 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
         if (b == n - 1) {
             for (int32_t i = c + 1; i < kFineGrid; ++i) fine[i] = 1.0f;
         } else {
-            const float L0 = octave(c), L1 = octave(centre_bins[bi + 1]);
+            const float L0 = octave(c), L1 = octave(centre_bins_[bi + 1]);
             const float M = (L0 + L1) / 2.0f, H = M - L0, W = std::max(0.01f, L1 - L0);
             const float sr = s.steepness_right[bi];
             const float k = sr / W, p = 96.0f / (24.0f + sr), E = k * H - 6.0f;
@@ -266,7 +298,7 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
         }
         // flat band tops
         const float tb = s.flat_band_top_values[bi];
-        if (flat_tops != 0) {
+        if (flat_tops_ != 0) {
             int32_t first = -1, last = -1;
             for (int32_t i = 0; i <= 8190; ++i)
                 if (fine[i] >= 0.5f) {
@@ -317,7 +349,7 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
         auto out = [&](int32_t b) -> float& {
             return build_output_[static_cast<std::size_t>(b) * kBandWeightFloats + j];
         };
-        if (flat_tops == 0) {
+        if (flat_tops_ == 0) {
             float S = 0.0f;
             for (int32_t b = 0; b < n; ++b) S += split(b) * out(b);
             const float inv = 1.0f / std::max(S, 1e-10f);
@@ -350,7 +382,7 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
                 for (int32_t j = 0; j <= half; ++j) m = std::max(m, split[j]);
                 if (!(m > 0.0f)) continue;
                 for (int32_t j = 0; j <= half; ++j) {
-                    const float f = 1.0f + flat_response * (1.0f - split[j] / m);
+                    const float f = 1.0f + flat_response_ * (1.0f - split[j] / m);
                     out[j] = out[j] / f;
                     split[j] = split[j] * f;
                 }
@@ -360,12 +392,12 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
     // publish
     for (int32_t b = 0; b < n; ++b) {
         const std::size_t at = static_cast<std::size_t>(b) * kBandWeightFloats;
-        std::memcpy(split_weights.data() + at, build_split_.get() + at,
+        std::memcpy(split_weights_.data() + at, build_split_.get() + at,
                     sizeof(float) * static_cast<std::size_t>(half + 1));
-        std::memcpy(output_weights.data() + at, build_output_.get() + at,
+        std::memcpy(output_weights_.data() + at, build_output_.get() + at,
                     sizeof(float) * static_cast<std::size_t>(half + 1));
     }
-    std::memcpy(sum_correction.data(), build_sum_.data(),
+    std::memcpy(sum_correction_.data(), build_sum_.data(),
                 sizeof(float) * static_cast<std::size_t>(half + 1));
 }
 
@@ -374,8 +406,8 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
 void BandContainer::compute_gate_curve(const float* input, int32_t channels, float* gate,
                                        const float* limiter_window, const float* crossfade_window,
                                        int32_t overlap) {
-    const BandContainerSettings& s = *settings;
-    const int32_t m = std::max(1, band_count);
+    const BandContainerSettings& s = settings_;
+    const int32_t m = std::max(1, band_count_);
     float r = 0.0f;
     for (int32_t b = 0; b < m; ++b)
         if (const GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
@@ -384,21 +416,21 @@ void BandContainer::compute_gate_curve(const float* input, int32_t channels, flo
     const float a = std::pow(1.0f - r, s.release_gate_speed);
     const float stop = s.release_gate_stop;
     const float scale = 1.0f / std::max(1.0f, s.gate_level - stop);
-    const int32_t N = size;
+    const int32_t N = size_;
     // The tail read back lies at overlap + i: the overlap is held at N / 2.
     overlap = std::clamp(overlap, 0, N / 2);
     for (int32_t c = 0; c < std::min(channels, kBandBlockChannels); ++c) {
         const float* x = input + static_cast<std::size_t>(c) * kBand;
         float* g = gate + static_cast<std::size_t>(c) * kBand;
         float* tail = gate_tail_[c].data();
-        float e = gate_envelope[static_cast<std::size_t>(c)];
+        float e = gate_envelope_[static_cast<std::size_t>(c)];
         if (!(e >= 0.0f && e <= 1e13f)) e = 0.0f;
         for (int32_t i = 0; i < overlap; ++i) {
             const float v = x[i] * crossfade_window[i] + tail[overlap + i];
             e = a * e + (1.0f - a) * std::fabs(v);
             g[i] = std::min(1.0f, std::max(0.0f, e - stop) * scale);
         }
-        gate_envelope[static_cast<std::size_t>(c)] = e;
+        gate_envelope_[static_cast<std::size_t>(c)] = e;
         for (int32_t i = overlap; i < N; ++i) {
             e = a * e + (1.0f - a) * std::fabs(x[i]) * limiter_window[i];
             g[i] = std::min(1.0f, std::max(0.0f, e - stop) * scale);
@@ -409,25 +441,37 @@ void BandContainer::compute_gate_curve(const float* input, int32_t channels, flo
 
 // ---- block processing
 
-void BandContainer::copy_band_settings(int32_t b) {
-    const BandContainerSettings& s = *settings;
-    const auto i = static_cast<std::size_t>(b);
-    BandDynamicsParams& p = band_params_[i];
-    p = s.band_params[i];
+BandDynamicsParams BandContainer::band_params(int32_t b) const {
+    const BandContainerSettings& s = settings_;
+    BandDynamicsParams p = s.band_params[static_cast<std::size_t>(b)];
     p.density = s.density;
     p.aggressiveness = s.aggressiveness;
     p.attack_multiplier = s.attack_multiplier;
     p.release_multiplier = s.release_multiplier;
-    gain_settings_[i] = s.gain_bands[i];
-    spectral_settings_[i] = s.spectral_bands[i];
-    spectral_settings_[i].fixed_factor_a = s.spectral_factor;
-    spectral_settings_[i].fixed_factor_b = s.release_hold_multiplier;
-    spectral_settings_[i].multiplier_scale = s.global_multiplier;
+    return p;
+}
+
+SpectralDynamicsSettings BandContainer::spectral_settings(int32_t b) const {
+    const BandContainerSettings& s = settings_;
+    SpectralDynamicsSettings t = s.spectral_bands[static_cast<std::size_t>(b)];
+    t.fixed_factor_a = s.spectral_factor;
+    t.fixed_factor_b = s.release_hold_multiplier;
+    t.multiplier_scale = s.global_multiplier;
+    return t;
+}
+
+void BandContainer::prepare_band_records(const StreamFormat* format) {
+    for (int32_t b = 0; b < kContainerBands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const BandDynamicsParams p = band_params(b);
+        if (spectral_[i] != nullptr) spectral_[i]->prepare(spectral_settings(b), p, format);
+        if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p, format);
+    }
 }
 
 void BandContainer::run_jobs(const StageBlock& blk, int32_t code,
                              void (BandContainer::*op)(int32_t), int32_t count) {
-    if (count < 0) count = channel_count;
+    if (count < 0) count = channel_count_;
     const int32_t workers =
         (blk.jobs != nullptr && use_workers_) ? blk.jobs->workers_for(count) : 0;
     if (workers > 0) {
@@ -454,7 +498,7 @@ const float* BandContainer::own_gain(int32_t b, int32_t c) {
 }
 
 void BandContainer::split_channel(int32_t c) {
-    if (c < 0 || c >= channel_count) return;
+    if (c < 0 || c >= channel_count_) return;
     vantrel::split_channel(split_job_, c);
 }
 
@@ -470,15 +514,14 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     lane.ready = 0;
     const StageBlock& blk = call.block;
-    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr ||
-        call.combined_in != nullptr || lane.bands == nullptr || lane.spectrum == nullptr ||
+    if (blk.format == nullptr || call.signal == nullptr || call.combined_in != nullptr || lane.bands == nullptr || lane.spectrum == nullptr ||
         lane.weighted == nullptr)
         return;
     const int32_t N = blk.format->size;
     if (N < 4 || N > 4096 || order_of(N) < 0) return;
     const RealFft* fft = fft_spec(order_of(N));
     if (fft == nullptr || fft->length() != N) return;
-    const int32_t n = std::clamp(settings->band_count, 0, kContainerBands);
+    const int32_t n = std::clamp(settings_.band_count, 0, kContainerBands);
     const int32_t channels = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
     // The lane splits with its own copy of the split weights, taken under
     // the weight lock with the generation they belong to: the chains' splits
@@ -486,8 +529,8 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     // copy (one that came first shows in the generation).
     {
         std::lock_guard<std::mutex> lock(weights_mutex_);
-        if (cached_fft_size_ != N || cached_band_count_ != settings->band_count) return;
-        std::copy_n(split_weights.data(), static_cast<std::size_t>(n) * kBandWeightFloats,
+        if (cached_fft_size_ != N || cached_band_count_ != settings_.band_count) return;
+        std::copy_n(split_weights_.data(), static_cast<std::size_t>(n) * kBandWeightFloats,
                     lane.weights.get());
         lane.generation = weights_generation_;
     }
@@ -509,7 +552,7 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     const int32_t workers =
         (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
     if (workers > 0) {
-        blk.jobs->post(job_code + 3, channels);
+        blk.jobs->post(job_code_ + 3, channels);
         split_lane_channel(call.lane, 0);
         for (int32_t c = workers + 1; c < channels; ++c) split_lane_channel(call.lane, c);
         blk.jobs->wait(channels);
@@ -542,26 +585,26 @@ float* BandContainer::band_output(int32_t b, int32_t c) {
 }
 
 void BandContainer::filter_band(int32_t c, int32_t b) {
-    if (!(flat_response > 0.0f) || flat_tops != 0 || (compat_mode != 0 && gain_mode())) return;
-    const RealFft* fft = fft_spec(order_of(size));
+    if (!(flat_response_ > 0.0f) || flat_tops_ != 0 || (compat_mode_ != 0 && gain_mode())) return;
+    const RealFft* fft = fft_spec(order_of(size_));
     if (fft == nullptr) return;
     float* x = band_output(b, c);
     // Filtered under the split's window, as the split itself.
-    SplitWindows::apply(x, split_windows_.into(), size);
+    SplitWindows::apply(x, split_windows_.into(), size_);
     fft->forward(x, x);
     const float* w = output_row(b);
-    for (int32_t k = 0; k <= size / 2; ++k) {
+    for (int32_t k = 0; k <= size_ / 2; ++k) {
         x[2 * k] *= w[k];
         x[2 * k + 1] *= w[k];
     }
     fft->inverse(x, x);
-    SplitWindows::apply(x, split_windows_.back(), size);
+    SplitWindows::apply(x, split_windows_.back(), size_);
 }
 
 void BandContainer::balance_channel(int32_t c, const float* gate_row) {
-    const BandContainerSettings& s = *settings;
-    const int32_t n = band_count;
-    const int32_t N = size;
+    const BandContainerSettings& s = settings_;
+    const int32_t n = band_count_;
+    const int32_t N = size_;
     if (N <= 0 || n <= 0) return;
     const int32_t steps = (N + 63) / 64;
     std::array<float, kContainerBands> g{};
@@ -618,7 +661,7 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
     // Bands are independent here: the bands that share a law run side by
     // side, up to kLawGroup at a time, in band order (a band's curve is the
     // same whichever bands share its run).
-    const int32_t n = end_band < 0 ? band_count : std::min(end_band, band_count);
+    const int32_t n = end_band < 0 ? band_count_ : std::min(end_band, band_count_);
     std::array<int32_t, kContainerBands> index{};
     std::array<uint8_t, kContainerBands> done{};
     for (int32_t b = 0; b < first_band; ++b) done[static_cast<std::size_t>(b)] = 1;
@@ -651,25 +694,25 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
 }
 
 void BandContainer::process_channel(int32_t job) {
-    if (job < 0 || settings == nullptr || channel_count <= 0 ||
-        job >= channel_count * band_parts_)
+    if (job < 0 || channel_count_ <= 0 ||
+        job >= channel_count_ * band_parts_)
         return;
     // Job j runs part j / channels of the bands of channel j % channels.
-    const int32_t c = job % channel_count;
-    const int32_t part = job / channel_count;
-    const int32_t n = band_count;
+    const int32_t c = job % channel_count_;
+    const int32_t part = job / channel_count_;
+    const int32_t n = band_count_;
     const int32_t first = part == 0 ? 0 : (n + 1) / 2;
     const int32_t end = band_parts_ == 1 || part == 1 ? n : (n + 1) / 2;
     const float* gate_row =
         gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
-    if (gain_mode() && settings->balance_on != 0) {
+    if (gain_mode() && settings_.balance_on != 0) {
         balance_channel(c, gate_row);
         smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
     if (gain_mode()) {
-        run_gain_laws(c, gate_row, 0, size, nullptr, first, end);
+        run_gain_laws(c, gate_row, 0, size_, nullptr, first, end);
         smooth_gain_curves(c, first, end);
     }
     for (int32_t b = first; b < end; ++b) {
@@ -685,7 +728,7 @@ float* BandContainer::gain_array(int32_t b, int32_t c) {
     if (!band_runs(b)) return nullptr;
     if (!gain_mode()) {
         SpectralDynamicsBand* band = spectral_[static_cast<std::size_t>(b)].get();
-        return (coupling_active != 0 ? band->burst_gain.data() : band->gain.data()) +
+        return (coupling_active_ != 0 ? band->burst_gain.data() : band->gain.data()) +
                static_cast<std::size_t>(c) * kSdbRun;
     }
     GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
@@ -695,8 +738,8 @@ float* BandContainer::gain_array(int32_t b, int32_t c) {
 
 void BandContainer::pull_toward_neighbour(float* T, const float* S, float x) const {
     if (T == nullptr || S == nullptr) return;
-    const bool non_linear = settings->non_linear != 0;
-    for (int32_t i = 0; i < size; ++i) {
+    const bool non_linear = settings_.non_linear != 0;
+    for (int32_t i = 0; i < size_; ++i) {
         if (x > 0.995f) T[i] = std::min(T[i], S[i]);
         if (non_linear)
             T[i] = std::min(T[i], 1.0f - (1.0f - S[i]) * x);
@@ -733,13 +776,13 @@ void BandContainer::update_coupling_matrix() {
     cached_first_freedom_ = FF;
     if (!differs) return;
     const int32_t k = std::max(0, std::min(n - 2, 3));
-    for (int32_t i = k; i < n - k; ++i) edge_hold[static_cast<std::size_t>(i)] = 0;
+    for (int32_t i = k; i < n - k; ++i) edge_hold_[static_cast<std::size_t>(i)] = 0;
     auto f = [&](int32_t b) {
         return std::max(1.0f, s.centre_frequency[static_cast<std::size_t>(b)]);
     };
     for (int32_t r = 0; r < n; ++r) {
         const auto ri = static_cast<std::size_t>(r);
-        auto& M = coupling_matrix[ri];
+        auto& M = coupling_matrix_[ri];
         if (s.automatic[ri] == 0) {
             for (int32_t j = 0; j < n; ++j)
                 M[static_cast<std::size_t>(j)] = s.manual[ri][static_cast<std::size_t>(j)];
@@ -778,25 +821,25 @@ void BandContainer::update_coupling_matrix() {
     for (int32_t r = 0; r < n; ++r) {
         const auto ri = static_cast<std::size_t>(r);
         float sum = 0.0f;
-        for (int32_t j = 0; j < n; ++j) sum += coupling_matrix[ri][static_cast<std::size_t>(j)];
+        for (int32_t j = 0; j < n; ++j) sum += coupling_matrix_[ri][static_cast<std::size_t>(j)];
         int32_t first = -1, last = -1;
         for (int32_t j = 0; j < n; ++j)
-            if (coupling_matrix[ri][static_cast<std::size_t>(j)] >= 0.005f * sum) {
+            if (coupling_matrix_[ri][static_cast<std::size_t>(j)] >= 0.005f * sum) {
                 if (first < 0) first = j;
                 last = j;
             }
-        coupling_first[ri] = std::max(first, 0);
-        coupling_last[ri] = std::max(last, 0);
+        coupling_first_[ri] = std::max(first, 0);
+        coupling_last_[ri] = std::max(last, 0);
     }
 }
 
 void BandContainer::couple_and_pull(int32_t c) {
-    const BandContainerSettings& s = *settings;
-    const int32_t n = band_count;
+    const BandContainerSettings& s = settings_;
+    const int32_t n = band_count_;
     // The channel's own attenuations: the channels couple side by side.
     float* const attenuation =
         attenuation_.get() + static_cast<std::size_t>(c) * kContainerBands * kBand;
-    if (coupling_active != 0) {
+    if (coupling_active_ != 0) {
         // The attenuations 1 / g_j of every band once, then per receiving
         // band the weighted sum of its row's range.
         for (int32_t j = 0; j < n; ++j) {
@@ -806,10 +849,10 @@ void BandContainer::couple_and_pull(int32_t c) {
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
-            for (; i + 4 <= size; i += 4)
+            for (; i + 4 <= size_; i += 4)
                 _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
 #endif
-            for (; i < size; ++i) a[i] = 1.0f / g[i];
+            for (; i < size_; ++i) a[i] = 1.0f / g[i];
         }
         // The coupled gain goes to the band's held curve (gain mode) or its
         // burst gain (spectral mode).
@@ -821,11 +864,11 @@ void BandContainer::couple_and_pull(int32_t c) {
             std::array<float, kContainerBands> w{};
             std::array<const float*, kContainerBands> a{};
             int32_t terms = 0;
-            for (int32_t j = coupling_first[static_cast<std::size_t>(r)];
-                 j <= coupling_last[static_cast<std::size_t>(r)]; ++j) {
+            for (int32_t j = coupling_first_[static_cast<std::size_t>(r)];
+                 j <= coupling_last_[static_cast<std::size_t>(r)]; ++j) {
                 if (own_gain(j, c) == nullptr) continue;
                 w[static_cast<std::size_t>(terms)] =
-                    coupling_matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+                    coupling_matrix_[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
                 a[static_cast<std::size_t>(terms)] = attenuation + static_cast<std::size_t>(j) * kBand;
                 ++terms;
             }
@@ -842,7 +885,7 @@ void BandContainer::couple_and_pull(int32_t c) {
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
-            for (; i + 4 <= size; i += 4) {
+            for (; i + 4 <= size_; i += 4) {
                 __m128 h = _mm_setzero_ps();
                 for (int32_t t = 0; t < terms; ++t)
                     h = _mm_add_ps(h, _mm_mul_ps(_mm_set1_ps(w[static_cast<std::size_t>(t)]),
@@ -853,7 +896,7 @@ void BandContainer::couple_and_pull(int32_t c) {
                 _mm_storeu_ps(out + i, v);
             }
 #endif
-            for (; i < size; ++i) {
+            for (; i < size_; ++i) {
                 float h = 0.0f;
                 for (int32_t t = 0; t < terms; ++t)
                     h += w[static_cast<std::size_t>(t)] * a[static_cast<std::size_t>(t)][i];
@@ -862,81 +905,74 @@ void BandContainer::couple_and_pull(int32_t c) {
             }
         }
     }
-    if (n >= 4 && edge_hold[1] != 0 && s.pull_3_to_2 > 0.0f)
+    if (n >= 4 && edge_hold_[1] != 0 && s.pull_3_to_2 > 0.0f)
         pull_toward_neighbour(gain_array(1, c), gain_array(2, c), s.pull_3_to_2);
-    if (n >= 2 && edge_hold[0] != 0 && s.pull_2_to_1 > 0.0f)
+    if (n >= 2 && edge_hold_[0] != 0 && s.pull_2_to_1 > 0.0f)
         pull_toward_neighbour(gain_array(0, c), gain_array(1, c), s.pull_2_to_1);
-    if (n >= 4 && edge_hold[static_cast<std::size_t>(n - 2)] != 0 && s.pull_n2_to_n1 > 0.0f)
+    if (n >= 4 && edge_hold_[static_cast<std::size_t>(n - 2)] != 0 && s.pull_n2_to_n1 > 0.0f)
         pull_toward_neighbour(gain_array(n - 2, c), gain_array(n - 3, c), s.pull_n2_to_n1);
-    if (n >= 2 && edge_hold[static_cast<std::size_t>(n - 1)] != 0 && s.pull_n1_to_n > 0.0f)
+    if (n >= 2 && edge_hold_[static_cast<std::size_t>(n - 1)] != 0 && s.pull_n1_to_n > 0.0f)
         pull_toward_neighbour(gain_array(n - 1, c), gain_array(n - 2, c), s.pull_n1_to_n);
     if (!gain_mode())
         for (int32_t b = 0; b < n; ++b)
             if (held(b) && band_runs(b))
-                spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active);
+                spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active_);
 }
 
 bool BandContainer::configure_block(const BandContainerCall& call) {
     const StageBlock& blk = call.block;
-    if (settings == nullptr || blk.format == nullptr || call.signal == nullptr) return false;
+    if (blk.format == nullptr || call.signal == nullptr) return false;
     const StreamFormat& format = *blk.format;
-    const BandContainerSettings& s = *settings;
     const int32_t N = format.size;
     // Geometries the tables cannot hold pass unchanged.
     if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr ||
         fft_spec(order_of(N)) == nullptr)
         return false;
-    size = N;
+    size_ = N;
     rate = format.rate;
-    channel_count = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
+    channel_count_ = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
     use_workers_ = call.multicore != 0;
-    difference_listen = call.difference != 0 ? 1 : 0;
-    const bool has_gain = gain_[0] != nullptr;
-    const bool has_spectral = spectral_[0] != nullptr;
-    mode = (s.mode == 2 && has_gain) ? 2 : (has_spectral ? 1 : (has_gain ? 2 : 0));
-    if (mode == 0) return false;
+    difference_listen_ = call.difference != 0 ? 1 : 0;
+    mode_ = set_up_mode_;
+    if (mode_ == 0) return false;
 
-    band_count = std::clamp(s.band_count, 0, kContainerBands);
-    const int32_t n = band_count;
+    band_count_ = set_up_band_count_;
+    const int32_t n = band_count_;
     // The coupling as the set-up step derived it, for the band count it
     // derived it for.
-    coupling = coupling_inputs_.coupling;
-    coupling_active =
+    coupling_ = coupling_inputs_.coupling;
+    coupling_active_ =
         coupling_set_up_ != 0 && coupling_inputs_.band_count == n ? uint8_t{1} : uint8_t{0};
-    any_monitor = 0;
-    for (int32_t b = 0; b < n; ++b)
-        if (s.monitor[static_cast<std::size_t>(b)] != 0) any_monitor = 1;
+    any_monitor_ = set_up_monitor_;
     update_edge_holds();
     return true;
 }
 
 void BandContainer::update_edge_holds() {
-    const BandContainerSettings& s = *settings;
-    const int32_t n = band_count;
+    const BandContainerSettings& s = settings_;
+    const int32_t n = band_count_;
     if (n <= 1) return;
-    any_edge_hold = 0;
-    auto& e = edge_hold;
+    any_edge_hold_ = 0;
+    auto& e = edge_hold_;
     const auto last = static_cast<std::size_t>(n - 1);
     e[0] = s.pull_2_to_1 > 0.0f;
     e[last] = s.pull_n1_to_n > 0.0f;
     e[1] = s.pull_2_to_1 > 0.0f || (s.pull_3_to_2 > 0.0f && n > 3);
-    any_edge_hold = e[0] || e[last] || e[1];
+    any_edge_hold_ = e[0] || e[last] || e[1];
     if (n > 2) {
         const auto n2 = static_cast<std::size_t>(n - 2), n3 = static_cast<std::size_t>(n - 3);
         e[n2] = e[n2] || s.pull_n1_to_n > 0.0f || (s.pull_n2_to_n1 > 0.0f && n > 3);
         e[2] = e[2] || (s.pull_3_to_2 > 0.0f && n > 3);
         e[n3] = e[n3] || (s.pull_n2_to_n1 > 0.0f && n > 3);
-        any_edge_hold = any_edge_hold || e[n2] || e[2] || e[n3];
+        any_edge_hold_ = any_edge_hold_ || e[n2] || e[2] || e[n3];
     }
 }
 
 void BandContainer::prepare_bands(const StageBlock& blk,
                                   std::array<SpectralDynamicsBand*, kContainerBands>& analysed) {
     const StreamFormat& format = *blk.format;
-    const BandContainerSettings& s = *settings;
     frame_ready_.fill(0);
-    for (int32_t b = 0; b < band_count; ++b) {
-        copy_band_settings(b);
+    for (int32_t b = 0; b < band_count_; ++b) {
         const auto i = static_cast<std::size_t>(b);
         float* area = band_area_.get() + i * kBandAreaFloats;
         if (gain_mode()) {
@@ -945,28 +981,28 @@ void BandContainer::prepare_bands(const StageBlock& blk,
             if (g != nullptr) g->update_parameters(format, area, level);
         } else if (SpectralDynamicsBand* sb = spectral_[i].get()) {
             // The band's frame works on its band signal in place.
-            frame_ready_[i] = sb->prepare_frame(blk.context, format, area, channel_count) ? 1 : 0;
+            frame_ready_[i] = sb->prepare_frame(blk.context, format, area, channel_count_) ? 1 : 0;
             if (frame_ready_[i] != 0) analysed[i] = sb;
         }
     }
-    gate_on = (s.release_gate_stop >= 1.0f || (gain_mode() && s.gate_level >= 1.0f)) ? 1 : 0;
+    gate_on_ = set_up_gate_;
 }
 
 void BandContainer::apply_drive(const BandContainerCall& call) {
-    const float drive = settings->drive;
+    const float drive = settings_.drive;
     if (band_inputs_ == nullptr || drive == 1.0f) return;
-    for (int32_t b = 0; b < band_count; ++b)
-        for (int32_t c = 0; c < channel_count; ++c) {
+    for (int32_t b = 0; b < band_count_; ++b)
+        for (int32_t c = 0; c < channel_count_; ++c) {
             float* x = call.combined_in + static_cast<std::size_t>(b) * kPreSplitBandFloats +
                        static_cast<std::size_t>(c) * kBand;
-            for (int32_t i = 0; i < size; ++i) x[i] *= drive;
+            for (int32_t i = 0; i < size_; ++i) x[i] *= drive;
         }
 }
 
 void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
                               std::array<SpectralDynamicsBand*, kContainerBands>& analysed) {
-    const int32_t N = size;
-    const int32_t n = band_count;
+    const int32_t N = size_;
+    const int32_t n = band_count_;
     fft_mull_buffer_ = claim_ss_labelled(pool, "fft_mull");
     split_job_ = BandSplitJob{};
     split_job_.fft = fft_spec(order_of(N));
@@ -975,7 +1011,7 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     split_job_.input = call.signal;
     split_job_.spectrum = fft_buffer_;
     split_job_.weighted = fft_mull_buffer_;
-    split_job_.weights = split_weights.data();
+    split_job_.weights = split_weights_.data();
     split_job_.pre_split = band_inputs_;
     split_windows_.update(call.block.format->windows, N);
     split_job_.into = split_windows_.into();
@@ -986,7 +1022,7 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
         SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
         if (band_inputs_ == nullptr && lane.ready != 0 && lane.input == call.signal &&
             lane.generation == weights_generation_ && lane.fft_size == N && lane.band_count == n &&
-            lane.channels == channel_count && lane.overlap == call.block.format->overlap &&
+            lane.channels == channel_count_ && lane.overlap == call.block.format->overlap &&
             (lane.job.into == nullptr) == (split_job_.into == nullptr))
             split_job_.pre_split = lane.bands.get();
         lane.ready = 0;
@@ -1001,21 +1037,21 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
         split_job_.prepare = &analyze_spectral_band;
         split_job_.owner = analysed.data();
     }
-    run_jobs(call.block, job_code + 1, &BandContainer::split_channel);
+    run_jobs(call.block, job_code_ + 1, &BandContainer::split_channel);
     release_ss_forward(pool, fft_mull_buffer_);
     fft_mull_buffer_ = nullptr;
 }
 
 void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool& pool) {
     const StreamFormat& format = *call.block.format;
-    const int32_t N = size;
-    const int32_t n = band_count;
-    if (!gain_mode() && variant == 0)
+    const int32_t N = size_;
+    const int32_t n = band_count_;
+    if (!gain_mode() && variant_ == 0)
         for (int32_t b = 0; b < n; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->link_channel_levels();
 
     gate_rows_ = nullptr;
-    if (gate_on != 0) {
+    if (gate_on_ != 0) {
         gating_buffer_ = claim_ss_labelled(pool, "gating");
         const WindowSet* w = format.windows;
         const bool built = w != nullptr && w->built_size == N && w->built_overlap == format.overlap;
@@ -1024,7 +1060,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
             t.fill(1.0f);
             return t;
         }();
-        compute_gate_curve(call.signal, channel_count, gating_buffer_,
+        compute_gate_curve(call.signal, channel_count_, gating_buffer_,
                            built ? w->inv_window : kOnes.data(),
                            built ? w->synthesis_ratio : kOnes.data(), format.overlap);
         if (gain_mode()) gate_rows_ = gating_buffer_;
@@ -1033,12 +1069,12 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     // independent: two halves per channel run side by side where the chain
     // has the workers for them.
     band_parts_ = 1;
-    const bool balance = gain_mode() && settings->balance_on != 0;
-    if (!balance && band_count >= 4 && use_workers_ && call.block.jobs != nullptr &&
-        call.block.jobs->workers_for(2 * channel_count) >= 2 * channel_count - 1)
+    const bool balance = gain_mode() && settings_.balance_on != 0;
+    if (!balance && band_count_ >= 4 && use_workers_ && call.block.jobs != nullptr &&
+        call.block.jobs->workers_for(2 * channel_count_) >= 2 * channel_count_ - 1)
         band_parts_ = 2;
-    run_jobs(call.block, job_code + 2, &BandContainer::process_channel,
-             channel_count * band_parts_);
+    run_jobs(call.block, job_code_ + 2, &BandContainer::process_channel,
+             channel_count_ * band_parts_);
     band_parts_ = 1;
     if (gating_buffer_ != nullptr) release_ss_forward(pool, gating_buffer_);
     gating_buffer_ = nullptr;
@@ -1047,21 +1083,21 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     if (gain_mode())
         for (int32_t b = 0; b < n; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-                g->combine_channels(g->gain_curve.data(), channel_count);
+                g->combine_channels(g->gain_curve.data(), channel_count_);
 
     // "Zadozer Edovovuz 2": the bands' boosts are held over the look-ahead
     // and linked across the channels; a band the coupling does not hold gets
     // its boost here (a band left out of a difference listen stays as split).
-    if (!gain_mode() && variant == 1)
+    if (!gain_mode() && variant_ == 1)
         for (int32_t b = 0; b < n; ++b) {
             if (!band_runs(b)) continue;
             SpectralDynamicsBand& sb = *spectral_[static_cast<std::size_t>(b)];
             sb.hold_and_link_gains();
             if (held(b)) continue;
-            if (difference_listen != 0 && any_monitor != 0 &&
-                settings->monitor[static_cast<std::size_t>(b)] == 0)
+            if (difference_listen_ != 0 && any_monitor_ != 0 &&
+                settings_.monitor[static_cast<std::size_t>(b)] == 0)
                 continue;
-            for (int32_t c = 0; c < channel_count; ++c) {
+            for (int32_t c = 0; c < channel_count_; ++c) {
                 float* x = band_output(b, c);
                 const float* g = sb.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
                 for (int32_t i = 0; i < N; ++i) x[i] *= g[i];
@@ -1072,23 +1108,23 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
 void BandContainer::couple_bands() {
     // Every held spectral band gets its gain (in finish_channel), also one
     // whose edge flag an earlier block left set while no pull runs now.
-    bool any_held = coupling_active != 0 || any_edge_hold != 0;
+    bool any_held = coupling_active_ != 0 || any_edge_hold_ != 0;
     if (!gain_mode())
-        for (int32_t b = 0; b < band_count; ++b) any_held = any_held || held(b);
+        for (int32_t b = 0; b < band_count_; ++b) any_held = any_held || held(b);
     any_held_ = any_held ? 1 : 0;
 }
 
 void BandContainer::finish_channel(int32_t c) {
-    if (c < 0 || c >= channel_count || settings == nullptr || finish_signal_ == nullptr) return;
+    if (c < 0 || c >= channel_count_ || finish_signal_ == nullptr) return;
     if (any_held_ != 0) couple_and_pull(c);
     recombine_channel(c);
     correct_flat_tops(finish_signal_ + static_cast<std::size_t>(c) * kBand);
 }
 
 void BandContainer::recombine_channel(int32_t c) {
-    const BandContainerSettings& s = *settings;
-    const int32_t N = size;
-    const int32_t n = band_count;
+    const BandContainerSettings& s = settings_;
+    const int32_t N = size_;
+    const int32_t n = band_count_;
     bool first = true;
     float* y = finish_signal_ + static_cast<std::size_t>(c) * kBand;
     for (int32_t b = 0; b < n; ++b) {
@@ -1099,8 +1135,8 @@ void BandContainer::recombine_channel(int32_t c) {
                          ? finish_out_ + static_cast<std::size_t>(b) * kPreSplitBandFloats +
                                static_cast<std::size_t>(c) * kBand
                          : nullptr;
-        const bool heard = any_monitor == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
-        if (!heard && difference_listen == 0) {
+        const bool heard = any_monitor_ == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
+        if (!heard && difference_listen_ == 0) {
             if (out != nullptr) std::fill(out, out + N, 0.0f);
             continue;
         }
@@ -1134,41 +1170,41 @@ void BandContainer::recombine_channel(int32_t c) {
 void BandContainer::finish_bands(const BandContainerCall& call) {
     finish_signal_ = call.signal;
     finish_out_ = call.combined_out;
-    run_jobs(call.block, job_code + 4, &BandContainer::finish_channel);
+    run_jobs(call.block, job_code_ + 4, &BandContainer::finish_channel);
     // The gain histograms (their dither runs through the channels in order)
     // one channel after the other.
     if (gain_mode())
-        for (int32_t c = 0; c < channel_count; ++c)
-            for (int32_t b = 0; b < band_count; ++b)
+        for (int32_t c = 0; c < channel_count_; ++c)
+            for (int32_t b = 0; b < band_count_; ++b)
                 if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
                     g != nullptr && g->input_buffer != nullptr)
-                    g->record_channel_gain(c, channel_count == 1);
+                    g->record_channel_gain(c, channel_count_ == 1);
     finish_signal_ = nullptr;
     finish_out_ = nullptr;
 }
 
 void BandContainer::release_band_frames() {
     if (gain_mode()) {
-        for (int32_t b = 0; b < band_count; ++b)
+        for (int32_t b = 0; b < band_count_; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
                 g->release_buffers();
     } else {
-        for (int32_t b = 0; b < band_count; ++b)
+        for (int32_t b = 0; b < band_count_; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->release_frame();
         frame_ready_.fill(0);
     }
 }
 
 void BandContainer::correct_flat_tops(float* x) const {
-    if (flat_tops == 0) return;
-    const int32_t N = size;
+    if (flat_tops_ == 0) return;
+    const int32_t N = size_;
     const RealFft* fft = fft_spec(order_of(N));
     // Corrected under the split's window, as the bands were split.
     SplitWindows::apply(x, split_windows_.into(), N);
     fft->forward(x, x);
     for (int32_t k = 0; k <= N / 2; ++k) {
-        x[2 * k] *= sum_correction[static_cast<std::size_t>(k)];
-        x[2 * k + 1] *= sum_correction[static_cast<std::size_t>(k)];
+        x[2 * k] *= sum_correction_[static_cast<std::size_t>(k)];
+        x[2 * k + 1] *= sum_correction_[static_cast<std::size_t>(k)];
     }
     fft->inverse(x, x);
     SplitWindows::apply(x, split_windows_.back(), N);

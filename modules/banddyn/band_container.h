@@ -70,14 +70,20 @@ public:
     ~BandContainer() override;
 
     void reset() override;
-    // The set-up step (feeding thread, no block in the container): takes the
-    // coupling inputs of `container_settings` ("Band coupling", the band
-    // count, both band freedoms, the centre frequencies, the automatic and
-    // normalise bytes and the manual rows) and, while coupling is on,
-    // derives the coupling matrix and its row ranges from them. The blocks
-    // couple with what the latest set-up derived; a block whose band count
-    // differs from the set-up's runs uncoupled.
-    void prepare(const BandContainerSettings& container_settings);
+    // The set-up step (feeding thread, no block in the container): keeps a
+    // copy of `container_settings`, derives from it the band kind that runs,
+    // the bands in use, the monitor and release gate switches and every
+    // band's records (handed to the band's own set-up), builds the weight
+    // tables for the block size and rate of `format` (when given) and, while
+    // coupling is on, derives the coupling matrix and its row ranges from
+    // the coupling inputs ("Band coupling", the band count, both band
+    // freedoms, the centre frequencies, the automatic and normalise bytes
+    // and the manual rows). The blocks run with what the latest set-up took:
+    // a record rewritten afterwards changes nothing until the next set-up.
+    // Before the first set-up the container runs uncoupled on the record it
+    // was built with.
+    void prepare(const BandContainerSettings& container_settings,
+                 const StreamFormat* format = nullptr);
     // The coupling rows the latest set-up computed for the settings to show
     // (the automatic rows, or the identity once after coupling went off):
     // written into `shared`'s matrix, then its matrix-changed byte set
@@ -108,8 +114,8 @@ public:
     // hand-over areas) and the flat tops correction of one channel.
     void finish_channel(int32_t channel);
     // The largest density x drive x output level of its bands, 1.0 for none
-    // (read from the settings only: another chain thread may be running the
-    // container meanwhile).
+    // (read from the set-up's copy of the settings only: another chain
+    // thread may be running the container meanwhile).
     float band_budget() const;
 
     // Brings the weight tables up to date. False when the weight lock could
@@ -121,10 +127,10 @@ public:
                             int32_t overlap);
     // Band b's rows of the weight tables.
     const float* split_row(int32_t b) const {
-        return split_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
+        return split_weights_.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
     }
     const float* output_row(int32_t b) const {
-        return output_weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
+        return output_weights_.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
     }
     // The weight lock, for the band-curve readout (and tests).
     std::mutex& weight_lock() { return weights_mutex_; }
@@ -134,51 +140,31 @@ public:
         return spectral_[static_cast<std::size_t>(b)].get();
     }
 
-    const BandContainerSettings* settings = nullptr;
-    int32_t job_code = 0;
-    int32_t variant = 0;
-
-    // the block in hand
-    int32_t mode = 0;
-    int32_t band_count = 0;
-    int32_t channel_count = 0;
-    int32_t size = 0;  // N
-    float coupling = 0.0f;
-    uint8_t coupling_active = 0;
-    uint8_t any_monitor = 0;
-    uint8_t gate_on = 0;
-    uint8_t difference_listen = 0;
-    std::array<uint8_t, kContainerBands> edge_hold{};
-    uint8_t any_edge_hold = 0;
-
-    // weight tables and their cached inputs
-    std::array<int32_t, kContainerBands> centre_bins{};
-    std::array<float, kContainerBands * kBandWeightFloats> split_weights{};
-    std::array<float, kContainerBands * kBandWeightFloats> output_weights{};
-    std::array<float, kBandWeightFloats> sum_correction{};
-    uint8_t weights_rebuilt = 0;
-    int32_t rebuild_count = 0;
-    float flat_response = -1.0f;
-    uint8_t flat_tops = 0;
-    uint8_t compat_mode = 0;
-
-    // coupling (derived by the set-up step)
-    std::array<std::array<float, kContainerBands>, kContainerBands> coupling_matrix{};
-    std::array<int32_t, kContainerBands> coupling_first{};
-    std::array<int32_t, kContainerBands> coupling_last{};
-    uint8_t coupling_reset_pending = 1;
-
-    // release gate
-    std::array<float, kBandBlockChannels> gate_envelope{};
+    // The settings as the latest set-up step took them (the record the
+    // container was built with before it).
+    const BandContainerSettings& settings() const { return settings_; }
+    int32_t job_code() const { return job_code_; }
+    int32_t variant() const { return variant_; }  // 1 for "Zadozer Edovovuz 2"
+    // The block in hand: whether the coupling acts on it.
+    uint8_t coupling_active() const { return coupling_active_; }
+    // What the set-up derived: the coupling matrix (row: receiving band) and
+    // the weight tables' centre bins and flat tops sum correction.
+    const std::array<std::array<float, kContainerBands>, kContainerBands>& coupling_matrix() const {
+        return coupling_matrix_;
+    }
+    const std::array<int32_t, kContainerBands>& centre_bins() const { return centre_bins_; }
+    const std::array<float, kBandWeightFloats>& sum_correction() const { return sum_correction_; }
 
 private:
     // The steps of process, in their order. configure_block takes the
-    // block's geometry, mode, coupling and monitor switches and edge holds
-    // (false: the block passes unchanged).
+    // block's geometry, the mode, band count, coupling and monitor switch
+    // the set-up derived, and the edge holds (false: the block passes
+    // unchanged).
     bool configure_block(const BandContainerCall& call);
     void update_edge_holds();
-    // Each band's settings and parameters, and in spectral mode its frame
-    // (`analysed` lists the bands whose frame is prepared).
+    // Each band's block parameters (gain mode) or frame (spectral mode;
+    // `analysed` lists the bands whose frame is prepared), and the release
+    // gate switch the set-up derived.
     void prepare_bands(const StageBlock& blk,
                        std::array<SpectralDynamicsBand*, kContainerBands>& analysed);
     void apply_drive(const BandContainerCall& call);  // on the handed-in band inputs
@@ -193,8 +179,18 @@ private:
     void recombine_channel(int32_t c);
     void release_band_frames();
     void correct_flat_tops(float* channel_signal) const;
-    bool gain_mode() const { return mode == 2; }
-    void copy_band_settings(int32_t b);
+    bool gain_mode() const { return mode_ == 2; }
+    // Band b's records as the set-up hands them to the band: its section's
+    // records with the container's density, aggressiveness, time multipliers
+    // and spectral factors written in.
+    BandDynamicsParams band_params(int32_t b) const;
+    SpectralDynamicsSettings spectral_settings(int32_t b) const;
+    // The set-up's band records into every built band (with the stream's
+    // geometry, when known, for the tables the bands build from it).
+    void prepare_band_records(const StreamFormat* format);
+    // What the settings copy gives (the set-up values above and the band
+    // records), for the stream's geometry when known.
+    void derive_settings(const StreamFormat* format = nullptr);
     // Jobs 0 .. count - 1 (-1: one per channel), on the workers where the
     // call allows them.
     void run_jobs(const StageBlock& blk, int32_t code, void (BandContainer::*op)(int32_t),
@@ -219,19 +215,57 @@ private:
     // A spectral band whose gain the container applies (coupling or an
     // edge pull acts on it).
     bool held(int32_t b) const {
-        return coupling_active != 0 || edge_hold[static_cast<std::size_t>(b)] != 0;
+        return coupling_active_ != 0 || edge_hold_[static_cast<std::size_t>(b)] != 0;
     }
     // Band b runs this block: built, and in spectral mode its frame prepared.
     bool band_runs(int32_t b) const;
 
+    // The set-up step's copy of the settings, and what it derives from them
+    // alone: the band kind that runs, the bands in use, whether any band is
+    // monitored and whether the release gate runs.
+    BandContainerSettings settings_;
+    int32_t set_up_mode_ = 0;
+    int32_t set_up_band_count_ = 0;
+    uint8_t set_up_monitor_ = 0;
+    uint8_t set_up_gate_ = 0;
+    int32_t job_code_ = 0;
+    int32_t variant_ = 0;
+
+    // the block in hand
+    int32_t mode_ = 0;
+    int32_t band_count_ = 0;
+    int32_t channel_count_ = 0;
+    int32_t size_ = 0;  // N
+    float coupling_ = 0.0f;
+    uint8_t coupling_active_ = 0;
+    uint8_t any_monitor_ = 0;
+    uint8_t gate_on_ = 0;
+    uint8_t difference_listen_ = 0;
+    std::array<uint8_t, kContainerBands> edge_hold_{};
+    uint8_t any_edge_hold_ = 0;
+
+    // weight tables and their cached inputs
+    std::array<int32_t, kContainerBands> centre_bins_{};
+    std::array<float, kContainerBands * kBandWeightFloats> split_weights_{};
+    std::array<float, kContainerBands * kBandWeightFloats> output_weights_{};
+    std::array<float, kBandWeightFloats> sum_correction_{};
+    uint8_t weights_rebuilt_ = 0;
+    int32_t rebuild_count_ = 0;
+    float flat_response_ = -1.0f;
+    uint8_t flat_tops_ = 0;
+    uint8_t compat_mode_ = 0;
+
+    // coupling (derived by the set-up step)
+    std::array<std::array<float, kContainerBands>, kContainerBands> coupling_matrix_{};
+    std::array<int32_t, kContainerBands> coupling_first_{};
+    std::array<int32_t, kContainerBands> coupling_last_{};
+    uint8_t coupling_reset_pending_ = 1;
+
+    // release gate
+    std::array<float, kBandBlockChannels> gate_envelope_{};
+
     std::array<std::unique_ptr<SpectralDynamicsBand>, kContainerBands> spectral_{};
     std::array<std::unique_ptr<GainComputerBand>, kContainerBands> gain_{};
-    // The bands' own copies of their settings, brought up to date from the
-    // container's record every block (the container writes its density,
-    // aggressiveness and time multipliers into them).
-    std::array<BandDynamicsParams, kContainerBands> band_params_{};
-    std::array<GainComputerSettings, kContainerBands> gain_settings_{};
-    std::array<SpectralDynamicsSettings, kContainerBands> spectral_settings_{};
     // spectral bands whose frame is prepared this block
     std::array<uint8_t, kContainerBands> frame_ready_{};
 

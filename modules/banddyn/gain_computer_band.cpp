@@ -174,10 +174,23 @@ void moving_average_edges_pair(const float* r1, float* g1, const float* r2, floa
 
 GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
                                    const BandDynamicsParams* band_params)
-    : settings(band_settings), params(band_params != nullptr ? band_params : &own_params_) {
+    : has_settings_(band_settings != nullptr) {
+    if (band_settings != nullptr) settings_ = *band_settings;
+    if (band_params != nullptr) params_ = *band_params;
     span = 0;
     unit_release_weights.fill(1.0f);
     GainComputerBand::reset();
+}
+
+void GainComputerBand::prepare(const GainComputerSettings& band_settings,
+                               const BandDynamicsParams& band_params, const StreamFormat* format) {
+    settings_ = band_settings;
+    params_ = band_params;
+    has_settings_ = true;
+    if (format == nullptr || !(format->rate > 0.0f)) return;
+    sample_rate = format->rate;
+    fft_length = (format->order >= 1 && format->order <= 12) ? (1 << format->order) : 0;
+    update_tables();
 }
 
 void GainComputerBand::reset() {
@@ -204,8 +217,8 @@ void GainComputerBand::clear_channel_states() {
 
 GainLawVariant GainComputerBand::variant() const {
     GainLawVariant v;
-    if (settings == nullptr) return v;
-    const GainComputerSettings& s = *settings;
+    if (!has_settings_) return v;
+    const GainComputerSettings& s = settings_;
     const BandDynamicsParams& q = p();
     v.release_depth = !(s.exponential_release == 0.0f);
     v.attack_limit = !(s.max_attack_speed_db > 49.0f);
@@ -222,11 +235,11 @@ GainLawVariant GainComputerBand::variant() const {
 bool GainComputerBand::update_parameters(const StreamFormat& format, float* input_area,
                                          float* level_area) {
     const bool lent = input_area != nullptr && level_area != nullptr;
-    if (settings == nullptr || (format.pool == nullptr && !lent)) return false;
+    if (!has_settings_ || (format.pool == nullptr && !lent)) return false;
     const int32_t size = format.size;
     const int32_t over = format.overlap;
     if (size < 1 || size > kGainRun || over < 0 || over >= size) return false;
-    const GainComputerSettings& s = *settings;
+    const GainComputerSettings& s = settings_;
     const BandDynamicsParams& q = p();
 
     // block geometry and windows
@@ -245,7 +258,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     level_window = built ? w->inv_window_asym : ones();
     limiter_window = built ? w->inv_window : ones();
     scratch_pool = format.pool;
-    update_level_weights();
+    update_tables();
     claimed_ = !lent;
     normalized_buffer = lent ? level_area : claim_ss_labelled(*scratch_pool, "normalized_");
     input_buffer = lent ? input_area : claim_ss_labelled(*scratch_pool, "input_");
@@ -261,26 +274,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     coef.hysteresis_up = wf;
     coef.hysteresis_down = 1.0f / wf;
 
-    // knee and the static curve
-    const float R = std::clamp(std::pow(10.0f, 0.05f * std::max(0.0f, q.knee)), 1.0f, 4.0f);
-    if (!(R == knee_key) || !(q.ratio == ratio_key)) {
-        knee_key = R;
-        ratio_key = q.ratio;
-        build_static_gain_table(static_gain_table.data(), R, q.ratio);
-    }
-
-    // limiter ramps
-    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms,
-                                        0, kLimitRampMax);
-    if (l2 != limit_ramp_length) {
-        limit_ramp_length = l2;
-        for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp[static_cast<std::size_t>(i)] =
-                i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
-        for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp_reversed[static_cast<std::size_t>(i)] =
-                limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
-    }
+    const float R = knee_ratio(q);
 
     // time constants and shape factors
     const float a_time =
@@ -357,6 +351,37 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
                 std::pow(coef.release_carry, static_cast<float>(i));
     }
     return true;
+}
+
+float GainComputerBand::knee_ratio(const BandDynamicsParams& q) {
+    return std::clamp(std::pow(10.0f, 0.05f * std::max(0.0f, q.knee)), 1.0f, 4.0f);
+}
+
+void GainComputerBand::update_tables() {
+    const GainComputerSettings& s = settings_;
+    const BandDynamicsParams& q = p();
+    update_level_weights();
+
+    // knee and the static curve
+    const float R = knee_ratio(q);
+    if (!(R == knee_key) || !(q.ratio == ratio_key)) {
+        knee_key = R;
+        ratio_key = q.ratio;
+        build_static_gain_table(static_gain_table.data(), R, q.ratio);
+    }
+
+    // limiter ramps
+    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms,
+                                        0, kLimitRampMax);
+    if (l2 != limit_ramp_length) {
+        limit_ramp_length = l2;
+        for (int32_t i = 0; i < kLimitRampFloats; ++i)
+            limit_ramp[static_cast<std::size_t>(i)] =
+                i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
+        for (int32_t i = 0; i < kLimitRampFloats; ++i)
+            limit_ramp_reversed[static_cast<std::size_t>(i)] =
+                limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
+    }
 }
 
 void GainComputerBand::update_level_weights() {
@@ -642,7 +667,7 @@ void GainComputerBand::compute_gain_group(GainComputerBand* const* bands, const 
 int32_t GainComputerBand::smoothing_width() const {
     const int32_t n = block_length;
     // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
-    const float lowpass = settings->lowpass_frequency_hz;
+    const float lowpass = settings_.lowpass_frequency_hz;
     const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
     int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
     L = round_to_eight(L);
@@ -653,7 +678,7 @@ void GainComputerBand::look_ahead_minimum(int32_t c) {
     const int32_t n = block_length;
     float* g = curve_run(c);
     int32_t D = truncate_clamped(
-        0.5 + 0.001 * static_cast<double>(sample_rate) * settings->look_ahead_ms, 0, kGainRun);
+        0.5 + 0.001 * static_cast<double>(sample_rate) * settings_.look_ahead_ms, 0, kGainRun);
     D = std::min(round_to_eight(D), n);
     if (D <= 0) return;
     int32_t i = 0;
@@ -670,7 +695,7 @@ void GainComputerBand::look_ahead_minimum(int32_t c) {
 }
 
 void GainComputerBand::smooth_gain_curve(int32_t c) {
-    if (c < 0 || c >= kGainChannels || settings == nullptr) return;
+    if (c < 0 || c >= kGainChannels || !has_settings_) return;
     const int32_t n = block_length;
     if (n <= 0) return;
     const float* r = raw_run(c);
@@ -684,8 +709,8 @@ void GainComputerBand::smooth_gain_curve(int32_t c) {
 }
 
 void GainComputerBand::smooth_gain_curve_pair(GainComputerBand& a, GainComputerBand& b, int32_t c) {
-    const bool both = &a != &b && c >= 0 && c < kGainChannels && a.settings != nullptr &&
-                      b.settings != nullptr && a.block_length > 0 &&
+    const bool both = &a != &b && c >= 0 && c < kGainChannels && a.has_settings_ &&
+                      b.has_settings_ && a.block_length > 0 &&
                       a.block_length == b.block_length;
     const int32_t L = both ? a.smoothing_width() : 0;
     if (L == 0 || b.smoothing_width() != L) {
@@ -936,16 +961,16 @@ void GainComputerBand::record_histogram(const float* curve, int32_t channel, boo
 }
 
 void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
-    if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    if (audio == nullptr || channel < 0 || channel >= kGainChannels || !has_settings_) return;
     apply_channel_gain(audio, channel);
     record_channel_gain(channel, mono);
 }
 
 void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
-    if (audio == nullptr || channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    if (audio == nullptr || channel < 0 || channel >= kGainChannels || !has_settings_) return;
     const BandDynamicsParams& q = p();
     const auto ch = static_cast<std::size_t>(channel);
-    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
+    const float k = settings_.density_drive * q.density * q.output_level * makeup_gain;
     const float* g = use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel);
     float* x = audio + ch * kGainRun;
     const int32_t n = block_length;
@@ -960,10 +985,10 @@ void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
 }
 
 void GainComputerBand::record_channel_gain(int32_t channel, bool mono) {
-    if (channel < 0 || channel >= kGainChannels || settings == nullptr) return;
+    if (channel < 0 || channel >= kGainChannels || !has_settings_) return;
     const BandDynamicsParams& q = p();
     const auto ch = static_cast<std::size_t>(channel);
-    const float k = settings->density_drive * q.density * q.output_level * makeup_gain;
+    const float k = settings_.density_drive * q.density * q.output_level * makeup_gain;
     total_gain = q.drive * k;
     record_histogram(use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel), channel,
                      mono);
@@ -1003,7 +1028,7 @@ float GainComputerBand::median_gain(int32_t c) {
 
 void GainComputerBand::process(const DynamicsCall& call) {
     const StageBlock& blk = call.block;
-    if (blk.format == nullptr || call.signal == nullptr || settings == nullptr) return;
+    if (blk.format == nullptr || call.signal == nullptr || !has_settings_) return;
     if (call.target != 0.0f) {
         agc_target = call.target;
         agc_target_scaled = call.target_scale;

@@ -115,10 +115,23 @@ struct GainLawVariant {
 
 class GainComputerBand : public ChainModule {
 public:
-    // `band_params`: the compressor parameters the band shares with its
-    // section (null: the band's own defaults).
+    // Takes copies of the settings record (none: the band processes nothing
+    // until a set-up step hands it one) and of `band_params`, the compressor
+    // parameters the band shares with its section (null: defaults).
     explicit GainComputerBand(const GainComputerSettings* band_settings,
                               const BandDynamicsParams* band_params = nullptr);
+
+    // The set-up step (outside the processing threads, no block in the
+    // band): copies of the band's settings and of its section's compressor
+    // parameters and, with the stream's `format`, the tables they and the
+    // rate give (the static curve, the limiter ramps, the level weighting),
+    // so that the blocks find them built. Blocks run with the copies the
+    // latest set-up took; a record rewritten afterwards changes nothing
+    // until the next set-up.
+    void prepare(const GainComputerSettings& band_settings, const BandDynamicsParams& band_params,
+                 const StreamFormat* format = nullptr);
+    const GainComputerSettings& settings() const { return settings_; }
+    const BandDynamicsParams& parameters() const { return params_; }
 
     // The standalone stage: one block in place.
     void process(const DynamicsCall& call);
@@ -184,9 +197,6 @@ public:
     float* held_run(int32_t c) {
         return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
     }
-
-    const GainComputerSettings* settings = nullptr;
-    const BandDynamicsParams* params = nullptr;
 
     // block geometry
     int32_t hop_length = 0;
@@ -266,12 +276,19 @@ private:
     float* run_output_limiter(float* audio, int32_t channel);
     void record_channel_minima(const float* curve, const float* limiter_gain, int32_t channel);
     void record_histogram(const float* curve, int32_t channel, bool mono);
+    // The static curve, the limiter ramps and the level weighting for the
+    // settings and the rate (each rebuilt only when its inputs changed).
+    void update_tables();
+    static float knee_ratio(const BandDynamicsParams& q);  // R, 1 .. 4
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.
     int32_t smoothing_width() const;
     void look_ahead_minimum(int32_t channel);
-    const BandDynamicsParams& p() const { return *params; }
-    BandDynamicsParams own_params_;
+    const BandDynamicsParams& p() const { return params_; }
+    // The set-up step's copies of the band's records.
+    GainComputerSettings settings_{};
+    BandDynamicsParams params_{};
+    bool has_settings_ = false;
     bool claimed_ = false;
 };
 

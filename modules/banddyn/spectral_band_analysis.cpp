@@ -28,8 +28,8 @@ inline float eighth_power(float v) {
 
 void SpectralDynamicsBand::analyze_channel(int32_t c) {
     if (c < 0 || c >= kChannels || out_block == nullptr || raw_peak_per_sample == nullptr) return;
-    const BandDynamicsParams& pr = *params;
-    const SpectralDynamicsSettings& st = *settings;
+    const BandDynamicsParams& pr = params_;
+    const SpectralDynamicsSettings& st = settings_;
     const int32_t N = frame_size;
     const int32_t S = fft_size;
     const int32_t V = frame_overlap;
@@ -206,7 +206,7 @@ SpectralDynamicsBand::PunchGroups SpectralDynamicsBand::punch_groups() const {
 }
 
 void SpectralDynamicsBand::detect_punch(int32_t channel, const PunchGroups& groups) {
-    const SpectralDynamicsSettings& st = *settings;
+    const SpectralDynamicsSettings& st = settings_;
     const int32_t G = groups.count;
     const int32_t H8 = groups.hop_end;
     const int32_t L8 = groups.overlap;
@@ -288,7 +288,7 @@ void SpectralDynamicsBand::detect_punch(int32_t channel, const PunchGroups& grou
 }
 
 float SpectralDynamicsBand::update_dynamics_factor(int32_t channel, const PunchGroups& groups) {
-    const SpectralDynamicsSettings& st = *settings;
+    const SpectralDynamicsSettings& st = settings_;
     const auto cz = static_cast<std::size_t>(channel);
     const float* sp = smooth_peak_per_sample + cz * kSdbRun;
     auto& hist = level_histogram[cz];
@@ -319,7 +319,7 @@ float SpectralDynamicsBand::update_dynamics_factor(int32_t channel, const PunchG
 
 void SpectralDynamicsBand::follow_initial_boost(int32_t channel, const PunchGroups& groups,
                                                 float dynamics) {
-    const SpectralDynamicsSettings& st = *settings;
+    const SpectralDynamicsSettings& st = settings_;
     const int32_t G = groups.count;
     const int32_t H8 = groups.hop_end;
     const float F = dynamics;
@@ -352,7 +352,7 @@ void SpectralDynamicsBand::follow_initial_boost(int32_t channel, const PunchGrou
 }
 
 void SpectralDynamicsBand::filter_boost_to_gain(int32_t channel, const PunchGroups& groups) {
-    const SpectralDynamicsSettings& st = *settings;
+    const SpectralDynamicsSettings& st = settings_;
     const int32_t G = groups.count;
     const int32_t H8 = groups.hop_end;
     const float fs = rate;

@@ -18,11 +18,6 @@ namespace vantrel {
 
 namespace {
 
-const BandDynamicsParams& default_params() {
-    static const BandDynamicsParams p;
-    return p;
-}
-
 // Float to int with the Part's truncation, clamped into [lo, hi] (NaN: lo).
 int32_t trunc_clamped(float v, int32_t lo, int32_t hi) {
     if (!(v > static_cast<float>(lo))) return lo;
@@ -34,7 +29,9 @@ int32_t trunc_clamped(float v, int32_t lo, int32_t hi) {
 
 SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
                                            const BandDynamicsParams* band_params)
-    : settings(band_settings), params(band_params != nullptr ? band_params : &default_params()) {
+    : has_settings_(band_settings != nullptr) {
+    if (band_settings != nullptr) settings_ = *band_settings;
+    if (band_params != nullptr) params_ = *band_params;
     cached_rate = -1.0f;
     cached_size = -1;
     fade_cache = {-1, -1, -1};
@@ -47,8 +44,20 @@ SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_
 
 SpectralDynamicsBand::~SpectralDynamicsBand() = default;
 
-void SpectralDynamicsBand::set_params(const BandDynamicsParams* band_params) {
-    params = band_params != nullptr ? band_params : &default_params();
+void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings,
+                                   const BandDynamicsParams& band_params,
+                                   const StreamFormat* format) {
+    settings_ = band_settings;
+    params_ = band_params;
+    has_settings_ = true;
+    // The detector's bin weighting for the stream's frame size and rate.
+    if (format == nullptr) return;
+    const int32_t order = format->order;
+    if (order < 4 || order > kSdbMaxOrder || format->size != (1 << order)) return;
+    if (!(format->rate > 0.0f)) return;
+    if (order != fft_order) set_fft_order(order);
+    rate = format->rate;
+    update_bin_weighting(params_.peq);
 }
 
 void SpectralDynamicsBand::reset() {
@@ -146,7 +155,7 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
     if (!prepare_frame(context, format, block, channels)) return;
     const int32_t n = frame_channels;
     channel_loop(n, toggle, [&](int32_t c) { analyze_channel(c); });
-    const bool alternative = settings->alternative_path != 0;
+    const bool alternative = settings_.alternative_path != 0;
     if (!alternative) link_channel_levels();
     channel_loop(n, toggle, [&](int32_t c) { process_channel(c, 0); });
     if (alternative) {
@@ -166,7 +175,7 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
 bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
                                          const StreamFormat& format, float* block,
                                          int32_t channels) {
-    if (settings == nullptr || block == nullptr || format.pool == nullptr ||
+    if (!has_settings_ || block == nullptr || format.pool == nullptr ||
         format.windows == nullptr)
         return false;
     const int32_t order = format.order;
@@ -185,7 +194,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     large_overlap = format.large_overlap;
     if (order != fft_order) set_fft_order(order);
     rate = format.rate;
-    const BandDynamicsParams& p = *params;
+    const BandDynamicsParams& p = params_;
     update_bin_weighting(p.peq);
     const int32_t d = p.detection_type;
     max_linking = d == 0 ? 1 : 0;
@@ -217,8 +226,8 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     stage_output_gain = p.drive * p.output_level * p.density * makeup_gain;
 
     compute_frame_coefficients();
-    if (settings->alternative_path != 0) {
-        const float rt = settings->punch_rise_time * rate + 0.5f;
+    if (settings_.alternative_path != 0) {
+        const float rt = settings_.punch_rise_time * rate + 0.5f;
         const int32_t R = trunc_clamped(rt, 0, 1 << 20);
         build_fades(std::max(8, 8 * ((R + 4) / 8)));
     }
@@ -226,7 +235,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
 }
 
 void SpectralDynamicsBand::build_curve_tables() {
-    const BandDynamicsParams& p = *params;
+    const BandDynamicsParams& p = params_;
     const float e = 1.0f - 1.0f / std::max(1.0f, p.ratio);
     const float k = 1.0f / std::pow(10.0f, 0.05f * p.knee);
     // A threshold below 0.01 is taken as 0.01, as in the kernel's threshold,
@@ -288,7 +297,7 @@ float head_weight(float f) {
 }  // namespace
 
 void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
-    const BandDynamicsParams& p = *params;
+    const BandDynamicsParams& p = params_;
     const int32_t N = fft_size;
     const bool same = rate == cached_rate && N == cached_size && p.bs1770_head == cached_head &&
                       p.bs1770_bass == cached_bass && p.peq_on == cached_peq_on &&
@@ -317,8 +326,8 @@ void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
 // the frame, and the ratio tables built from them: computed here, before any
 // channel runs, so that channels running in parallel only read them.
 void SpectralDynamicsBand::compute_frame_coefficients() {
-    const SpectralDynamicsSettings& s = *settings;
-    const BandDynamicsParams& p = *params;
+    const SpectralDynamicsSettings& s = settings_;
+    const BandDynamicsParams& p = params_;
     const double fs = rate;
     const double t = 1000.0 / std::max(1.0, fs);
     const float a_ms = p.attack_ms / std::max(0.01f, s.fixed_factor_a) * p.attack_multiplier;
@@ -357,7 +366,7 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
 }
 
 void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
-    const SpectralDynamicsSettings& s = *settings;
+    const SpectralDynamicsSettings& s = settings_;
     const float ga = std::max(0.000001f, s.attack_gamma);
     const float gr = std::max(0.000001f, s.release_gamma);
     struct Build {
@@ -391,7 +400,7 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
 // ------------------------------------------------------------ linking
 
 void SpectralDynamicsBand::link_channel_levels() {
-    const float s = params->channel_separation;
+    const float s = params_.channel_separation;
     const int32_t n = frame_channels;
     if (s >= 1.0f || n <= 1) return;
     const int32_t N = fft_size;
@@ -424,7 +433,7 @@ void SpectralDynamicsBand::link_channel_levels() {
 void SpectralDynamicsBand::hold_and_link_gains() {
     const int32_t n = frame_channels;
     const int32_t N = fft_size;
-    const int32_t la = trunc_clamped(0.001f * rate * settings->look_ahead_ms + 0.5f, 0, 1 << 20);
+    const int32_t la = trunc_clamped(0.001f * rate * settings_.look_ahead_ms + 0.5f, 0, 1 << 20);
     const int32_t h = 8 * ((la + 4) / 8);
     if (h > 0) {
         for (int32_t c = 0; c < n; ++c) {
@@ -434,7 +443,7 @@ void SpectralDynamicsBand::hold_and_link_gains() {
             for (int32_t k = std::max(0, N - h); k < N; ++k) g[k] = std::max(g[k], v);
         }
     }
-    const float s = params->channel_separation;
+    const float s = params_.channel_separation;
     if (s >= 1.0f || n <= 1) return;
     for (int32_t k = 0; k < N; ++k) {
         if (n == 2) {
@@ -497,8 +506,8 @@ KernelArgs SpectralDynamicsBand::kernel_args(int32_t channel, uint8_t store_mode
 }
 
 KernelSwitches SpectralDynamicsBand::kernel_switches(uint8_t store_mode) const {
-    const SpectralDynamicsSettings& s = *settings;
-    const BandDynamicsParams& p = *params;
+    const SpectralDynamicsSettings& s = settings_;
+    const BandDynamicsParams& p = params_;
     KernelSwitches k;
     k.e = p.feedback == 0.0f ? 0 : p.feedback == 1.0f ? 1 : 2;
     k.d = s.gass_mode == 0.0f ? 0 : s.gass_mode == 1.0f ? 1 : 2;
@@ -511,8 +520,8 @@ KernelSwitches SpectralDynamicsBand::kernel_switches(uint8_t store_mode) const {
 
 void SpectralDynamicsBand::process_channel(int32_t channel, uint8_t store_mode) {
     if (channel < 0 || channel >= kChannels || out_block == nullptr) return;
-    const SpectralDynamicsSettings& s = *settings;
-    const BandDynamicsParams& p = *params;
+    const SpectralDynamicsSettings& s = settings_;
+    const BandDynamicsParams& p = params_;
     const int32_t N = fft_size;
     float* x = out_block + static_cast<std::size_t>(channel) * kSdbRun;
     const float* sp = smooth_peak_per_sample + static_cast<std::size_t>(channel) * kSdbRun;
@@ -544,9 +553,9 @@ void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain
     const float* v = smoothed_raw_peak_per_sample_limiter + run;
     const float* p = smooth_peak_per_sample + run;
     float* x = out_block + run;
-    const float lim = params->limit_level / std::max(0.01f, makeup_gain);
+    const float lim = params_.limit_level / std::max(0.01f, makeup_gain);
     const float J = limiter_release_factor;
-    const bool spread = settings->spread_gain != 0;
+    const bool spread = settings_.spread_gain != 0;
     const int32_t la = std::max(0, look_ahead);
     float h = limiter_gain[static_cast<std::size_t>(channel)];
     float mlg = min_limiter_gain[static_cast<std::size_t>(channel)];

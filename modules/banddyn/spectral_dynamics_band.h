@@ -125,8 +125,9 @@ public:
     static constexpr int32_t kChannels = kSdbChannels;
     using ChannelFloats = std::array<float, kSdbChannels>;
 
-    // Keeps the settings record; `params` is the record of compressor
-    // parameters it is paired with (a record of defaults when null).
+    // Takes a copy of the settings record (none: the band processes
+    // nothing until a set-up step hands it one); `band_params` is the record
+    // of compressor parameters it is paired with (defaults when null).
     explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
                                   const BandDynamicsParams* band_params = nullptr);
     ~SpectralDynamicsBand() override;
@@ -134,9 +135,16 @@ public:
     void reset() override;
     // Clears the gain histograms and their cached medians.
     void clear_channel_states();
-    // Pairs the band with another parameter record (null: the defaults).
-    void set_params(const BandDynamicsParams* band_params);
-    const BandDynamicsParams& parameters() const { return *params; }
+    // The set-up step (outside the processing threads, no frame in the
+    // band): copies of the band's settings and of the compressor parameters
+    // it is paired with and, with the stream's `format`, the detector's bin
+    // weighting for its frame size and rate, so that the frames find it
+    // built. Frames run with the copies the latest set-up took; a record
+    // rewritten afterwards changes nothing until the next set-up.
+    void prepare(const SpectralDynamicsSettings& band_settings,
+                 const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
+    const SpectralDynamicsSettings& settings() const { return settings_; }
+    const BandDynamicsParams& parameters() const { return params_; }
 
     // The stage call: one frame of the block in place. A positive `target`
     // in the call is the threshold factor (the AGC's maximum volume at AG-C);
@@ -297,10 +305,12 @@ public:
     float makeup_gain = 1.0f;
     KernelArgs frame_args;  // the channel-independent coefficients of this frame
 
-    const SpectralDynamicsSettings* settings = nullptr;
-    const BandDynamicsParams* params = nullptr;
-
 private:
+    // The set-up step's copies of the band's records.
+    SpectralDynamicsSettings settings_{};
+    BandDynamicsParams params_{};
+    bool has_settings_ = false;
+
     // The groups of 8 samples the alternative path works on: all of them,
     // the one ending the hop (where the states are saved) and the overlap.
     struct PunchGroups {

@@ -127,9 +127,9 @@ template <int D, bool X, bool Hold>
             if constexpr (X) {
                 const float s1 = b.stored_release_speed;
                 delta = y * ((1.0f - s1) * t.release_rate +
-                             s1 * q2 * (1.0f + b.settings->inertia * z) * law);
+                             s1 * q2 * (1.0f + b.settings().inertia * z) * law);
             } else {
-                delta = y * q2 * (1.0f + b.settings->inertia * z) * law;
+                delta = y * q2 * (1.0f + b.settings().inertia * z) * law;
             }
             z = z + delta;
             G = std::min(G * (1.0f + delta), Gb);
@@ -228,9 +228,9 @@ inline Frame frame_of(SpectralDynamicsBand& b, const KernelArgs& a) {
     f.x = b.out_block + run;
     f.w = b.burst_gain.data() + run;
     f.q = b.gain.data() + run;
-    const SpectralDynamicsSettings& st = *b.settings;
-    f.fb = b.params->feedback;
-    f.lim = b.params->limit_level / std::max(0.01f, b.makeup_gain);
+    const SpectralDynamicsSettings& st = b.settings();
+    f.fb = b.parameters().feedback;
+    f.lim = b.parameters().limit_level / std::max(0.01f, b.makeup_gain);
     f.J = b.limiter_release_factor;
     if constexpr (S) {
         const float n = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
@@ -291,7 +291,7 @@ template <int E, int D, bool X, bool Hold>
                                                     const Frame& fr, Carried& s) {
     const StepTables t{b.fast_tables.attack.data(), b.fast_tables.release.data(),
                        a.fast_release_rate, b.fast_gass_rise};
-    const float drop = b.settings->loud_burst_min_drop;
+    const float drop = b.settings().loud_burst_min_drop;
     const float* r = fr.r;
     const float* p = fr.p;
     float* w = fr.w;
@@ -340,7 +340,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
                                                   const Frame& fr, Carried& s) {
     const StepTables t{b.main_tables.attack.data(), b.main_tables.release.data(), a.release_rate,
                        b.gass_rise};
-    const float ratio = b.settings->fast_attack_ratio;
+    const float ratio = b.settings().fast_attack_ratio;
     const bool in_loop_limiter = !S || fr.la == 0;
     const float* r = fr.r;
     const float* p = fr.p;
@@ -444,7 +444,7 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 // the slope limit or as it stands.
 inline void finish_gain(SpectralDynamicsBand& b, const KernelArgs& a, const Frame& fr) {
     const bool store = a.store_mode != 0;
-    const bool spread = b.settings->spread_gain != 0;
+    const bool spread = b.settings().spread_gain != 0;
     if (store && fr.la > 0) {
         lookahead_limit(b, fr);
     } else if (store && spread) {

@@ -44,7 +44,7 @@ TEST_F(ChainSlots, TheConfigurationStepAloneWritesTheCouplingRowsTheSettingsShow
         level_test::window_block(format_, x.data());
         set_block(x.data());
         run_block(false);
-        EXPECT_EQ(chain_->slots.mb3->coupling_active, 1);
+        EXPECT_EQ(chain_->slots.mb3->coupling_active(), 1);
     }
     EXPECT_EQ(mb3.coupling_matrix[2][1], -1.0f);
     EXPECT_EQ(mb3.matrix_changed.load(), 0);
@@ -57,7 +57,7 @@ TEST_F(ChainSlots, TheConfigurationStepAloneWritesTheCouplingRowsTheSettingsShow
     set_up_chain();
     EXPECT_EQ(mb3.matrix_changed.exchange(0), 1);
     EXPECT_NEAR(mb3.coupling_matrix[2][1], std::pow(0.25f, std::log2(2.5f)), 1e-6f);
-    const auto& used = chain_->slots.mb3->coupling_matrix[2];
+    const auto& used = chain_->slots.mb3->coupling_matrix()[2];
     EXPECT_NEAR(used[1] / used[2], mb3.coupling_matrix[2][1], 1e-6f);
 }
 

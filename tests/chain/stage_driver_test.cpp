@@ -429,6 +429,24 @@ const BudgetCase kBudgetCases[] = {
          s.singleband.SiMaxVol = 3.0f;
      },
      1.0f, 3.375f},
+    {"multiband compressors 3 and 5: drive x output level",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.mb3_on = k.mb5_on = 1;
+         s.multiband3.drive = 2.0f;
+         s.multiband3.output_level = 1.5f;
+         s.multiband5.drive = 0.5f;
+         s.multiband5.output_level = 3.0f;
+     },
+     1.0f, 1.125f * 3.0f * 1.5f},
+    {"post AGC compressor, both forms, and SB2: drive x output level",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.mb2_on = k.post_agc_spectral_on = k.post_agc_gain_on = k.sb2_spectral_on = 1;
+         s.post_agc_params.drive = 1.5f;
+         s.post_agc_params.output_level = 2.0f;
+         s.singleband2_params.drive = 4.0f;
+         s.singleband2_params.output_level = 0.75f;
+     },
+     1.0f, 1.125f * 3.0f * 3.0f * 3.0f},
 };
 
 TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
@@ -440,6 +458,10 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         settings.singleband.SiMaxVol = 1.5f;
         settings.bass_boost.BbStren = 1.0f;
         settings.pre_compressor.AgBands = 1;
+        settings.multiband3.drive = settings.multiband3.output_level = 1.0f;
+        settings.multiband5.drive = settings.multiband5.output_level = 1.0f;
+        settings.post_agc_params = BandDynamicsParams{};
+        settings.singleband2_params = BandDynamicsParams{};
         config.block_order[0] = 11;
         c.setup(config, settings);
         // The factors come from the modules' set-up copies, which the
@@ -449,7 +471,16 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         chain->slots.bass_boost->prepare(settings.bass_boost);
         chain->slots.ag->prepare(format, settings.pre_compressor);
         chain->slots.mb2->prepare(format, settings.multiband);
+        chain->slots.mb3->prepare(settings.multiband3);
+        chain->slots.hiyf1->prepare(settings.multiband5);
+        chain->slots.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        chain->slots.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
+        chain->slots.sb2->prepare(settings.singleband2, settings.singleband2_params);
         // The shared record rewritten after the set-up changes nothing.
+        settings.multiband3.drive *= 4.0f;
+        settings.multiband5.output_level *= 4.0f;
+        settings.post_agc_params.drive *= 4.0f;
+        settings.singleband2_params.output_level *= 4.0f;
         settings.multiband.MbEnEq = 1 - settings.multiband.MbEnEq;
         settings.multiband.MbEquB[4] += 1.0f;
         settings.pre_compressor.AgBands = 3 - settings.pre_compressor.AgBands;
@@ -929,6 +960,18 @@ const DiffCase kDiffCases[] = {
          s.post_agc_params.output_level = 2.0f;
      },
      2.0f},
+    {"singleband compressor SB2, output gain 1: silence",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.sb2_spectral_on = 1;
+         s.singleband2_params.difference = 1;
+     },
+     0.0f},
+    {"Zadozer Edovovuz 2, gain 1: silence",
+     [](ChainConfig& k, ChainSettings& s) {
+         k.nd_on = 1;
+         s.zadozer2.difference = 1;
+     },
+     0.0f},
     {"Difference switch off: unchanged",
      [](ChainConfig& k, ChainSettings&) { k.stereo_delay_on = 1; }, 1.0f},
     // The stereo image takes its switch from the block's image set, not
@@ -955,17 +998,91 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         settings.stereo_delay.StDlDiff = 0;
         settings.stereo_image[0].StImDiff = 0;
         settings.post_agc_params = BandDynamicsParams{};
+        settings.singleband2_params = BandDynamicsParams{};
+        settings.zadozer2.difference = 0;
         c.setup(config, settings);
-        // The stereo delay brackets by the switch its set-up took, not by
-        // the shared record rewritten afterwards.
+        // The stages bracket by the switches (and finish by the drives and
+        // levels) their modules' set-up took, not by the shared record
+        // rewritten afterwards.
         chain->slots.stereo_delay->prepare(format, settings.stereo_delay);
+        chain->slots.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        chain->slots.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
+        chain->slots.sb2->prepare(settings.singleband2, settings.singleband2_params);
+        chain->slots.icn2->prepare(settings.singleband2_gain, settings.singleband2_params);
+        chain->slots.nd->prepare(settings.zadozer2);
         settings.stereo_delay.StDlDiff = 1 - settings.stereo_delay.StDlDiff;
+        settings.post_agc_params = BandDynamicsParams{};
+        settings.singleband2_params = BandDynamicsParams{};
+        settings.zadozer2.difference = 0;
         block = input;
         run_block();
         for (int k = 0; k < 2; ++k)
             for (int i = 0; i < kFrames; i += 7)
                 EXPECT_NEAR(sample(block, k, i), c.factor * sample(input, k, i), 1e-3f)
                     << k << " " << i;
+        expect_pool_balanced();
+    }
+}
+
+TEST_F(StageDriverTest, DynamicsStagesBracketByTheRecordsTheirSetUpTook) {
+    // Each dynamics stage brackets by its "Difference" switch and finishes
+    // with its drive x output level as the module's set-up took them (the
+    // gain forms finish with the band's output gain); the shared records
+    // rewritten afterwards change nothing.
+    struct Case {
+        const char* name;
+        uint8_t ChainConfig::*stage;
+        const void* (*module)(const ModuleSlots&);
+        float finish_gain;  // negative: the band's own output gain
+    };
+    const Case cases[] = {
+        {"post AGC compressor", &ChainConfig::post_agc_spectral_on,
+         [](const ModuleSlots& m) -> const void* { return m.ag_c.get(); }, 3.0f},
+        {"post AGC compressor, gain form", &ChainConfig::post_agc_gain_on,
+         [](const ModuleSlots& m) -> const void* { return m.ag_c2.get(); }, 3.0f},
+        {"singleband compressor SB2", &ChainConfig::sb2_spectral_on,
+         [](const ModuleSlots& m) -> const void* { return m.sb2.get(); }, -1.0f},
+        {"singleband compressor ICN2", &ChainConfig::sb2_gain_on,
+         [](const ModuleSlots& m) -> const void* { return m.icn2.get(); }, -1.0f},
+        {"Zadozer Edovovuz 2", &ChainConfig::nd_on,
+         [](const ModuleSlots& m) -> const void* { return m.nd.get(); }, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        config.*c.stage = 1;
+        for (BandDynamicsParams* p : {&settings.post_agc_params, &settings.singleband2_params}) {
+            *p = BandDynamicsParams{};
+            p->difference = 1;
+            p->drive = 1.5f;
+            p->output_level = 2.0f;
+        }
+        settings.zadozer2.difference = 1;
+        auto& sl = chain->slots;
+        sl.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        sl.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
+        sl.sb2->prepare(settings.singleband2, settings.singleband2_params);
+        sl.icn2->prepare(settings.singleband2_gain, settings.singleband2_params);
+        sl.nd->prepare(settings.zadozer2);
+        settings.post_agc_params = BandDynamicsParams{};
+        settings.singleband2_params = BandDynamicsParams{};
+        settings.zadozer2.difference = 0;
+        block = input;
+        run_block();
+        ASSERT_EQ(calls_on(c.module(sl)).size(), 1u);
+        std::vector<DifferenceCall> captures, finishes;
+        for (const auto& e : trace.events) {
+            if (e.kind != StageEvent::Kind::Call) continue;
+            if (e.op == StageOp::DifferenceCapture) captures.push_back(e.as<DifferenceCall>());
+            if (e.op == StageOp::DifferenceFinish) finishes.push_back(e.as<DifferenceCall>());
+        }
+        ASSERT_EQ(captures.size(), 1u);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(captures[0].hear, 1);
+        if (c.finish_gain >= 0.0f) {
+            EXPECT_FLOAT_EQ(finishes[0].gain, c.finish_gain);
+        }
         expect_pool_balanced();
     }
 }

@@ -42,10 +42,10 @@ public:
     void post(int32_t code, int32_t channels) override {
         for (int32_t w = 1; w <= workers_for(channels); ++w)
             threads_.emplace_back([this, code, w] {
-                if (code == container_.job_code + 1) container_.split_channel(w);
-                if (code == container_.job_code + 2) container_.process_channel(w);
-                if (code == container_.job_code + 3) container_.split_lane_channel(lane, w);
-                if (code == container_.job_code + 4) container_.finish_channel(w);
+                if (code == container_.job_code() + 1) container_.split_channel(w);
+                if (code == container_.job_code() + 2) container_.process_channel(w);
+                if (code == container_.job_code() + 3) container_.split_lane_channel(lane, w);
+                if (code == container_.job_code() + 4) container_.finish_channel(w);
             });
     }
     void wait(int32_t) override {
@@ -58,6 +58,39 @@ public:
 private:
     BandContainer& container_;
     std::vector<std::thread> threads_;
+};
+
+// Holds a container's weight lock on a thread of its own (as the band-curve
+// readout does) from construction until release().
+class LockHolder {
+public:
+    explicit LockHolder(BandContainer& bc)
+        : thread_([this, &bc] {
+              std::lock_guard<std::mutex> lock(bc.weight_lock());
+              std::unique_lock<std::mutex> l(m_);
+              held_ = true;
+              cv_.notify_all();
+              cv_.wait(l, [this] { return done_; });
+          }) {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return held_; });
+    }
+    ~LockHolder() { release(); }
+    void release() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    bool done_ = false;
+    std::thread thread_;  // last: starts once the rest is built
 };
 
 class Container : public ::testing::Test {
@@ -97,11 +130,12 @@ protected:
     }
     // One block through `bc`, set up first (unless `set_up` is false) for
     // its record as it stands, as the chain's configuration step would after
-    // a change; with `lane` >= 0 the call names that lane (process() takes
-    // what split_ahead left there).
+    // a change (`record`: the container's, the fixture's `settings` when
+    // null); with `lane` >= 0 the call names that lane (process() takes what
+    // split_ahead left there).
     void run(BandContainer& bc, int32_t channels = 2, WorkerJobs* jobs = nullptr,
-             int32_t lane = -1, bool set_up = true) {
-        if (set_up) bc.prepare(*bc.settings);
+             int32_t lane = -1, bool set_up = true, const BandContainerSettings* record = nullptr) {
+        if (set_up) bc.prepare(record != nullptr ? *record : settings);
         pool->reset();
         BandContainerCall call;
         call.block.format = &format;
@@ -150,7 +184,7 @@ TEST_F(Container, CentreBinsOnTheFineGrid) {
         make_block(0, {});
         run(*bc);
         for (int b = 0; b < 9; ++b)
-            EXPECT_EQ(bc->centre_bins[b], c.bins[b]) << c.rate << " band " << b;
+            EXPECT_EQ(bc->centre_bins()[b], c.bins[b]) << c.rate << " band " << b;
     }
 }
 
@@ -180,7 +214,7 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
             double sum = 0.0;
             for (int32_t b = 0; b < c.bands; ++b) sum += bc->split_row(b)[k] * bc->output_row(b)[k];
             if (c.tops != 0) {
-                sum *= bc->sum_correction[k];
+                sum *= bc->sum_correction()[k];
                 for (int32_t b = 0; b < c.bands; ++b)
                     ASSERT_LE(bc->split_row(b)[k], c.drive * 0.75f + 1e-6f);
             }
@@ -200,33 +234,86 @@ TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     run(*bc);
     const float before = bc->split_row(0)[300];
     settings.centre_frequency[0] = 400.0f;  // a change that moves band 1's curve
-    std::mutex m;
-    std::condition_variable cv;
-    bool held = false, done = false;
-    std::thread holder([&] {
-        std::lock_guard<std::mutex> lock(bc->weight_lock());
-        std::unique_lock<std::mutex> l(m);
-        held = true;
-        cv.notify_all();
-        cv.wait(l, [&] { return done; });
-    });
-    {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return held; });
-    }
+    bc->prepare(settings);                  // without the geometry: no rebuild yet
+    EXPECT_EQ(bc->split_row(0)[300], before);
+    LockHolder holder(*bc);
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(bc->update_band_weights());
     const auto waited = std::chrono::steady_clock::now() - t0;
     EXPECT_GE(waited, std::chrono::milliseconds(90));
     EXPECT_EQ(bc->split_row(0)[300], before) << "nothing rebuilt";
-    {
-        std::lock_guard<std::mutex> l(m);
-        done = true;
-    }
-    cv.notify_all();
-    holder.join();
+    holder.release();
     EXPECT_TRUE(bc->update_band_weights());
     EXPECT_NE(bc->split_row(0)[300], before);
+}
+
+TEST_F(Container, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
+    // Ratio 1 in every band: a tone comes out at drive x output level x the
+    // band's output level, as the latest set-up took them (the bands' own
+    // records among them, which the set-up hands each band). A record
+    // rewritten afterwards leaves the next block as the one before; the next
+    // set-up takes it.
+    struct Case {
+        const char* name;
+        void (*rewrite)(BandContainerSettings&);
+        float factor;  // of the output once the set-up takes the rewrite
+    };
+    const Case cases[] = {
+        {"the container's output level", [](BandContainerSettings& s) { s.output_level = 0.5f; },
+         0.5f},
+        {"the drive the weights add up to", [](BandContainerSettings& s) { s.drive = 2.0f; },
+         2.0f},
+        {"every band's output level (the bands' own records)",
+         [](BandContainerSettings& s) {
+             for (auto& p : s.band_params) p.output_level = 0.25f;
+         },
+         0.25f},
+        {"every band's drive (the bands' own records)",
+         [](BandContainerSettings& s) {
+             for (auto& p : s.band_params) p.drive = 1.5f;
+         },
+         1.5f},
+    };
+    const std::vector<std::pair<double, double>> tones = {{700.0, 3000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = BandContainerSettings{0, 2, 3, 0};
+        for (auto& p : settings.band_params) p.ratio = 1.0f;
+        settings.enabled = 1;
+        settings.band_count = 5;
+        auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->prepare(settings, &format);
+        std::vector<double> level;
+        for (int64_t k = 0; k < 4; ++k) {
+            if (k == 2) c.rewrite(settings);
+            if (k == 3) bc->prepare(settings, &format);
+            make_block(k, tones);
+            run(*bc, 2, nullptr, -1, false);
+            level.push_back(amplitude(block, 0, 700.0, k) / amplitude(input, 0, 700.0, k));
+        }
+        EXPECT_NEAR(level[1], 1.0, 0.01) << "ratio 1 is transparent";
+        EXPECT_NEAR(level[2], level[1], 1e-4) << "the rewritten record reached the block";
+        EXPECT_NEAR(level[3], c.factor * level[1], 0.01 * c.factor) << "the set-up takes it";
+    }
+}
+
+TEST_F(Container, ASetUpGivenTheGeometryBuildsTheWeightTablesForTheBlocks) {
+    // With the stream's geometry the set-up builds the tables: a block then
+    // finds them built and takes no weight lock, so one that comes while
+    // the band-curve readout holds the lock still splits and adds up its
+    // bands (ratio 1: the tone unchanged).
+    settings.band_count = 5;
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->prepare(settings, &format);
+    // Band 2's centre on the 16384-point grid at 44.1 kHz.
+    EXPECT_EQ(bc->centre_bins()[1],
+              static_cast<int32_t>(settings.centre_frequency[1] * 16384.0f / 44100.0f + 0.5f));
+    EXPECT_GT(bc->split_row(1)[2], 0.0f);
+    LockHolder holder(*bc);
+    make_block(0, {{700.0, 3000.0}});
+    run(*bc, 2, nullptr, -1, false);
+    holder.release();
+    EXPECT_NEAR(amplitude(block, 0, 700.0, 0) / amplitude(input, 0, 700.0, 0), 1.0, 0.01);
 }
 
 TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
@@ -342,10 +429,10 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
         double changed = 0.0;
         for (int64_t k = 0; k < 4; ++k) {
             make_block(k, tones, 4);
-            run(*serial, 4);
+            run(*serial, 4, nullptr, -1, true, &cs);
             const std::vector<float> a = block;
             make_block(k, tones, 4);
-            run(*threaded, 4, &jobs);
+            run(*threaded, 4, &jobs, -1, true, &cs);
             ASSERT_EQ(0, std::memcmp(a.data(), block.data(), sizeof(float) * a.size()))
                 << "block " << k;
             for (int32_t ch = 0; ch < 4; ++ch)
@@ -407,7 +494,7 @@ TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
             call.signal = block.data();
             call.multicore = w != nullptr;
             call.combined_out = out.data();
-            bc.prepare(*bc.settings);
+            bc.prepare(settings);
             bc.process(call);
             for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i)) << i;
         };
@@ -480,7 +567,7 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     const double probe = amplitude(block, 0, 100.0, 7) / amplitude(input, 0, 100.0, 7);
     EXPECT_LT(loud, 0.5);
     EXPECT_NEAR(probe, 1.0, 0.01);
-    EXPECT_EQ(free->coupling_active, 0);
+    EXPECT_EQ(free->coupling_active(), 0);
 
     settings.coupling = 0.9f;
     auto coupled = std::make_unique<BandContainer>(&settings, 30, 0);
@@ -497,9 +584,9 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     EXPECT_NEAR(settings.coupling_matrix[2][3], std::pow(0.9f, std::log2(2.5f)), 1e-5f);
     EXPECT_EQ(settings.coupling_matrix[2][2], 1.0f);
     float row = 0.0f;
-    for (int j = 0; j < 5; ++j) row += coupled->coupling_matrix[2][j];
+    for (int j = 0; j < 5; ++j) row += coupled->coupling_matrix()[2][j];
     EXPECT_NEAR(row, 1.0f, 1e-6f);
-    EXPECT_NEAR(coupled->coupling_matrix[2][3] / coupled->coupling_matrix[2][2],
+    EXPECT_NEAR(coupled->coupling_matrix()[2][3] / coupled->coupling_matrix()[2][2],
                 settings.coupling_matrix[2][3], 1e-5f);
 }
 
@@ -525,16 +612,16 @@ TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSetting
     settings.matrix_changed = 0;
     const auto before = settings.coupling_matrix;
     block_through(0);
-    EXPECT_EQ(bc.coupling_active, 1);
+    EXPECT_EQ(bc.coupling_active(), 1);
     EXPECT_TRUE(settings.coupling_matrix == before) << "a block wrote the settings";
     EXPECT_EQ(settings.matrix_changed.load(), 0);
-    const float used = bc.coupling_matrix[2][1];
+    const float used = bc.coupling_matrix()[2][1];
 
     // A changed coupling reaches neither the blocks nor the settings before
     // the next set-up.
     settings.coupling = 0.25f;
     block_through(1);
-    EXPECT_EQ(bc.coupling_matrix[2][1], used);
+    EXPECT_EQ(bc.coupling_matrix()[2][1], used);
     EXPECT_TRUE(settings.coupling_matrix == before);
 
     bc.publish_coupling(settings);
@@ -548,7 +635,7 @@ TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSetting
     EXPECT_EQ(settings.matrix_changed.load(), 0) << "published once";
 
     bc.prepare(settings);
-    EXPECT_NE(bc.coupling_matrix[2][1], used) << "the new set-up takes the change";
+    EXPECT_NE(bc.coupling_matrix()[2][1], used) << "the new set-up takes the change";
     bc.publish_coupling(settings);
     EXPECT_EQ(settings.matrix_changed.exchange(0), 1);
     EXPECT_NEAR(shown_row(2)[1], std::pow(0.25f, std::log2(2.5f)), 1e-6f);
@@ -568,13 +655,16 @@ TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSetting
     EXPECT_EQ(shown_row(4)[3], 0.0f);
     EXPECT_EQ(shown_row(4)[4], 1.0f);
     block_through(2);
-    EXPECT_EQ(bc.coupling_active, 0);
-    // A band count the set-up did not see runs uncoupled.
+    EXPECT_EQ(bc.coupling_active(), 0);
+    // The blocks run on the band count the set-up took: one written into
+    // the record afterwards leaves them coupled on five bands until the next
+    // set-up takes it.
     settings.coupling = 0.5f;
     bc.prepare(settings);
     settings.band_count = 4;
     block_through(3);
-    EXPECT_EQ(bc.coupling_active, 0);
+    EXPECT_EQ(bc.coupling_active(), 1);
+    EXPECT_NE(bc.coupling_matrix()[4][4], 0.0f) << "the fifth band still couples";
 }
 
 TEST_F(Container, AMonitoredBandIsAllThatIsHeard) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -58,7 +59,10 @@ protected:
                 env * (0.5f + static_cast<float>(r.next()) / 32768.0f);
         }
     }
+    // The band set up with the records as they stand (as the chain's
+    // configuration step would after a change), then one block's parameters.
     void start_block(GainComputerBand& b) {
+        b.prepare(settings, params);
         pool->reset();
         ASSERT_TRUE(b.update_parameters(format));
         b.release_buffers();
@@ -468,6 +472,7 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     // included; a dip spreads over 2 x 112 + 1 samples.
     settings.lowpass_frequency_hz = 200.0f;
     settings.look_ahead_ms = 0.0f;
+    b->prepare(settings, params);
     float* raw = b->raw_run(1);
     std::fill(raw, raw + kSize, 0.75f);
     b->smooth_gain_curve(1);
@@ -484,11 +489,13 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     // Half-width 8 (a lowpass of 0.5 x 44100 / 8 Hz): the dip makes 17 gains
     // of 1 - 0.5/17. Look-ahead 1 ms at 48 kHz is 48 samples.
     settings.lowpass_frequency_hz = 44100.0f / 16.0f;
+    b->prepare(settings, params);
     b->smooth_gain_curve(1);
     EXPECT_NEAR(b->curve_run(1)[1992], 1.0f - 0.5f / 17.0f, 1e-6f);
     EXPECT_NEAR(b->curve_run(1)[1991], 1.0f, 1e-6f);
     // A lowpass of 0 Hz copies the curve unsmoothed.
     settings.lowpass_frequency_hz = 0.0f;
+    b->prepare(settings, params);
     b->smooth_gain_curve(1);
     EXPECT_EQ(b->curve_run(1)[2000], 0.5f);
     EXPECT_EQ(b->curve_run(1)[1999], 1.0f);
@@ -496,6 +503,7 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     start_block(*b);
     settings.lowpass_frequency_hz = 48000.0f;  // no smoothing
     settings.look_ahead_ms = 1.0f;
+    b->prepare(settings, params);
     b->smooth_gain_curve(1);
     for (int32_t j = 0; j < kSize; ++j) {
         const bool dipped = j == 2000 - 48 || j == 2000;
@@ -589,6 +597,80 @@ TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
     EXPECT_EQ(b.histogram_total[1], 12u);
 }
 
+TEST_F(GainBand, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
+    // Ratio 1 leaves the gain curve at 1: a quiet tone comes out scaled by
+    // the drive and the output level the latest set-up took. A record
+    // rewritten afterwards leaves the next block bit for bit as before; the
+    // next set-up takes it.
+    struct Case {
+        const char* name;
+        void (*rewrite)(GainComputerSettings&, BandDynamicsParams&);
+        float factor;  // of the output once the set-up takes the rewrite
+    };
+    const Case cases[] = {
+        {"output level halved", [](GainComputerSettings&, BandDynamicsParams& p) { p.output_level = 0.5f; },
+         0.5f},
+        {"drive doubled", [](GainComputerSettings&, BandDynamicsParams& p) { p.drive = 2.0f; }, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = GainComputerSettings{};
+        params = BandDynamicsParams{};
+        params.ratio = 1.0f;
+        GainComputerBand b(&settings, &params);
+        b.prepare(settings, params);
+        auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
+        uint8_t toggle = 0;
+        // One block of a 1000-amplitude tone through the band; its output.
+        auto through = [&] {
+            for (int32_t j = 0; j < kSize; ++j) {
+                block[j] = 1000.0f * static_cast<float>(std::sin(0.05 * j)) * windows->analysis[j];
+                block[kGainRun + j] = block[j];
+            }
+            const std::vector<float> in(block.get(), block.get() + kSize);
+            pool->reset();
+            DynamicsCall call;
+            call.block.format = &format;
+            call.block.channels = 2;
+            call.signal = block.get();
+            call.toggle = &toggle;
+            b.process(call);
+            for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool->in_use(i));
+            return std::make_pair(in, std::vector<float>(block.get(), block.get() + kSize));
+        };
+        const auto [in, first] = through();
+        for (int32_t j = kSize / 4; j < 3 * kSize / 4; j += 97)
+            ASSERT_NEAR(first[j], in[j], 1e-3f * std::fabs(in[j]) + 1e-3f) << j;
+        c.rewrite(settings, params);
+        EXPECT_EQ(through().second, first) << "the rewritten record reached the block";
+        b.prepare(settings, params);
+        const auto [in2, taken] = through();
+        for (int32_t j = kSize / 4; j < 3 * kSize / 4; j += 97)
+            EXPECT_NEAR(taken[j], c.factor * in2[j], 1e-3f * std::fabs(in2[j]) + 1e-3f) << j;
+    }
+}
+
+TEST_F(GainBand, ASetUpGivenTheGeometryBuildsTheTablesTheBlocksRead) {
+    // The static curve, the limiter ramps and the level weighting come from
+    // the settings and the rate alone: the set-up given the stream's format
+    // builds them, before any block.
+    params.knee = 6.0f;
+    params.ratio = 3.0f;
+    params.bs1770_head = 1;
+    settings.limit_speed_ms = 4.0f;
+    GainComputerBand b(&settings, &params);
+    b.prepare(settings, params, &format);
+    EXPECT_EQ(b.limit_ramp_length, 176);  // 4 ms at 44.1 kHz
+    EXPECT_FLOAT_EQ(b.limit_ramp[88], 0.5f);
+    std::array<float, kGainTableSize> curve{};
+    build_static_gain_table(curve.data(), std::pow(10.0f, 0.3f), 3.0f);
+    EXPECT_EQ(b.static_gain_table, curve);
+    // The head weighting lifts the bins above 500 Hz off 1.
+    const int32_t bin_2k = static_cast<int32_t>(2000.0f * kSize / 44100.0f);
+    EXPECT_EQ(b.weight_length, kSize);
+    EXPECT_GT(b.level_weights[static_cast<std::size_t>(bin_2k)], 1.0f);
+}
+
 TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {
     auto b = band();
     start_block(*b);
@@ -599,16 +681,19 @@ TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {
         curves[2 * kGainRun + j] = 0.25f;
     }
     params.channel_separation = 0.0f;
+    b->prepare(settings, params);
     auto c0 = curves;
     b->combine_channels(c0.data(), 3);
     EXPECT_EQ(c0[5], 0.25f);
     EXPECT_EQ(c0[kGainRun + 5], 0.25f);
     params.channel_separation = 0.5f;
+    b->prepare(settings, params);
     auto c1 = curves;
     b->combine_channels(c1.data(), 2);
     EXPECT_FLOAT_EQ(c1[kGainRun + 5], 1.0f / 1.5f);
     EXPECT_EQ(c1[5], 0.5f);
     params.channel_separation = 1.0f;
+    b->prepare(settings, params);
     auto c2 = curves;
     b->combine_channels(c2.data(), 3);
     EXPECT_EQ(c2, curves);

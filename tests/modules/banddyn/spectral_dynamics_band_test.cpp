@@ -85,6 +85,53 @@ TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {
     band->release_frame();
 }
 
+TEST_F(SpectralBandTest, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
+    // The frame's output gain (drive x output level x density x makeup) and
+    // the static curve come from the records the latest set-up took: records
+    // rewritten afterwards change neither; the next set-up takes them.
+    params_.ratio = 4.0f;
+    params_.knee = 0.0f;
+    params_.drive = 1.5f;
+    params_.output_level = 0.8f;
+    auto band = make_band();
+    band->prepare(settings_, params_);
+    OPEN_FRAME(*band);
+    band->release_frame();
+    const float gain = band->output_gain();
+    const auto curve = band->ratio_curve;
+    EXPECT_NEAR(gain, 1.5f * 0.8f * band->makeup_gain, 1e-6f);
+    params_.drive = 3.0f;
+    params_.ratio = 2.0f;
+    settings_.alternative_path = 1;
+    OPEN_FRAME(*band);
+    band->release_frame();
+    EXPECT_EQ(band->output_gain(), gain);
+    EXPECT_EQ(band->ratio_curve, curve);
+    EXPECT_EQ(band->settings().alternative_path, 0);
+    band->prepare(settings_, params_);
+    OPEN_FRAME(*band);
+    band->release_frame();
+    EXPECT_NEAR(band->output_gain(), 3.0f * 0.8f * band->makeup_gain, 1e-6f);
+    EXPECT_NE(band->ratio_curve, curve);
+    EXPECT_EQ(band->settings().alternative_path, 1);
+}
+
+TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
+    // The detector's bin weighting depends on the settings, the frame size
+    // and the rate alone: the set-up given the stream's format builds it,
+    // and the first frame finds it as a frame would have built it.
+    params_.bs1770_head = 1;
+    params_.bs1770_bass = 1;
+    auto set_up = make_band();
+    set_up->prepare(settings_, params_, &format_);
+    EXPECT_EQ(set_up->cached_size, format_.size);
+    EXPECT_EQ(set_up->cached_rate, format_.rate);
+    auto framed = make_band();
+    OPEN_FRAME(*framed);
+    framed->release_frame();
+    EXPECT_EQ(set_up->bin_weight, framed->bin_weight);
+}
+
 TEST_F(SpectralBandTest, ChannelLinkingCases) {
     struct Row {
         int32_t detection;
@@ -217,6 +264,7 @@ TEST_F(SpectralBandTest, ToggleOrderAndFrameBuffers) {
     EXPECT_EQ(band->smoothed_raw_peak_per_sample_limiter, nullptr);
     for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i));
     settings_.alternative_path = 1;
+    band->prepare(settings_, params_);
     band->process_frame(&context_, format_, planar_.get(), 3, &toggle);
     EXPECT_EQ(toggle, 1);  // flipped three times
 }

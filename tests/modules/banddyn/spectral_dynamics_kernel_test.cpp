@@ -73,7 +73,7 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
                 x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
                   : Gb * fast_reciprocal(G);
             const float tab = plain_ratio(k, rel, rho);
-            const float inert = 1.0f + b.settings->inertia * z;
+            const float inert = 1.0f + b.settings().inertia * z;
             const float delta =
                 x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
             z = z + delta;
@@ -104,9 +104,9 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
     float* x = b.out_block + o;
     float* w = b.burst_gain.data() + o;
     float* q = b.gain.data() + o;
-    const SpectralDynamicsSettings& st = *b.settings;
-    const float fb = b.params->feedback;
-    const float lim = b.params->limit_level / std::max(0.01f, b.makeup_gain);
+    const SpectralDynamicsSettings& st = b.settings();
+    const float fb = b.parameters().feedback;
+    const float lim = b.parameters().limit_level / std::max(0.01f, b.makeup_gain);
     const float J = b.limiter_release_factor;
     const float laf = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
     const int la = (k.s && laf >= 1.0f) ? static_cast<int>(laf) : 0;
@@ -435,6 +435,7 @@ TEST_F(KernelFamilyTest, TheDispatcherChoosesTheMemberItsSettingsName) {
         settings_.spread_gain = p.spread;
         settings_.fast_attack_enabled = p.fast;
         params_.limit_before_compress = p.lbc;
+        band->prepare(settings_, params_);
         EXPECT_STREQ(kernel_instance_name(band->kernel_switches(p.store).number()), p.name);
     }
 }
