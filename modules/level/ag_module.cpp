@@ -61,6 +61,8 @@ void AgModule::reset() {
     }
     gate_gain_factor = 1.0f;
     for (auto& g : extra_gain) g = 1.0f;
+    // A reset keeps the set-up: the members run on as it configured them.
+    if (prepared_) configure_members();
 }
 
 void AgModule::set_level(float level) {
@@ -95,6 +97,7 @@ void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& 
         if (p != nullptr) p->rate = rate;
     }
     extra_filters_ = extra_filters();
+    configure_members();
 }
 
 float AgModule::gate_level() const {
@@ -116,8 +119,101 @@ void AgModule::configure_common(PowerLevelProcessor& p) const {
     p.mono_peaks = (s.AgRmPMo != 0.0f && s.AgMatrix == 0) ? 1 : 0;
     p.jump_threshold = s.AgJmpTr;
     p.jump_width = s.AgJmpSt;
-    p.mpx_power = (s.AgBS412 != 0 && bs412_flag != 0) ? 1 : 0;
     p.jump_protection = 1;
+}
+
+// What the members take from the settings alone, once per set-up: every
+// processor's targets, speeds, peak ratios and switches, the band links'
+// switches and the loudness weighting's switches. A block then only adds
+// what it brings itself (the BS.412 flag, the gate gain factor) and the
+// links' gain tables.
+void AgModule::configure_members() {
+    const PreCompressorSettings& s = settings_;
+    for (auto& p : processors) {
+        if (p != nullptr) configure_common(*p);
+    }
+    configure_band_processors();
+    configure_band_links();
+    for (int i = 4; i < 7; ++i) {
+        PowerLevelProcessor* p = processors[i].get();
+        if (p == nullptr) continue;
+        p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
+        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
+        p->speed_scale = 1.0f;
+        if (i > 4) {
+            p->link_scale = 1.0f;
+            p->use_link_ratio = 0;
+            p->use_link_ceiling = 0;
+        }
+    }
+    if (weighting != nullptr) {
+        weighting->weight_high_shelf = s.Ag1770Hd;
+        weighting->weight_low_cut = s.Ag1770Bs;
+        weighting->tonal_strength = s.AgLoudVo;
+    }
+}
+
+// Processors 1 and 2 (the first band's gain and, with the lock, its
+// measurement alone) and the processors of bands 2 and 3.
+void AgModule::configure_band_processors() {
+    const PreCompressorSettings& s = settings_;
+    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
+        if (p == nullptr) continue;
+        p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
+        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
+        p->speed_scale = 1.0f;
+        p->window_db = s.AgWin;
+    }
+    if (processors[2] != nullptr) configure_upper_band(*processors[2], s.AgRelHi, 1);
+    if (processors[3] != nullptr) configure_upper_band(*processors[3], s.AgReVHi, 3);
+}
+
+// Which links each band processor follows: one band runs on its own; band 2
+// stays between band 1's gains and their raised maxima; with the lock band 1
+// follows band 2, boosted by `AgBasLcS`; band 3 takes band 2's sub-block
+// ratios under its ceilings. Band 1 unlocked follows nothing (a ceiling left
+// from a locked set-up would hold it under that set-up's last gains).
+void AgModule::configure_band_links() {
+    const PreCompressorSettings& s = settings_;
+    PowerLevelProcessor* p1 = processors[0].get();
+    PowerLevelProcessor* p2 = processors[1].get();
+    PowerLevelProcessor* p3 = processors[2].get();
+    PowerLevelProcessor* p4 = processors[3].get();
+    const bool locked = s.AgBands != 1 && s.AgBasLcS > 0.0f;
+    if (p1 != nullptr) {
+        p1->use_link_boost = locked ? 1 : 0;
+        p1->use_link_ceiling = locked ? 1 : 0;
+        if (locked) {
+            p1->boost_range = s.AgRelMHi;
+            p1->boost_factor = 1.0f + s.AgBasLcS;
+        }
+    }
+    if (p2 != nullptr) p2->use_link_ceiling = p2->use_link_boost = 0;
+    if (p3 != nullptr) p3->use_link_floor = p3->use_link_ceiling = 1;
+    if (p4 != nullptr) {
+        p4->use_link_ratio = 1;
+        p4->use_link_ceiling = 1;
+        p4->use_link_floor = 0;
+    }
+}
+
+// What a block brings to processors `first` to `last` (0-based): the
+// multiplex power measurement with the BS.412 stage and, for the gated ones,
+// the gate level, which follows the chain's pre-gain with `AgGateBf`.
+void AgModule::take_block_values(int first, int last, bool gated) {
+    const PreCompressorSettings& s = settings_;
+    const uint8_t mpx = (s.AgBS412 != 0 && bs412_flag != 0) ? 1 : 0;
+    const float g = gate_level();
+    for (int i = first; i <= last; ++i) {
+        PowerLevelProcessor* p = processors[i].get();
+        if (p == nullptr) continue;
+        p->mpx_power = mpx;
+        if (gated) p->gate_level = g * s.AgDrive;
+    }
 }
 
 void AgModule::measure_input(const ModuleContextPair* context, const StreamFormat& format,
@@ -251,25 +347,8 @@ float* AgModule::sloped_band(float* spectrum, float slope, const ExtraFilters& f
 // and highs (each band's measure block becomes its detected level).
 void AgModule::run_detectors(const ModuleContextPair* context, const StreamFormat& format,
                              const float* measured, const ExtraBlocks& blocks) {
-    const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
-    const float g = gate_level();
-    for (int i = 4; i < 7; ++i) {
-        PowerLevelProcessor* p = processors[i].get();
-        if (p == nullptr) continue;
-        configure_common(*p);
-        p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
-        p->attack_speed = s.AgUp_B[1];
-        p->decay_speed = s.AgDn_B[1];
-        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
-        p->gate_level = g * s.AgDrive;
-        p->speed_scale = 1.0f;
-        if (i > 4) {
-            p->link_scale = 1.0f;
-            p->use_link_ratio = 0;
-            p->use_link_ceiling = 0;
-        }
-    }
+    take_block_values(4, 6, true);
     if (blocks.detector != nullptr && processors[4] != nullptr)
         processors[4]->run(context, format, measured, measured, blocks.detector, n, 0.0f, 0);
     if (blocks.bass_measure != nullptr && processors[5] != nullptr)
@@ -383,7 +462,7 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     const int32_t n = format.size;
     ScratchPool* pool = format.pool;
     band_gain_meter[0] = band_gain_meter[1] = 0.0f;
-    configure_first_band();
+    take_block_values(0, 1, true);
     BandRun run{context, &format, spectrum, signal, 1.0f / std::max(1.0f, s.AgRat), s.AgRatDb};
 
     // The weighted measurement input: the head.
@@ -415,30 +494,9 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     release_band_blocks(pool, blocks);
 }
 
-// Processors 1 and 2: the first band's gain and, with the lock, its
-// measurement alone.
-void AgModule::configure_first_band() {
-    const PreCompressorSettings& s = settings_;
-    const float g = gate_level();
-    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
-        configure_common(*p);
-        p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
-        p->attack_speed = s.AgUp_B[1];
-        p->decay_speed = s.AgDn_B[1];
-        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
-        p->gate_level = g * s.AgDrive;
-        p->speed_scale = 1.0f;
-        p->window_db = s.AgWin;
-    }
-}
-
 // The measurement weighted for loudness (a copy without the weighting filter).
 void AgModule::weigh_measurement(const BandRun& run, const float* measurement, float* head) {
-    const PreCompressorSettings& s = settings_;
     if (weighting != nullptr) {
-        weighting->weight_high_shelf = s.Ag1770Hd;
-        weighting->weight_low_cut = s.Ag1770Bs;
-        weighting->tonal_strength = s.AgLoudVo;
         weighting->filter_stereo(run.context, *run.format, run.spectrum, measurement, head);
     } else {
         std::memcpy(head, measurement,
@@ -448,9 +506,6 @@ void AgModule::weigh_measurement(const BandRun& run, const float* measurement, f
 
 void AgModule::run_single_band(const BandRun& run, const float* head, float* output) {
     PowerLevelProcessor& p1 = *processors[0];
-    PowerLevelProcessor& p2 = *processors[1];
-    p1.use_link_ceiling = p2.use_link_ceiling = 0;
-    p1.use_link_boost = p2.use_link_boost = 0;
     run_processor(run, p1, head, run.signal, output);
     band_gain_meter[0] = p1.peak_gain[0];
     band_gain_meter[1] = p1.peak_gain[1];
@@ -491,12 +546,11 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
     PowerLevelProcessor& p1 = *processors[0];
     PowerLevelProcessor& p2 = *processors[1];
     PowerLevelProcessor& p3 = *processors[2];
-    configure_upper_band(p3, s.AgRelHi, 1);
+    take_block_values(2, three ? 3 : 2, false);
     p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
 
     PowerLevelProcessor* source = &p1;
     if (!locked) {
-        p1.use_link_boost = 0;
         run_processor(run, p1, blocks.head, run.signal, output);
     } else {
         run_processor(run, p2, blocks.head, nullptr, nullptr);
@@ -553,20 +607,13 @@ void AgModule::link_second_band(const PowerLevelProcessor& source) {
             p3.link_jump_ceiling[c][ch] = source.chunk_jump_gain_max[c][ch] * raise;
         }
     }
-    p3.use_link_floor = 1;
-    p3.use_link_ceiling = 1;
 }
 
 // With the lock, band 1 (processor 1) follows band 2 and is boosted by
 // `AgBasLcS`.
 void AgModule::link_first_band() {
-    const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p1 = *processors[0];
     const PowerLevelProcessor& p3 = *processors[2];
-    p1.use_link_boost = 1;
-    p1.boost_range = s.AgRelMHi;
-    p1.boost_factor = 1.0f + s.AgBasLcS;
-    p1.use_link_ceiling = 1;
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
             p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
@@ -581,11 +628,8 @@ void AgModule::link_first_band() {
 // Band 3 (processor 4) takes band 2's sub-block ratios and is kept under its
 // ceilings.
 void AgModule::link_third_band() {
-    const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p4 = *processors[3];
     const PowerLevelProcessor& p3 = *processors[2];
-    configure_upper_band(p4, s.AgReVHi, 3);
-    p4.use_link_ratio = 1;
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         p4.link_ratio_table[c] = p3.subblock_ratio[c];
         for (int ch = 0; ch < 2; ++ch) {
@@ -594,8 +638,6 @@ void AgModule::link_third_band() {
             p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
         }
     }
-    p4.use_link_ceiling = 1;
-    p4.use_link_floor = 0;
 }
 
 // The output crossovers: each band keeps its own range, and the bands add

@@ -68,14 +68,23 @@ public:
     void set_level(float level);
 
     // The set-up: the rate and order of `format` (the splitters, the
-    // weighting and the level processors follow), a copy of the settings and
-    // the extra bass and highs filters they give. Until it has run the
-    // module passes its input.
+    // weighting and the level processors follow), a copy of the settings,
+    // the extra bass and highs filters they give, and everything the level
+    // processors and the weighting take from the settings alone (targets,
+    // speeds, peak ratios, switches, the band links' switches). Until it has
+    // run the module passes its input.
     void prepare(const StreamFormat& format, const PreCompressorSettings& settings);
     // The settings of the last set-up, and the drive the chain applies
     // before the stage.
     const PreCompressorSettings& settings() const { return settings_; }
     float drive() const { return settings_.AgDrive; }
+    // Level processor `index` (0 to 6: processor 1 to 7) and the loudness
+    // weighting of the band measurement, as the set-up and the blocks left
+    // them (null: not built).
+    const PowerLevelProcessor* level_processor(int index) const {
+        return index >= 0 && index < 7 ? processors[index].get() : nullptr;
+    }
+    const FftFilterModule* loudness_weighting() const { return weighting.get(); }
 
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);
@@ -162,7 +171,6 @@ private:
         float* band2 = nullptr;
         float* band3 = nullptr;
     };
-    void configure_first_band();
     void weigh_measurement(const BandRun& run, const float* measurement, float* head);
     void run_single_band(const BandRun& run, const float* head, float* output);
     static void run_processor(const BandRun& run, PowerLevelProcessor& processor,
@@ -192,6 +200,10 @@ private:
                            bool with_highs, const float* processed, float* output, float* bass_max,
                            float* highs_max);
     void configure_common(PowerLevelProcessor& p) const;
+    void configure_members();
+    void configure_band_processors();
+    void configure_band_links();
+    void take_block_values(int first, int last, bool gated);
     float gate_level() const;
 
     PreCompressorSettings settings_{};
