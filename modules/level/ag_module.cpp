@@ -29,10 +29,11 @@ void pass_through(const float* signal, float* output, int32_t n) {
 
 }  // namespace
 
-AgModule::AgModule(const PreCompressorSettings* s) {
+AgModule::AgModule() {
     for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-    const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
-    weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
+    // The weighting reads its equaliser curve, its switch and its emphasis
+    // word from the set-up's copy, never from the shared record.
+    weighting = make_module<FftFilterModule>(uint8_t{1}, &settings_.sidechain_eq);
     for (auto& p : processors) p = make_module<PowerLevelProcessor>();
     const float ramps[4][2] = {
         {150.0f, 250.0f}, {250.0f, 400.0f}, {1000.0f, 5300.0f}, {1000.0f, 5300.0f}};

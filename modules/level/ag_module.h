@@ -56,9 +56,9 @@ class AgModule : public ChainModule {
 public:
     static constexpr int32_t kTableBins = 4096;
 
-    // `settings` gives the record of the measurement weighting's side-chain
-    // equaliser (may be null).
-    explicit AgModule(const PreCompressorSettings* settings);
+    // The measurement weighting's side-chain equaliser is the one of the
+    // settings the set-up copies.
+    AgModule();
     ~AgModule() override;
     void reset() override;
     // Starts the AGC from `level` (on the level processors' scaled gain

@@ -28,7 +28,7 @@ protected:
         // Faster than the defaults so a test takes a few dozen blocks.
         s.AgUp_B.fill(2e-4f);
         s.AgDn_B.fill(2e-4f);
-        agc_ = std::make_unique<AgModule>(&s);
+        agc_ = std::make_unique<AgModule>();
         in_ = buffer(2 * kN);
         out_ = buffer(2 * kN);
         band_ = buffer(2 * kN + 8);

@@ -91,7 +91,7 @@ protected:
     }
     PreCompressorSettings& s() { return settings_->pre_compressor; }
     void build() {
-        agc_ = std::make_unique<AgModule>(&settings_->pre_compressor);
+        agc_ = std::make_unique<AgModule>();
         ASSERT_NE(agc_, nullptr);
     }
     // A band call on a noise block in `work_` into `out_`.
@@ -455,7 +455,7 @@ TEST_F(AgStage, TheMembersRunAsTheSetUpConfiguredThem) {
         run_block(*agc_);
         const std::vector<double> taken = set_up_values(*agc_);
         EXPECT_NE(taken, set_up) << "the next set-up takes the rewrite";
-        AgModule fresh(&s());
+        AgModule fresh;
         fresh.prepare(format_, s());
         run_block(fresh);
         EXPECT_EQ(taken, set_up_values(fresh)) << "as a fresh module set up with the record";
@@ -464,7 +464,7 @@ TEST_F(AgStage, TheMembersRunAsTheSetUpConfiguredThem) {
 
 TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
     const std::vector<float> x = noise(kN, true, 13);
-    AgModule ag(nullptr);
+    AgModule ag;
     Ag2Module ag2(nullptr);
     FftFilterModule filter(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
     for (int i = 0; i < 2 * kN; ++i) work_[i] = 20000.0f * x[i];
