@@ -84,7 +84,7 @@ public:
     const PowerLevelProcessor* level_processor(int index) const {
         return index >= 0 && index < 7 ? processors[index].get() : nullptr;
     }
-    const FftFilterModule* loudness_weighting() const { return weighting.get(); }
+    const FftFilterModule* loudness_weighting() const { return weighting_.get(); }
 
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);
@@ -107,9 +107,22 @@ public:
     float bass_gain() const;
     float highs_gain() const;
 
-    float band_gain_meter[2] = {0.0f, 0.0f};
-    float extra_bass_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
-    float extra_highs_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
+    // The band gain meters of the last band call (channel 0 left, 1
+    // right); the extra-bass and extra-highs maxima of the last measurement
+    // (0 and 1 left and right, 2 and 3 the copies the display meters
+    // publish); the extra gains the next measurement starts from (0 to 3:
+    // bass L, bass R, highs L, highs R); the values the last call brought;
+    // band splitter `index` (0 to 3, null: not built).
+    float band_gain(int channel) const { return band_gain_meter_[channel]; }
+    float extra_bass_max(int index) const { return extra_bass_max_[index]; }
+    float extra_highs_max(int index) const { return extra_highs_max_[index]; }
+    float extra_gain(int index) const { return extra_gain_[index]; }
+    uint8_t bs412_flag() const { return bs412_flag_; }
+    float gate_gain_factor() const { return gate_gain_factor_; }
+    const SpectralFilterModule* band_splitter(int index) const {
+        return index >= 0 && index < 4 ? splitters_[index].get() : nullptr;
+    }
+
     // Display meters, published at the end of every call: the second copies
     // of the extra-bass and extra-highs maxima (bass L, R, highs L, R), the
     // first three level processors with their gain law, and the request to
@@ -118,17 +131,17 @@ public:
     std::array<LevelMeter, 3> level_meter{};
     MeterLaw meter_law;
     MeterRequest restart_meters;
-    void publish_meters();
-    uint8_t bs412_flag = 0;         // set by the driver
-    float gate_gain_factor = 1.0f;  // set by the driver
-    std::unique_ptr<SpectralFilterModule> splitters[4];
-    float extra_gain[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // bass L, bass R, highs L, highs R
-    float highs_half[kTableBins];                    // H_half
-    float highs_full[kTableBins];                    // H_full
+
+    // The extra highs' tables and the key they were built for (the set-up
+    // rebuilds them only when the key changes; the cache's test marks an
+    // entry), and the seven level processors (a test removes one to stand
+    // for a member that could not be built). Read `level_processor` for
+    // anything else.
+    float highs_half[kTableBins];  // H_half
+    float highs_full[kTableBins];  // H_full
     int32_t highs_bin = -1;
     float highs_factor = -1.0f;
     float highs_root = -1.0f;
-    std::unique_ptr<FftFilterModule> weighting;
     std::unique_ptr<PowerLevelProcessor> processors[7];
 
 private:
@@ -199,6 +212,7 @@ private:
     void raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks, bool with_bass,
                            bool with_highs, const float* processed, float* output, float* bass_max,
                            float* highs_max);
+    void publish_meters();
     void configure_common(PowerLevelProcessor& p) const;
     void configure_members();
     void configure_band_processors();
@@ -206,6 +220,14 @@ private:
     void take_block_values(int first, int last, bool gated);
     float gate_level() const;
 
+    float band_gain_meter_[2] = {0.0f, 0.0f};
+    float extra_bass_max_[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
+    float extra_highs_max_[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
+    uint8_t bs412_flag_ = 0;         // from the last call
+    float gate_gain_factor_ = 1.0f;  // from the last call
+    std::unique_ptr<SpectralFilterModule> splitters_[4];
+    float extra_gain_[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // bass L, bass R, highs L, highs R
+    std::unique_ptr<FftFilterModule> weighting_;
     PreCompressorSettings settings_{};
     bool prepared_ = false;
     ExtraFilters extra_filters_;

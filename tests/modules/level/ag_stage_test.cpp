@@ -215,7 +215,7 @@ TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
         EXPECT_LT(main_gain, 0.25f);
         EXPECT_GT(main_gain, 0.02f);
         const AgModule& ag = *agc_;
-        EXPECT_EQ(agc_->main_gain(), std::max(ag.band_gain_meter[0], ag.band_gain_meter[1]));
+        EXPECT_EQ(agc_->main_gain(), std::max(ag.band_gain(0), ag.band_gain(1)));
         EXPECT_GT(agc_->main_gain(), 0.7f);
         EXPECT_LE(agc_->main_gain(), 1.0f);
     }
@@ -282,8 +282,8 @@ TEST_F(AgStage, FollowsTheGeometryOfTheFormat) {
     const AgModule& ag = *agc_;
     EXPECT_EQ(ag.fft_order, 11);
     EXPECT_EQ(ag.rate, 48000.0f);
-    EXPECT_EQ(ag.splitters[1]->fft_order, 11);
-    EXPECT_EQ(ag.processors[0]->rate, 48000.0f);
+    EXPECT_EQ(ag.band_splitter(1)->fft_order, 11);
+    EXPECT_EQ(ag.level_processor(0)->rate, 48000.0f);
     EXPECT_LT(level, -10.0 + 20.0 - 12.0);  // reduced by far more than 12 dB
 }
 
@@ -297,10 +297,10 @@ TEST_F(AgStage, TheDriverValuesReachTheModule) {
     agc_->prepare(format_, s());
     agc_->process(a);
     const AgModule& ag = *agc_;
-    EXPECT_EQ(ag.bs412_flag, 1);
-    EXPECT_EQ(ag.gate_gain_factor, 0.25f);
-    EXPECT_EQ(ag.processors[0]->mpx_power, 1);
-    EXPECT_EQ(ag.processors[0]->gate_level, s().AgGate * 0.25f * s().AgDrive);
+    EXPECT_EQ(ag.bs412_flag(), 1);
+    EXPECT_EQ(ag.gate_gain_factor(), 0.25f);
+    EXPECT_EQ(ag.level_processor(0)->mpx_power, 1);
+    EXPECT_EQ(ag.level_processor(0)->gate_level, s().AgGate * 0.25f * s().AgDrive);
 }
 
 TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
@@ -315,11 +315,11 @@ TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
     s().AgGate = 300.0f;
     agc_->process(a);
     EXPECT_EQ(agc_->drive(), 2.0f);
-    EXPECT_EQ(agc_->processors[0]->gate_level, 100.0f * 2.0f);
+    EXPECT_EQ(agc_->level_processor(0)->gate_level, 100.0f * 2.0f);
     agc_->prepare(format_, s());
     agc_->process(a);
     EXPECT_EQ(agc_->drive(), 5.0f);
-    EXPECT_EQ(agc_->processors[0]->gate_level, 300.0f * 5.0f);
+    EXPECT_EQ(agc_->level_processor(0)->gate_level, 300.0f * 5.0f);
 }
 
 // What the AGC's members take from its settings alone: every level
