@@ -465,7 +465,7 @@ TEST_F(AgStage, TheMembersRunAsTheSetUpConfiguredThem) {
 TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
     const std::vector<float> x = noise(kN, true, 13);
     AgModule ag;
-    Ag2Module ag2(nullptr);
+    Ag2Module ag2;
     FftFilterModule filter(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
     for (int i = 0; i < 2 * kN; ++i) work_[i] = 20000.0f * x[i];
     for (int op = 0; op < 2; ++op) {
@@ -521,7 +521,8 @@ TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
     s().AgTarget = 8000.0f;
     s().AgChSep = 0.5f;
     s().AgRat = 1000.0f;
-    Ag2Module m(&settings_->pre_compressor_bass);
+    Ag2Module m;
+    m.prepare(format_, settings_->pre_compressor_bass);
     for (int b = 0; b < 60; ++b) {
         sine(work_.get(), kN, 6 * kBin, 20000.0, 20000.0, kRate, int64_t{b} * kHop);
         sine(work_.get(), kN, 279 * kBin, 3000.0, 3000.0, kRate, int64_t{b} * kHop, true);
