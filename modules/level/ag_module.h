@@ -223,8 +223,8 @@ private:
     float band_gain_meter_[2] = {0.0f, 0.0f};
     float extra_bass_max_[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
     float extra_highs_max_[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
-    uint8_t bs412_flag_ = 0;         // from the last call
-    float gate_gain_factor_ = 1.0f;  // from the last call
+    uint8_t bs412_flag_ = 0;                               // from the last call
+    float gate_gain_factor_ = 1.0f;                        // from the last call
     std::unique_ptr<SpectralFilterModule> splitters_[4];
     float extra_gain_[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // bass L, bass R, highs L, highs R
     std::unique_ptr<FftFilterModule> weighting_;
