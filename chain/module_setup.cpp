@@ -128,8 +128,9 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.bass_boost) sl.bass_boost->prepare(cs.bass_boost);
     if (sl.ildp) sl.ildp->prepare(cs.common);
 
-    // The bass AGC: the "Pre Compressor Bass" section.
-    if (sl.ag2) sl.ag2->prepare(cs.pre_compressor_bass);
+    // The bass AGC: the "Pre Compressor Bass" section, its splitter's rate
+    // and order.
+    if (sl.ag2) sl.ag2->prepare(format, cs.pre_compressor_bass);
 
     // The de-essers, both forms: the "Common" record's limit and slope.
     if (sl.es) sl.es->prepare(cs.common);

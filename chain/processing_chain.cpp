@@ -168,8 +168,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.stereo_delay = make_module<StereoDelay>();
         sl.channel_delay = make_module<ChannelDelay>();
         sl.nd = make_module<BandContainer>(rec(&ChainSettings::zadozer2), kJobNdBase, 1);
-        sl.ag = make_module<AgModule>(rec(&ChainSettings::pre_compressor));
-        sl.ag2 = make_module<Ag2Module>(rec(&ChainSettings::pre_compressor_bass));
+        sl.ag = make_module<AgModule>();
+        sl.ag2 = make_module<Ag2Module>();
         sl.phase_equalizer = make_module<PhaseEqualizer>(rec(&ChainSettings::phase_equalizer));
         sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc),
                                                     rec(&ChainSettings::post_agc_params));

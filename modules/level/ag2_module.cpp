@@ -11,16 +11,34 @@
 
 namespace vantrel {
 
-Ag2Module::Ag2Module(const PreCompressorBassSettings* s)
+Ag2Module::Ag2Module()
     : processor(make_module<PowerLevelProcessor>()),
       splitter(make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
-    if (s != nullptr) prepare(*s);
     Ag2Module::reset();
 }
 
-void Ag2Module::prepare(const PreCompressorBassSettings& s) {
+void Ag2Module::prepare(const StreamFormat& format, const PreCompressorBassSettings& s) {
     settings_ = s;
     has_settings_ = true;
+    if (splitter != nullptr) {
+        splitter->rate = format.rate;
+        if (format.order != splitter->fft_order) splitter->set_fft_order_subblocks(format.order);
+    }
+    configure_members();
+}
+
+// What the splitter and the processor take from the set-up alone.
+void Ag2Module::configure_members() {
+    if (splitter != nullptr && splitter->band_window != nullptr) {
+        splitter->band_window->upper_ramp_start = 150.0f;
+        splitter->band_window->upper_edge = 250.0f;
+    }
+    if (processor != nullptr) {
+        PowerLevelProcessor& p = *processor;
+        p.attack_speed = settings_.AbUp;
+        p.decay_speed = settings_.AbDn;
+        p.peak_ratio[0] = p.peak_ratio[1] = settings_.AbRmPA;
+    }
 }
 
 Ag2Module::~Ag2Module() = default;
@@ -30,6 +48,7 @@ void Ag2Module::reset() {
     channel_separation = 1.0f;
     ratio = 1000.0f;
     db_ratio = 0;
+    if (has_settings_) configure_members();
 }
 
 void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
@@ -37,22 +56,16 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
     if (splitter == nullptr || processor == nullptr || !has_settings_ || block == nullptr ||
         format.pool == nullptr)
         return;
-    splitter->rate = format.rate;
-    if (format.order != splitter->fft_order) splitter->set_fft_order_subblocks(format.order);
     float* low = claim_ss_labelled(*format.pool, "j_agc_low");
     if (low == nullptr || band_buffer == nullptr || spectrum == nullptr) {
         if (low != nullptr) release_ss(*format.pool, low);
         return;
     }
-    splitter->band_window->upper_ramp_start = 150.0f;
-    splitter->band_window->upper_edge = 250.0f;
     // The low band out of the block.
     const int32_t n = format.size;
     split_bands(*splitter, context, band_buffer, spectrum, block, low, nullptr, n, 3, 2, 1);
+    // The target and coupling follow the driver's values of this block.
     PowerLevelProcessor& p = *processor;
-    p.attack_speed = settings_.AbUp;
-    p.decay_speed = settings_.AbDn;
-    p.peak_ratio[0] = p.peak_ratio[1] = settings_.AbRmPA;
     const float t = target_scale * settings_.AbRelMax;
     p.target_level[0] = p.target_level[1] = target_of(t);
     p.coupling = channel_separation;

@@ -31,14 +31,15 @@ struct Ag2Call {
 
 class Ag2Module : public ChainModule {
 public:
-    // Set up for the "Pre Compressor Bass" section in `settings` (null: the
-    // block passes unchanged).
-    explicit Ag2Module(const PreCompressorBassSettings* settings);
+    // Until its set-up step has run, the block passes unchanged.
+    Ag2Module();
     ~Ag2Module() override;
     void reset() override;
-    // The set-up step: the section's speeds, peak ratio and target share,
-    // copied for every block until the next set-up.
-    void prepare(const PreCompressorBassSettings& settings);
+    // The set-up step: a copy of the section (its target share among it,
+    // for every block until the next set-up), the splitter at the rate and
+    // order of `format` with its 150-250 Hz transition, and the level
+    // processor's speeds and peak ratio. A reset keeps them.
+    void prepare(const StreamFormat& format, const PreCompressorBassSettings& settings);
 
     // In place on the interleaved stereo block of the format's frame count;
     // `band_buffer` and `spectrum` are the caller's work buffers.
@@ -63,6 +64,8 @@ public:
     void publish_meters();
 
 private:
+    void configure_members();
+
     PreCompressorBassSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
 };

@@ -29,20 +29,21 @@ void pass_through(const float* signal, float* output, int32_t n) {
 
 }  // namespace
 
-AgModule::AgModule(const PreCompressorSettings* s) {
-    for (auto& sp : splitters) sp = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-    const SidechainEqSettings* peq = s != nullptr ? &s->sidechain_eq : nullptr;
-    weighting = make_module<FftFilterModule>(uint8_t{1}, peq);
+AgModule::AgModule() {
+    for (auto& sp : splitters_) sp = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+    // The weighting reads its equaliser curve, its switch and its emphasis
+    // word from the set-up's copy, never from the shared record.
+    weighting_ = make_module<FftFilterModule>(uint8_t{1}, &settings_.sidechain_eq);
     for (auto& p : processors) p = make_module<PowerLevelProcessor>();
     const float ramps[4][2] = {
         {150.0f, 250.0f}, {250.0f, 400.0f}, {1000.0f, 5300.0f}, {1000.0f, 5300.0f}};
     for (int i = 0; i < 4; ++i) {
-        if (splitters[i] == nullptr) continue;
-        splitters[i]->band_window->upper_ramp_start = ramps[i][0];
-        splitters[i]->band_window->upper_edge = ramps[i][1];
+        if (splitters_[i] == nullptr) continue;
+        splitters_[i]->band_window->upper_ramp_start = ramps[i][0];
+        splitters_[i]->band_window->upper_edge = ramps[i][1];
     }
-    for (auto& m : extra_bass_max) m = 1.0f;
-    for (auto& m : extra_highs_max) m = 1.0f;
+    for (auto& m : extra_bass_max_) m = 1.0f;
+    for (auto& m : extra_highs_max_) m = 1.0f;
     std::fill(std::begin(highs_half), std::end(highs_half), 1.0f);
     std::fill(std::begin(highs_full), std::end(highs_full), 1.0f);
     highs_bin = -1;
@@ -54,13 +55,15 @@ AgModule::AgModule(const PreCompressorSettings* s) {
 AgModule::~AgModule() = default;
 
 void AgModule::reset() {
-    band_gain_meter[0] = band_gain_meter[1] = 0.0f;
-    if (weighting != nullptr) {
-        weighting->weighting_mode = 1;
-        weighting->weight_deemphasised = 0;
+    band_gain_meter_[0] = band_gain_meter_[1] = 0.0f;
+    if (weighting_ != nullptr) {
+        weighting_->weighting_mode = 1;
+        weighting_->weight_deemphasised = 0;
     }
-    gate_gain_factor = 1.0f;
-    for (auto& g : extra_gain) g = 1.0f;
+    gate_gain_factor_ = 1.0f;
+    for (auto& g : extra_gain_) g = 1.0f;
+    // A reset keeps the set-up: the members run on as it configured them.
+    if (prepared_) configure_members();
 }
 
 void AgModule::set_level(float level) {
@@ -71,15 +74,15 @@ void AgModule::set_level(float level) {
             p->jump_gain[ch] = level;
         }
     }
-    for (auto& g : extra_gain) g = 1.0f;
+    for (auto& g : extra_gain_) g = 1.0f;
 }
 
 void AgModule::set_fft_order(int32_t n) {
     set_order(n);
-    for (auto& sp : splitters) {
+    for (auto& sp : splitters_) {
         if (sp != nullptr) sp->set_fft_order_subblocks(n);
     }
-    if (weighting != nullptr) weighting->set_order(std::min(n, FftFilterModule::kMaxOrder));
+    if (weighting_ != nullptr) weighting_->set_order(std::min(n, FftFilterModule::kMaxOrder));
 }
 
 void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& settings) {
@@ -87,19 +90,20 @@ void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& 
     prepared_ = true;
     rate = format.rate;
     if (format.order != fft_order) set_fft_order(format.order);
-    for (auto& sp : splitters) {
+    for (auto& sp : splitters_) {
         if (sp != nullptr) sp->rate = rate;
     }
-    if (weighting != nullptr) weighting->rate = rate;
+    if (weighting_ != nullptr) weighting_->rate = rate;
     for (auto& p : processors) {
         if (p != nullptr) p->rate = rate;
     }
     extra_filters_ = extra_filters();
+    configure_members();
 }
 
 float AgModule::gate_level() const {
     float g = settings_.AgGate;
-    if (settings_.AgGateBf != 0) g *= gate_gain_factor;
+    if (settings_.AgGateBf != 0) g *= gate_gain_factor_;
     return g;
 }
 
@@ -116,8 +120,101 @@ void AgModule::configure_common(PowerLevelProcessor& p) const {
     p.mono_peaks = (s.AgRmPMo != 0.0f && s.AgMatrix == 0) ? 1 : 0;
     p.jump_threshold = s.AgJmpTr;
     p.jump_width = s.AgJmpSt;
-    p.mpx_power = (s.AgBS412 != 0 && bs412_flag != 0) ? 1 : 0;
     p.jump_protection = 1;
+}
+
+// What the members take from the settings alone, once per set-up: every
+// processor's targets, speeds, peak ratios and switches, the band links'
+// switches and the loudness weighting's switches. A block then only adds
+// what it brings itself (the BS.412 flag, the gate gain factor) and the
+// links' gain tables.
+void AgModule::configure_members() {
+    const PreCompressorSettings& s = settings_;
+    for (auto& p : processors) {
+        if (p != nullptr) configure_common(*p);
+    }
+    configure_band_processors();
+    configure_band_links();
+    for (int i = 4; i < 7; ++i) {
+        PowerLevelProcessor* p = processors[i].get();
+        if (p == nullptr) continue;
+        p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
+        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
+        p->speed_scale = 1.0f;
+        if (i > 4) {
+            p->link_scale = 1.0f;
+            p->use_link_ratio = 0;
+            p->use_link_ceiling = 0;
+        }
+    }
+    if (weighting_ != nullptr) {
+        weighting_->weight_high_shelf = s.Ag1770Hd;
+        weighting_->weight_low_cut = s.Ag1770Bs;
+        weighting_->tonal_strength = s.AgLoudVo;
+    }
+}
+
+// Processors 1 and 2 (the first band's gain and, with the lock, its
+// measurement alone) and the processors of bands 2 and 3.
+void AgModule::configure_band_processors() {
+    const PreCompressorSettings& s = settings_;
+    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
+        if (p == nullptr) continue;
+        p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
+        p->attack_speed = s.AgUp_B[1];
+        p->decay_speed = s.AgDn_B[1];
+        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
+        p->speed_scale = 1.0f;
+        p->window_db = s.AgWin;
+    }
+    if (processors[2] != nullptr) configure_upper_band(*processors[2], s.AgRelHi, 1);
+    if (processors[3] != nullptr) configure_upper_band(*processors[3], s.AgReVHi, 3);
+}
+
+// Which links each band processor follows: one band runs on its own; band 2
+// stays between band 1's gains and their raised maxima; with the lock band 1
+// follows band 2, boosted by `AgBasLcS`; band 3 takes band 2's sub-block
+// ratios under its ceilings. Band 1 unlocked follows nothing (a ceiling left
+// from a locked set-up would hold it under that set-up's last gains).
+void AgModule::configure_band_links() {
+    const PreCompressorSettings& s = settings_;
+    PowerLevelProcessor* p1 = processors[0].get();
+    PowerLevelProcessor* p2 = processors[1].get();
+    PowerLevelProcessor* p3 = processors[2].get();
+    PowerLevelProcessor* p4 = processors[3].get();
+    const bool locked = s.AgBands != 1 && s.AgBasLcS > 0.0f;
+    if (p1 != nullptr) {
+        p1->use_link_boost = locked ? 1 : 0;
+        p1->use_link_ceiling = locked ? 1 : 0;
+        if (locked) {
+            p1->boost_range = s.AgRelMHi;
+            p1->boost_factor = 1.0f + s.AgBasLcS;
+        }
+    }
+    if (p2 != nullptr) p2->use_link_ceiling = p2->use_link_boost = 0;
+    if (p3 != nullptr) p3->use_link_floor = p3->use_link_ceiling = 1;
+    if (p4 != nullptr) {
+        p4->use_link_ratio = 1;
+        p4->use_link_ceiling = 1;
+        p4->use_link_floor = 0;
+    }
+}
+
+// What a block brings to processors `first` to `last` (0-based): the
+// multiplex power measurement with the BS.412 stage and, for the gated ones,
+// the gate level, which follows the chain's pre-gain with `AgGateBf`.
+void AgModule::take_block_values(int first, int last, bool gated) {
+    const PreCompressorSettings& s = settings_;
+    const uint8_t mpx = (s.AgBS412 != 0 && bs412_flag_ != 0) ? 1 : 0;
+    const float g = gate_level();
+    for (int i = first; i <= last; ++i) {
+        PowerLevelProcessor* p = processors[i].get();
+        if (p == nullptr) continue;
+        p->mpx_power = mpx;
+        if (gated) p->gate_level = g * s.AgDrive;
+    }
 }
 
 void AgModule::measure_input(const ModuleContextPair* context, const StreamFormat& format,
@@ -251,25 +348,8 @@ float* AgModule::sloped_band(float* spectrum, float slope, const ExtraFilters& f
 // and highs (each band's measure block becomes its detected level).
 void AgModule::run_detectors(const ModuleContextPair* context, const StreamFormat& format,
                              const float* measured, const ExtraBlocks& blocks) {
-    const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
-    const float g = gate_level();
-    for (int i = 4; i < 7; ++i) {
-        PowerLevelProcessor* p = processors[i].get();
-        if (p == nullptr) continue;
-        configure_common(*p);
-        p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
-        p->attack_speed = s.AgUp_B[1];
-        p->decay_speed = s.AgDn_B[1];
-        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
-        p->gate_level = g * s.AgDrive;
-        p->speed_scale = 1.0f;
-        if (i > 4) {
-            p->link_scale = 1.0f;
-            p->use_link_ratio = 0;
-            p->use_link_ceiling = 0;
-        }
-    }
+    take_block_values(4, 6, true);
     if (blocks.detector != nullptr && processors[4] != nullptr)
         processors[4]->run(context, format, measured, measured, blocks.detector, n, 0.0f, 0);
     if (blocks.bass_measure != nullptr && processors[5] != nullptr)
@@ -302,8 +382,8 @@ void AgModule::add_extra_bands(const StreamFormat& format, const ExtraBlocks& bl
                           highs_max);
     }
     for (int ch = 0; ch < 2; ++ch) {
-        extra_bass_max[ch] = extra_bass_max[ch + 2] = bass_max[ch];
-        extra_highs_max[ch] = extra_highs_max[ch + 2] = highs_max[ch];
+        extra_bass_max_[ch] = extra_bass_max_[ch + 2] = bass_max[ch];
+        extra_highs_max_[ch] = extra_highs_max_[ch + 2] = highs_max[ch];
     }
 }
 
@@ -317,13 +397,13 @@ void AgModule::raise_extra_bands(const StreamFormat& format, const ExtraBlocks& 
     const float ub = 1.0f + s.AgSepBIR * r;
     const float uh = 1.0f + s.AgSepHIR * r;
     const float* agcd = blocks.detector;
-    float gb[2] = {extra_gain[0], extra_gain[1]};
-    float gh[2] = {extra_gain[2], extra_gain[3]};
+    float gb[2] = {extra_gain_[0], extra_gain_[1]};
+    float gh[2] = {extra_gain_[2], extra_gain_[3]};
     auto store = [&] {
-        extra_gain[0] = gb[0];
-        extra_gain[1] = gb[1];
-        extra_gain[2] = gh[0];
-        extra_gain[3] = gh[1];
+        extra_gain_[0] = gb[0];
+        extra_gain_[1] = gb[1];
+        extra_gain_[2] = gh[0];
+        extra_gain_[3] = gh[1];
     };
     bool stored = false;
     for (int32_t j = 0; j < n; ++j) {
@@ -382,8 +462,8 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
     const PreCompressorSettings& s = settings_;
     const int32_t n = format.size;
     ScratchPool* pool = format.pool;
-    band_gain_meter[0] = band_gain_meter[1] = 0.0f;
-    configure_first_band();
+    band_gain_meter_[0] = band_gain_meter_[1] = 0.0f;
+    take_block_values(0, 1, true);
     BandRun run{context, &format, spectrum, signal, 1.0f / std::max(1.0f, s.AgRat), s.AgRatDb};
 
     // The weighted measurement input: the head.
@@ -405,41 +485,20 @@ void AgModule::process_bands(const ModuleContextPair* context, float* band_buffe
         pass_through(signal, output, n);
         return;
     }
-    split_bands(*splitters[0], context, band_buffer, spectrum, blocks.head, blocks.highs_head,
+    split_bands(*splitters_[0], context, band_buffer, spectrum, blocks.head, blocks.highs_head,
                 nullptr, n, 0, 3, 1);
     if (three)
-        split_bands(*splitters[2], context, band_buffer, spectrum, blocks.head,
+        split_bands(*splitters_[2], context, band_buffer, spectrum, blocks.head,
                     blocks.veryhighs_head, nullptr, n, 0, 3, 1);
     run_linked_bands(run, blocks, three, output);
     cross_over_bands(run, band_buffer, blocks, three, output);
     release_band_blocks(pool, blocks);
 }
 
-// Processors 1 and 2: the first band's gain and, with the lock, its
-// measurement alone.
-void AgModule::configure_first_band() {
-    const PreCompressorSettings& s = settings_;
-    const float g = gate_level();
-    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
-        configure_common(*p);
-        p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
-        p->attack_speed = s.AgUp_B[1];
-        p->decay_speed = s.AgDn_B[1];
-        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
-        p->gate_level = g * s.AgDrive;
-        p->speed_scale = 1.0f;
-        p->window_db = s.AgWin;
-    }
-}
-
 // The measurement weighted for loudness (a copy without the weighting filter).
 void AgModule::weigh_measurement(const BandRun& run, const float* measurement, float* head) {
-    const PreCompressorSettings& s = settings_;
-    if (weighting != nullptr) {
-        weighting->weight_high_shelf = s.Ag1770Hd;
-        weighting->weight_low_cut = s.Ag1770Bs;
-        weighting->tonal_strength = s.AgLoudVo;
-        weighting->filter_stereo(run.context, *run.format, run.spectrum, measurement, head);
+    if (weighting_ != nullptr) {
+        weighting_->filter_stereo(run.context, *run.format, run.spectrum, measurement, head);
     } else {
         std::memcpy(head, measurement,
                     sizeof(float) * 2 * static_cast<std::size_t>(run.format->size));
@@ -448,12 +507,9 @@ void AgModule::weigh_measurement(const BandRun& run, const float* measurement, f
 
 void AgModule::run_single_band(const BandRun& run, const float* head, float* output) {
     PowerLevelProcessor& p1 = *processors[0];
-    PowerLevelProcessor& p2 = *processors[1];
-    p1.use_link_ceiling = p2.use_link_ceiling = 0;
-    p1.use_link_boost = p2.use_link_boost = 0;
     run_processor(run, p1, head, run.signal, output);
-    band_gain_meter[0] = p1.peak_gain[0];
-    band_gain_meter[1] = p1.peak_gain[1];
+    band_gain_meter_[0] = p1.peak_gain[0];
+    band_gain_meter_[1] = p1.peak_gain[1];
 }
 
 void AgModule::run_processor(const BandRun& run, PowerLevelProcessor& processor,
@@ -470,8 +526,8 @@ bool AgModule::claim_band_blocks(ScratchPool* pool, bool three, const float* ban
     blocks.band3 = three ? claim(pool, "dualband_band3") : nullptr;
     return blocks.highs_head != nullptr && blocks.band2 != nullptr &&
            (!three || (blocks.veryhighs_head != nullptr && blocks.band3 != nullptr)) &&
-           band_buffer != nullptr && splitters[0] != nullptr && splitters[1] != nullptr &&
-           (!three || (splitters[2] != nullptr && splitters[3] != nullptr));
+           band_buffer != nullptr && splitters_[0] != nullptr && splitters_[1] != nullptr &&
+           (!three || (splitters_[2] != nullptr && splitters_[3] != nullptr));
 }
 
 void AgModule::release_band_blocks(ScratchPool* pool, const BandBlocks& blocks) {
@@ -491,19 +547,18 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
     PowerLevelProcessor& p1 = *processors[0];
     PowerLevelProcessor& p2 = *processors[1];
     PowerLevelProcessor& p3 = *processors[2];
-    configure_upper_band(p3, s.AgRelHi, 1);
+    take_block_values(2, three ? 3 : 2, false);
     p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
 
     PowerLevelProcessor* source = &p1;
     if (!locked) {
-        p1.use_link_boost = 0;
         run_processor(run, p1, blocks.head, run.signal, output);
     } else {
         run_processor(run, p2, blocks.head, nullptr, nullptr);
         source = &p2;
     }
-    band_gain_meter[0] = source->peak_gain[0];
-    band_gain_meter[1] = source->peak_gain[1];
+    band_gain_meter_[0] = source->peak_gain[0];
+    band_gain_meter_[1] = source->peak_gain[1];
 
     link_second_band(*source);
     run_processor(run, p3, blocks.highs_head, run.signal, blocks.band2);
@@ -535,8 +590,8 @@ void AgModule::configure_upper_band(PowerLevelProcessor& processor, float relati
 }
 
 void AgModule::meter_max(const PowerLevelProcessor& processor) {
-    band_gain_meter[0] = std::max(band_gain_meter[0], processor.peak_gain[0]);
-    band_gain_meter[1] = std::max(band_gain_meter[1], processor.peak_gain[1]);
+    band_gain_meter_[0] = std::max(band_gain_meter_[0], processor.peak_gain[0]);
+    band_gain_meter_[1] = std::max(band_gain_meter_[1], processor.peak_gain[1]);
 }
 
 // Band 2 (processor 3) kept between the source's gains and their maxima
@@ -553,20 +608,13 @@ void AgModule::link_second_band(const PowerLevelProcessor& source) {
             p3.link_jump_ceiling[c][ch] = source.chunk_jump_gain_max[c][ch] * raise;
         }
     }
-    p3.use_link_floor = 1;
-    p3.use_link_ceiling = 1;
 }
 
 // With the lock, band 1 (processor 1) follows band 2 and is boosted by
 // `AgBasLcS`.
 void AgModule::link_first_band() {
-    const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p1 = *processors[0];
     const PowerLevelProcessor& p3 = *processors[2];
-    p1.use_link_boost = 1;
-    p1.boost_range = s.AgRelMHi;
-    p1.boost_factor = 1.0f + s.AgBasLcS;
-    p1.use_link_ceiling = 1;
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
             p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
@@ -581,11 +629,8 @@ void AgModule::link_first_band() {
 // Band 3 (processor 4) takes band 2's sub-block ratios and is kept under its
 // ceilings.
 void AgModule::link_third_band() {
-    const PreCompressorSettings& s = settings_;
     PowerLevelProcessor& p4 = *processors[3];
     const PowerLevelProcessor& p3 = *processors[2];
-    configure_upper_band(p4, s.AgReVHi, 3);
-    p4.use_link_ratio = 1;
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         p4.link_ratio_table[c] = p3.subblock_ratio[c];
         for (int ch = 0; ch < 2; ++ch) {
@@ -594,8 +639,6 @@ void AgModule::link_third_band() {
             p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
         }
     }
-    p4.use_link_ceiling = 1;
-    p4.use_link_floor = 0;
 }
 
 // The output crossovers: each band keeps its own range, and the bands add
@@ -605,14 +648,14 @@ void AgModule::cross_over_bands(const BandRun& run, float* band_buffer, const Ba
     const int32_t n = run.format->size;
     const int32_t values = 2 * n;
     float* spectrum = run.spectrum;
-    split_bands(*splitters[1], run.context, band_buffer, spectrum, blocks.band2, nullptr, nullptr,
+    split_bands(*splitters_[1], run.context, band_buffer, spectrum, blocks.band2, nullptr, nullptr,
                 n, 3, 1, 1);
-    split_bands(*splitters[1], run.context, band_buffer, spectrum, output, nullptr, nullptr, n, 2,
+    split_bands(*splitters_[1], run.context, band_buffer, spectrum, output, nullptr, nullptr, n, 2,
                 1, 1);
     if (three) {
-        split_bands(*splitters[3], run.context, band_buffer, spectrum, blocks.band3, nullptr,
+        split_bands(*splitters_[3], run.context, band_buffer, spectrum, blocks.band3, nullptr,
                     nullptr, n, 3, 1, 1);
-        split_bands(*splitters[3], run.context, band_buffer, spectrum, blocks.band2, nullptr,
+        split_bands(*splitters_[3], run.context, band_buffer, spectrum, blocks.band2, nullptr,
                     nullptr, n, 2, 1, 1);
     }
     for (int32_t i = 0; i < values; ++i) output[i] += blocks.band2[i];
@@ -623,8 +666,8 @@ void AgModule::cross_over_bands(const BandRun& run, float* band_buffer, const Ba
 
 void AgModule::measure(const AgMeasureCall& call) {
     if (call.block.format == nullptr) return;
-    bs412_flag = call.bs412 ? 1 : 0;
-    gate_gain_factor = call.gate_factor;
+    bs412_flag_ = call.bs412 ? 1 : 0;
+    gate_gain_factor_ = call.gate_factor;
     measure_input(call.block.context, *call.block.format, call.block.work_area, call.measured,
                   call.processed, call.output);
     publish_meters();
@@ -632,29 +675,29 @@ void AgModule::measure(const AgMeasureCall& call) {
 
 void AgModule::process(const AgBandsCall& call) {
     if (call.block.format == nullptr) return;
-    bs412_flag = call.bs412 ? 1 : 0;
-    gate_gain_factor = call.gate_factor;
+    bs412_flag_ = call.bs412 ? 1 : 0;
+    gate_gain_factor_ = call.gate_factor;
     process_bands(call.block.context, call.block.aux_area, *call.block.format, call.block.work_area,
                   call.measurement, call.signal, call.output);
     publish_meters();
 }
 
 float AgModule::main_gain() const {
-    return prepared_ ? std::max(band_gain_meter[0], band_gain_meter[1]) : 1.0f;
+    return prepared_ ? std::max(band_gain_meter_[0], band_gain_meter_[1]) : 1.0f;
 }
 
 float AgModule::bass_gain() const {
-    return prepared_ ? std::max(extra_bass_max[0], extra_bass_max[1]) : 1.0f;
+    return prepared_ ? std::max(extra_bass_max_[0], extra_bass_max_[1]) : 1.0f;
 }
 
 float AgModule::highs_gain() const {
-    return prepared_ ? std::max(extra_highs_max[0], extra_highs_max[1]) : 1.0f;
+    return prepared_ ? std::max(extra_highs_max_[0], extra_highs_max_[1]) : 1.0f;
 }
 
 void AgModule::publish_meters() {
     for (int i = 0; i < 2; ++i) {
-        extra_meter[static_cast<std::size_t>(i)].set(extra_bass_max[i + 2]);
-        extra_meter[static_cast<std::size_t>(i + 2)].set(extra_highs_max[i + 2]);
+        extra_meter[static_cast<std::size_t>(i)].set(extra_bass_max_[i + 2]);
+        extra_meter[static_cast<std::size_t>(i + 2)].set(extra_highs_max_[i + 2]);
     }
     const bool restart = restart_meters.take();
     for (int i = 0; i < 3; ++i) {

@@ -56,9 +56,9 @@ class AgModule : public ChainModule {
 public:
     static constexpr int32_t kTableBins = 4096;
 
-    // `settings` gives the record of the measurement weighting's side-chain
-    // equaliser (may be null).
-    explicit AgModule(const PreCompressorSettings* settings);
+    // The measurement weighting's side-chain equaliser is the one of the
+    // settings the set-up copies.
+    AgModule();
     ~AgModule() override;
     void reset() override;
     // Starts the AGC from `level` (on the level processors' scaled gain
@@ -68,14 +68,23 @@ public:
     void set_level(float level);
 
     // The set-up: the rate and order of `format` (the splitters, the
-    // weighting and the level processors follow), a copy of the settings and
-    // the extra bass and highs filters they give. Until it has run the
-    // module passes its input.
+    // weighting and the level processors follow), a copy of the settings,
+    // the extra bass and highs filters they give, and everything the level
+    // processors and the weighting take from the settings alone (targets,
+    // speeds, peak ratios, switches, the band links' switches). Until it has
+    // run the module passes its input.
     void prepare(const StreamFormat& format, const PreCompressorSettings& settings);
     // The settings of the last set-up, and the drive the chain applies
     // before the stage.
     const PreCompressorSettings& settings() const { return settings_; }
     float drive() const { return settings_.AgDrive; }
+    // Level processor `index` (0 to 6: processor 1 to 7) and the loudness
+    // weighting of the band measurement, as the set-up and the blocks left
+    // them (null: not built).
+    const PowerLevelProcessor* level_processor(int index) const {
+        return index >= 0 && index < 7 ? processors[index].get() : nullptr;
+    }
+    const FftFilterModule* loudness_weighting() const { return weighting_.get(); }
 
     // Module order n; the splitters (8 sub-blocks) and the filter follow.
     void set_fft_order(int32_t n);
@@ -98,9 +107,22 @@ public:
     float bass_gain() const;
     float highs_gain() const;
 
-    float band_gain_meter[2] = {0.0f, 0.0f};
-    float extra_bass_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
-    float extra_highs_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
+    // The band gain meters of the last band call (channel 0 left, 1
+    // right); the extra-bass and extra-highs maxima of the last measurement
+    // (0 and 1 left and right, 2 and 3 the copies the display meters
+    // publish); the extra gains the next measurement starts from (0 to 3:
+    // bass L, bass R, highs L, highs R); the values the last call brought;
+    // band splitter `index` (0 to 3, null: not built).
+    float band_gain(int channel) const { return band_gain_meter_[channel]; }
+    float extra_bass_max(int index) const { return extra_bass_max_[index]; }
+    float extra_highs_max(int index) const { return extra_highs_max_[index]; }
+    float extra_gain(int index) const { return extra_gain_[index]; }
+    uint8_t bs412_flag() const { return bs412_flag_; }
+    float gate_gain_factor() const { return gate_gain_factor_; }
+    const SpectralFilterModule* band_splitter(int index) const {
+        return index >= 0 && index < 4 ? splitters_[index].get() : nullptr;
+    }
+
     // Display meters, published at the end of every call: the second copies
     // of the extra-bass and extra-highs maxima (bass L, R, highs L, R), the
     // first three level processors with their gain law, and the request to
@@ -109,17 +131,17 @@ public:
     std::array<LevelMeter, 3> level_meter{};
     MeterLaw meter_law;
     MeterRequest restart_meters;
-    void publish_meters();
-    uint8_t bs412_flag = 0;         // set by the driver
-    float gate_gain_factor = 1.0f;  // set by the driver
-    std::unique_ptr<SpectralFilterModule> splitters[4];
-    float extra_gain[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // bass L, bass R, highs L, highs R
-    float highs_half[kTableBins];                    // H_half
-    float highs_full[kTableBins];                    // H_full
+
+    // The extra highs' tables and the key they were built for (the set-up
+    // rebuilds them only when the key changes; the cache's test marks an
+    // entry), and the seven level processors (a test removes one to stand
+    // for a member that could not be built). Read `level_processor` for
+    // anything else.
+    float highs_half[kTableBins];  // H_half
+    float highs_full[kTableBins];  // H_full
     int32_t highs_bin = -1;
     float highs_factor = -1.0f;
     float highs_root = -1.0f;
-    std::unique_ptr<FftFilterModule> weighting;
     std::unique_ptr<PowerLevelProcessor> processors[7];
 
 private:
@@ -162,7 +184,6 @@ private:
         float* band2 = nullptr;
         float* band3 = nullptr;
     };
-    void configure_first_band();
     void weigh_measurement(const BandRun& run, const float* measurement, float* head);
     void run_single_band(const BandRun& run, const float* head, float* output);
     static void run_processor(const BandRun& run, PowerLevelProcessor& processor,
@@ -191,9 +212,22 @@ private:
     void raise_extra_bands(const StreamFormat& format, const ExtraBlocks& blocks, bool with_bass,
                            bool with_highs, const float* processed, float* output, float* bass_max,
                            float* highs_max);
+    void publish_meters();
     void configure_common(PowerLevelProcessor& p) const;
+    void configure_members();
+    void configure_band_processors();
+    void configure_band_links();
+    void take_block_values(int first, int last, bool gated);
     float gate_level() const;
 
+    float band_gain_meter_[2] = {0.0f, 0.0f};
+    float extra_bass_max_[4] = {1.0f, 1.0f, 1.0f, 1.0f};   // left, right, stored twice
+    float extra_highs_max_[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // left, right, stored twice
+    uint8_t bs412_flag_ = 0;                               // from the last call
+    float gate_gain_factor_ = 1.0f;                        // from the last call
+    std::unique_ptr<SpectralFilterModule> splitters_[4];
+    float extra_gain_[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // bass L, bass R, highs L, highs R
+    std::unique_ptr<FftFilterModule> weighting_;
     PreCompressorSettings settings_{};
     bool prepared_ = false;
     ExtraFilters extra_filters_;

@@ -125,7 +125,6 @@ public:
     float jump_rise_boost[2];
     float level_history[5][2];
     int32_t transient_check[2];
-    float jump_mix[2];
     float jump_weight[2];
     float rise_ceiling[2];
     float held_gain[2];
@@ -135,8 +134,6 @@ public:
     // overlapping runs meet with one gain instead of restarting every run
     // from the raw target.
     float carried_baseline[2];
-    float level_ring[8][2];
-    int32_t level_ring_pos;
 
     // Outputs of every kernel run, at the chunk index.
     float chunk_gain[kChunks][2];
@@ -158,31 +155,19 @@ public:
     float highest_inverse_ratio[2];
     uint8_t restart_highest;
 
-    // Working buffers and caches.
+    // The sub-block powers of the last measurement, and the cache of the
+    // chunked case's normalisation (by frame count and overlap).
     float power[kSubblocks][2];
-    float chunk_power[kSubblocks][2];
-    float rise_weight[kSubblocks][2];
-    float gain_step[kSubblocks][2];
-    float history[kHistoryFrames][2];
-    float fade_window[2080];
-    int32_t fade_window_length;
     float norm_factor[kSubblocks];
     int32_t norm_frames;
     int32_t norm_overlap;
 
-    // Per-run values.
+    // The stream format's values of the run (written by run()).
     int32_t overlap;
-    int32_t frame_hop;             // the stream format's hop (the base's `hop` is its own geometry)
-    int32_t baseline_carry_frame;  // frame of a run whose baseline the next run starts from
+    int32_t frame_hop;  // the stream format's hop (the base's `hop` is its own geometry)
     const float* edge_table;
     const float* head_window;
     const float* body_window;
-    float scale_up;
-    float scale_down;
-    float block_target[2];
-    float block_attack;
-    float block_decay;
-    float hold_factor;
 
 private:
     // `blend` maps a gain onto the applied gain (one of the three blends).
@@ -220,6 +205,28 @@ private:
     void measure_power(const float* measured, int32_t frames);
     void store_subblock_powers(int32_t first_subblock, int32_t count, int32_t subblock_frames,
                                const float (*sums)[2], bool mpx);
+
+    // The gain state no owner reads: the level ring and the jump mix.
+    float jump_mix[2];
+    float level_ring[8][2];
+    int32_t level_ring_pos;
+
+    // Working buffers.
+    float chunk_power[kSubblocks][2];
+    float rise_weight[kSubblocks][2];
+    float gain_step[kSubblocks][2];
+    float history[kHistoryFrames][2];
+    float fade_window[2080];
+    int32_t fade_window_length;
+
+    // What a run derives from the settings and the format for its kernel.
+    int32_t baseline_carry_frame;  // frame of a run whose baseline the next run starts from
+    float scale_up;
+    float scale_down;
+    float block_target[2];
+    float block_attack;
+    float block_decay;
+    float hold_factor;
 };
 
 }  // namespace vantrel

@@ -65,7 +65,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
                 EXPECT_NEAR(p->jump_gain[ch], want, 1e-6 * want);
             }
         }
-        for (float g : ag.extra_gain) EXPECT_EQ(g, 1.0f);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ag.extra_gain(i), 1.0f);
         if (c.category < 0) {
             // the figure of the default preset
             EXPECT_NEAR(want, 0.001493, 0.000001);

@@ -106,8 +106,9 @@ TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
 
 TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
     // The stage and its driver take nothing from the shared settings: a
-    // drive or a matrix written into the record while blocks run reaches
-    // the AGC only through the chain's next configuration step.
+    // drive, a matrix or a side-chain equaliser written into the record
+    // while blocks run reaches the AGC only through the chain's next
+    // configuration step.
     struct Case {
         const char* name;
         void (*later)(PreCompressorSettings&);
@@ -118,6 +119,14 @@ TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
          [](PreCompressorSettings& p) {
              p.AgMatrix = 1;
              p.AgMatSte = 0.5f;
+         }},
+        // The loudness weighting's equaliser: 12 dB down over the whole
+        // band, so the AGC measures less and reduces less.
+        {"side-chain equaliser 12 dB down",
+         [](PreCompressorSettings& p) {
+             p.sidechain_eq.AgPeqOn = 1;
+             p.sidechain_eq.AgPEQ.points.fill(-12.0f);
+             ++p.sidechain_eq.AgPEQ.change_counter;
          }},
     };
     PreCompressorSettings& s = settings_.pre_compressor;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "level_fixture.h"
 
@@ -21,7 +22,7 @@ protected:
         settings_ = std::make_unique<PreCompressorBassSettings>();
         settings_->AbUp = 3e-4f;
         settings_->AbDn = 3e-4f;
-        agc_ = std::make_unique<Ag2Module>(settings_.get());
+        agc_ = std::make_unique<Ag2Module>();
         agc_->target_scale = 8000.0f;
         x_ = buffer(2 * kN + 8);
         band_ = buffer(2 * kN + 8);
@@ -32,7 +33,7 @@ protected:
     void run_block(int b, double bass, double mid, bool set_up = true) {
         // Half-overlapping blocks of a bass tone (bin 6, 64.6 Hz) and a
         // 3 kHz tone (bin 279).
-        if (set_up) agc_->prepare(*settings_);
+        if (set_up) agc_->prepare(format_, *settings_);
         sine(x_.get(), kN, 6 * kBin, bass, bass, kRate, int64_t{b} * 2048);
         sine(x_.get(), kN, 279 * kBin, mid, mid, kRate, int64_t{b} * 2048, true);
         pool_->reset();
@@ -103,6 +104,39 @@ TEST_F(LowBandAgc, RunsWithTheSettingsItsSetUpStepTook) {
         EXPECT_EQ(agc_->processor->target_level[0], c.target);
         EXPECT_EQ(agc_->processor->target_level[1], c.target);
     }
+}
+
+TEST_F(LowBandAgc, TheSetUpConfiguresTheSplitterAndTheProcessor) {
+    // Before the first block the set-up has given the splitter the format's
+    // rate and order and its 150-250 Hz transition, and the processor the
+    // section's speeds and peak ratio; blocks and a reset keep them, and a
+    // rewritten record reaches them only through the next set-up.
+    set_format(10, 1024, 512, 48000.0f);
+    settings_->AbRmPA = 1.8f;
+    const auto values = [&] {
+        std::vector<double> v;
+        const auto add = [&v](auto... x) { (v.push_back(static_cast<double>(x)), ...); };
+        const SpectralFilterModule& sp = *agc_->splitter;
+        const PowerLevelProcessor& p = *agc_->processor;
+        add(sp.rate, sp.fft_order, sp.band_window->upper_ramp_start, sp.band_window->upper_edge,
+            p.attack_speed, p.decay_speed, p.peak_ratio[0], p.peak_ratio[1]);
+        return v;
+    };
+    const auto expect = [](float attack, float decay, float ratio) {
+        return std::vector<double>{48000.0, 10.0, 150.0, 250.0, attack, decay, ratio, ratio};
+    };
+    agc_->prepare(format_, *settings_);
+    EXPECT_EQ(values(), expect(3e-4f, 3e-4f, 1.8f)) << "set up";
+    for (int b = 0; b < 3; ++b) run_block(b, 20000.0, 3000.0, false);
+    agc_->reset();
+    EXPECT_EQ(values(), expect(3e-4f, 3e-4f, 1.8f)) << "after blocks and a reset";
+    settings_->AbUp = 1e-4f;
+    settings_->AbDn = 2e-4f;
+    settings_->AbRmPA = 2.5f;
+    run_block(3, 20000.0, 3000.0, false);
+    EXPECT_EQ(values(), expect(3e-4f, 3e-4f, 1.8f)) << "the record alone";
+    run_block(4, 20000.0, 3000.0);
+    EXPECT_EQ(values(), expect(1e-4f, 2e-4f, 2.5f)) << "the next set-up";
 }
 
 TEST(BassProtectionLevelFactor, WorkedValues) {

@@ -28,7 +28,7 @@ protected:
         // Faster than the defaults so a test takes a few dozen blocks.
         s.AgUp_B.fill(2e-4f);
         s.AgDn_B.fill(2e-4f);
-        agc_ = std::make_unique<AgModule>(&s);
+        agc_ = std::make_unique<AgModule>();
         in_ = buffer(2 * kN);
         out_ = buffer(2 * kN);
         band_ = buffer(2 * kN + 8);
@@ -112,8 +112,8 @@ TEST_F(AgcTest, BringsLoudAndQuietPassagesCloserTogether) {
                 ASSERT_LE(std::fabs(out_[i]), std::fabs(in_[i]) * 1.0001f + 0.01f);
         }
         EXPECT_LE(rms(out_.get(), kN, 0), rms(in_.get(), kN, 0) * 1.01);
-        EXPECT_LE(agc_->band_gain_meter[0], 1.0f);
-        EXPECT_GT(agc_->band_gain_meter[0], 0.0f);
+        EXPECT_LE(agc_->band_gain(0), 1.0f);
+        EXPECT_GT(agc_->band_gain(0), 0.0f);
     }
 }
 
@@ -179,8 +179,8 @@ TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
                                 combined.get());
             ASSERT_TRUE(all_finite(combined.get(), 2 * kN));
             for (int ch = 0; ch < 2; ++ch) {
-                const float gb = agc_->extra_bass_max[ch];
-                const float gh = agc_->extra_highs_max[ch];
+                const float gb = agc_->extra_bass_max(ch);
+                const float gh = agc_->extra_highs_max(ch);
                 if (c.bass) {
                     ASSERT_GE(gb, 1.0f);
                     ASSERT_LE(gb, s().AgSepBXL);
@@ -193,7 +193,7 @@ TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {
                 } else {
                     ASSERT_EQ(gh, 0.0f);
                 }
-                ASSERT_EQ(agc_->extra_bass_max[ch + 2], gb);
+                ASSERT_EQ(agc_->extra_bass_max(ch + 2), gb);
             }
         }
         if (!c.bass && !c.highs) {

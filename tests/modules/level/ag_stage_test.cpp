@@ -91,7 +91,7 @@ protected:
     }
     PreCompressorSettings& s() { return settings_->pre_compressor; }
     void build() {
-        agc_ = std::make_unique<AgModule>(&settings_->pre_compressor);
+        agc_ = std::make_unique<AgModule>();
         ASSERT_NE(agc_, nullptr);
     }
     // A band call on a noise block in `work_` into `out_`.
@@ -215,7 +215,7 @@ TEST_F(AgStage, LoudAndQuietNoiseComeOutFarCloser) {
         EXPECT_LT(main_gain, 0.25f);
         EXPECT_GT(main_gain, 0.02f);
         const AgModule& ag = *agc_;
-        EXPECT_EQ(agc_->main_gain(), std::max(ag.band_gain_meter[0], ag.band_gain_meter[1]));
+        EXPECT_EQ(agc_->main_gain(), std::max(ag.band_gain(0), ag.band_gain(1)));
         EXPECT_GT(agc_->main_gain(), 0.7f);
         EXPECT_LE(agc_->main_gain(), 1.0f);
     }
@@ -282,8 +282,8 @@ TEST_F(AgStage, FollowsTheGeometryOfTheFormat) {
     const AgModule& ag = *agc_;
     EXPECT_EQ(ag.fft_order, 11);
     EXPECT_EQ(ag.rate, 48000.0f);
-    EXPECT_EQ(ag.splitters[1]->fft_order, 11);
-    EXPECT_EQ(ag.processors[0]->rate, 48000.0f);
+    EXPECT_EQ(ag.band_splitter(1)->fft_order, 11);
+    EXPECT_EQ(ag.level_processor(0)->rate, 48000.0f);
     EXPECT_LT(level, -10.0 + 20.0 - 12.0);  // reduced by far more than 12 dB
 }
 
@@ -297,10 +297,10 @@ TEST_F(AgStage, TheDriverValuesReachTheModule) {
     agc_->prepare(format_, s());
     agc_->process(a);
     const AgModule& ag = *agc_;
-    EXPECT_EQ(ag.bs412_flag, 1);
-    EXPECT_EQ(ag.gate_gain_factor, 0.25f);
-    EXPECT_EQ(ag.processors[0]->mpx_power, 1);
-    EXPECT_EQ(ag.processors[0]->gate_level, s().AgGate * 0.25f * s().AgDrive);
+    EXPECT_EQ(ag.bs412_flag(), 1);
+    EXPECT_EQ(ag.gate_gain_factor(), 0.25f);
+    EXPECT_EQ(ag.level_processor(0)->mpx_power, 1);
+    EXPECT_EQ(ag.level_processor(0)->gate_level, s().AgGate * 0.25f * s().AgDrive);
 }
 
 TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
@@ -315,17 +315,157 @@ TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
     s().AgGate = 300.0f;
     agc_->process(a);
     EXPECT_EQ(agc_->drive(), 2.0f);
-    EXPECT_EQ(agc_->processors[0]->gate_level, 100.0f * 2.0f);
+    EXPECT_EQ(agc_->level_processor(0)->gate_level, 100.0f * 2.0f);
     agc_->prepare(format_, s());
     agc_->process(a);
     EXPECT_EQ(agc_->drive(), 5.0f);
-    EXPECT_EQ(agc_->processors[0]->gate_level, 300.0f * 5.0f);
+    EXPECT_EQ(agc_->level_processor(0)->gate_level, 300.0f * 5.0f);
+}
+
+// What the AGC's members take from its settings alone: every level
+// processor's targets, speeds, peak ratios, window and switches (the band
+// links' among them) and the loudness weighting's switches. What a block
+// brings (the multiplex switch, the gate level, band 2's speed scale) is
+// left out, and the link boost's values count only while it is on.
+std::vector<double> set_up_values(const AgModule& ag) {
+    std::vector<double> v;
+    const auto add = [&v](auto... values) { (v.push_back(static_cast<double>(values)), ...); };
+    for (int i = 0; i < 7; ++i) {
+        const PowerLevelProcessor* p = ag.level_processor(i);
+        if (p == nullptr) {
+            ADD_FAILURE() << "processor " << i + 1 << " not built";
+            return v;
+        }
+        const bool boost = p->use_link_boost != 0;
+        add(p->target_level[0], p->target_level[1], p->attack_speed, p->decay_speed, p->window_db,
+            p->peak_ratio[0], p->peak_ratio[1], p->coupling, p->kernel_block, p->matrix_mode,
+            p->matrix_mix, p->matrix_max, p->improved_release, p->mono_peaks, p->scaled_gains,
+            p->top_push, p->jump_protection, p->jump_threshold, p->jump_width, p->link_scale,
+            p->use_link_floor, p->use_link_ceiling, p->use_link_boost, p->use_link_ratio,
+            boost ? p->boost_factor : 0.0f, boost ? p->boost_range : 0.0f,
+            i == 2 ? 0.0f : p->speed_scale);
+    }
+    const FftFilterModule* w = ag.loudness_weighting();
+    if (w == nullptr) {
+        ADD_FAILURE() << "weighting not built";
+        return v;
+    }
+    add(w->weighting_mode, w->weight_high_shelf, w->weight_low_cut, w->tonal_strength);
+    return v;
+}
+
+TEST_F(AgStage, TheMembersRunAsTheSetUpConfiguredThem) {
+    // The set-up configures the level processors and the weighting from its
+    // copy of the record; blocks only add their own values. So the members
+    // hold the same set-up values before the first block, after blocks and
+    // after a reset; a record rewritten afterwards changes none of them until
+    // the next set-up, which leaves what a fresh module set up with that
+    // record holds (also where it takes a switch back, as the band lock).
+    struct Case {
+        const char* name;
+        void (*rewrite)(PreCompressorSettings&);
+    };
+    const Case cases[] = {
+        {"target and peak ratios",
+         [](PreCompressorSettings& p) {
+             p.AgTarget = 15000.0f;
+             p.AgRmPA1 = 1.3f;
+             p.AgRmPA2 = 3.0f;
+         }},
+        {"speeds and window",
+         [](PreCompressorSettings& p) {
+             p.AgUp_B[1] = 5e-4f;
+             p.AgDn_B[3] = 1e-5f;
+             p.AgWin = 2.0f;
+         }},
+        {"relative band levels",
+         [](PreCompressorSettings& p) {
+             p.AgRelHi = 0.6f;
+             p.AgReVHi = 0.4f;
+             p.AgRelMHi = 1.5f;
+         }},
+        {"band lock off", [](PreCompressorSettings& p) { p.AgBasLcS = 0.0f; }},
+        {"one band", [](PreCompressorSettings& p) { p.AgBands = 1; }},
+        {"matrix and channel separation",
+         [](PreCompressorSettings& p) {
+             p.AgMatrix = 1;
+             p.AgMatStM = 0.2f;
+             p.AgChSep = 0.8f;
+         }},
+        {"jump protection, release and top push",
+         [](PreCompressorSettings& p) {
+             p.AgJmpTr = 1.5f;
+             p.AgJmpSt = 0.5f;
+             p.AgImpRel = 0;
+             p.AgUpPush = 0.3f;
+         }},
+        {"loudness weighting off",
+         [](PreCompressorSettings& p) {
+             p.Ag1770Hd = 0;
+             p.Ag1770Bs = 0;
+             p.AgLoudVo = 0.0f;
+         }},
+    };
+    const std::vector<float> x = noise(kHop * 8 + kN, false, 3);
+    int next = 0;
+    // One block of the noise through `ag` as the driver calls it (the extra
+    // bands first), with the BS.412 flag and a gate factor, and no set-up.
+    const auto run_block = [&](AgModule& ag) {
+        pool_->reset();
+        const std::size_t start = 2 * static_cast<std::size_t>(next++ % 8) * kHop;
+        for (int i = 0; i < 2 * kN; ++i) work_[i] = 8000.0f * x[start + i];
+        window_block(format_, work_.get());
+        AgMeasureCall m;
+        m.block = block_of();
+        m.measured = m.processed = work_.get();
+        m.output = combined_.get();
+        m.bs412 = true;
+        m.gate_factor = 0.5f;
+        ag.measure(m);
+        AgBandsCall a;
+        a.block = block_of();
+        a.measurement = a.signal = combined_.get();
+        a.output = out_.get();
+        a.bs412 = true;
+        a.gate_factor = 0.5f;
+        ag.process(a);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        s().AgBands = 3;
+        s().AgBasLcS = 0.5f;
+        s().AgSepBOn = s().AHSepHOn = 1;
+        s().Ag1770Hd = s().Ag1770Bs = 1;
+        s().AgLoudVo = 0.5f;
+        s().AgWin = 1.0f;
+        s().AgBS412 = 1;
+        s().AgGateBf = 1;
+        build();
+        agc_->prepare(format_, s());
+        const std::vector<double> set_up = set_up_values(*agc_);
+        for (int b = 0; b < 3; ++b) run_block(*agc_);
+        EXPECT_EQ(set_up_values(*agc_), set_up) << "blocks add only their own values";
+        agc_->reset();
+        EXPECT_EQ(set_up_values(*agc_), set_up) << "a reset keeps the set-up";
+        c.rewrite(s());
+        run_block(*agc_);
+        EXPECT_EQ(set_up_values(*agc_), set_up) << "the rewritten record alone changes nothing";
+        agc_->prepare(format_, s());
+        run_block(*agc_);
+        const std::vector<double> taken = set_up_values(*agc_);
+        EXPECT_NE(taken, set_up) << "the next set-up takes the rewrite";
+        AgModule fresh;
+        fresh.prepare(format_, s());
+        run_block(fresh);
+        EXPECT_EQ(taken, set_up_values(fresh)) << "as a fresh module set up with the record";
+    }
 }
 
 TEST_F(AgStage, WithoutARecordEveryStagePassesTheAudio) {
     const std::vector<float> x = noise(kN, true, 13);
-    AgModule ag(nullptr);
-    Ag2Module ag2(nullptr);
+    AgModule ag;
+    Ag2Module ag2;
     FftFilterModule filter(uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
     for (int i = 0; i < 2 * kN; ++i) work_[i] = 20000.0f * x[i];
     for (int op = 0; op < 2; ++op) {
@@ -381,7 +521,8 @@ TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
     s().AgTarget = 8000.0f;
     s().AgChSep = 0.5f;
     s().AgRat = 1000.0f;
-    Ag2Module m(&settings_->pre_compressor_bass);
+    Ag2Module m;
+    m.prepare(format_, settings_->pre_compressor_bass);
     for (int b = 0; b < 60; ++b) {
         sine(work_.get(), kN, 6 * kBin, 20000.0, 20000.0, kRate, int64_t{b} * kHop);
         sine(work_.get(), kN, 279 * kBin, 3000.0, 3000.0, kRate, int64_t{b} * kHop, true);

@@ -54,7 +54,7 @@ TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
 }
 
 TEST(ModuleMeters, LevelOwnersRestartTheirHoldsOnRequest) {
-    Ag2Module ag2(nullptr);
+    Ag2Module ag2;
     ag2.processor->min_headroom[1] = 0.6f;
     ag2.processor->output_gain[1] = 0.25f;
     ag2.processor->restart_min_headroom = 0;
