@@ -301,10 +301,13 @@ void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_
                                  float* alternate_b, uint8_t* flag_b) {
     if (c < 0 || c >= kChainCount) return;
     StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
-    // A block given up when the pipeline was released at the end ran no
-    // stages, so it is not counted as a block.
-    if (stage_timer != nullptr && block_abandoned[static_cast<std::size_t>(c)] == 0)
+    // A block given up when the pipeline was released at the end is not
+    // counted as a block, but the time it spent is busy time.
+    if (stage_timer == nullptr) return;
+    if (block_abandoned[static_cast<std::size_t>(c)] == 0)
         stage_timer->end_block(c);
+    else
+        stage_timer->abandon_block(c);
 }
 
 }  // namespace vantrel

@@ -65,6 +65,16 @@ public:
         t.busy.ns += at - t.block_start;
         ++t.busy.count;
     }
+    // A block given up part way when the pipeline was released: its stages
+    // and waits are in the cells already, so its time is busy time too (the
+    // shares still add up to the busy time), but it is not counted as a block.
+    void abandon_block(int c) {
+        ChainTimes& t = chain(c);
+        const int64_t at = now();
+        end_hold(t, at);
+        t.held = 0;
+        t.busy.ns += at - t.block_start;
+    }
     Start start(int c) {
         const ChainTimes& t = chain(c);
         return {now(), t.waited, t.held};

@@ -91,5 +91,35 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
     }
 }
 
+// A block given up at the end of a run (the pipeline released while it
+// waits to enter a section) is not a block of the table, but its wait is in
+// the wait cells: its time must be busy time too, or the shares add up to
+// more than the busy time whenever that wait is long (as on a loaded
+// machine). Here the given-up block waits longer than the whole counted
+// block took, which the clock shows.
+TEST(StageTimer, AGivenUpBlockStaysInsideTheBusyTime) {
+    StageTimer timer;
+    const int32_t section = pipeline_section::kAgc;
+    timer.begin_block(0);
+    timer.entered(0, section, timer.start(0));
+    const StageTimer::Start op = timer.start(0);
+    timer.add_op(0, StageOp::AgProcessBands, op);
+    timer.end_block(0);
+    const int64_t counted_ns = static_cast<int64_t>(timer.busy_us_per_block() * 1e3);
+
+    timer.begin_block(0);
+    const StageTimer::Start wait = timer.start(0);
+    const int64_t until = wait.at + 2 * counted_ns + 1000;
+    while (WorkTimer::now() < until) {
+    }
+    timer.entered(0, section, wait);
+    timer.abandon_block(0);
+
+    EXPECT_EQ(timer.blocks(), 1);
+    double shares = 0;
+    for (const auto& r : timer.stage_rows()) shares += r.share;
+    EXPECT_NEAR(shares, 1.0, 1e-9) << timer.table();
+}
+
 }  // namespace
 }  // namespace vantrel
