@@ -114,14 +114,6 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             if (container != nullptr) container->split_lane_channel(c, w);
             return;
         }
-        // So does the sum of a container's bands after its section.
-        case kJobMb3Sum:
-        case kJobHiyf1Sum: {
-            BandContainer* container = code == kJobMb3Sum ? s.mb3.get() : s.hiyf1.get();
-            if (job_observer) job_observer(JobRun{c, w, w, code, container, JobKind::SumChannel});
-            if (container != nullptr) container->sum_lane_channel(c, w);
-            return;
-        }
         case kJobHiyf1Split:
             return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel,
                            &BandContainer::split_channel);

@@ -466,35 +466,14 @@ void BandContainer::split_lane_channel(int32_t lane, int32_t channel) {
     vantrel::split_channel(l.job, channel);
 }
 
-void BandContainer::sum_lane_channel(int32_t lane, int32_t channel) {
-    if (lane < 0 || lane >= kContainerLanes) return;
-    const SplitLane& l = lanes_[static_cast<std::size_t>(lane)];
-    if (channel < 0 || channel >= l.sum.channels || l.sum_signal == nullptr) return;
-    sum_channel(l.sum, l.bands.get(), l.correction.get(), l.windows, l.sum_signal, l.sum_out,
-                channel);
-}
-
 void BandContainer::sum_bands(const BandContainerCall& call) {
     if (call.lane < 0 || call.lane >= kContainerLanes || call.signal == nullptr) return;
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     if (lane.sum_pending == 0) return;
     lane.sum_pending = 0;
-    lane.sum_signal = call.signal;
-    lane.sum_out = call.combined_out;
-    const StageBlock& blk = call.block;
-    const int32_t channels = lane.sum.channels;
-    const int32_t workers =
-        (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
-    if (workers > 0) {
-        blk.jobs->post(job_code + 5, channels);
-        sum_lane_channel(call.lane, 0);
-        for (int32_t c = workers + 1; c < channels; ++c) sum_lane_channel(call.lane, c);
-        blk.jobs->wait(channels);
-    } else {
-        for (int32_t c = 0; c < channels; ++c) sum_lane_channel(call.lane, c);
-    }
-    lane.sum_signal = nullptr;
-    lane.sum_out = nullptr;
+    for (int32_t c = 0; c < lane.sum.channels; ++c)
+        sum_channel(lane.sum, lane.bands.get(), lane.correction.get(), lane.windows, call.signal,
+                    call.combined_out, c);
 }
 
 void BandContainer::split_ahead(const BandContainerCall& call) {

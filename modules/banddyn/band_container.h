@@ -66,8 +66,7 @@ inline constexpr int32_t kContainerLanes = 8;  // split lanes: one per chain thr
 class BandContainer : public ChainModule {
 public:
     // `code`: the container's job base (its split job is code + 1, its band
-    // job code + 2, its split ahead code + 3, its finish job code + 4, its
-    // band sum code + 5);
+    // job code + 2, its split ahead code + 3, its finish job code + 4);
     // `variant_flag`: 1 for "Zadozer Edovovuz 2".
     BandContainer(const BandContainerSettings* container_settings, int32_t code,
                   int32_t variant_flag);
@@ -106,13 +105,12 @@ public:
     // After a process() with `sum_later` on the lane `call.lane`, outside
     // block order: adds the block's band outputs, kept on the lane, into
     // `call.signal` (and the hand-over areas `call.combined_out`) and
-    // corrects the sum's flat tops, as process() does without `sum_later`.
+    // corrects the sum's flat tops, as process() does without `sum_later`,
+    // on the caller's thread (a job on the workers costs more than the sum).
     // It reads only the lane, which the chain's next block rewrites: the
     // container's own state may already hold a later block. Nothing when
     // the lane has no sum left.
     void sum_bands(const BandContainerCall& call);
-    // The worker job of sum_bands on channel `channel` of lane `lane`.
-    void sum_lane_channel(int32_t lane, int32_t channel);
     // The worker jobs on channel `channel`; the band job `job` runs the
     // bands of channel job % channels, all of them or (where the bands are
     // independent and the workers are there) one of their two halves.
@@ -334,8 +332,6 @@ private:
         // block's band area); a sum left for sum_bands with what it needs.
         BandSum sum;
         ZeroedArray<float> correction;  // the flat tops correction (kBandWeightFloats)
-        float* sum_signal = nullptr;
-        float* sum_out = nullptr;
         uint8_t sum_pending = 0;
     };
     std::array<SplitLane, kContainerLanes> lanes_{};

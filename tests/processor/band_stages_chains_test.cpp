@@ -1,8 +1,7 @@
 // The band containers and the gain computer through the engine, with the
 // chain's workers, on 1, 2 and 4 chain threads: the output is the same (the
-// thread sanitizer build runs this too, so the containers' split, band and
-// sum jobs on the workers and the bands they keep per chain are checked for
-// races). MB3 with its release gate and spectral balance compensation hands
+// thread sanitizer build runs this too, so the containers' jobs on the
+// workers and the bands they keep per chain are checked for races). MB3 with its release gate and spectral balance compensation hands
 // its bands to MB5, with ND and ICN2; and MB3 with flat band tops and
 // coupling before an MB5 that splits its own bands.
 #include "tests/processor/chain_count_check.h"

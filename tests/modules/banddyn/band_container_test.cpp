@@ -46,7 +46,6 @@ public:
                 if (code == container_.job_code + 2) container_.process_channel(w);
                 if (code == container_.job_code + 3) container_.split_lane_channel(lane, w);
                 if (code == container_.job_code + 4) container_.finish_channel(w);
-                if (code == container_.job_code + 5) container_.sum_lane_channel(lane, w);
             });
     }
     void wait(int32_t) override {
@@ -54,7 +53,7 @@ public:
         threads_.clear();
     }
     int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
-    int32_t lane = 0;  // the lane a split ahead or a band sum runs on
+    int32_t lane = 0;  // the lane a split ahead runs on
 
 private:
     BandContainer& container_;
@@ -395,7 +394,6 @@ TEST_F(Container, ABandSumLeftOnTheLaneGivesTheBytesOfTheSumInProcess) {
                 }
             cs.centre_frequency[1] = centre;
             for (int32_t j = 0; j < 2; ++j) {
-                jobs.lane = j;
                 const BandContainerCall call = call_for(got[j], got_area[j], j, workers);
                 later->sum_bands(call);
                 const std::vector<float> once = got[j];
