@@ -535,11 +535,6 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
 }
 
 namespace {
-void prepare_gain_band(void* owner, int32_t band, int32_t channel) {
-    auto* self = static_cast<BandContainer*>(owner);
-    if (GainComputerBand* g = self->gain_band(band))
-        g->prepare_channel(g->input_buffer, g->normalized_buffer, channel);
-}
 // Only bands whose frame is prepared are registered (the owner is the band).
 void analyze_spectral_band(void* owner, int32_t band, int32_t channel) {
     auto* bands = static_cast<SpectralDynamicsBand**>(owner);
@@ -673,7 +668,13 @@ void BandContainer::process_channel(int32_t job) {
     const int32_t end = band_parts_ == 1 || part == 1 ? n : (n + 1) / 2;
     const float* gate_row =
         gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
-    if (gain_mode() && settings->balance_on != 0) {
+    const bool balance = gain_mode() && settings->balance_on != 0;
+    // The gain bands' drive and level inputs of the bands this job runs.
+    if (gain_mode())
+        for (int32_t b = balance ? 0 : first; b < (balance ? n : end); ++b)
+            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
+                g->prepare_channel(g->input_buffer, g->normalized_buffer, c);
+    if (balance) {
         balance_channel(c, gate_row);
         smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
@@ -1005,14 +1006,18 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     for (int32_t b = 0; b < n; ++b)
         split_job_.band_inputs[static_cast<std::size_t>(b)] =
             block_bands_ + static_cast<std::size_t>(b) * kBandAreaFloats;
+    // Gain bands are prepared at the start of the band job (each band of a
+    // channel on its own); a split done ahead into the band area then leaves
+    // nothing for the split job.
     if (gain_mode()) {
-        split_job_.prepare = &prepare_gain_band;
-        split_job_.owner = this;
+        split_job_.prepare = nullptr;
+        split_job_.owner = nullptr;
     } else {
         split_job_.prepare = &analyze_spectral_band;
         split_job_.owner = analysed.data();
     }
-    run_jobs(call.block, job_code + 1, &BandContainer::split_channel);
+    if (!gain_mode() || split_job_.pre_split != block_bands_)
+        run_jobs(call.block, job_code + 1, &BandContainer::split_channel);
     release_ss_forward(pool, fft_mull_buffer_);
     fft_mull_buffer_ = nullptr;
 }

@@ -113,7 +113,9 @@ public:
     void sum_bands(const BandContainerCall& call);
     // The worker jobs on channel `channel`; the band job `job` runs the
     // bands of channel job % channels, all of them or (where the bands are
-    // independent and the workers are there) one of their two halves.
+    // independent and the workers are there) one of their two halves (gain
+    // bands from their drive and level inputs on: the split job only splits
+    // them, and does not run when a split ahead left them in place).
     void split_channel(int32_t channel);
     void process_channel(int32_t job);
     // The coupled and pulled gains, the bands' output gains (gain mode),
