@@ -8,7 +8,9 @@
 // each), runs one dynamics band per frequency band (the band job, again one
 // channel per worker), lets the bands' gains act on each other (the coupling
 // matrix and the four edge pulls) and adds the bands back into the block
-// (the finish job, one channel per worker).
+// (the finish job, one channel per worker). A chain's block keeps its bands
+// on the chain's lane of the container; the chain can leave their sum for
+// after the container (sum_bands), which then takes the next block.
 //
 // A band is a spectral dynamics band (mode 1) or a gain computer band (mode
 // 2); the settings' band kinds say which are built, "Compressor Type" which
