@@ -193,6 +193,9 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::BandContainerSplit,  module_slot::kMb3,                  ps::kMb3Split, ps::kMb3Split, "BandContainerSplit",  "MB3 band split"},
     {StageOp::BandContainerSplit,  module_slot::kHiyf1,                ps::kMb5Split, ps::kMb5Split, "BandContainerSplit",  "MB5 band split"},
     {StageOp::BandContainerSplit,  module_slot::kMb3,                   0, kAnySection, "BandContainerSplit", "band split"},
+    {StageOp::BandContainerSum,    module_slot::kMb3,                  ps::kMb5Start, ps::kMb5Start, "BandContainerSum", "MB3 band sum"},
+    {StageOp::BandContainerSum,    module_slot::kHiyf1,                ps::kLowpassAndBassBoost, ps::kLowpassAndBassBoost, "BandContainerSum", "MB5 band sum"},
+    {StageOp::BandContainerSum,    module_slot::kMb3,                   0, kAnySection, "BandContainerSum", "band sum"},
 };
 // clang-format on
 
@@ -209,7 +212,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSplit); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSum); ++op)
         for (int32_t section = 0; section < 32; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)

@@ -136,8 +136,10 @@ private:
               void (Module::*method)(const Call&), Call args) {
         call(module.get(), op, method, std::move(args));
     }
-    // A band container's split ahead of its process call on the chain's lane.
+    // A band container's split ahead of its process call on the chain's lane,
+    // and the sum of its bands after it (once the next block may enter it).
     void split_ahead(BandContainer* container, BandContainerCall args);
+    void sum_bands(BandContainer* container, BandContainerCall args);
     // Records a call in the trace (only with a trace attached).
     void trace_call(StageOp op, const void* module, StageCall args);
     // A level value of a module (1.0 when the slot is empty).
@@ -320,6 +322,7 @@ private:
     bool a_filtered_ = false;
     bool post_hpf_pending_ = false;
     bool combine_ = false;
+    bool mb5_sum_ = false;  // MB5's band sum is left for the section after it
     // The emphasis filters' settings for this block, from its switches.
     EmphasisSettings emphasis_{};
     float gain_[2] = {1.0f, 1.0f};

@@ -58,6 +58,7 @@ enum class StageOp : int32_t {
     ClipProcess,
     LevelStep,
     BandContainerSplit,  // a container's band split ahead (timed, not traced)
+    BandContainerSum,    // a container's band sum after its section (timed, not traced)
 };
 
 const char* stage_op_name(StageOp op);

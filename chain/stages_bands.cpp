@@ -107,6 +107,14 @@ void StageDriver::split_ahead(BandContainer* container, BandContainerCall args) 
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::BandContainerSplit, t);
 }
 
+void StageDriver::sum_bands(BandContainer* container, BandContainerCall args) {
+    if (container == nullptr) return;
+    args.block = env_;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    container->sum_bands(args);
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::BandContainerSum, t);
+}
+
 void StageDriver::multiband_compressors() {
     namespace ps = pipeline_section;
     const ChainConfig& k = *cfg_;
@@ -114,8 +122,11 @@ void StageDriver::multiband_compressors() {
     // Each container splits the block into its bands on the chain's lane
     // while the block before may still be in the container (the split reads
     // only this block and the weight tables); its dynamics then run in block
-    // order and take the split bands.
+    // order and take the split bands. Their sum into the block (and the
+    // flat tops correction) waits until the container is free for the next
+    // block: it works on the chain's lane alone.
     label("Chain_HQ PC MB3");
+    mb5_sum_ = false;
     combine_ = false;
     const bool mb3 = k.mb3_on && hear(kHearMb);
     BandContainerCall a;
@@ -129,10 +140,12 @@ void StageDriver::multiband_compressors() {
         combine_ = k.mb5_on && k.mb5_combine;
         a.combined_out =
             combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
+        a.sum_later = 1;
         call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }
     if (!section(ps::kMb5Start)) return;
+    if (mb3) sum_bands(sl.mb3.get(), a);
     if (k.true_bass_place == 1 && hear(kHearBiyf)) {
         label("Chain_HQ PC BIYF1");
         true_bass();
@@ -150,8 +163,10 @@ void StageDriver::multiband_compressors() {
     if (mb5 && b.combined_in == nullptr) split_ahead(sl.hiyf1.get(), b);
     if (!section(ps::kMb5)) return;
     if (mb5) {
+        b.sum_later = 1;
         call(sl.hiyf1, StageOp::BandContainerProcess, &BandContainer::process, b);
         toggle_ = 0;
+        mb5_sum_ = true;
     }
 }
 
@@ -159,6 +174,14 @@ void StageDriver::lowpass_and_bass_boost() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     if (!section(pipeline_section::kLowpassAndBassBoost)) return;
+    if (mb5_sum_) {
+        BandContainerCall b;
+        b.signal = block_;
+        b.multicore = k.multicore_on;
+        b.lane = c_;
+        sum_bands(sl.hiyf1.get(), b);
+        mb5_sum_ = false;
+    }
     if (k.true_bass_place == 2 && hear(kHearBiyf)) {
         label("Chain_HQ PC BIYF2");
         true_bass();

@@ -75,6 +75,7 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
         lane.weighted = make_zeroed_array<float>(kPreSplitBandFloats);
         lane.weights =
             make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
+        lane.correction = make_zeroed_array<float>(kBandWeightFloats);
     }
     cached_top_values_.fill(-1.0f);
     cached_steep_left_.fill(-1.0f);
@@ -509,6 +510,16 @@ void BandContainer::split_lane_channel(int32_t lane, int32_t channel) {
     vantrel::split_channel(l.job, channel);
 }
 
+void BandContainer::sum_bands(const BandContainerCall& call) {
+    if (call.lane < 0 || call.lane >= kContainerLanes || call.signal == nullptr) return;
+    SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+    if (lane.sum_pending == 0) return;
+    lane.sum_pending = 0;
+    for (int32_t c = 0; c < lane.sum.channels; ++c)
+        sum_channel(lane.sum, lane.bands.get(), lane.correction.get(), lane.windows, call.signal,
+                    call.combined_out, c);
+}
+
 void BandContainer::split_ahead(const BandContainerCall& call) {
     if (call.lane < 0 || call.lane >= kContainerLanes) return;
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
@@ -567,11 +578,6 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
 }
 
 namespace {
-void prepare_gain_band(void* owner, int32_t band, int32_t channel) {
-    auto* self = static_cast<BandContainer*>(owner);
-    if (GainComputerBand* g = self->gain_band(band))
-        g->prepare_channel(g->input_buffer, g->normalized_buffer, channel);
-}
 // Only bands whose frame is prepared are registered (the owner is the band).
 void analyze_spectral_band(void* owner, int32_t band, int32_t channel) {
     auto* bands = static_cast<SpectralDynamicsBand**>(owner);
@@ -580,7 +586,7 @@ void analyze_spectral_band(void* owner, int32_t band, int32_t channel) {
 }  // namespace
 
 float* BandContainer::band_output(int32_t b, int32_t c) {
-    return band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats +
+    return block_bands_ + static_cast<std::size_t>(b) * kBandAreaFloats +
            static_cast<std::size_t>(c) * kBand;
 }
 
@@ -590,7 +596,7 @@ void BandContainer::filter_band(int32_t c, int32_t b) {
     if (fft == nullptr) return;
     float* x = band_output(b, c);
     // Filtered under the split's window, as the split itself.
-    SplitWindows::apply(x, split_windows_.into(), size_);
+    SplitWindows::apply(x, block_windows_->into(), size_);
     fft->forward(x, x);
     const float* w = output_row(b);
     for (int32_t k = 0; k <= size_ / 2; ++k) {
@@ -598,7 +604,7 @@ void BandContainer::filter_band(int32_t c, int32_t b) {
         x[2 * k + 1] *= w[k];
     }
     fft->inverse(x, x);
-    SplitWindows::apply(x, split_windows_.back(), size_);
+    SplitWindows::apply(x, block_windows_->back(), size_);
 }
 
 void BandContainer::balance_channel(int32_t c, const float* gate_row) {
@@ -705,7 +711,13 @@ void BandContainer::process_channel(int32_t job) {
     const int32_t end = band_parts_ == 1 || part == 1 ? n : (n + 1) / 2;
     const float* gate_row =
         gate_rows_ != nullptr ? gate_rows_ + static_cast<std::size_t>(c) * kBand : nullptr;
-    if (gain_mode() && settings_.balance_on != 0) {
+    const bool balance = gain_mode() && settings_.balance_on != 0;
+    // The gain bands' drive and level inputs of the bands this job runs.
+    if (gain_mode())
+        for (int32_t b = balance ? 0 : first; b < (balance ? n : end); ++b)
+            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
+                g->prepare_channel(g->input_buffer, g->normalized_buffer, c);
+    if (balance) {
         balance_channel(c, gate_row);
         smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
@@ -974,7 +986,7 @@ void BandContainer::prepare_bands(const StageBlock& blk,
     frame_ready_.fill(0);
     for (int32_t b = 0; b < band_count_; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        float* area = band_area_.get() + i * kBandAreaFloats;
+        float* area = block_bands_ + i * kBandAreaFloats;
         if (gain_mode()) {
             GainComputerBand* g = gain_[i].get();
             float* level = level_area_.get() + i * kBandAreaFloats;
@@ -1013,11 +1025,11 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     split_job_.weighted = fft_mull_buffer_;
     split_job_.weights = split_weights_.data();
     split_job_.pre_split = band_inputs_;
-    split_windows_.update(call.block.format->windows, N);
-    split_job_.into = split_windows_.into();
-    split_job_.back = split_windows_.back();
+    split_job_.into = block_windows_->into();
+    split_job_.back = block_windows_->back();
     // A split done ahead on the chain's lane with the tables as they are now
-    // gives the bands a fresh split gives.
+    // gives the bands a fresh split gives; it is already in the block's band
+    // area (the lane's bands).
     if (call.lane >= 0 && call.lane < kContainerLanes) {
         SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
         if (band_inputs_ == nullptr && lane.ready != 0 && lane.input == call.signal &&
@@ -1029,15 +1041,19 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     }
     for (int32_t b = 0; b < n; ++b)
         split_job_.band_inputs[static_cast<std::size_t>(b)] =
-            band_area_.get() + static_cast<std::size_t>(b) * kBandAreaFloats;
+            block_bands_ + static_cast<std::size_t>(b) * kBandAreaFloats;
+    // Gain bands are prepared at the start of the band job (each band of a
+    // channel on its own); a split done ahead into the band area then leaves
+    // nothing for the split job.
     if (gain_mode()) {
-        split_job_.prepare = &prepare_gain_band;
-        split_job_.owner = this;
+        split_job_.prepare = nullptr;
+        split_job_.owner = nullptr;
     } else {
         split_job_.prepare = &analyze_spectral_band;
         split_job_.owner = analysed.data();
     }
-    run_jobs(call.block, job_code_ + 1, &BandContainer::split_channel);
+    if (!gain_mode() || split_job_.pre_split != block_bands_)
+        run_jobs(call.block, job_code_ + 1, &BandContainer::split_channel);
     release_ss_forward(pool, fft_mull_buffer_);
     fft_mull_buffer_ = nullptr;
 }
@@ -1117,59 +1133,84 @@ void BandContainer::couple_bands() {
 void BandContainer::finish_channel(int32_t c) {
     if (c < 0 || c >= channel_count_ || finish_signal_ == nullptr) return;
     if (any_held_ != 0) couple_and_pull(c);
-    recombine_channel(c);
-    correct_flat_tops(finish_signal_ + static_cast<std::size_t>(c) * kBand);
+    apply_output_gains(c);
+    if (sum_later_ == 0)
+        sum_channel(block_sum_, block_bands_, sum_correction_.data(), *block_windows_,
+                    finish_signal_, finish_out_, c);
 }
 
-void BandContainer::recombine_channel(int32_t c) {
+void BandContainer::apply_output_gains(int32_t c) {
+    if (!gain_mode()) return;
+    for (int32_t b = 0; b < band_count_; ++b)
+        if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
+            g->apply_channel_gain(g->input_buffer, c);
+}
+
+BandContainer::BandSum BandContainer::band_sum() const {
     const BandContainerSettings& s = settings_;
-    const int32_t N = size_;
-    const int32_t n = band_count_;
+    BandSum r;
+    r.bands = band_count_;
+    r.channels = channel_count_;
+    r.size = size_;
+    r.flat_tops = flat_tops_ != 0 ? 1 : 0;
+    for (int32_t b = 0; b < band_count_; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const bool heard = any_monitor_ == 0 || s.monitor[i] != 0;
+        r.silent[i] = !heard && difference_listen_ == 0 ? 1 : 0;
+        r.level[i] = heard ? s.output_level : 1.0f;
+    }
+    return r;
+}
+
+void BandContainer::sum_channel(const BandSum& s, const float* bands, const float* correction,
+                                const SplitWindows& windows, float* signal, float* out_area,
+                                int32_t c) {
+    const int32_t N = s.size;
+    const int32_t n = s.bands;
     bool first = true;
-    float* y = finish_signal_ + static_cast<std::size_t>(c) * kBand;
+    float* y = signal + static_cast<std::size_t>(c) * kBand;
     for (int32_t b = 0; b < n; ++b) {
-        GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
-        if (gain_mode() && g != nullptr) g->apply_channel_gain(g->input_buffer, c);
-        const float* x = band_output(b, c);
-        float* out = finish_out_ != nullptr
-                         ? finish_out_ + static_cast<std::size_t>(b) * kPreSplitBandFloats +
-                               static_cast<std::size_t>(c) * kBand
-                         : nullptr;
-        const bool heard = any_monitor_ == 0 || s.monitor[static_cast<std::size_t>(b)] != 0;
-        if (!heard && difference_listen_ == 0) {
+        const auto i = static_cast<std::size_t>(b);
+        const float* x = bands + i * kBandAreaFloats + static_cast<std::size_t>(c) * kBand;
+        float* out = out_area != nullptr ? out_area + i * kPreSplitBandFloats +
+                                               static_cast<std::size_t>(c) * kBand
+                                         : nullptr;
+        if (s.silent[i] != 0) {
             if (out != nullptr) std::fill(out, out + N, 0.0f);
             continue;
         }
-        const float level = heard ? s.output_level : 1.0f;
-        int32_t i = 0;
+        const float level = s.level[i];
+        int32_t k = 0;
 #if defined(__SSE2__)
         // Four samples at a time, the same product and sum per sample.
         const __m128 level4 = _mm_set1_ps(level);
-        for (; i + 4 <= N; i += 4) {
-            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + i), level4);
-            if (out != nullptr) _mm_storeu_ps(out + i, v);
-            _mm_storeu_ps(y + i, first ? v : _mm_add_ps(_mm_loadu_ps(y + i), v));
+        for (; k + 4 <= N; k += 4) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(x + k), level4);
+            if (out != nullptr) _mm_storeu_ps(out + k, v);
+            _mm_storeu_ps(y + k, first ? v : _mm_add_ps(_mm_loadu_ps(y + k), v));
         }
 #endif
-        for (; i < N; ++i) {
-            const float v = x[i] * level;
-            if (out != nullptr) out[i] = v;
-            y[i] = first ? v : y[i] + v;
+        for (; k < N; ++k) {
+            const float v = x[k] * level;
+            if (out != nullptr) out[k] = v;
+            y[k] = first ? v : y[k] + v;
         }
         first = false;
     }
     // Hand-over areas of bands this container does not run are silence, so
     // a container after it with more bands adds nothing stale.
-    if (finish_out_ != nullptr)
+    if (out_area != nullptr)
         for (int32_t b = n; b < kContainerBands; ++b)
-            std::fill_n(finish_out_ + static_cast<std::size_t>(b) * kPreSplitBandFloats +
+            std::fill_n(out_area + static_cast<std::size_t>(b) * kPreSplitBandFloats +
                             static_cast<std::size_t>(c) * kBand,
                         N, 0.0f);
+    if (s.flat_tops != 0) correct_flat_tops(y, N, correction, windows);
 }
 
 void BandContainer::finish_bands(const BandContainerCall& call) {
     finish_signal_ = call.signal;
     finish_out_ = call.combined_out;
+    block_sum_ = band_sum();
     run_jobs(call.block, job_code_ + 4, &BandContainer::finish_channel);
     // The gain histograms (their dither runs through the channels in order)
     // one channel after the other.
@@ -1181,6 +1222,15 @@ void BandContainer::finish_bands(const BandContainerCall& call) {
                     g->record_channel_gain(c, channel_count_ == 1);
     finish_signal_ = nullptr;
     finish_out_ = nullptr;
+    if (sum_later_ != 0) {
+        // The sum is left on the lane with its own copy of the correction
+        // (the next block may rebuild the tables).
+        SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+        lane.sum = block_sum_;
+        if (block_sum_.flat_tops != 0)
+            std::copy(sum_correction_.begin(), sum_correction_.end(), lane.correction.get());
+        lane.sum_pending = 1;
+    }
 }
 
 void BandContainer::release_band_frames() {
@@ -1195,24 +1245,36 @@ void BandContainer::release_band_frames() {
     }
 }
 
-void BandContainer::correct_flat_tops(float* x) const {
-    if (flat_tops_ == 0) return;
-    const int32_t N = size_;
+void BandContainer::correct_flat_tops(float* x, int32_t N, const float* correction,
+                                     const SplitWindows& windows) {
     const RealFft* fft = fft_spec(order_of(N));
+    if (fft == nullptr) return;
     // Corrected under the split's window, as the bands were split.
-    SplitWindows::apply(x, split_windows_.into(), N);
+    SplitWindows::apply(x, windows.into(), N);
     fft->forward(x, x);
     for (int32_t k = 0; k <= N / 2; ++k) {
-        x[2 * k] *= sum_correction_[static_cast<std::size_t>(k)];
-        x[2 * k + 1] *= sum_correction_[static_cast<std::size_t>(k)];
+        x[2 * k] *= correction[k];
+        x[2 * k + 1] *= correction[k];
     }
     fft->inverse(x, x);
-    SplitWindows::apply(x, split_windows_.back(), N);
+    SplitWindows::apply(x, windows.back(), N);
 }
 
 void BandContainer::process(const BandContainerCall& call) {
+    SplitLane* lane = call.lane >= 0 && call.lane < kContainerLanes
+                          ? &lanes_[static_cast<std::size_t>(call.lane)]
+                          : nullptr;
+    if (lane != nullptr) lane->sum_pending = 0;
     if (!configure_block(call)) return;
     update_band_weights();
+    // The block's bands live on its lane (where the split ahead put them)
+    // until they are summed, so a later block can take the container
+    // meanwhile; the lane's window factors are the chain's own.
+    block_bands_ = lane != nullptr ? lane->bands.get() : band_area_.get();
+    SplitWindows& windows = lane != nullptr ? lane->windows : split_windows_;
+    windows.update(call.block.format->windows, size_);
+    block_windows_ = &windows;
+    sum_later_ = lane != nullptr && call.sum_later != 0 ? 1 : 0;
     ScratchPool& pool = *call.block.format->pool;
     fft_buffer_ = claim_ss_labelled(pool, "fft");
     std::array<SpectralDynamicsBand*, kContainerBands> analysed{};
@@ -1227,6 +1289,9 @@ void BandContainer::process(const BandContainerCall& call) {
     release_ss_forward(pool, fft_buffer_);
     fft_buffer_ = nullptr;
     band_inputs_ = nullptr;
+    block_bands_ = nullptr;
+    block_windows_ = nullptr;
+    sum_later_ = 0;
 }
 
 }  // namespace vantrel

@@ -8,7 +8,9 @@
 // each), runs one dynamics band per frequency band (the band job, again one
 // channel per worker), lets the bands' gains act on each other (the coupling
 // matrix and the four edge pulls) and adds the bands back into the block
-// (the finish job, one channel per worker).
+// (the finish job, one channel per worker). A chain's block keeps its bands
+// on the chain's lane of the container; the chain can leave their sum for
+// after the container (sum_bands), which then takes the next block.
 //
 // A band is a spectral dynamics band (mode 1) or a gain computer band (mode
 // 2); the settings' band kinds say which are built, "Compressor Type" which
@@ -52,6 +54,9 @@ struct BandContainerCall {
     float* combined_in = nullptr;   // the band areas the container before hands on (null: none)
     float* combined_out = nullptr;  // where this container hands its band areas on (null: none)
     int32_t lane = -1;              // the chain's split lane (-1: none; see split_ahead)
+    // The bands' sum into the signal (and the hand-over areas) is left for
+    // sum_bands on the lane (needs a lane; otherwise process sums them).
+    int32_t sum_later = 0;
 };
 
 inline constexpr int32_t kContainerBands = 9;
@@ -105,13 +110,26 @@ public:
     void split_ahead(const BandContainerCall& call);
     // The worker job of split_ahead on channel `channel` of lane `lane`.
     void split_lane_channel(int32_t lane, int32_t channel);
+    // After a process() with `sum_later` on the lane `call.lane`, outside
+    // block order: adds the block's band outputs, kept on the lane, into
+    // `call.signal` (and the hand-over areas `call.combined_out`) and
+    // corrects the sum's flat tops, as process() does without `sum_later`,
+    // on the caller's thread (a job on the workers costs more than the sum).
+    // It reads only the lane, which the chain's next block rewrites: the
+    // container's own state may already hold a later block. Nothing when
+    // the lane has no sum left.
+    void sum_bands(const BandContainerCall& call);
     // The worker jobs on channel `channel`; the band job `job` runs the
     // bands of channel job % channels, all of them or (where the bands are
-    // independent and the workers are there) one of their two halves.
+    // independent and the workers are there) one of their two halves (gain
+    // bands from their drive and level inputs on: the split job only splits
+    // them, and does not run when a split ahead left them in place).
     void split_channel(int32_t channel);
     void process_channel(int32_t job);
-    // The coupled and pulled gains, the bands' sum into the signal (and the
-    // hand-over areas) and the flat tops correction of one channel.
+    // The coupled and pulled gains, the bands' output gains (gain mode),
+    // then (unless the block's sum is left for sum_bands) the bands' sum
+    // into the signal (and the hand-over areas) and the flat tops
+    // correction of one channel.
     void finish_channel(int32_t channel);
     // The largest density x drive x output level of its bands, 1.0 for none
     // (read from the set-up's copy of the settings only: another chain
@@ -176,9 +194,25 @@ private:
     // finish_channel on every channel (the finish job), then the gain
     // histograms in channel order.
     void finish_bands(const BandContainerCall& call);
-    void recombine_channel(int32_t c);
+    // What the bands' sum of a block takes from the block in the container.
+    struct BandSum {
+        int32_t bands = 0;
+        int32_t channels = 0;
+        int32_t size = 0;                           // N
+        std::array<float, kContainerBands> level{};  // each band's factor into the sum
+        std::array<uint8_t, kContainerBands> silent{};  // neither heard nor in a difference listen
+        uint8_t flat_tops = 0;
+    };
+    BandSum band_sum() const;
+    void apply_output_gains(int32_t c);  // gain mode: each band's output gain and limiter
+    // The bands `bands` (laid out as the band area) of channel c summed into
+    // `signal` (and the hand-over areas `out`), then the flat tops
+    // correction with `correction` under `windows`.
+    static void sum_channel(const BandSum& sum, const float* bands, const float* correction,
+                            const SplitWindows& windows, float* signal, float* out, int32_t c);
     void release_band_frames();
-    void correct_flat_tops(float* channel_signal) const;
+    static void correct_flat_tops(float* channel_signal, int32_t N, const float* correction,
+                                  const SplitWindows& windows);
     bool gain_mode() const { return mode_ == 2; }
     // Band b's records as the set-up hands them to the band: its section's
     // records with the container's density, aggressiveness, time multipliers
@@ -332,6 +366,11 @@ private:
         int32_t band_count = 0;
         int32_t channels = 0;
         uint8_t ready = 0;
+        // The block's bands are in `bands` from process() on (they are the
+        // block's band area); a sum left for sum_bands with what it needs.
+        BandSum sum;
+        ZeroedArray<float> correction;  // the flat tops correction (kBandWeightFloats)
+        uint8_t sum_pending = 0;
     };
     std::array<SplitLane, kContainerLanes> lanes_{};
     // Counts the weight table rebuilds (under the weight lock).
@@ -340,7 +379,14 @@ private:
     bool use_workers_ = true;
     std::mutex weights_mutex_;
     BandSplitJob split_job_;
-    SplitWindows split_windows_;  // the block's window and the split's, per sample
+    SplitWindows split_windows_;  // the block's window and the split's, per sample (no lane)
+    // The block's band area (its lane's bands, or band_area_ without a
+    // lane), the window factors it is split and filtered with (its lane's,
+    // or split_windows_) and whether its sum is left for sum_bands.
+    float* block_bands_ = nullptr;
+    const SplitWindows* block_windows_ = nullptr;
+    uint8_t sum_later_ = 0;
+    BandSum block_sum_{};  // the finish job's block
     const float* gate_rows_ = nullptr;
     float* fft_buffer_ = nullptr;
     float* fft_mull_buffer_ = nullptr;

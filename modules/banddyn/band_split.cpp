@@ -96,9 +96,10 @@ void split_channel(const BandSplitJob& job, int32_t c) {
             job.fft->inverse(weighted, out);
             SplitWindows::apply(out, job.back, n);
         } else {
-            std::memcpy(out,
-                        job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run,
-                        sizeof(float) * static_cast<std::size_t>(n));
+            // A split done ahead into the band's own area is already there.
+            const float* from =
+                job.pre_split + static_cast<std::size_t>(b) * kPreSplitBandFloats + run;
+            if (from != out) std::memcpy(out, from, sizeof(float) * static_cast<std::size_t>(n));
         }
         if (job.prepare != nullptr) job.prepare(job.owner, b, c);
     }

@@ -86,7 +86,8 @@ struct BandSplitJob {
 // Splits channel c: without pre-split input one forward FFT of the channel
 // (times `into`) into its spectrum, then per band the weighted spectrum and
 // its inverse FFT (scaled by 1 / N, times `back`) into the band's input; with
-// pre-split input N floats of each band's channel copied. Each band is prepared after its input.
+// pre-split input N floats of each band's channel copied (nothing where the
+// pre-split input is the band's input itself). Each band is prepared after its input.
 void split_channel(const BandSplitJob& job, int32_t c);
 
 }  // namespace vantrel

@@ -1,8 +1,9 @@
-// The band containers and the gain computer through the engine: MB3 with
-// its release gate and spectral balance compensation handing its bands to
-// MB5, ND and ICN2, with the chain's workers, on 1, 2 and 4 chain threads:
-// the output is the same (the thread sanitizer build runs this too, so the
-// containers' split and band jobs on the workers are checked for races).
+// The band containers and the gain computer through the engine, with the
+// chain's workers, on 1, 2 and 4 chain threads: the output is the same (the
+// thread sanitizer build runs this too, so the containers' jobs on the
+// workers and the bands they keep per chain are checked for races). MB3 with its release gate and spectral balance compensation hands
+// its bands to MB5, with ND and ICN2; and MB3 with flat band tops and
+// coupling before an MB5 that splits its own bands.
 #include "tests/processor/chain_count_check.h"
 
 namespace vantrel {
@@ -22,8 +23,23 @@ void band_stages(ProcessingEngine& e) {
     e.settings.more_than_one_core = 1;
 }
 
+void flat_tops_before_mb5(ProcessingEngine& e) {
+    ChainSettings& cs = e.chain_settings;
+    cs.multiband3.enabled = 1;
+    cs.multiband3.flat_band_tops = 1;
+    cs.multiband3.coupling = 0.4f;
+    cs.multiband5.enabled = 1;
+    cs.multiband5.combine_with_previous = 0;
+    e.settings.GlobMCor = 1;
+    e.settings.more_than_one_core = 1;
+}
+
 TEST(BandStagesOnChains, OutputDoesNotDependOnTheChainCount) {
-    chain_count_check::expect_same_output_on_chains(band_stages);
+    for (void (*switch_on)(ProcessingEngine&) : {band_stages, flat_tops_before_mb5}) {
+        SCOPED_TRACE(switch_on == band_stages ? "MB3 handing its bands to MB5, ND, ICN2"
+                                              : "MB3 with flat band tops, MB5 on its own");
+        chain_count_check::expect_same_output_on_chains(switch_on);
+    }
 }
 
 }  // namespace

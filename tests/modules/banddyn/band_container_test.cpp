@@ -3,7 +3,7 @@
 // container with ratio 1, the same output with and without workers, the
 // coupling matrix, band monitoring and the release gate curve; in spectral
 // mode, held bands (coupling, edge pulls, the boosts of "Zadozer Edovovuz 2")
-// with and without workers.
+// with and without workers; splits ahead and band sums left on the lanes.
 #include "modules/banddyn/band_container.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +392,117 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
         const std::vector<float>& want = block;
         ASSERT_EQ(0, std::memcmp(want.data(), got.data(), sizeof(float) * want.size()))
             << "block " << k;
+    }
+}
+
+// A band sum left for after the container (each block on its own lane)
+// gives the bytes and hand-over areas of the sum in process(), also when the
+// next block has run through the container (and rebuilt its tables) before
+// the sum; a second sum of the same block changes nothing.
+TEST_F(Container, ABandSumLeftOnTheLaneGivesTheBytesOfTheSumInProcess) {
+    struct Case {
+        const char* name;
+        uint8_t kind;  // 0: gain bands (mode 2), 1: spectral bands (mode 1)
+        float flat_response;
+        uint8_t flat_tops;
+        float coupling;
+        float pull;
+        int32_t monitored;  // -1: none
+    };
+    const Case cases[] = {
+        {"gain bands, flat band tops, coupled", 0, 0.54f, 1, 0.6f, 0.0f, -1},
+        {"gain bands, flat response, pulled, band 2 monitored", 0, 0.54f, 0, 0.0f, 0.5f, 2},
+        {"spectral bands, coupled and pulled", 1, 0.0f, 0, 0.6f, 0.5f, -1},
+    };
+    const std::vector<std::pair<double, double>> tones = {
+        {60.0, 12000.0}, {700.0, 9000.0}, {2500.0, 12000.0}, {9000.0, 3000.0}};
+    constexpr int32_t kChannels = 3;
+    const std::size_t area_floats = kContainerBands * kPreSplitBandFloats;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BandContainerSettings cs = c.kind == 0 ? settings : BandContainerSettings{0, 1, 3, 0};
+        cs.enabled = 1;
+        cs.band_count = 5;
+        cs.flat_response = c.flat_response;
+        cs.flat_band_tops = c.flat_tops;
+        cs.coupling = c.coupling;
+        cs.pull_2_to_1 = cs.pull_3_to_2 = cs.pull_n2_to_n1 = cs.pull_n1_to_n = c.pull;
+        cs.monitor.fill(0);
+        if (c.monitored >= 0) cs.monitor[static_cast<std::size_t>(c.monitored)] = 1;
+        for (auto& p : cs.band_params) {
+            p.ratio = 8.0f;
+            p.threshold = 1500.0f;
+            p.knee = 0.0f;
+            p.limit_level = 0.5f;
+        }
+        auto inside = std::make_unique<BandContainer>(&cs, 30, 0);
+        auto later = std::make_unique<BandContainer>(&cs, 30, 0);
+        ThreadJobs jobs(*later);
+        auto call_for = [&](std::vector<float>& signal, std::vector<float>& area, int32_t lane,
+                            bool workers) {
+            BandContainerCall call;
+            call.block.format = &format;
+            call.block.channels = kChannels;
+            call.block.jobs = workers ? &jobs : nullptr;
+            call.signal = signal.data();
+            call.multicore = workers ? 1 : 0;
+            call.combined_out = area.data();
+            call.lane = lane;
+            call.sum_later = lane >= 0 ? 1 : 0;
+            return call;
+        };
+        auto process = [&](BandContainer& bc, const BandContainerCall& call) {
+            bc.prepare(cs);
+            pool->reset();
+            bc.process(call);
+            for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i));
+        };
+        // Blocks two at a time: block k on lane 0, block k + 1 on lane 1
+        // through the container, then both sums.
+        double changed = 0.0;
+        for (int64_t k = 0; k < 6; k += 2) {
+            const bool workers = k == 2;
+            std::vector<float> in[2], want[2], want_area[2], got[2], got_area[2];
+            for (int32_t j = 0; j < 2; ++j) {
+                make_block(k + j, tones, kChannels);
+                in[j] = want[j] = got[j] = block;
+                want_area[j].assign(area_floats, -1.0f);
+                got_area[j].assign(area_floats, -1.0f);
+            }
+            // The tables change for the second block of the middle pair.
+            const float centre = cs.centre_frequency[1];
+            for (BandContainer* bc : {inside.get(), later.get()})
+                for (int32_t j = 0; j < 2; ++j) {
+                    cs.centre_frequency[1] = k == 2 && j == 1 ? centre + 100.0f : centre;
+                    const int32_t lane = bc == later.get() ? j : -1;
+                    std::vector<float>& signal = lane < 0 ? want[j] : got[j];
+                    std::vector<float>& area = lane < 0 ? want_area[j] : got_area[j];
+                    process(*bc, call_for(signal, area, lane, workers && lane >= 0));
+                }
+            cs.centre_frequency[1] = centre;
+            for (int32_t j = 0; j < 2; ++j) {
+                const BandContainerCall call = call_for(got[j], got_area[j], j, workers);
+                later->sum_bands(call);
+                const std::vector<float> once = got[j];
+                later->sum_bands(call);
+                ASSERT_EQ(0, std::memcmp(once.data(), got[j].data(), sizeof(float) * once.size()))
+                    << "block " << k + j << ": summed twice";
+                ASSERT_EQ(0, std::memcmp(want[j].data(), got[j].data(),
+                                         sizeof(float) * want[j].size()))
+                    << "block " << k + j;
+                ASSERT_EQ(0, std::memcmp(want_area[j].data(), got_area[j].data(),
+                                         sizeof(float) * area_floats))
+                    << "block " << k + j << ": hand-over areas";
+                for (int32_t ch = 0; ch < kChannels; ++ch)
+                    for (int32_t i = 0; i < kN; ++i) {
+                        const std::size_t at = static_cast<std::size_t>(ch) * kBandChannelFloats + i;
+                        ASSERT_TRUE(std::isfinite(got[j][at]));
+                        changed = std::max(changed, static_cast<double>(std::fabs(got[j][at] -
+                                                                                  in[j][at])));
+                    }
+            }
+        }
+        EXPECT_GT(changed, 10.0) << "the bands did not act on the block";
     }
 }
 
