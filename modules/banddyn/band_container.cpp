@@ -63,8 +63,8 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
     band_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
     level_area_ = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
     fine_curve_ = make_zeroed_array<float>(kFineGrid);
-    attenuation_ = make_zeroed_array<float>(
-        static_cast<std::size_t>(kBandBlockChannels) * kContainerBands * kBand);
+    attenuation_ = make_zeroed_array<float>(static_cast<std::size_t>(kBandBlockChannels) *
+                                            kContainerBands * kBand);
     build_split_ =
         make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
     build_output_ =
@@ -252,7 +252,7 @@ bool BandContainer::update_band_weights() {
     ++rebuild_count_;
     rebuild_weights(std::min(n, kContainerBands), N, G);
     weights_rebuilt_ = 1;
-    ++weights_generation_;
+    weights_generation_.fetch_add(1, std::memory_order_release);
     if (rebuild_count_ > 1) cached_fft_size_ = -1;
     --rebuild_count_;
     return true;
@@ -525,8 +525,8 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     lane.ready = 0;
     const StageBlock& blk = call.block;
-    if (blk.format == nullptr || call.signal == nullptr || call.combined_in != nullptr || lane.bands == nullptr || lane.spectrum == nullptr ||
-        lane.weighted == nullptr)
+    if (blk.format == nullptr || call.signal == nullptr || call.combined_in != nullptr ||
+        lane.bands == nullptr || lane.spectrum == nullptr || lane.weighted == nullptr)
         return;
     const int32_t N = blk.format->size;
     if (N < 4 || N > 4096 || order_of(N) < 0) return;
@@ -537,13 +537,20 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
     // The lane splits with its own copy of the split weights, taken under
     // the weight lock with the generation they belong to: the chains' splits
     // run side by side, and a rebuild by another block waits only for the
-    // copy (one that came first shows in the generation).
-    {
+    // copy (one that came first shows in the generation). A copy of the
+    // current generation for this block size and band count is the tables
+    // as they are (a rebuild raises the generation), so only a rebuild since
+    // the lane's last copy takes the lock.
+    if (lane.generation != weights_generation_.load(std::memory_order_acquire) ||
+        lane.weights_size != N || lane.weights_bands != settings_.band_count) {
         std::lock_guard<std::mutex> lock(weights_mutex_);
+        lane.weights_bands = -1;
         if (cached_fft_size_ != N || cached_band_count_ != settings_.band_count) return;
         std::copy_n(split_weights_.data(), static_cast<std::size_t>(n) * kBandWeightFloats,
                     lane.weights.get());
-        lane.generation = weights_generation_;
+        lane.generation = weights_generation_.load(std::memory_order_relaxed);
+        lane.weights_size = N;
+        lane.weights_bands = settings_.band_count;
     }
     lane.job = BandSplitJob{};
     lane.job.fft = fft;
@@ -700,9 +707,7 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
 }
 
 void BandContainer::process_channel(int32_t job) {
-    if (job < 0 || channel_count_ <= 0 ||
-        job >= channel_count_ * band_parts_)
-        return;
+    if (job < 0 || channel_count_ <= 0 || job >= channel_count_ * band_parts_) return;
     // Job j runs part j / channels of the bands of channel j % channels.
     const int32_t c = job % channel_count_;
     const int32_t part = job / channel_count_;
@@ -802,7 +807,8 @@ void BandContainer::update_coupling_matrix() {
             for (int32_t j = 0; j < n; ++j) {
                 float q = f(r) / f(j);
                 if (q < 1.0f) q = 1.0f / q;
-                M[static_cast<std::size_t>(j)] = r == j ? 1.0f : std::pow(coupling_factor, std::log2(q));
+                M[static_cast<std::size_t>(j)] =
+                    r == j ? 1.0f : std::pow(coupling_factor, std::log2(q));
             }
             if (LF > 0.0f) {
                 const float X = M[static_cast<std::size_t>(n - 1)];
@@ -881,7 +887,8 @@ void BandContainer::couple_and_pull(int32_t c) {
                 if (own_gain(j, c) == nullptr) continue;
                 w[static_cast<std::size_t>(terms)] =
                     coupling_matrix_[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
-                a[static_cast<std::size_t>(terms)] = attenuation + static_cast<std::size_t>(j) * kBand;
+                a[static_cast<std::size_t>(terms)] =
+                    attenuation + static_cast<std::size_t>(j) * kBand;
                 ++terms;
             }
             float* out;
@@ -1033,8 +1040,9 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     if (call.lane >= 0 && call.lane < kContainerLanes) {
         SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
         if (band_inputs_ == nullptr && lane.ready != 0 && lane.input == call.signal &&
-            lane.generation == weights_generation_ && lane.fft_size == N && lane.band_count == n &&
-            lane.channels == channel_count_ && lane.overlap == call.block.format->overlap &&
+            lane.generation == weights_generation_.load(std::memory_order_relaxed) &&
+            lane.fft_size == N && lane.band_count == n && lane.channels == channel_count_ &&
+            lane.overlap == call.block.format->overlap &&
             (lane.job.into == nullptr) == (split_job_.into == nullptr))
             split_job_.pre_split = lane.bands.get();
         lane.ready = 0;
@@ -1172,9 +1180,9 @@ void BandContainer::sum_channel(const BandSum& s, const float* bands, const floa
     for (int32_t b = 0; b < n; ++b) {
         const auto i = static_cast<std::size_t>(b);
         const float* x = bands + i * kBandAreaFloats + static_cast<std::size_t>(c) * kBand;
-        float* out = out_area != nullptr ? out_area + i * kPreSplitBandFloats +
-                                               static_cast<std::size_t>(c) * kBand
-                                         : nullptr;
+        float* out = out_area != nullptr
+                         ? out_area + i * kPreSplitBandFloats + static_cast<std::size_t>(c) * kBand
+                         : nullptr;
         if (s.silent[i] != 0) {
             if (out != nullptr) std::fill(out, out + N, 0.0f);
             continue;
@@ -1246,7 +1254,7 @@ void BandContainer::release_band_frames() {
 }
 
 void BandContainer::correct_flat_tops(float* x, int32_t N, const float* correction,
-                                     const SplitWindows& windows) {
+                                      const SplitWindows& windows) {
     const RealFft* fft = fft_spec(order_of(N));
     if (fft == nullptr) return;
     // Corrected under the split's window, as the bands were split.

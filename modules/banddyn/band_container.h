@@ -33,6 +33,7 @@
 // matrix (row: receiving band), g_b = band b's gain curve of a channel.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -198,8 +199,8 @@ private:
     struct BandSum {
         int32_t bands = 0;
         int32_t channels = 0;
-        int32_t size = 0;                           // N
-        std::array<float, kContainerBands> level{};  // each band's factor into the sum
+        int32_t size = 0;                               // N
+        std::array<float, kContainerBands> level{};     // each band's factor into the sum
         std::array<uint8_t, kContainerBands> silent{};  // neither heard nor in a difference listen
         uint8_t flat_tops = 0;
     };
@@ -360,7 +361,9 @@ private:
         BandSplitJob job;
         SplitWindows windows;  // the lane's own copy of the split's window factors
         const float* input = nullptr;
-        uint64_t generation = 0;
+        uint64_t generation = 0;   // of the weights copied into `weights`
+        int32_t weights_size = 0;  // the block size and band count they were copied for
+        int32_t weights_bands = -1;
         int32_t fft_size = 0;
         int32_t overlap = -1;  // the overlap the lane's window factors were made for
         int32_t band_count = 0;
@@ -373,8 +376,9 @@ private:
         uint8_t sum_pending = 0;
     };
     std::array<SplitLane, kContainerLanes> lanes_{};
-    // Counts the weight table rebuilds (under the weight lock).
-    uint64_t weights_generation_ = 0;
+    // Counts the weight table rebuilds (raised under the weight lock once a
+    // rebuild is done; read without it by a lane that checks its copy).
+    std::atomic<uint64_t> weights_generation_{0};
 
     bool use_workers_ = true;
     std::mutex weights_mutex_;

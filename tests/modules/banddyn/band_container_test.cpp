@@ -395,6 +395,65 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
     }
 }
 
+// Once a lane holds the split weights of the tables as they are, its next
+// split ahead takes no lock: here the weight lock is held by another thread
+// meanwhile, and the split still comes back at once and gives the bytes of a
+// fresh split. (Were it to wait for the lock, the holder gives up after ten
+// seconds and the test fails instead of hanging.)
+TEST_F(Container, ASplitAheadInTheSteadyStateTakesNoLock) {
+    settings.band_count = 5;
+    auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
+    const std::vector<std::pair<double, double>> tones = {{120.0, 12000.0}, {3000.0, 7000.0}};
+    auto split = [&] {
+        BandContainerCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = block.data();
+        call.lane = 0;
+        ahead->split_ahead(call);
+    };
+    make_block(0, tones);
+    run(*ahead, 2);  // builds the tables
+    make_block(1, tones);
+    split();  // the lane's first copy of them, under the lock
+    run(*ahead, 2, nullptr, 0, false);
+
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false;
+    bool done = false;
+    bool gave_up = false;
+    std::thread holder([&] {
+        std::lock_guard<std::mutex> lock(ahead->weight_lock());
+        std::unique_lock<std::mutex> l(m);
+        held = true;
+        cv.notify_all();
+        gave_up = !cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+    });
+    {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return held; });
+    }
+    make_block(2, tones);
+    split();
+    {
+        std::lock_guard<std::mutex> l(m);
+        done = true;
+    }
+    cv.notify_all();
+    holder.join();
+    EXPECT_FALSE(gave_up) << "the split ahead waited for the weight lock";
+
+    run(*ahead, 2, nullptr, 0, false);
+    const std::vector<float> got = block;
+    for (int64_t k = 0; k < 3; ++k) {
+        make_block(k, tones);
+        run(*fresh, 2, nullptr, -1, k == 0);
+    }
+    ASSERT_EQ(0, std::memcmp(block.data(), got.data(), sizeof(float) * block.size()));
+}
+
 // A band sum left for after the container (each block on its own lane)
 // gives the bytes and hand-over areas of the sum in process(), also when the
 // next block has run through the container (and rebuilt its tables) before
