@@ -164,9 +164,9 @@ private:
         lowpass(module.get(), signal, toggle, s);
     }
     // The Hear test of a stage with index n.
-    bool hear(int32_t n) const { return !(cs_->hear.active != 0 && cs_->hear.selected < n); }
+    bool hear(int32_t n) const { return !(cfg_->hear_active != 0 && cfg_->hear_selected < n); }
     // The pre-chain's stage limit for a stage of rank r.
-    bool allowed(int32_t r) const { return cs_->stage_limit_on == 0 || cs_->stage_limit >= r; }
+    bool allowed(int32_t r) const { return cfg_->stage_limit_on == 0 || cfg_->stage_limit >= r; }
 
     // The difference monitor's brackets around a stage.
     void capture(int32_t hear_switch);

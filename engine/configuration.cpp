@@ -695,6 +695,15 @@ void fill_prechain_switches(const EngineConfig& config, const EngineSettings& se
     record.ng_on = chain_settings.noise_gate.NoisEnab;
 }
 
+// The diagnostic switches the stage driver tests per block: the stage
+// limit and the Hear selection, as the settings have them now.
+void fill_diagnostic_switches(const ChainSettings& chain_settings, ChainConfig& record) {
+    record.stage_limit_on = chain_settings.stage_limit_on;
+    record.stage_limit = chain_settings.stage_limit;
+    record.hear_active = chain_settings.hear.active;
+    record.hear_selected = chain_settings.hear.selected;
+}
+
 // The switches and levels of the main chain's stages.
 void fill_main_chain_switches(const EngineConfig& config, const EngineSettings& settings,
                               const ChainSettings& chain_settings, ChainConfig& record) {
@@ -850,6 +859,7 @@ void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
     const ChainConfig previous = record;
     fill_stream_and_output_mode(config, settings, chain_settings, format, record);
     fill_prechain_switches(config, settings, chain_settings, format, record);
+    fill_diagnostic_switches(chain_settings, record);
     fill_main_chain_switches(config, settings, chain_settings, record);
     fill_output_switches(config, settings, chain_settings, record);
     // A new number only for a record that changed (or the first one, or

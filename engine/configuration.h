@@ -305,6 +305,15 @@ struct ChainConfig {
     uint8_t dc_low_floor = 0;  // declipper low-floor mode (same block at both rates, no linear HPF)
     uint8_t fh_on = 0;
     uint8_t ng_on = 0;
+    // The pre-chain's stage limit: while the switch is on, a stage of rank r
+    // runs only when the limit is at least r.
+    uint8_t stage_limit_on = 1;
+    int32_t stage_limit = 99;
+
+    // The "Hear" selection: while active, the stages after the selected
+    // block (99 = none) are greyed out.
+    uint8_t hear_active = 1;
+    int32_t hear_selected = 99;
 
     // main chain
     uint8_t multicore_on = 0;

@@ -211,9 +211,9 @@ const PrechainCase kPrechainCases[] = {
      {"L:Chain_HQ PC IN"},
      {1}},
     {"stage limit 0: PN runs, DC DQ DL FH NG do not",
-     [](ChainConfig& k, ChainSettings& s, ProcessingChain&) {
+     [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
-         s.stage_limit = 0;
+         k.stage_limit = 0;
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC PN", "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC",
       "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
@@ -251,8 +251,7 @@ const PrechainCase kPrechainCases[] = {
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
     for (const auto& c : kPrechainCases) {
         SCOPED_TRACE(c.name);
-        config = ChainConfig{};
-        settings.stage_limit = 99;
+        config = ChainConfig{};  // the stage limit lets every stage run
         chain->mode_word = 1;
         c.setup(config, settings, *chain);
         trace.events.clear();
@@ -367,7 +366,7 @@ TEST_F(StageDriverTest, HearSelectionRunsOnlyStepsUpToTheSelectedIndex) {
         config.eq_on = config.mb2_on = config.bass_boost_on = config.bs412_on = config.sb1_on = 1;
         config.bass_protection_on = config.hard_limit_on = 1;
         config.block_order[0] = 12;
-        settings.hear.selected = c.selected;
+        config.hear_selected = c.selected;
         run_block();
         const Strings got = calls();
         for (const auto& name : c.present)
@@ -381,11 +380,66 @@ TEST_F(StageDriverTest, HearSelectionRunsOnlyStepsUpToTheSelectedIndex) {
 
 TEST_F(StageDriverTest, HearInactiveLetsEveryStepRun) {
     config.eq_on = 1;
-    settings.hear.selected = 0;
-    settings.hear.active = 0;
+    config.hear_selected = 0;
+    config.hear_active = 0;
     run_block();
     const Strings got = calls();
     EXPECT_NE(std::find(got.begin(), got.end(), "EqualizerProcess"), got.end());
+}
+
+TEST_F(StageDriverTest, ARewrittenHearSelectionOrStageLimitWaitsForTheNextConfiguration) {
+    // The main thread rewrites the shared Hear selection and stage limit
+    // while blocks run: the driver keeps what the latest configuration
+    // update put into the switch record, and the next update takes the
+    // rewritten values. The equaliser (Hear index 16) shows the Hear
+    // selection, the declipper (rank 1) the stage limit.
+    EngineSettings engine_settings;
+    EngineConfig engine;
+    StreamFormat processing_format;
+    StreamFormat base_format;
+    ConfigTargets targets;
+    targets.processing_format = &processing_format;
+    targets.base_format = &base_format;
+    const auto configure = [&] {
+        update_configuration(engine, engine_settings, settings, targets, 44100.0f);
+        fill_chain_config(engine, engine_settings, settings, config, processing_format);
+        config.eq_on = config.dc_on = 1;
+        config.true_bass_place = config.absolute_highs_place = 3;
+    };
+    struct Step {
+        const char* name;
+        int32_t hear_selected, stage_limit;  // what the shared settings hold
+        bool configure;                      // a configuration update before the block
+        bool equaliser, declipper;           // whether each runs
+    };
+    const Step steps[] = {
+        {"first configuration: every stage runs", 99, 99, true, true, true},
+        {"Hear 8 and limit 0 rewritten: nothing changes yet", 8, 0, false, true, true},
+        {"the next configuration takes them", 8, 0, true, false, false},
+        {"rewritten back: the record keeps them", 99, 99, false, false, false},
+        {"the next configuration lets every stage run", 99, 99, true, true, true},
+        {"only the Hear selection rewritten", 8, 99, true, false, true},
+        {"only the stage limit rewritten", 99, 0, true, true, false},
+    };
+    uint32_t serial = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        settings.hear.selected = step.hear_selected;
+        settings.stage_limit = step.stage_limit;
+        if (step.configure) {
+            configure();
+            EXPECT_NE(config.configuration_serial, serial);  // a new configuration
+            serial = config.configuration_serial;
+        }
+        block = input;
+        run_block();
+        const Strings got = calls();
+        const bool equaliser = std::find(got.begin(), got.end(), "EqualizerProcess") != got.end();
+        const bool declipper = std::find(got.begin(), got.end(), "Declip") != got.end();
+        EXPECT_EQ(equaliser, step.equaliser);
+        EXPECT_EQ(declipper, step.declipper);
+        expect_pool_balanced();
+    }
 }
 
 // The level budget of the reference copy, read at the ICN2 clip.
