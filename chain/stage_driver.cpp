@@ -19,7 +19,6 @@ StageDriver::StageDriver(ProcessingChain& chain, int c, float* block)
       c_(c),
       block_(block),
       cfg_(chain.block_config[static_cast<std::size_t>(c)]),
-      cs_(chain.settings),
       fmt_(chain.format[static_cast<std::size_t>(c)]),
       pool_(chain.pool[static_cast<std::size_t>(c)]),
       trace_(chain.trace),

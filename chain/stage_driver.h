@@ -101,11 +101,10 @@ private:
     };
 
     // ------------------------------------------------------------ helpers
-    // Whether the stages can run at all: a switch record, settings, a
-    // format with a pool and a block.
+    // Whether the stages can run at all: a switch record, a format with a
+    // pool and a block.
     bool can_run() const {
-        return cfg_ != nullptr && cs_ != nullptr && fmt_ != nullptr && pool_ != nullptr &&
-               block_ != nullptr;
+        return cfg_ != nullptr && fmt_ != nullptr && pool_ != nullptr && block_ != nullptr;
     }
     // A trace entry (nothing without a trace).
     void note(StageEvent::Kind kind, const char* text, int32_t section_number = 0);
@@ -288,7 +287,6 @@ private:
     const int c_;
     float* const block_;
     const ChainConfig* const cfg_;
-    const ChainSettings* const cs_;
     StreamFormat* const fmt_;
     ScratchPool* const pool_;
     StageTrace* const trace_;
