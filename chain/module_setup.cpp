@@ -178,10 +178,14 @@ void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
     if (settings == nullptr) return;
     const ChainSettings& cs = *settings;
     auto& sl = slots;
-    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, cs.post_agc_params, format);
-    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, format);
-    if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, format);
-    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, format);
+    // A band that is off builds its tables when a set-up switches it on (or
+    // at its first block), not at the start-up.
+    const StreamFormat* post_agc = cs.post_agc_params.enabled != 0 ? format : nullptr;
+    const StreamFormat* singleband2 = cs.singleband2_params.enabled != 0 ? format : nullptr;
+    if (sl.ag_c) sl.ag_c->prepare(cs.post_agc, cs.post_agc_params, post_agc);
+    if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, post_agc);
+    if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, singleband2);
+    if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, singleband2);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

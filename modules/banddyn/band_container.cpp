@@ -139,8 +139,12 @@ void BandContainer::derive_settings(const StreamFormat* format) {
     prepare_band_records(format);
 }
 
-void BandContainer::prepare(const BandContainerSettings& s, const StreamFormat* format) {
+void BandContainer::prepare(const BandContainerSettings& s, const StreamFormat* stream) {
     settings_ = s;
+    // The tables of a container that is off are built when a set-up switches
+    // it on (or by its first block): built now they would only cost the
+    // start-up its time and the memory its pages.
+    const StreamFormat* format = settings_.enabled != 0 ? stream : nullptr;
     derive_settings(format);
     // The weight tables for the stream's block size and rate, so that the
     // blocks find them built.

@@ -316,6 +316,21 @@ TEST_F(Container, ASetUpGivenTheGeometryBuildsTheWeightTablesForTheBlocks) {
     EXPECT_NEAR(amplitude(block, 0, 700.0, 0) / amplitude(input, 0, 700.0, 0), 1.0, 0.01);
 }
 
+TEST_F(Container, AContainerThatIsOffBuildsItsTablesOnlyOnceASetUpSwitchesItOn) {
+    // The program sets every container up at the start; one that is off
+    // must not spend the start-up on its tables (nor touch their pages).
+    settings.band_count = 5;
+    settings.enabled = 0;
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->prepare(settings, &format);
+    EXPECT_EQ(bc->centre_bins()[1], 0);
+    EXPECT_EQ(bc->split_row(1)[2], 0.0f);
+    settings.enabled = 1;
+    bc->prepare(settings, &format);
+    EXPECT_GT(bc->centre_bins()[1], 0);
+    EXPECT_GT(bc->split_row(1)[2], 0.0f);
+}
+
 TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
     settings.band_count = 5;
     settings.flat_response = 0.54f;
