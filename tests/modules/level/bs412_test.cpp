@@ -256,7 +256,8 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
         const float final_down = std::max(0.0f, down);
         struct Expected {
             const PowerLevelProcessor* p;
-            float attack, decay, right_peak_ratio;
+            float attack, decay;
+            float right_peak_ratio;  // the de-esser's keep the reset value, 2
         };
         const Expected expected[] = {
             {m.limiter_final.get(), 0.001f, final_down, 1.2f},
@@ -271,7 +272,7 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
             EXPECT_FLOAT_EQ(e.p->attack_speed, e.attack);
             EXPECT_FLOAT_EQ(e.p->decay_speed, e.decay);
             EXPECT_EQ(e.p->peak_ratio[0], 1.2f);
-            EXPECT_EQ(e.p->peak_ratio[1], e.right_peak_ratio);  // the reset value, 2, on the de-esser's
+            EXPECT_EQ(e.p->peak_ratio[1], e.right_peak_ratio);
             EXPECT_EQ(e.p->mpx_limited, 1);
         }
         EXPECT_EQ(m.limiter_final->rise_limit, 1);
