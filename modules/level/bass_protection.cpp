@@ -149,6 +149,20 @@ void IldpModule::prepare(const CommonSettings& common_settings) {
     settings_ = common_settings;
     has_settings_ = true;
     level_factor_ = bass_protection_level_factor(settings_);
+    configure_bands();
+}
+
+// The crossovers the settings give: the split at 125-175 Hz, or at half
+// that with "Two steps", and the re-clip bands at twice the splits.
+void IldpModule::configure_bands() {
+    if (settings_.LdBsPr2S != 0)
+        set_band(*split_filter, 62.5f, 87.5f);
+    else
+        set_band(*split_filter, 125.0f, 175.0f);
+    set_band(*reclip_filter, 2.0f * split_filter->band_window->upper_ramp_start,
+             2.0f * split_filter->band_window->upper_edge);
+    set_band(*step2_reclip_filter, 2.0f * step2_split_filter->band_window->upper_ramp_start,
+             2.0f * step2_split_filter->band_window->upper_edge);
 }
 
 float IldpModule::bass_protection() const { return level_factor_; }
@@ -182,15 +196,7 @@ bool IldpModule::protect(const BassProtectionCall& call, float* x, float* y) {
     for (SpectralFilterModule* f : filters()) f->rate = rate;
     guard_step1->rate = rate;
     guard_step2->rate = rate;
-    const bool two_steps = settings_.LdBsPr2S != 0;
-    if (two_steps)
-        set_band(*split_filter, 62.5f, 87.5f);
-    else
-        set_band(*split_filter, 125.0f, 175.0f);
-    set_band(*reclip_filter, 2.0f * split_filter->band_window->upper_ramp_start,
-             2.0f * split_filter->band_window->upper_edge);
-    set_band(*step2_reclip_filter, 2.0f * step2_split_filter->band_window->upper_ramp_start,
-             2.0f * step2_split_filter->band_window->upper_edge);
+    const bool two_steps = settings_.LdBsPr2S != 0;  // the bands come from the set-up
 
     extra_loudness = call.loudness_offset;
     // (An extra loudness of -1 or less would leave no clip level: none is applied.)

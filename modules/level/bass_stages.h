@@ -159,6 +159,8 @@ private:
     CommonSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
     float level_factor_ = 1.0f;  // the boost's factor for the level budget
+    // The split and re-clip bands from the copy's "Two steps".
+    void configure_bands();
 
     std::array<SpectralFilterModule*, 6> filters() const {
         return {split_filter.get(),        reclip_filter.get(),     step2_split_filter.get(),

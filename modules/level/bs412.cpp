@@ -44,6 +44,12 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
       limiter_debass_weighted(std::make_unique<PowerLevelProcessor>()),
       bass_splitter(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
       weighting_settings(std::make_unique<FftFilterSettings>()) {
+    for (PowerLevelProcessor* p : processors()) {
+        p->gate_level = 0.0f;
+        p->coupling = 1.0f;
+        p->scaled_gains = 1;
+        p->soft_knee = 0;
+    }
     if (bs412_settings != nullptr) {
         settings_ = *bs412_settings;
         has_settings_ = true;
@@ -52,12 +58,7 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
         speeds_ = *speeds;
         has_speeds_ = true;
     }
-    for (PowerLevelProcessor* p : processors()) {
-        p->gate_level = 0.0f;
-        p->coupling = 1.0f;
-        p->scaled_gains = 1;
-        p->soft_knee = 0;
-    }
+    configure_processors();
     // The loudness weighting: the low-frequency roll-off alone (an emphasis
     // of time constant 0 is flat).
     FftFilterSettings& ws = *weighting_settings;
@@ -81,6 +82,37 @@ void Bs412Module::prepare(const Bs412Settings& bs412_settings,
     settings_ = bs412_settings;
     speeds_ = speeds;
     has_settings_ = has_speeds_ = true;
+    configure_processors();
+}
+
+// The processors' speeds, peak ratios and modes, which the section and the
+// speeds alone give: every limiter measures the multiplex at the BS.412
+// speeds; the final limiter releases no slower than at rest and takes the
+// section's rise limit; the de-basser's and the de-esser's limiters run
+// three times as fast as the final limiter (the de-esser's after the
+// preview's unclamped release).
+void Bs412Module::configure_processors() {
+    const SinglebandCompressorSettings& sp = speeds_;
+    for (PowerLevelProcessor* p : processors()) {
+        p->attack_speed = sp.B412Up;
+        p->decay_speed = sp.B412Down;
+        p->peak_ratio[0] = sp.B412RPA;
+        p->mpx_limited = 1;
+    }
+    for (PowerLevelProcessor* p : {limiter_final.get(), limiter_preview.get(),
+                                   limiter_debass_normal.get(), limiter_debass_weighted.get()})
+        p->peak_ratio[1] = sp.B412RPA;
+    final_decay_ = std::max(0.0f, sp.B412Down);
+    limiter_final->decay_speed = final_decay_;
+    limiter_final->rise_limit = settings_.rise_limit;
+    for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()}) {
+        p->attack_speed = cubed_speed(sp.B412Up);
+        p->decay_speed = cubed_speed(final_decay_);
+    }
+    for (PowerLevelProcessor* p : {limiter_deess_normal.get(), limiter_deess_preemp.get()}) {
+        p->attack_speed = cubed_speed(sp.B412Up);
+        p->decay_speed = cubed_speed(sp.B412Down);
+    }
 }
 
 Bs412Module::~Bs412Module() = default;
@@ -164,7 +196,6 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
     const int32_t m = 2 * frames;
-    const SinglebandCompressorSettings& sp = speeds_;
     const Bs412Levels& lv = call.levels;
     attach_context(call.block.context);
     sample_rate = format->rate;
@@ -176,15 +207,6 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     deess_enabled = call.preemphasis != 0 ? 1 : 0;
 
     PowerLevelProcessor& p0 = *limiter_final;
-    for (PowerLevelProcessor* p : processors()) {
-        p->attack_speed = sp.B412Up;
-        p->decay_speed = sp.B412Down;
-        p->peak_ratio[0] = sp.B412RPA;
-        p->mpx_limited = 1;
-    }
-    for (PowerLevelProcessor* p : {limiter_final.get(), limiter_preview.get(),
-                                   limiter_debass_normal.get(), limiter_debass_weighted.get()})
-        p->peak_ratio[1] = sp.B412RPA;
     const bool logs = allocate_logs();
 
     // The input amplification.
@@ -219,16 +241,11 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     status[0] = status[1] = 1;
 
     // The final limiter's level; the de-basser's limiters follow it at
-    // the de-basser ratio, three times as fast.
-    p0.attack_speed = sp.B412Up;
+    // the de-basser ratio (at the speeds of the set-up).
     p0.target_level[0] = p0.target_level[1] = target_of(w_vol * lv.final_level * kLevelScale);
-    p0.decay_speed = std::max(0.0f, sp.B412Down);
-    for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()}) {
+    for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()})
         p->target_level[0] = p->target_level[1] =
             target_of(static_cast<float>(p0.target_level[0]) * lv.debasser_ratio);
-        p->attack_speed = cubed_speed(p0.attack_speed);
-        p->decay_speed = cubed_speed(p0.decay_speed);
-    }
 
     ScratchPool& pool = *format->pool;
     float d_mid = 1.0f;
@@ -240,8 +257,9 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     const bool deessed = deess_enabled != 0 && call.emphasis != nullptr &&
                          call.deemphasis != nullptr && deess(call, x);
 
-    // The final multiplex limiter.
-    p0.rise_limit = settings_.rise_limit;
+    // The final multiplex limiter: after the de-esser's preview it releases
+    // at the preview's unclamped speed.
+    p0.decay_speed = deessed ? speeds_.B412Down : final_decay_;
     p0.gate_level = d_mid * d_mid * kLevelScale * lv.base_level;
     p0.run(call.block.context, *format, x, x, x, frames, 0.0f, 0);
 
@@ -314,7 +332,6 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
 bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
-    const SinglebandCompressorSettings& sp = speeds_;
     const ModuleContextPair* ctx = call.block.context;
     float* spectrum = call.block.work_area;
     ScratchPool& pool = *format.pool;
@@ -337,16 +354,11 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
     PowerLevelProcessor& p3 = *limiter_deess_preemp;
 
     // A preview of the final limiter.
-    p0.attack_speed = p1.attack_speed = sp.B412Up;
-    p0.decay_speed = p1.decay_speed = sp.B412Down;
     p1.target_level[0] = p1.target_level[1] = p0.target_level[0];
     p1.run(ctx, format, x, x, processed, frames, 0.0f, 0);
-    for (PowerLevelProcessor* p : {&p2, &p3}) {
+    for (PowerLevelProcessor* p : {&p2, &p3})
         p->target_level[0] = p->target_level[1] =
             target_of(static_cast<float>(p0.target_level[0]) * 0.5f * call.levels.deesser_ratio);
-        p->attack_speed = cubed_speed(p0.attack_speed);
-        p->decay_speed = cubed_speed(p0.decay_speed);
-    }
     if (call.emphasis_setting != nullptr) call.emphasis->take_emphasis(*call.emphasis_setting);
     call.emphasis->filter_stereo(ctx, format, spectrum, processed, processed_preemp);
     p2.run(ctx, format, processed, processed, limited_normal, frames, 0.0f, 0);

@@ -163,6 +163,10 @@ private:
     SinglebandCompressorSettings speeds_{};  // `412Up`, `412Down`, `412RPA`
     bool has_settings_ = false;
     bool has_speeds_ = false;
+    float final_decay_ = 0.0f;  // the final limiter's release: `412Down`, at least 0
+
+    // The processors' speeds, peak ratios and modes from the copies.
+    void configure_processors();
 
     std::array<PowerLevelProcessor*, 6> processors() const;
     float* log(int32_t k) { return day_logs.data() + static_cast<std::size_t>(k) * kLogEntries; }

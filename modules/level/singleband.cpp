@@ -16,6 +16,15 @@ Sb1PowerModule::Sb1PowerModule(const SinglebandCompressorSettings* sb_settings)
 void Sb1PowerModule::prepare(const SinglebandCompressorSettings& sb_settings) {
     settings_ = sb_settings;
     has_settings_ = true;
+    configure_processor();
+}
+
+void Sb1PowerModule::configure_processor() {
+    PowerLevelProcessor& p = *level_processor;
+    p.attack_speed = settings_.SiAgUpSp;
+    p.decay_speed = settings_.SiAgDnSp;
+    p.target_level[0] = p.target_level[1] = target_of(settings_.SiAgMaxV);
+    p.peak_ratio[0] = p.peak_ratio[1] = settings_.SiRmPA1;
 }
 
 Sb1PowerModule::~Sb1PowerModule() = default;
@@ -27,6 +36,9 @@ void Sb1PowerModule::reset() {
     p.coupling = 1.0f;
     p.scaled_gains = 1;
     p.soft_knee = 0;
+    // The processor's reset restores its own speeds and targets; the
+    // section's come back from the set-up's copy.
+    if (has_settings_) configure_processor();
 }
 
 void Sb1PowerModule::process(const Sb1PowerCall& call) {
@@ -36,13 +48,9 @@ void Sb1PowerModule::process(const Sb1PowerCall& call) {
         return;
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
-    // Per-channel measurement (neither multiplex mode); a reset restores the
-    // processor's own speeds and targets, so the set-up's are written here.
+    // Per-channel measurement (neither multiplex mode), with the speeds,
+    // target and peak ratio the set-up gave the processor.
     PowerLevelProcessor& p = *level_processor;
-    p.attack_speed = settings_.SiAgUpSp;
-    p.decay_speed = settings_.SiAgDnSp;
-    p.target_level[0] = p.target_level[1] = target_of(settings_.SiAgMaxV);
-    p.peak_ratio[0] = p.peak_ratio[1] = settings_.SiRmPA1;
     p.run(call.block.context, *format, call.measured, call.signal, call.output, frames, 0.0f, 0);
     publish_meters();
 }

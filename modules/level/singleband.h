@@ -49,6 +49,8 @@ public:
 private:
     SinglebandCompressorSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
+    // The section's speeds, target and peak ratio into the level processor.
+    void configure_processor();
 };
 
 // The per-sample compressor's settings from the "Singleband Compressor"

@@ -497,6 +497,29 @@ TEST_F(BassProtection, RunsWithTheSettingsItsSetUpStepTook) {
     EXPECT_GT(ildp_->bass_protection(), 1.0f);
 }
 
+TEST_F(BassProtection, TheSplitAndReclipBandsComeFromTheSetUpStep) {
+    // "Two steps" halves the split (62.5-87.5 Hz instead of 125-175 Hz) and
+    // the re-clip band follows at twice the split; the set-up writes them
+    // before any block, the second step's re-clip band at twice its split.
+    struct Case {
+        uint8_t two_steps;
+        float split_ramp, split_edge;
+    };
+    const Case cases[] = {{1, 62.5f, 87.5f}, {0, 125.0f, 175.0f}, {1, 62.5f, 87.5f}};
+    IldpModule m(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.two_steps));
+        settings_.LdBsPr2S = c.two_steps;
+        m.prepare(settings_);
+        EXPECT_EQ(m.split_filter->band_window->upper_ramp_start, c.split_ramp);
+        EXPECT_EQ(m.split_filter->band_window->upper_edge, c.split_edge);
+        EXPECT_EQ(m.reclip_filter->band_window->upper_ramp_start, 2.0f * c.split_ramp);
+        EXPECT_EQ(m.reclip_filter->band_window->upper_edge, 2.0f * c.split_edge);
+        EXPECT_EQ(m.step2_reclip_filter->band_window->upper_ramp_start, 250.0f);
+        EXPECT_EQ(m.step2_reclip_filter->band_window->upper_edge, 350.0f);
+    }
+}
+
 TEST_F(BassProtection, AnyBlockTheStageCannotTakeIsPassedOnWhole) {
     // Without its settings the module copies the block to the output.
     IldpModule bare(nullptr);

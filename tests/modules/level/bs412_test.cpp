@@ -238,6 +238,82 @@ TEST_F(Bs412Stage, RunsWithTheSettingsItsSetUpStepTook) {
     }
 }
 
+TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
+    // The speeds, peak ratios and modes come from the set-up alone: read
+    // before the first block they are already the ones the stage runs with.
+    // The final limiter's release never goes below 0; the de-basser's and
+    // the de-esser's limiters run at the cubed speeds (1 - (1 - v)^3) of
+    // the final limiter's and the preview's.
+    speeds_.B412Up = 0.001f;
+    speeds_.B412RPA = 1.2f;
+    settings_.rise_limit = 1;
+    const auto cubed = [](float v) { return 1.0f - (1.0f - v) * (1.0f - v) * (1.0f - v); };
+    for (const float down : {0.0003f, -0.002f}) {
+        SCOPED_TRACE(down);
+        speeds_.B412Down = down;
+        Bs412Module m(nullptr);
+        m.prepare(settings_, speeds_);
+        const float final_down = std::max(0.0f, down);
+        struct Expected {
+            const PowerLevelProcessor* p;
+            float attack, decay;
+            float right_peak_ratio;  // the de-esser's keep the reset value, 2
+        };
+        const Expected expected[] = {
+            {m.limiter_final.get(), 0.001f, final_down, 1.2f},
+            {m.limiter_preview.get(), 0.001f, down, 1.2f},
+            {m.limiter_debass_normal.get(), cubed(0.001f), cubed(final_down), 1.2f},
+            {m.limiter_debass_weighted.get(), cubed(0.001f), cubed(final_down), 1.2f},
+            {m.limiter_deess_normal.get(), cubed(0.001f), cubed(down), 2.0f},
+            {m.limiter_deess_preemp.get(), cubed(0.001f), cubed(down), 2.0f},
+        };
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(&e - expected);
+            EXPECT_FLOAT_EQ(e.p->attack_speed, e.attack);
+            EXPECT_FLOAT_EQ(e.p->decay_speed, e.decay);
+            EXPECT_EQ(e.p->peak_ratio[0], 1.2f);
+            EXPECT_EQ(e.p->peak_ratio[1], e.right_peak_ratio);
+            EXPECT_EQ(e.p->mpx_limited, 1);
+        }
+        EXPECT_EQ(m.limiter_final->rise_limit, 1);
+        EXPECT_EQ(m.limiter_preview->rise_limit, 0);
+    }
+}
+
+TEST_F(Bs412Stage, FinalLimiterReleasesAtThePreviewsSpeedOnlyAfterTheDeesser) {
+    // With a negative release speed in the record the final limiter runs
+    // clamped at 0 on a block without the de-esser and at the preview's
+    // speed on a block after it; the next block without it is clamped again.
+    speeds_.B412Down = -0.001f;
+    PreEmphasisRecord record;  // 50 us
+    FftFilterModule pre(1, &record);
+    FftFilterModule de(0, static_cast<const FftFilterSettings*>(nullptr));
+    EmphasisSetting fifty;
+    const struct {
+        bool preemphasis;
+        float decay;
+    } cases[] = {{false, 0.0f}, {true, -0.001f}, {false, 0.0f}};
+    int64_t b = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(b);
+        make_block(b, {{kMid, 20000.0}}, 0.0);
+        Bs412FirstCall a;
+        pool_->reset();
+        a.block = env();
+        a.pairs = x_.get();
+        a.sequence = b++;
+        a.preemphasis = c.preemphasis ? 1 : 0;
+        a.levels = levels_;
+        a.emphasis = &pre;
+        a.deemphasis = &de;
+        a.emphasis_setting = &fifty;
+        a.deemphasis_setting = &fifty;
+        module_->prepare(settings_, speeds_);
+        module_->first_stage(a);
+        EXPECT_EQ(module_->limiter_final->decay_speed, c.decay);
+    }
+}
+
 TEST_F(Bs412Stage, LoudProgrammeSettlesAtTheFinalLevel) {
     // The final limiter holds the multiplex RMS at the final level (its
     // target is the final level x 3.012 on the processor's level scale of

@@ -178,6 +178,42 @@ TEST_F(Singleband, BothFormsRunWithTheSettingsTheirSetUpStepTook) {
     }
 }
 
+TEST_F(Singleband, RmsStyleProcessorHasTheSectionsValuesFromTheSetUpAndKeepsThemOverAReset) {
+    // The set-up, not the block, writes the section's speeds, target and
+    // peak ratio into the level processor; a reset (which restores the
+    // processor's own values) gives them back from the set-up's copy, so
+    // the block after a reset runs as the one after a fresh set-up.
+    settings_.SiAgUpSp = 0.002f;
+    settings_.SiAgDnSp = 0.03f;
+    settings_.SiAgMaxV = 4321.7f;
+    settings_.SiRmPA1 = 1.25f;
+    Sb1PowerModule m(nullptr);
+    m.prepare(settings_);
+    for (const bool after_reset : {false, true}) {
+        SCOPED_TRACE(after_reset);
+        if (after_reset) m.reset();
+        const PowerLevelProcessor& p = *m.level_processor;
+        EXPECT_EQ(p.attack_speed, 0.002f);
+        EXPECT_EQ(p.decay_speed, 0.03f);
+        EXPECT_EQ(p.target_level[0], 4321);
+        EXPECT_EQ(p.target_level[1], 4321);
+        EXPECT_EQ(p.peak_ratio[0], 1.25f);
+        EXPECT_EQ(p.peak_ratio[1], 1.25f);
+    }
+    // A loud block after the reset comes out as from a module set up anew.
+    Sb1PowerModule fresh(&settings_);
+    std::vector<float> outputs[2];
+    for (Sb1PowerModule* module : {&m, &fresh}) {
+        make_block(0, 20000.0);
+        Sb1PowerCall a;
+        a.block = env();
+        a.measured = a.signal = a.output = x_.get();
+        module->process(a);
+        outputs[module == &fresh].assign(x_.get(), x_.get() + 2 * format_.size);
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+}
+
 TEST(SinglebandGain, PerSampleLimitHoldsTheSlowLevelWhileAnOnsetPassesUntilTheAttackCatchesUp) {
     // At the defaults (rest gain 1.5, limit 32767, attack 0.004095 of the
     // way per sample, no look-ahead) the limit is where the gain settles,
