@@ -54,6 +54,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     if (shared != nullptr) configure_shared_modules(*shared);
     configure_band_containers(shared);
     configure_dynamics_bands(shared);
+    configure_emphasis_filters();
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
     if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
@@ -186,6 +187,15 @@ void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
     if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, post_agc);
     if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, singleband2);
     if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, singleband2);
+}
+
+// The FM pre-emphasis filters read only the copy of the pre-emphasis
+// record taken here; a record rewritten while blocks run reaches them at the
+// next configuration step.
+void ProcessingChain::configure_emphasis_filters() {
+    if (settings == nullptr) return;
+    for (auto& f : slots.fm_pre_filter)
+        if (f) f->prepare(settings->pre_emphasis[0]);
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {

@@ -488,6 +488,8 @@ private:
     // the singleband compressor SB2's): copies of their records, and the
     // tables they build for the stream's geometry (`format`, if known).
     void configure_dynamics_bands(const StreamFormat* format);
+    // The FM pre-emphasis filters: copies of the pre-emphasis record.
+    void configure_emphasis_filters();
     // The settings record the configuration step publishes into (the one
     // `settings` reads; null without settings).
     ChainSettings* published_settings_ = nullptr;

@@ -69,9 +69,11 @@ FftFilterModule::FftFilterModule(uint8_t pre, const SidechainEqSettings* s) {
 
 FftFilterModule::FftFilterModule(uint8_t pre, const PreEmphasisRecord* s) {
     if (s != nullptr) {
-        emphasis_time = &s->FmPreTm;
-        curve_enabled_word = &s->word;
-        curve = &s->curve;
+        emphasis_record_ = *s;
+        has_emphasis_record_ = true;
+        emphasis_time = &emphasis_record_.FmPreTm;
+        curve_enabled_word = &emphasis_record_.word;
+        curve = &emphasis_record_.curve;
     }
     pre_emphasis = pre;
     construct();
@@ -112,6 +114,10 @@ void FftFilterModule::reset() {
     tonal_strength = 0.0f;
     allow_complex = 0;
     time_constant_us = 25.0f;
+}
+
+void FftFilterModule::prepare(const PreEmphasisRecord& record) {
+    if (has_emphasis_record_) emphasis_record_ = record;
 }
 
 bool FftFilterModule::curve_on() const {

@@ -88,10 +88,16 @@ public:
     FftFilterModule(uint8_t pre_emphasis, const FftFilterSettings* settings);
     // The same filter reading a chain record of the same three fields.
     FftFilterModule(uint8_t pre_emphasis, const SidechainEqSettings* settings);
+    // The FM pre-emphasis filter: it keeps a copy of the chain's
+    // pre-emphasis record (none without one), renewed by `prepare`.
     FftFilterModule(uint8_t pre_emphasis, const PreEmphasisRecord* settings);
     FftFilterModule(uint8_t pre_emphasis, const FlatFilterCurve* settings);
     ~FftFilterModule() override;
     void reset() override;
+    // The chain's configuration step: a filter built on a pre-emphasis
+    // record takes a fresh copy of it (time constant, curve switch and
+    // curve); its blocks read only that copy. Other filters ignore it.
+    void prepare(const PreEmphasisRecord& record);
 
     // Interleaved stereo block of N = 2^order frames (order from the format)
     // filtered into `output` (may be `input`); `spectrum` holds N/2 + 2 bins.
@@ -153,6 +159,11 @@ public:
     int32_t chain_emphasis_time = -1;
 
 private:
+    // The pre-emphasis record's copy the record pointers above read, for a
+    // filter built on one.
+    PreEmphasisRecord emphasis_record_;
+    bool has_emphasis_record_ = false;
+
     void construct();
     bool curve_on() const;
     void take_format(const StreamFormat& format);

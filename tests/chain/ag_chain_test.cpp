@@ -104,6 +104,76 @@ TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
     EXPECT_NEAR(tilt, 17.06, 0.2);
 }
 
+// An interleaved block of two equal tones on bins `k_low` and `k_high`, and
+// the level of bin `k_high` against bin `k_low` in dB in a block out of the
+// chain (left channel).
+std::vector<float> two_tones(int k_low, int k_high) {
+    std::vector<float> x(2 * kN);
+    for (int i = 0; i < kN; ++i) {
+        const double t = static_cast<double>(i) / kN;
+        const float v = static_cast<float>(1000.0 * std::sin(kTwoPiChain * k_low * t) +
+                                           1000.0 * std::sin(kTwoPiChain * k_high * t));
+        x[2 * i] = x[2 * i + 1] = v;
+    }
+    return x;
+}
+double tilt_db(const std::vector<float>& y, int k_low, int k_high) {
+    auto amplitude = [&](int k) {
+        double c = 0.0;
+        double sn = 0.0;
+        for (int i = 0; i < kN; ++i) {
+            const double ph = kTwoPiChain * k * i / kN;
+            c += y[2 * i] * std::cos(ph);
+            sn += y[2 * i] * std::sin(ph);
+        }
+        return 2.0 * std::sqrt(c * c + sn * sn) / kN;
+    };
+    return 20.0 * std::log10(amplitude(k_high) / amplitude(k_low));
+}
+// The tilt of a first-order emphasis of `tau_us` between two bins.
+double emphasis_tilt_db(int k_low, int k_high, double tau_us) {
+    auto gain = [tau_us](int k) {
+        const double w = kTwoPiChain * k * 44100.0 / kN * tau_us * 1e-6;
+        return 10.0 * std::log10(1.0 + w * w);
+    };
+    return gain(k_high) - gain(k_low);
+}
+
+TEST_F(ChainSlots, ThePreEmphasisFiltersRunOnTheRecordTheConfigurationStepCopied) {
+    // A "Pre-emphasis time" written into the shared record while blocks run
+    // changes nothing until the next configuration step, which takes it.
+    config_.preemph_filter_on = 1;
+    config_.fm_preemph_on = 1;
+    const int k_low = 9;      // about 100 Hz
+    const int k_high = 1393;  // about 15 kHz
+    struct Case {
+        int32_t first, second;  // the record's time (0: 50 us, else 75 us)
+    };
+    const Case cases[] = {{1, 0}, {0, 1}};
+    const auto tau = [](int32_t choice) { return choice == 0 ? 50.0 : 75.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.first);
+        settings_.pre_emphasis[0].FmPreTm = c.first;
+        chain_.reset();
+        build_chain();
+        slot_ = 0;
+        const std::vector<float> x = two_tones(k_low, k_high);
+        set_block(x.data());
+        run_block();
+        settings_.pre_emphasis[0].FmPreTm = c.second;
+        set_block(x.data());
+        run_block(false);
+        // 50 and 75 us lie 3.4 dB apart at 15 kHz; 0.2 dB is the margin of
+        // the chain's other stages (as for the single-record test above).
+        EXPECT_NEAR(tilt_db(interleaved_block(), k_low, k_high),
+                    emphasis_tilt_db(k_low, k_high, tau(c.first)), 0.2);
+        set_block(x.data());
+        run_block();
+        EXPECT_NEAR(tilt_db(interleaved_block(), k_low, k_high),
+                    emphasis_tilt_db(k_low, k_high, tau(c.second)), 0.2);
+    }
+}
+
 TEST_F(ChainSlots, TheAgSlotRunsAsTheConfigurationStepSetItUp) {
     // The stage and its driver take nothing from the shared settings: a
     // drive, a matrix or a side-chain equaliser written into the record
