@@ -70,40 +70,6 @@ TEST_F(ChainSlots, TheAgSlotLevelsLoudNoise) {
     EXPECT_LT(chain_->slots.ag->main_gain(), 0.2f);
 }
 
-TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
-    // FM pre-emphasis on with the "Pre-emphasis time" 75 us: the filter of
-    // slot 123 lifts 15 kHz by 17 dB against 100 Hz.
-    settings_.pre_emphasis[0].FmPreTm = 1;
-    config_.preemph_filter_on = 1;
-    config_.fm_preemph_on = 1;
-    build_chain();
-    std::vector<float> x(2 * kN);
-    const int k_low = 9;
-    const int k_high = 1393;
-    for (int i = 0; i < kN; ++i) {
-        const double t = static_cast<double>(i) / kN;
-        const float v = static_cast<float>(1000.0 * std::sin(kTwoPiChain * k_low * t) +
-                                           1000.0 * std::sin(kTwoPiChain * k_high * t));
-        x[2 * i] = x[2 * i + 1] = v;
-    }
-    set_block(x.data());
-    run_block();
-    const std::vector<float> y = interleaved_block();
-    auto amplitude = [&](int k) {
-        double c = 0.0;
-        double sn = 0.0;
-        for (int i = 0; i < kN; ++i) {
-            const double ph = kTwoPiChain * k * i / kN;
-            c += y[2 * i] * std::cos(ph);
-            sn += y[2 * i] * std::sin(ph);
-        }
-        return 2.0 * std::sqrt(c * c + sn * sn) / kN;
-    };
-    const double tilt = 20.0 * std::log10(amplitude(k_high) / amplitude(k_low));
-    std::printf("[ AG CHAIN ] LP2 ETC pre-emphasis: %+.2f dB at 15 kHz re 100 Hz\n", tilt);
-    EXPECT_NEAR(tilt, 17.06, 0.2);
-}
-
 // An interleaved block of two equal tones on bins `k_low` and `k_high`, and
 // the level of bin `k_high` against bin `k_low` in dB in a block out of the
 // chain (left channel).
@@ -130,6 +96,24 @@ double tilt_db(const std::vector<float>& y, int k_low, int k_high) {
     };
     return 20.0 * std::log10(amplitude(k_high) / amplitude(k_low));
 }
+
+TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
+    // FM pre-emphasis on with the "Pre-emphasis time" 75 us: the filter of
+    // slot 123 lifts 15 kHz by 17 dB against 100 Hz.
+    settings_.pre_emphasis[0].FmPreTm = 1;
+    config_.preemph_filter_on = 1;
+    config_.fm_preemph_on = 1;
+    build_chain();
+    const int k_low = 9;
+    const int k_high = 1393;
+    std::vector<float> x = two_tones(k_low, k_high);
+    set_block(x.data());
+    run_block();
+    const double tilt = tilt_db(interleaved_block(), k_low, k_high);
+    std::printf("[ AG CHAIN ] LP2 ETC pre-emphasis: %+.2f dB at 15 kHz re 100 Hz\n", tilt);
+    EXPECT_NEAR(tilt, 17.06, 0.2);
+}
+
 // The tilt of a first-order emphasis of `tau_us` between two bins.
 double emphasis_tilt_db(int k_low, int k_high, double tau_us) {
     auto gain = [tau_us](int k) {

@@ -68,6 +68,19 @@ protected:
         b.release_buffers();
     }
 
+    // One stereo block `signal` (two runs of kGainRun) through the band as a
+    // stage call; the call leaves no scratch claimed.
+    void run_call(GainComputerBand& b, float* signal, uint8_t& toggle) {
+        pool->reset();
+        DynamicsCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = signal;
+        call.toggle = &toggle;
+        b.process(call);
+        for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool->in_use(i)) << "slot " << i;
+    }
+
     GainComputerSettings settings;
     BandDynamicsParams params;
     std::unique_ptr<ScratchPool> pool;
@@ -576,15 +589,8 @@ TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
             block[j] = v * windows->analysis[j];
             block[kGainRun + j] = block[j];
         }
-        pool->reset();
-        DynamicsCall call;
-        call.block.format = &format;
-        call.block.channels = 2;
-        call.signal = block.get();
-        call.toggle = &toggle;
-        b.process(call);
+        run_call(b, block.get(), toggle);
         settled = b.curve_run(0)[kSize / 2];
-        for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i));
     }
     // The detector follows the rectified tone, between its mean (2/pi of the
     // amplitude) and its peak: the gain lies between the curve at those two.
@@ -628,14 +634,7 @@ TEST_F(GainBand, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
                 block[kGainRun + j] = block[j];
             }
             const std::vector<float> in(block.get(), block.get() + kSize);
-            pool->reset();
-            DynamicsCall call;
-            call.block.format = &format;
-            call.block.channels = 2;
-            call.signal = block.get();
-            call.toggle = &toggle;
-            b.process(call);
-            for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool->in_use(i));
+            run_call(b, block.get(), toggle);
             return std::make_pair(in, std::vector<float>(block.get(), block.get() + kSize));
         };
         const auto [in, first] = through();
