@@ -58,16 +58,13 @@ public:
     }
     // The end of the main chain: the held section's hold ends here.
     void end_block(int c) {
-        ChainTimes& t = chain(c);
-        const int64_t at = now();
-        end_hold(t, at);
-        t.held = 0;
-        t.busy.ns += at - t.block_start;
-        ++t.busy.count;
+        abandon_block(c);
+        ++chain(c).busy.count;
     }
     // A block given up part way when the pipeline was released: its stages
     // and waits are in the cells already, so its time is busy time too (the
     // shares still add up to the busy time), but it is not counted as a block.
+    // (A finished block ends the same way and is counted.)
     void abandon_block(int c) {
         ChainTimes& t = chain(c);
         const int64_t at = now();
