@@ -336,18 +336,15 @@ std::vector<double> set_up_values(const AgModule& ag) {
             ADD_FAILURE() << "processor " << i + 1 << " not built";
             return v;
         }
-        const bool boost = p->settings().use_link_boost != 0;
-        add(p->settings().target_level[0], p->settings().target_level[1],
-            p->settings().attack_speed, p->settings().decay_speed, p->settings().window_db,
-            p->settings().peak_ratio[0], p->settings().peak_ratio[1], p->settings().coupling,
-            p->settings().kernel_block, p->settings().matrix_mode, p->settings().matrix_mix,
-            p->settings().matrix_max, p->settings().improved_release, p->settings().mono_peaks,
-            p->settings().scaled_gains, p->settings().top_push, p->settings().jump_protection,
-            p->settings().jump_threshold, p->settings().jump_width, p->settings().link_scale,
-            p->settings().use_link_floor, p->settings().use_link_ceiling,
-            p->settings().use_link_boost, p->settings().use_link_ratio,
-            boost ? p->settings().boost_factor : 0.0f, boost ? p->settings().boost_range : 0.0f,
-            i == 2 ? 0.0f : p->settings().speed_scale);
+        const PowerLevelSettings& ps = p->settings();
+        const bool boost = ps.use_link_boost != 0;
+        add(ps.target_level[0], ps.target_level[1], ps.attack_speed, ps.decay_speed, ps.window_db,
+            ps.peak_ratio[0], ps.peak_ratio[1], ps.coupling, ps.kernel_block, ps.matrix_mode,
+            ps.matrix_mix, ps.matrix_max, ps.improved_release, ps.mono_peaks, ps.scaled_gains,
+            ps.top_push, ps.jump_protection, ps.jump_threshold, ps.jump_width, ps.link_scale,
+            ps.use_link_floor, ps.use_link_ceiling, ps.use_link_boost, ps.use_link_ratio,
+            boost ? ps.boost_factor : 0.0f, boost ? ps.boost_range : 0.0f,
+            i == 2 ? 0.0f : ps.speed_scale);
     }
     const FftFilterModule* w = ag.loudness_weighting();
     if (w == nullptr) {
