@@ -51,8 +51,9 @@ struct MeterLaw {
     }
 };
 
-// The meters of one power level processor (any type with its fields), per
-// channel, published by the processor's owner at the end of its block.
+// The meters of one power level processor (any type with its gain state and
+// statistics records), per channel, published by the processor's owner at the
+// end of its block.
 struct LevelMeter {
     static constexpr int kChannels = 2;
     std::array<MeterValue, kChannels> gain{};
@@ -73,15 +74,17 @@ struct LevelMeter {
     }
     template <typename Processor>
     void publish(const Processor& p) {
+        const auto& state = p.gain_state();
+        const auto& stats = p.statistics();
         for (int c = 0; c < kChannels; ++c) {
-            gain[c].set(p.gain[c]);
-            output_gain[c].set(p.output_gain[c]);
-            hold_ratio[c].set(p.hold_ratio[c]);
-            min_headroom[c].set(p.min_headroom[c]);
-            lowest_gain[c].set(p.lowest_gain[c]);
-            highest_inverse_ratio[c].set(p.highest_inverse_ratio[c]);
+            gain[c].set(state.gain[c]);
+            output_gain[c].set(state.output_gain[c]);
+            hold_ratio[c].set(stats.hold_ratio[c]);
+            min_headroom[c].set(stats.min_headroom[c]);
+            lowest_gain[c].set(stats.lowest_gain[c]);
+            highest_inverse_ratio[c].set(stats.highest_inverse_ratio[c]);
         }
-        gate_factor.set(p.gate_factor);
+        gate_factor.set(stats.gate_factor);
     }
 };
 

@@ -34,10 +34,11 @@ void Ag2Module::configure_members() {
         splitter->band_window->upper_edge = 250.0f;
     }
     if (processor != nullptr) {
-        PowerLevelProcessor& p = *processor;
+        PowerLevelSettings p = processor->settings();
         p.attack_speed = settings_.AbUp;
         p.decay_speed = settings_.AbDn;
         p.peak_ratio[0] = p.peak_ratio[1] = settings_.AbRmPA;
+        processor->configure(p);
     }
 }
 
@@ -67,8 +68,8 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
     // The target and coupling follow the driver's values of this block.
     PowerLevelProcessor& p = *processor;
     const float t = target_scale * settings_.AbRelMax;
-    p.target_level[0] = p.target_level[1] = target_of(t);
-    p.coupling = channel_separation;
+    p.set_block_target(target_of(t));
+    p.set_coupling(channel_separation);
     // In place on the band.
     p.run(context, format, low, low, low, n, 1.0f / std::max(1.0f, ratio), db_ratio);
     // The levelled band back into the block.
@@ -104,7 +105,7 @@ float bass_protection_level_factor(const CommonSettings& s) {
 void Ag2Module::publish_meters() {
     if (processor == nullptr) return;
     level_meter.publish(*processor);
-    if (restart_meters.take()) processor->restart_min_headroom = 1;
+    if (restart_meters.take()) processor->restart_headroom_hold();
 }
 
 }  // namespace vantrel

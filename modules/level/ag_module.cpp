@@ -68,11 +68,7 @@ void AgModule::reset() {
 
 void AgModule::set_level(float level) {
     for (auto& p : processors) {
-        if (p == nullptr) continue;
-        for (int32_t ch = 0; ch < 2; ++ch) {
-            p->gain[ch] = level;
-            p->jump_gain[ch] = level;
-        }
+        if (p != nullptr) p->start_from_gain(level);
     }
     for (auto& g : extra_gain_) g = 1.0f;
 }
@@ -107,7 +103,7 @@ float AgModule::gate_level() const {
     return g;
 }
 
-void AgModule::configure_common(PowerLevelProcessor& p) const {
+void AgModule::configure_common(PowerLevelSettings& p) const {
     const PreCompressorSettings& s = settings_;
     p.improved_release = s.AgImpRel;
     p.kernel_block = s.AgBLat;
@@ -127,27 +123,33 @@ void AgModule::configure_common(PowerLevelProcessor& p) const {
 // processor's targets, speeds, peak ratios and switches, the band links'
 // switches and the loudness weighting's switches. A block then only adds
 // what it brings itself (the BS.412 flag, the gate gain factor) and the
-// links' gain tables.
+// links' gain tables. Each processor's settings start from those it runs
+// with and go to it in one set-up call.
 void AgModule::configure_members() {
     const PreCompressorSettings& s = settings_;
-    for (auto& p : processors) {
-        if (p != nullptr) configure_common(*p);
+    LevelSettings level{};
+    for (int i = 0; i < 7; ++i) {
+        if (processors[i] == nullptr) continue;
+        level[i] = processors[i]->settings();
+        configure_common(level[i]);
     }
-    configure_band_processors();
-    configure_band_links();
+    configure_band_processors(level);
+    configure_band_links(level);
     for (int i = 4; i < 7; ++i) {
-        PowerLevelProcessor* p = processors[i].get();
-        if (p == nullptr) continue;
-        p->target_level[0] = p->target_level[1] = target_of(s.AgTarget);
-        p->attack_speed = s.AgUp_B[1];
-        p->decay_speed = s.AgDn_B[1];
-        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
-        p->speed_scale = 1.0f;
+        PowerLevelSettings& p = level[i];
+        p.target_level[0] = p.target_level[1] = target_of(s.AgTarget);
+        p.attack_speed = s.AgUp_B[1];
+        p.decay_speed = s.AgDn_B[1];
+        p.peak_ratio[0] = p.peak_ratio[1] = s.AgRmPA1;
+        p.speed_scale = 1.0f;
         if (i > 4) {
-            p->link_scale = 1.0f;
-            p->use_link_ratio = 0;
-            p->use_link_ceiling = 0;
+            p.link_scale = 1.0f;
+            p.use_link_ratio = 0;
+            p.use_link_ceiling = 0;
         }
+    }
+    for (int i = 0; i < 7; ++i) {
+        if (processors[i] != nullptr) processors[i]->configure(level[i]);
     }
     if (weighting_ != nullptr) {
         weighting_->weight_high_shelf = s.Ag1770Hd;
@@ -158,19 +160,19 @@ void AgModule::configure_members() {
 
 // Processors 1 and 2 (the first band's gain and, with the lock, its
 // measurement alone) and the processors of bands 2 and 3.
-void AgModule::configure_band_processors() {
+void AgModule::configure_band_processors(LevelSettings& level) const {
     const PreCompressorSettings& s = settings_;
-    for (PowerLevelProcessor* p : {processors[0].get(), processors[1].get()}) {
-        if (p == nullptr) continue;
-        p->target_level[0] = p->target_level[1] = target_of(1.2f * s.AgTarget);
-        p->attack_speed = s.AgUp_B[1];
-        p->decay_speed = s.AgDn_B[1];
-        p->peak_ratio[0] = p->peak_ratio[1] = s.AgRmPA1;
-        p->speed_scale = 1.0f;
-        p->window_db = s.AgWin;
+    for (int i = 0; i < 2; ++i) {
+        PowerLevelSettings& p = level[i];
+        p.target_level[0] = p.target_level[1] = target_of(1.2f * s.AgTarget);
+        p.attack_speed = s.AgUp_B[1];
+        p.decay_speed = s.AgDn_B[1];
+        p.peak_ratio[0] = p.peak_ratio[1] = s.AgRmPA1;
+        p.speed_scale = 1.0f;
+        p.window_db = s.AgWin;
     }
-    if (processors[2] != nullptr) configure_upper_band(*processors[2], s.AgRelHi, 1);
-    if (processors[3] != nullptr) configure_upper_band(*processors[3], s.AgReVHi, 3);
+    configure_upper_band(level[2], s.AgRelHi, 1);
+    configure_upper_band(level[3], s.AgReVHi, 3);
 }
 
 // Which links each band processor follows: one band runs on its own; band 2
@@ -178,28 +180,24 @@ void AgModule::configure_band_processors() {
 // follows band 2, boosted by `AgBasLcS`; band 3 takes band 2's sub-block
 // ratios under its ceilings. Band 1 unlocked follows nothing (a ceiling left
 // from a locked set-up would hold it under that set-up's last gains).
-void AgModule::configure_band_links() {
+void AgModule::configure_band_links(LevelSettings& level) const {
     const PreCompressorSettings& s = settings_;
-    PowerLevelProcessor* p1 = processors[0].get();
-    PowerLevelProcessor* p2 = processors[1].get();
-    PowerLevelProcessor* p3 = processors[2].get();
-    PowerLevelProcessor* p4 = processors[3].get();
+    PowerLevelSettings& p1 = level[0];
+    PowerLevelSettings& p2 = level[1];
+    PowerLevelSettings& p3 = level[2];
+    PowerLevelSettings& p4 = level[3];
     const bool locked = s.AgBands != 1 && s.AgBasLcS > 0.0f;
-    if (p1 != nullptr) {
-        p1->use_link_boost = locked ? 1 : 0;
-        p1->use_link_ceiling = locked ? 1 : 0;
-        if (locked) {
-            p1->boost_range = s.AgRelMHi;
-            p1->boost_factor = 1.0f + s.AgBasLcS;
-        }
+    p1.use_link_boost = locked ? 1 : 0;
+    p1.use_link_ceiling = locked ? 1 : 0;
+    if (locked) {
+        p1.boost_range = s.AgRelMHi;
+        p1.boost_factor = 1.0f + s.AgBasLcS;
     }
-    if (p2 != nullptr) p2->use_link_ceiling = p2->use_link_boost = 0;
-    if (p3 != nullptr) p3->use_link_floor = p3->use_link_ceiling = 1;
-    if (p4 != nullptr) {
-        p4->use_link_ratio = 1;
-        p4->use_link_ceiling = 1;
-        p4->use_link_floor = 0;
-    }
+    p2.use_link_ceiling = p2.use_link_boost = 0;
+    p3.use_link_floor = p3.use_link_ceiling = 1;
+    p4.use_link_ratio = 1;
+    p4.use_link_ceiling = 1;
+    p4.use_link_floor = 0;
 }
 
 // What a block brings to processors `first` to `last` (0-based): the
@@ -212,8 +210,8 @@ void AgModule::take_block_values(int first, int last, bool gated) {
     for (int i = first; i <= last; ++i) {
         PowerLevelProcessor* p = processors[i].get();
         if (p == nullptr) continue;
-        p->mpx_power = mpx;
-        if (gated) p->gate_level = g * s.AgDrive;
+        p->set_multiplex_power(mpx != 0);
+        if (gated) p->set_gate_level(g * s.AgDrive);
     }
 }
 
@@ -508,8 +506,8 @@ void AgModule::weigh_measurement(const BandRun& run, const float* measurement, f
 void AgModule::run_single_band(const BandRun& run, const float* head, float* output) {
     PowerLevelProcessor& p1 = *processors[0];
     run_processor(run, p1, head, run.signal, output);
-    band_gain_meter_[0] = p1.peak_gain[0];
-    band_gain_meter_[1] = p1.peak_gain[1];
+    band_gain_meter_[0] = p1.statistics().peak_gain[0];
+    band_gain_meter_[1] = p1.statistics().peak_gain[1];
 }
 
 void AgModule::run_processor(const BandRun& run, PowerLevelProcessor& processor,
@@ -548,7 +546,7 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
     PowerLevelProcessor& p2 = *processors[1];
     PowerLevelProcessor& p3 = *processors[2];
     take_block_values(2, three ? 3 : 2, false);
-    p3.speed_scale = locked ? p2.gate_factor : p1.gate_factor;
+    p3.set_speed_scale(locked ? p2.statistics().gate_factor : p1.statistics().gate_factor);
 
     PowerLevelProcessor* source = &p1;
     if (!locked) {
@@ -557,8 +555,8 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
         run_processor(run, p2, blocks.head, nullptr, nullptr);
         source = &p2;
     }
-    band_gain_meter_[0] = source->peak_gain[0];
-    band_gain_meter_[1] = source->peak_gain[1];
+    band_gain_meter_[0] = source->statistics().peak_gain[0];
+    band_gain_meter_[1] = source->statistics().peak_gain[1];
 
     link_second_band(*source);
     run_processor(run, p3, blocks.highs_head, run.signal, blocks.band2);
@@ -576,7 +574,7 @@ void AgModule::run_linked_bands(const BandRun& run, const BandBlocks& blocks, bo
 
 // Bands 2 and 3: the target and peak ratio relative to band 1's by
 // `relative_level`, the speeds of entry `speeds` of the speed tables.
-void AgModule::configure_upper_band(PowerLevelProcessor& processor, float relative_level,
+void AgModule::configure_upper_band(PowerLevelSettings& processor, float relative_level,
                                     int32_t speeds) const {
     const PreCompressorSettings& s = settings_;
     const auto at = static_cast<std::size_t>(speeds);
@@ -590,8 +588,9 @@ void AgModule::configure_upper_band(PowerLevelProcessor& processor, float relati
 }
 
 void AgModule::meter_max(const PowerLevelProcessor& processor) {
-    band_gain_meter_[0] = std::max(band_gain_meter_[0], processor.peak_gain[0]);
-    band_gain_meter_[1] = std::max(band_gain_meter_[1], processor.peak_gain[1]);
+    const PowerLevelStatistics& stats = processor.statistics();
+    band_gain_meter_[0] = std::max(band_gain_meter_[0], stats.peak_gain[0]);
+    band_gain_meter_[1] = std::max(band_gain_meter_[1], stats.peak_gain[1]);
 }
 
 // Band 2 (processor 3) kept between the source's gains and their maxima
@@ -599,46 +598,53 @@ void AgModule::meter_max(const PowerLevelProcessor& processor) {
 void AgModule::link_second_band(const PowerLevelProcessor& source) {
     const float raise = settings_.AgRelMHi;
     PowerLevelProcessor& p3 = *processors[2];
+    const PowerLevelChunks& from = source.chunks();
+    PowerLevelLinks links = p3.links();
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
-            p3.link_floor[c][ch] = source.chunk_gain[c][ch];
-            p3.link_jump_floor[c][ch] = source.chunk_jump_gain[c][ch];
-            p3.link_level[c][ch] = source.chunk_output_gain[c][ch];
-            p3.link_ceiling[c][ch] = source.chunk_gain_max[c][ch] * raise;
-            p3.link_jump_ceiling[c][ch] = source.chunk_jump_gain_max[c][ch] * raise;
+            links.link_floor[c][ch] = from.chunk_gain[c][ch];
+            links.link_jump_floor[c][ch] = from.chunk_jump_gain[c][ch];
+            links.link_level[c][ch] = from.chunk_output_gain[c][ch];
+            links.link_ceiling[c][ch] = from.chunk_gain_max[c][ch] * raise;
+            links.link_jump_ceiling[c][ch] = from.chunk_jump_gain_max[c][ch] * raise;
         }
     }
+    p3.set_links(links);
 }
 
 // With the lock, band 1 (processor 1) follows band 2 and is boosted by
 // `AgBasLcS`.
 void AgModule::link_first_band() {
     PowerLevelProcessor& p1 = *processors[0];
-    const PowerLevelProcessor& p3 = *processors[2];
+    const PowerLevelChunks& from = processors[2]->chunks();
+    PowerLevelLinks links = p1.links();
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
         for (int ch = 0; ch < 2; ++ch) {
-            p1.link_floor[c][ch] = p3.chunk_gain[c][ch];
-            p1.link_jump_floor[c][ch] = p3.chunk_jump_gain[c][ch];
-            p1.link_level[c][ch] = p3.chunk_output_gain[c][ch];
-            p1.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
-            p1.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
+            links.link_floor[c][ch] = from.chunk_gain[c][ch];
+            links.link_jump_floor[c][ch] = from.chunk_jump_gain[c][ch];
+            links.link_level[c][ch] = from.chunk_output_gain[c][ch];
+            links.link_ceiling[c][ch] = from.chunk_gain_max[c][ch];
+            links.link_jump_ceiling[c][ch] = from.chunk_jump_gain_max[c][ch];
         }
     }
+    p1.set_links(links);
 }
 
 // Band 3 (processor 4) takes band 2's sub-block ratios and is kept under its
 // ceilings.
 void AgModule::link_third_band() {
     PowerLevelProcessor& p4 = *processors[3];
-    const PowerLevelProcessor& p3 = *processors[2];
+    const PowerLevelChunks& from = processors[2]->chunks();
+    PowerLevelLinks links = p4.links();
     for (int c = 0; c < PowerLevelProcessor::kChunks; ++c) {
-        p4.link_ratio_table[c] = p3.subblock_ratio[c];
+        links.link_ratio_table[c] = from.subblock_ratio[c];
         for (int ch = 0; ch < 2; ++ch) {
-            p4.link_ceiling_gain[c][ch] = p3.chunk_ceiling[c][ch];
-            p4.link_ceiling[c][ch] = p3.chunk_gain_max[c][ch];
-            p4.link_jump_ceiling[c][ch] = p3.chunk_jump_gain_max[c][ch];
+            links.link_ceiling_gain[c][ch] = from.chunk_ceiling[c][ch];
+            links.link_ceiling[c][ch] = from.chunk_gain_max[c][ch];
+            links.link_jump_ceiling[c][ch] = from.chunk_jump_gain_max[c][ch];
         }
     }
+    p4.set_links(links);
 }
 
 // The output crossovers: each band keeps its own range, and the bands add
@@ -703,7 +709,7 @@ void AgModule::publish_meters() {
     for (int i = 0; i < 3; ++i) {
         if (processors[i] == nullptr) continue;
         level_meter[static_cast<std::size_t>(i)].publish(*processors[i]);
-        if (restart) processors[i]->restart_min_headroom = 1;
+        if (restart) processors[i]->restart_headroom_hold();
     }
     if (prepared_) {
         const float b = 1.0f / std::max(1.0f, settings_.AgRat);

@@ -132,19 +132,24 @@ public:
     MeterLaw meter_law;
     MeterRequest restart_meters;
 
+    // Removes level processor `index` (0 to 6): a test's stand-in for a
+    // member that could not be built.
+    void discard_level_processor(int index) {
+        if (index >= 0 && index < 7) processors[index].reset();
+    }
+
     // The extra highs' tables and the key they were built for (the set-up
     // rebuilds them only when the key changes; the cache's test marks an
-    // entry), and the seven level processors (a test removes one to stand
-    // for a member that could not be built). Read `level_processor` for
-    // anything else.
+    // entry).
     float highs_half[kTableBins];  // H_half
     float highs_full[kTableBins];  // H_full
     int32_t highs_bin = -1;
     float highs_factor = -1.0f;
     float highs_root = -1.0f;
-    std::unique_ptr<PowerLevelProcessor> processors[7];
 
 private:
+    // The settings the set-up gives the seven level processors.
+    using LevelSettings = std::array<PowerLevelSettings, 7>;
     // The extra bass and highs filters at the module's rate and order: the
     // bass slope from its bin (and the fraction of a bin above it), the
     // bins the highs tables cover.
@@ -192,7 +197,7 @@ private:
                            BandBlocks& blocks);
     static void release_band_blocks(ScratchPool* pool, const BandBlocks& blocks);
     void run_linked_bands(const BandRun& run, const BandBlocks& blocks, bool three, float* output);
-    void configure_upper_band(PowerLevelProcessor& processor, float relative_level,
+    void configure_upper_band(PowerLevelSettings& processor, float relative_level,
                               int32_t speeds) const;
     void meter_max(const PowerLevelProcessor& processor);
     void link_second_band(const PowerLevelProcessor& source);
@@ -213,10 +218,10 @@ private:
                            bool with_highs, const float* processed, float* output, float* bass_max,
                            float* highs_max);
     void publish_meters();
-    void configure_common(PowerLevelProcessor& p) const;
+    void configure_common(PowerLevelSettings& p) const;
     void configure_members();
-    void configure_band_processors();
-    void configure_band_links();
+    void configure_band_processors(LevelSettings& level) const;
+    void configure_band_links(LevelSettings& level) const;
     void take_block_values(int first, int last, bool gated);
     float gate_level() const;
 
@@ -231,6 +236,8 @@ private:
     PreCompressorSettings settings_{};
     bool prepared_ = false;
     ExtraFilters extra_filters_;
+    // The seven level processors (`processors[0]` is processor 1).
+    std::unique_ptr<PowerLevelProcessor> processors[7];
 };
 
 }  // namespace vantrel

@@ -45,10 +45,12 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
       bass_splitter(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
       weighting_settings(std::make_unique<FftFilterSettings>()) {
     for (PowerLevelProcessor* p : processors()) {
-        p->gate_level = 0.0f;
-        p->coupling = 1.0f;
-        p->scaled_gains = 1;
-        p->soft_knee = 0;
+        PowerLevelSettings limiter = p->settings();
+        limiter.gate_level = 0.0f;
+        limiter.coupling = 1.0f;
+        limiter.scaled_gains = 1;
+        limiter.soft_knee = 0;
+        p->configure(limiter);
     }
     if (bs412_settings != nullptr) {
         settings_ = *bs412_settings;
@@ -93,26 +95,33 @@ void Bs412Module::prepare(const Bs412Settings& bs412_settings,
 // preview's unclamped release).
 void Bs412Module::configure_processors() {
     const SinglebandCompressorSettings& sp = speeds_;
-    for (PowerLevelProcessor* p : processors()) {
-        p->attack_speed = sp.B412Up;
-        p->decay_speed = sp.B412Down;
-        p->peak_ratio[0] = sp.B412RPA;
-        p->mpx_limited = 1;
+    const std::array<PowerLevelProcessor*, 6> limiters = processors();
+    // In the order of processors(): final, preview, the de-esser's normal
+    // and pre-emphasised, the de-basser's normal and weighted limiter.
+    std::array<PowerLevelSettings, 6> level;
+    for (std::size_t i = 0; i < limiters.size(); ++i) {
+        PowerLevelSettings& p = level[i];
+        p = limiters[i]->settings();
+        p.attack_speed = sp.B412Up;
+        p.decay_speed = sp.B412Down;
+        p.peak_ratio[0] = sp.B412RPA;
+        p.mpx_limited = 1;
     }
-    for (PowerLevelProcessor* p : {limiter_final.get(), limiter_preview.get(),
-                                   limiter_debass_normal.get(), limiter_debass_weighted.get()})
+    PowerLevelSettings& final_limiter = level[0];
+    for (PowerLevelSettings* p : {&level[0], &level[1], &level[4], &level[5]})
         p->peak_ratio[1] = sp.B412RPA;
     final_decay_ = std::max(0.0f, sp.B412Down);
-    limiter_final->decay_speed = final_decay_;
-    limiter_final->rise_limit = settings_.rise_limit;
-    for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()}) {
+    final_limiter.decay_speed = final_decay_;
+    final_limiter.rise_limit = settings_.rise_limit;
+    for (PowerLevelSettings* p : {&level[4], &level[5]}) {
         p->attack_speed = cubed_speed(sp.B412Up);
         p->decay_speed = cubed_speed(final_decay_);
     }
-    for (PowerLevelProcessor* p : {limiter_deess_normal.get(), limiter_deess_preemp.get()}) {
+    for (PowerLevelSettings* p : {&level[2], &level[3]}) {
         p->attack_speed = cubed_speed(sp.B412Up);
         p->decay_speed = cubed_speed(sp.B412Down);
     }
+    for (std::size_t i = 0; i < limiters.size(); ++i) limiters[i]->configure(level[i]);
 }
 
 Bs412Module::~Bs412Module() = default;
@@ -220,7 +229,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
                             0.02f * std::min(1.0f, std::max(0.0f, (window_level - 0.95f) * 20.0f)));
 
     // The log entry of this quarter second.
-    const float a_log = 200.0f * std::min(p0.output_gain[0], 0.005f) * stage2_gain;
+    const float a_log = 200.0f * std::min(p0.gain_state().output_gain[0], 0.005f) * stage2_gain;
     if (logs) {
         int32_t index = log_index.load(std::memory_order_relaxed);
         log(3)[index] = std::min(log(3)[index], a_log);
@@ -242,10 +251,10 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
 
     // The final limiter's level; the de-basser's limiters follow it at
     // the de-basser ratio (at the speeds of the set-up).
-    p0.target_level[0] = p0.target_level[1] = target_of(w_vol * lv.final_level * kLevelScale);
+    p0.set_block_target(target_of(w_vol * lv.final_level * kLevelScale));
+    const int32_t final_target = p0.settings().target_level[0];
     for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()})
-        p->target_level[0] = p->target_level[1] =
-            target_of(static_cast<float>(p0.target_level[0]) * lv.debasser_ratio);
+        p->set_block_target(target_of(static_cast<float>(final_target) * lv.debasser_ratio));
 
     ScratchPool& pool = *format->pool;
     float d_mid = 1.0f;
@@ -259,8 +268,8 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
 
     // The final multiplex limiter: after the de-esser's preview it releases
     // at the preview's unclamped speed.
-    p0.decay_speed = deessed ? speeds_.B412Down : final_decay_;
-    p0.gate_level = d_mid * d_mid * kLevelScale * lv.base_level;
+    p0.set_release_speed(deessed ? speeds_.B412Down : final_decay_);
+    p0.set_gate_level(d_mid * d_mid * kLevelScale * lv.base_level);
     p0.run(call.block.context, *format, x, x, x, frames, 0.0f, 0);
 
     // The de-emphasis takes back the pre-emphasis the de-esser mixed in.
@@ -354,11 +363,12 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
     PowerLevelProcessor& p3 = *limiter_deess_preemp;
 
     // A preview of the final limiter.
-    p1.target_level[0] = p1.target_level[1] = p0.target_level[0];
+    const int32_t final_target = p0.settings().target_level[0];
+    p1.set_block_target(final_target);
     p1.run(ctx, format, x, x, processed, frames, 0.0f, 0);
     for (PowerLevelProcessor* p : {&p2, &p3})
-        p->target_level[0] = p->target_level[1] =
-            target_of(static_cast<float>(p0.target_level[0]) * 0.5f * call.levels.deesser_ratio);
+        p->set_block_target(
+            target_of(static_cast<float>(final_target) * 0.5f * call.levels.deesser_ratio));
     if (call.emphasis_setting != nullptr) call.emphasis->take_emphasis(*call.emphasis_setting);
     call.emphasis->filter_stereo(ctx, format, spectrum, processed, processed_preemp);
     p2.run(ctx, format, processed, processed, limited_normal, frames, 0.0f, 0);

@@ -34,15 +34,16 @@ EsModule::EsModule(const CommonSettings* common_settings)
     : limiter_normal(std::make_unique<PowerLevelProcessor>()),
       limiter_preemp(std::make_unique<PowerLevelProcessor>()) {
     if (common_settings != nullptr) prepare(*common_settings);
-    for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()}) {
-        p->attack_speed = 0.0024291440f;
-        p->decay_speed = 0.0085880766f;
-        p->peak_ratio[0] = 1.5f;  // the right channel keeps its reset value
-        p->gate_level = 0.0f;
-        p->coupling = 1.0f;
-        p->scaled_gains = 1;
-        p->soft_knee = 0;
-    }
+    PowerLevelSettings limiter;
+    limiter.attack_speed = 0.0024291440f;
+    limiter.decay_speed = 0.0085880766f;
+    limiter.peak_ratio[0] = 1.5f;  // the right channel keeps its reset value
+    limiter.gate_level = 0.0f;
+    limiter.coupling = 1.0f;
+    limiter.scaled_gains = 1;
+    limiter.soft_knee = 0;
+    for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
+        p->configure(limiter);
 }
 
 EsModule::~EsModule() = default;
@@ -66,7 +67,7 @@ void EsModule::process(const DeesserCall& call) {
     const int32_t target =
         target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
     for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
-        p->target_level[0] = p->target_level[1] = target;
+        p->set_block_target(target);
     ScratchPool& pool = *format.pool;
     ScopedSlot s_incoming(pool, "incoming_normal");
     ScopedSlot s_normal(pool, "limited_normal");
@@ -99,7 +100,7 @@ EsHighModule::EsHighModule(const CommonSettings* common_settings)
     : high_limiter(std::make_unique<PowerLevelProcessor>()),
       crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
     if (common_settings != nullptr) prepare(*common_settings);
-    PowerLevelProcessor& p = *high_limiter;
+    PowerLevelSettings p;
     p.attack_speed = 0.99f;
     p.decay_speed = 0.0f;
     p.peak_ratio[0] = p.peak_ratio[1] = 1.0f;
@@ -107,6 +108,7 @@ EsHighModule::EsHighModule(const CommonSettings* common_settings)
     p.coupling = 1.0f;
     p.soft_knee = 0;
     p.min_mode = 1;
+    high_limiter->configure(p);
 }
 
 EsHighModule::~EsHighModule() = default;
@@ -134,8 +136,8 @@ void EsHighModule::process(const DeesserCall& call) {
     split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low,
                 nullptr, frames, 3, 2, 1);
     level_product = call.loudness_offset;
-    high_limiter->target_level[0] = high_limiter->target_level[1] =
-        target_of(settings_.LdHiDees / std::max(kMinDivisor, level_product + 1.0f));
+    high_limiter->set_block_target(
+        target_of(settings_.LdHiDees / std::max(kMinDivisor, level_product + 1.0f)));
     high_limiter->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
     for (int32_t i = 0; i < 2 * frames; ++i) x[i] += low[i];
     publish_meters();
@@ -145,15 +147,16 @@ void EsModule::publish_meters() {
     float r = 0.0f;
     for (const PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
         if (p != nullptr)
-            r = std::max(r, std::max(p->highest_inverse_ratio[0], p->highest_inverse_ratio[1]));
+            r = std::max(r, std::max(p->statistics().highest_inverse_ratio[0],
+                                     p->statistics().highest_inverse_ratio[1]));
     meter_inverse_ratio.set(r);
     meter_min_mix.set(min_mix);
     if (restart_meters.take()) {
         min_mix = 1.0f;
         for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()}) {
             if (p == nullptr) continue;
-            p->restart_highest = 1;
-            p->restart_lowest[0] = p->restart_lowest[1] = 1;
+            p->restart_highest_ratio();
+            p->restart_lowest_gain();
         }
     }
 }
@@ -162,8 +165,8 @@ void EsHighModule::publish_meters() {
     if (high_limiter == nullptr) return;
     level_meter.publish(*high_limiter);
     if (restart_meters.take()) {
-        high_limiter->restart_highest = 1;
-        high_limiter->restart_lowest[0] = high_limiter->restart_lowest[1] = 1;
+        high_limiter->restart_highest_ratio();
+        high_limiter->restart_lowest_gain();
     }
 }
 

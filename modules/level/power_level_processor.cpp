@@ -22,31 +22,6 @@ void fill2(T (&a)[A][B], T v) {
         for (auto& x : row) x = v;
 }
 
-// The gain state that a chunked run restores after its last chunk.
-struct GainSnapshot {
-    float gain[2], jump_gain[2], output_gain[2], rise_progress[2], jump_rise_progress[2];
-    float rise_boost[2], jump_rise_boost[2], level_history[5][2];
-    int32_t transient_check[2];
-    float rise_ceiling[2], jump_weight[2];
-    float carried_baseline[2];
-};
-
-template <class Dst, class Src>
-void copy_state(Dst& d, const Src& s) {
-    std::memcpy(d.gain, s.gain, sizeof d.gain);
-    std::memcpy(d.jump_gain, s.jump_gain, sizeof d.jump_gain);
-    std::memcpy(d.output_gain, s.output_gain, sizeof d.output_gain);
-    std::memcpy(d.rise_progress, s.rise_progress, sizeof d.rise_progress);
-    std::memcpy(d.jump_rise_progress, s.jump_rise_progress, sizeof d.jump_rise_progress);
-    std::memcpy(d.rise_boost, s.rise_boost, sizeof d.rise_boost);
-    std::memcpy(d.jump_rise_boost, s.jump_rise_boost, sizeof d.jump_rise_boost);
-    std::memcpy(d.level_history, s.level_history, sizeof d.level_history);
-    std::memcpy(d.transient_check, s.transient_check, sizeof d.transient_check);
-    std::memcpy(d.rise_ceiling, s.rise_ceiling, sizeof d.rise_ceiling);
-    std::memcpy(d.jump_weight, s.jump_weight, sizeof d.jump_weight);
-    std::memcpy(d.carried_baseline, s.carried_baseline, sizeof d.carried_baseline);
-}
-
 // Target correction for blocks longer than the kernel block.
 float long_block_factor(int32_t n, int32_t kernel) {
     if (n >= 4096) {
@@ -399,86 +374,39 @@ void apply_body(ApplyState& st, BlendFn blend, const float* signal, float* outpu
 }  // namespace
 
 PowerLevelProcessor::PowerLevelProcessor() {
-    highest_inverse_ratio[0] = highest_inverse_ratio[1] = 0.0f;
     fill2(level_ring, 0.0f);
     level_ring_pos = 0;
-    fill2(level_history, 0.0f);
-    peak_gain[0] = peak_gain[1] = 0.0f;
-    norm_frames = -1;
-    norm_overlap = -1;
-    std::fill(std::begin(norm_factor), std::end(norm_factor), 1.0f);
+    norm_frames_ = -1;
+    norm_overlap_ = -1;
+    std::fill(std::begin(norm_factor_), std::end(norm_factor_), 1.0f);
     overlap = 0;
     frame_hop = 0;
     edge_table = head_window = body_window = nullptr;
     PowerLevelProcessor::reset();
     fade_window_length = -1;
-    held_gain[0] = held_gain[1] = 1.0f;
-    hold_ratio[0] = hold_ratio[1] = 1.0f;
+    held_gain_[0] = held_gain_[1] = 1.0f;
 }
 
 PowerLevelProcessor::~PowerLevelProcessor() = default;
 
 void PowerLevelProcessor::reset() {
+    // The level history of the measurement, the peak gain, the hold ratio
+    // and the highest inverse ratio outlast a reset.
+    const PowerLevelGainState kept = state_;
+    state_ = PowerLevelGainState{};
+    std::memcpy(state_.level_history, kept.level_history, sizeof state_.level_history);
     for (int ch = 0; ch < 2; ++ch) {
-        target_level[ch] = 32767;
-        peak_ratio[ch] = 2.0f;
-        gain[ch] = jump_gain[ch] = output_gain[ch] = 1.0f;
-        rise_progress[ch] = jump_rise_progress[ch] = 1.0f;
-        rise_boost[ch] = jump_rise_boost[ch] = 2.0f;
-        transient_check[ch] = 0;
         jump_mix[ch] = 1.0f;
-        jump_weight[ch] = 0.0f;
-        rise_ceiling[ch] = 1.0f;
-        min_headroom[ch] = 1.0f;
-        lowest_gain[ch] = 0.0f;
+        stats_.min_headroom[ch] = 1.0f;
+        stats_.lowest_gain[ch] = 0.0f;
         restart_lowest[ch] = 1;
         block_target[ch] = 0.0f;
     }
-    attack_speed = 0.00015f;
-    decay_speed = 0.015f;
-    window_db = 0.0f;
-    coupling = 1.0f;
-    soft_knee = 1;
-    min_mode = 0;
-    scaled_gains = 0;
-    top_push = 0.0f;
-    improved_release = 0;
-    mono_peaks = 0;
-    mpx_power = 0;
-    mpx_limited = 0;
-    rise_limit = 0;
-    matrix_mode = 0;
-    matrix_mix = 0.1f;
-    matrix_max = 1;
-    kernel_block = 16384;
-    gate_level = 0.0f;
-    speed_scale = 1.0f;
-    jump_protection = 0;
-    jump_threshold = 1.75f;
-    jump_width = 0.75f;
-    use_link_floor = use_link_ceiling = use_link_boost = 0;
-    boost_factor = 100.0f;
-    boost_range = 0.0f;
-    use_link_ratio = 0;
-    link_scale = 1.0f;
+    settings_ = PowerLevelSettings{};
+    links_ = PowerLevelLinks{};
+    chunks_ = PowerLevelChunks{};
 
-    fill2(link_floor, 0.0f);
-    fill2(link_jump_floor, 0.0f);
-    fill2(link_level, 0.0f);
-    fill2(link_ceiling, 0.0f);
-    fill2(link_jump_ceiling, 0.0f);
-    fill2(link_ceiling_gain, 1.0f);
-    for (auto& row : link_ratio_table) row = nullptr;
-
-    fill2(chunk_gain, 0.0f);
-    fill2(chunk_jump_gain, 0.0f);
-    fill2(chunk_output_gain, 0.0f);
-    fill2(chunk_gain_max, 0.0f);
-    fill2(chunk_jump_gain_max, 0.0f);
-    fill2(chunk_ceiling, 0.0f);
-    for (auto& c : subblock_ratio) fill2(c, 0.0f);
-
-    gate_factor = 1.0f;
+    stats_.gate_factor = 1.0f;
     restart_min_headroom = 1;
     restart_highest = 1;
 
@@ -487,12 +415,15 @@ void PowerLevelProcessor::reset() {
     fill2(rise_weight, 0.0f);
     fill2(gain_step, 0.0f);
     fill2(history, 0.0f);
-    carried_baseline[0] = carried_baseline[1] = -1.0f;
     baseline_carry_frame = 0;
 
     scale_up = scale_down = 1.0f;
     block_attack = block_decay = 0.0f;
     hold_factor = 1.0f;
+}
+
+void PowerLevelProcessor::start_from_gain(float level) {
+    for (int ch = 0; ch < 2; ++ch) state_.gain[ch] = state_.jump_gain[ch] = level;
 }
 
 void PowerLevelProcessor::run(const ModuleContextPair* context, const StreamFormat& format,
@@ -677,7 +608,8 @@ inline void sum_subblocks(const float (*terms)[2], float start, int32_t first_su
 
 void PowerLevelProcessor::measure_power(const float* measured, int32_t frames) {
     const int32_t sb = std::min(frames, 256);
-    const bool mpx = (mpx_limited != 0 || mpx_power != 0) && matrix_mode == 0;
+    const bool mpx =
+        (settings_.mpx_limited != 0 || settings_.mpx_power != 0) && settings_.matrix_mode == 0;
     const MeasuredFrames in{measured, frames, std::clamp(overlap, 0, frames), head_window,
                             body_window};
     const int32_t count = std::min((frames + sb - 1) / sb, kSubblocks);
@@ -713,12 +645,13 @@ void PowerLevelProcessor::store_subblock_powers(int32_t first_subblock, int32_t 
         float(&slot)[2] = power[(first_subblock + k) * subblock_frames / 256];
         if (mpx) {
             slot[0] = slot[1] = pl;
-        } else if (matrix_mode == 0) {
+        } else if (settings_.matrix_mode == 0) {
             slot[0] = pl;
             slot[1] = pr;
         } else {
             slot[0] = std::max(pl, pr);
-            slot[1] = matrix_max != 0 ? std::max(pr, matrix_mix * pl) : pr + matrix_mix * pl;
+            slot[1] = settings_.matrix_max != 0 ? std::max(pr, settings_.matrix_mix * pl)
+                                                : pr + settings_.matrix_mix * pl;
         }
     }
 }
@@ -726,24 +659,25 @@ void PowerLevelProcessor::store_subblock_powers(int32_t first_subblock, int32_t 
 void PowerLevelProcessor::process(const float* x, const float* signal, float* output, int32_t n,
                                   float b, uint8_t reciprocal_blend) {
     n = std::min(n, kMaxFrames);
-    scale_up = scaled_gains != 0 ? 100.0f : 1.0f;
-    scale_down = scaled_gains != 0 ? 0.01f : 1.0f;
+    scale_up = settings_.scaled_gains != 0 ? 100.0f : 1.0f;
+    scale_down = settings_.scaled_gains != 0 ? 0.01f : 1.0f;
     const float u = scale_down;
 
-    float v = std::pow(10.0f, 0.025f * window_db);
+    float v = std::pow(10.0f, 0.025f * settings_.window_db);
     if (!(v >= 1.001f)) v = 1.0f;
     hold_factor = v * v;
-    for (int ch = 0; ch < 2; ++ch) block_target[ch] = static_cast<float>(target_level[ch]) * u / v;
+    for (int ch = 0; ch < 2; ++ch)
+        block_target[ch] = static_cast<float>(settings_.target_level[ch]) * u / v;
 
     const float k =
         n > 0 ? 2.0f - 2.0f * static_cast<float>(overlap) / static_cast<float>(n) : 2.0f;
     const float per_rate = rate > 0.0f ? 44100.0f / rate : 1.0f;
-    block_attack = attack_speed * k * per_rate;
-    block_decay = decay_speed * k * per_rate;
+    block_attack = settings_.attack_speed * k * per_rate;
+    block_decay = settings_.decay_speed * k * per_rate;
 
     // The kernel block is held at 512 or more, so that a chunk holds two
     // sub-blocks and no chunk index passes 15.
-    const int32_t kernel = std::max(512, kernel_block);
+    const int32_t kernel = std::max(512, settings_.kernel_block);
     if (n > kernel) {
         const float f = long_block_factor(n, kernel);
         block_target[0] *= f;
@@ -763,9 +697,9 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
 
     const int32_t len = kernel;
     const int32_t h = len / 2;
-    if (n != norm_frames || overlap != norm_overlap) {
-        norm_frames = n;
-        norm_overlap = overlap;
+    if (n != norm_frames_ || overlap != norm_overlap_) {
+        norm_frames_ = n;
+        norm_overlap_ = overlap;
         const int32_t count = std::min((n + 255) / 256, kSubblocks);
         for (int32_t j = 0; j < count; ++j) {
             float e = 0.0f;
@@ -777,15 +711,15 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
                 }
                 e += w * w;
             }
-            norm_factor[j] = e > 0.0f ? 256.0f / e : 1.0f;
+            norm_factor_[j] = e > 0.0f ? 256.0f / e : 1.0f;
         }
     }
     for (int32_t j = 0; j < n / 256 && j < kSubblocks; ++j) {
-        power[j][0] *= norm_factor[j];
-        power[j][1] *= norm_factor[j];
+        power[j][0] *= norm_factor_[j];
+        power[j][1] *= norm_factor_[j];
     }
 
-    GainSnapshot snap;
+    PowerLevelGainState snap;
     bool snapped = false;
     baseline_carry_frame = h;  // the next chunk starts half a chunk on
     const int32_t kk = len / 256;
@@ -806,14 +740,14 @@ void PowerLevelProcessor::process(const float* x, const float* signal, float* ou
             for (int32_t j = 0; j < kk; ++j) chunk_power[j][ch] *= r;
         }
         if (sc > n - overlap - 128 && !snapped) {
-            copy_state(snap, *this);
+            snap = state_;
             snapped = true;
         }
         const float* sig = signal != nullptr ? signal + 2 * sc : nullptr;
         float* out = output != nullptr ? output + 2 * sc : nullptr;
         run_kernel(c, sig, out, len, chunk_power, b, reciprocal_blend);
     }
-    if (snapped) copy_state(*this, snap);
+    if (snapped) state_ = snap;
 }
 
 // The values one run of the gain kernel derives for its block and hands from
@@ -894,11 +828,11 @@ void PowerLevelProcessor::gain_kernel(int32_t chunk, const float* signal, float*
     rise_speed(kb);
     transients_and_link_boost(kb);
     release_main_gain(kb, power);
-    if (jump_protection != 0) release_jump_gain(kb, power);
+    if (settings_.jump_protection != 0) release_jump_gain(kb, power);
     bound_output_gains(kb);
     plan_trajectory(kb);
     if (output == nullptr || signal == nullptr) {
-        carried_baseline[0] = carried_baseline[1] = -1.0f;
+        state_.carried_baseline[0] = state_.carried_baseline[1] = -1.0f;
         return;
     }
     apply_gains(kb, signal, output, power, blend);
@@ -937,15 +871,16 @@ void PowerLevelProcessor::subblock_ratios(GainKernelBlock& kb, int ch,
     const int32_t chunk = kb.chunk;
     for (int32_t j = 0; j < kb.subblocks; ++j) {
         const float a = amplitude[j][ch] * q;
-        const float r = a > 0.0f ? target * peak_ratio[ch] / a : 1e30f;
+        const float r = a > 0.0f ? target * settings_.peak_ratio[ch] / a : 1e30f;
         kb.ratio[j][ch] = r;
-        subblock_ratio[chunk][j][ch] = r;
+        chunks_.subblock_ratio[chunk][j][ch] = r;
         const float inv = 1.0f / (r + 1e-07f);
-        highest_inverse_ratio[ch] =
-            (restart_highest != 0 && j == 0) ? inv : std::max(highest_inverse_ratio[ch], inv);
-        if (use_link_ratio != 0 && link_ratio_table[chunk] != nullptr) {
-            kb.ratio[j][ch] =
-                std::min(kb.ratio[j][ch], link_ratio_table[chunk][j][ch] * link_scale);
+        stats_.highest_inverse_ratio[ch] = (restart_highest != 0 && j == 0)
+                                               ? inv
+                                               : std::max(stats_.highest_inverse_ratio[ch], inv);
+        if (settings_.use_link_ratio != 0 && links_.link_ratio_table[chunk] != nullptr) {
+            kb.ratio[j][ch] = std::min(
+                kb.ratio[j][ch], links_.link_ratio_table[chunk][j][ch] * settings_.link_scale);
         }
     }
 }
@@ -987,20 +922,22 @@ float PowerLevelProcessor::block_level(GainKernelBlock& kb, int ch, float power_
 // The peak ceiling of the block and the start value of its trajectory.
 void PowerLevelProcessor::peak_ceiling(GainKernelBlock& kb, int ch, float smooth_level) {
     const int32_t chunk = kb.chunk;
-    float ceiling = std::min(1.0f, peak_ratio[ch] / smooth_level * block_target[ch]);
-    if (use_link_ratio != 0) ceiling = std::min(ceiling, link_ceiling_gain[chunk][ch] * link_scale);
-    if (use_link_boost != 0) {
-        const float f = boost_factor - 1.0f;
-        const float w =
-            boost_range > 1.0001f
-                ? (std::max(1.0f, peak_ratio[ch] * link_level[chunk][ch] / ceiling) - 1.0f) /
-                      (boost_range - 1.0f)
-                : 1.0f;
+    float ceiling = std::min(1.0f, settings_.peak_ratio[ch] / smooth_level * block_target[ch]);
+    if (settings_.use_link_ratio != 0)
+        ceiling = std::min(ceiling, links_.link_ceiling_gain[chunk][ch] * settings_.link_scale);
+    if (settings_.use_link_boost != 0) {
+        const float f = settings_.boost_factor - 1.0f;
+        const float w = settings_.boost_range > 1.0001f
+                            ? (std::max(1.0f, settings_.peak_ratio[ch] *
+                                                  links_.link_level[chunk][ch] / ceiling) -
+                               1.0f) /
+                                  (settings_.boost_range - 1.0f)
+                            : 1.0f;
         ceiling *= 1.0f + f * w;
     }
     kb.ceiling[ch] = ceiling;
-    chunk_ceiling[chunk][ch] = ceiling;
-    if (min_mode != 0) {
+    chunks_.chunk_ceiling[chunk][ch] = ceiling;
+    if (settings_.min_mode != 0) {
         kb.start[ch] = std::min(ceiling, kb.ratio[0][ch]);
     } else if (kb.frames > 512) {
         kb.start[ch] = std::max(ceiling, kb.ratio[0][ch]);
@@ -1013,12 +950,13 @@ void PowerLevelProcessor::peak_ceiling(GainKernelBlock& kb, int ch, float smooth
 // after the knee.
 void PowerLevelProcessor::raw_target_gains(GainKernelBlock& kb) const {
     const float* lev = kb.level;
-    const float common = std::sqrt((lev[0] * lev[0] + lev[1] * lev[1]) / 2.0f) * (1.0f - coupling);
+    const float common =
+        std::sqrt((lev[0] * lev[0] + lev[1] * lev[1]) / 2.0f) * (1.0f - settings_.coupling);
     for (int ch = 0; ch < 2; ++ch) {
-        const float xl =
-            std::max(lev[ch] / ((peak_ratio[ch] + 1.0f) / 2.0f), lev[ch] * coupling + common);
+        const float xl = std::max(lev[ch] / ((settings_.peak_ratio[ch] + 1.0f) / 2.0f),
+                                  lev[ch] * settings_.coupling + common);
         kb.raw_gain[ch] = block_target[ch] / xl;
-        if (soft_knee != 0) {
+        if (settings_.soft_knee != 0) {
             const float kappa = std::min(1.0f, kb.raw_gain[ch] / 2.0f);
             kb.target[ch] = kappa * (2.0f - kappa);
         } else {
@@ -1030,19 +968,21 @@ void PowerLevelProcessor::raw_target_gains(GainKernelBlock& kb) const {
 // The rise speed after the gate, and the constants of the rises.
 void PowerLevelProcessor::rise_speed(GainKernelBlock& kb) {
     float v = kb.attack;
-    if (gate_level == 0.0f) {
-        gate_factor = 1.0f;
+    if (settings_.gate_level == 0.0f) {
+        stats_.gate_factor = 1.0f;
     } else {
-        gate_factor = std::min(1.0f, std::max(kb.level[0], kb.level[1]) / gate_level);
-        v = gate_factor * kb.attack;
+        stats_.gate_factor =
+            std::min(1.0f, std::max(kb.level[0], kb.level[1]) / settings_.gate_level);
+        v = stats_.gate_factor * kb.attack;
     }
-    v *= speed_scale;
+    v *= settings_.speed_scale;
     block_attack = v;
     kb.speed = v;
 
     const float dn = kb.decay;
-    kb.transient_scale =
-        attack_speed > 0.0f ? std::min(2.0f, std::max(0.5f, 5.001e-06f / attack_speed)) : 2.0f;
+    kb.transient_scale = settings_.attack_speed > 0.0f
+                             ? std::min(2.0f, std::max(0.5f, 5.001e-06f / settings_.attack_speed))
+                             : 2.0f;
     kb.release_floor = std::max(
         1.0f, std::min(1.5f, 1.0f + 0.03f * static_cast<float>(kb.frames) * dn) - 10.0f * dn);
     kb.jump_decay = std::pow(
@@ -1054,26 +994,26 @@ void PowerLevelProcessor::rise_speed(GainKernelBlock& kb) {
 void PowerLevelProcessor::transients_and_link_boost(GainKernelBlock& kb) {
     const float phi = kb.transient_scale;
     for (int ch = 0; ch < 2; ++ch) {
-        for (int i = 4; i > 0; --i) level_history[i][ch] = level_history[i - 1][ch];
-        level_history[0][ch] = kb.level[ch];
-        for (int i = 0; i < 5; ++i) kb.history[i][ch] = level_history[i][ch];
+        for (int i = 4; i > 0; --i) state_.level_history[i][ch] = state_.level_history[i - 1][ch];
+        state_.level_history[0][ch] = kb.level[ch];
+        for (int i = 0; i < 5; ++i) kb.history[i][ch] = state_.level_history[i][ch];
         const float h0 = kb.history[0][ch], h1 = kb.history[1][ch], h2 = kb.history[2][ch];
         const float h3 = kb.history[3][ch], h4 = kb.history[4][ch];
-        if (transient_check[ch] > 0) {
-            --transient_check[ch];
+        if (state_.transient_check[ch] > 0) {
+            --state_.transient_check[ch];
             const float r = std::max(0.0f, std::max({h0, h1, h2}) / std::max({h0, h3, h4}) - 1.5f);
             const float z = std::min(16.0f * phi, 16.0f * r * phi + 2.0f);
-            rise_boost[ch] = std::max(rise_boost[ch], z);
-            jump_rise_boost[ch] = std::max(jump_rise_boost[ch], z);
+            state_.rise_boost[ch] = std::max(state_.rise_boost[ch], z);
+            state_.jump_rise_boost[ch] = std::max(state_.jump_rise_boost[ch], z);
         }
         kb.boost[ch] = 1.0f;
-        if (use_link_boost != 0) {
+        if (settings_.use_link_boost != 0) {
             const float w =
-                boost_range > 1.0001f
-                    ? (std::max(1.0f, link_level[kb.chunk][ch] / kb.target[ch]) - 1.0f) /
-                          (boost_range - 1.0f)
+                settings_.boost_range > 1.0001f
+                    ? (std::max(1.0f, links_.link_level[kb.chunk][ch] / kb.target[ch]) - 1.0f) /
+                          (settings_.boost_range - 1.0f)
                     : 1.0f;
-            kb.boost[ch] = (boost_factor - 1.0f) * w + 1.0f;
+            kb.boost[ch] = (settings_.boost_factor - 1.0f) * w + 1.0f;
             kb.target[ch] *= kb.boost[ch];
         }
     }
@@ -1092,26 +1032,27 @@ void PowerLevelProcessor::release_main_gain(const GainKernelBlock& kb, float (*w
     RiseStage rises;
     for (int ch = 0; ch < 2; ++ch) {
         const float t_ch = kb.target[ch];
-        const float g = gain[ch];
+        const float g = state_.gain[ch];
         if (g <= t_ch) {
-            const float target = improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * g) : 1.0f;
-            rises.add(kb, ch, g, rise_progress[ch], rise_boost[ch], target);
+            const float target =
+                settings_.improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * g) : 1.0f;
+            rises.add(kb, ch, g, state_.rise_progress[ch], state_.rise_boost[ch], target);
         } else {
             const float a = std::min(0.975f, 0.048828125f * frames * kb.decay * g / t_ch);
-            transient_check[ch] = 1;
-            rise_progress[ch] = 0.0f;
+            state_.transient_check[ch] = 1;
+            state_.rise_progress[ch] = 0.0f;
             const float g1 = (1.0f - a) * g + a * t_ch;
-            gain[ch] = g1;
+            state_.gain[ch] = g1;
             const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g / g1 - kb.release_floor));
-            rise_boost[ch] = 2.0f;
+            state_.rise_boost[ch] = 2.0f;
             blend_rise_weights(kb, ch, mu, weights);
         }
     }
-    run_rises(rises.lanes, rises.count, kb.frames / 2, kb.speed, top_push);
+    run_rises(rises.lanes, rises.count, kb.frames / 2, kb.speed, settings_.top_push);
     for (int k = 0; k < rises.count; ++k) {
         const int ch = rises.channel[k];
-        rise_progress[ch] = rises.lanes[k].progress;
-        gain[ch] = rises.risen(kb, k);
+        state_.rise_progress[ch] = rises.lanes[k].progress;
+        state_.gain[ch] = rises.risen(kb, k);
     }
 }
 
@@ -1122,55 +1063,58 @@ void PowerLevelProcessor::release_jump_gain(const GainKernelBlock& kb, float (*w
     float decayed_weight[2];
     for (int ch = 0; ch < 2; ++ch) {
         const float t_ch = kb.target[ch];
-        const float g2 = jump_gain[ch];
-        decayed_weight[ch] = jump_weight[ch] * kb.jump_decay;
+        const float g2 = state_.jump_gain[ch];
+        decayed_weight[ch] = state_.jump_weight[ch] * kb.jump_decay;
         if (g2 <= t_ch) {
-            const float target =
-                improved_release != 0 ? 100.0f * std::min(t_ch, 2.0f * gain[ch]) : 1.0f;
-            rises.add(kb, ch, g2, jump_rise_progress[ch], jump_rise_boost[ch], target);
+            const float target = settings_.improved_release != 0
+                                     ? 100.0f * std::min(t_ch, 2.0f * state_.gain[ch])
+                                     : 1.0f;
+            rises.add(kb, ch, g2, state_.jump_rise_progress[ch], state_.jump_rise_boost[ch],
+                      target);
         } else {
             attack_jump_gain(kb, ch, decayed_weight[ch], weights);
         }
     }
-    run_rises(rises.lanes, rises.count, kb.frames / 2, kb.speed, top_push);
+    run_rises(rises.lanes, rises.count, kb.frames / 2, kb.speed, settings_.top_push);
     for (int k = 0; k < rises.count; ++k) {
         const int ch = rises.channel[k];
-        jump_rise_progress[ch] = rises.lanes[k].progress;
-        jump_gain[ch] = rises.risen(kb, k);
-        jump_weight[ch] = decayed_weight[ch];
+        state_.jump_rise_progress[ch] = rises.lanes[k].progress;
+        state_.jump_gain[ch] = rises.risen(kb, k);
+        state_.jump_weight[ch] = decayed_weight[ch];
     }
 }
 
 void PowerLevelProcessor::attack_jump_gain(const GainKernelBlock& kb, int ch, float decayed_weight,
                                            float (*weights)[2]) {
     const float t_ch = kb.target[ch];
-    const float g2 = jump_gain[ch];
+    const float g2 = state_.jump_gain[ch];
     const float ratio = g2 / t_ch;
     float uu;
-    if (jump_width == 0.0f) {
-        uu = ratio > jump_threshold ? 1.0f : 0.0f;
+    if (settings_.jump_width == 0.0f) {
+        uu = ratio > settings_.jump_threshold ? 1.0f : 0.0f;
     } else {
-        uu = std::min(1.0f, std::max(0.0f, (ratio - jump_threshold) / jump_width));
+        uu = std::min(1.0f,
+                      std::max(0.0f, (ratio - settings_.jump_threshold) / settings_.jump_width));
     }
     if (uu > 0.0f) {
         const float h1 = kb.history[1][ch], h2 = kb.history[2][ch];
         const float h3 = kb.history[3][ch], h4 = kb.history[4][ch];
         const float y =
-            std::min(1.0f, std::max(0.0f, 2.0f / (kb.level[ch] + 1.0f) * jump_threshold *
+            std::min(1.0f, std::max(0.0f, 2.0f / (kb.level[ch] + 1.0f) * settings_.jump_threshold *
                                                   (std::min({h1, h2, h3, h4}) + 1.0f) -
                                               0.5f));
         jump_mix[ch] = jump_mix[ch] * decayed_weight + (1.0f - decayed_weight) * y;
-        jump_weight[ch] = 1.0f;
+        state_.jump_weight[ch] = 1.0f;
     } else {
-        jump_weight[ch] = decayed_weight;
+        state_.jump_weight[ch] = decayed_weight;
     }
     const float a2 =
         std::min(0.975f, 0.048828125f * static_cast<float>(kb.frames) * ratio * kb.decay);
-    transient_check[ch] = 1;
-    jump_rise_boost[ch] = 2.0f;
-    jump_rise_progress[ch] = 0.0f;
+    state_.transient_check[ch] = 1;
+    state_.jump_rise_boost[ch] = 2.0f;
+    state_.jump_rise_progress[ch] = 0.0f;
     const float g2n = t_ch * uu + (1.0f - uu) * ((1.0f - a2) * g2 + a2 * t_ch);
-    jump_gain[ch] = g2n;
+    state_.jump_gain[ch] = g2n;
     const float mu = std::min(1.0f, 15.0f * std::max(0.0f, g2 / g2n - kb.release_floor));
     blend_rise_weights(kb, ch, mu, weights);
 }
@@ -1181,32 +1125,35 @@ void PowerLevelProcessor::bound_output_gains(const GainKernelBlock& kb) {
     const int32_t chunk = kb.chunk;
     for (int ch = 0; ch < 2; ++ch) {
         const float t_ch = kb.target[ch];
-        if (use_link_floor != 0) {
-            gain[ch] = std::max(gain[ch], link_floor[chunk][ch]);
-            jump_gain[ch] = std::max(jump_gain[ch], link_jump_floor[chunk][ch]);
+        if (settings_.use_link_floor != 0) {
+            state_.gain[ch] = std::max(state_.gain[ch], links_.link_floor[chunk][ch]);
+            state_.jump_gain[ch] =
+                std::max(state_.jump_gain[ch], links_.link_jump_floor[chunk][ch]);
         }
-        if (use_link_ceiling != 0) {
-            gain[ch] = std::min(gain[ch], link_ceiling[chunk][ch]);
-            jump_gain[ch] = std::min(jump_gain[ch], link_jump_ceiling[chunk][ch]);
+        if (settings_.use_link_ceiling != 0) {
+            state_.gain[ch] = std::min(state_.gain[ch], links_.link_ceiling[chunk][ch]);
+            state_.jump_gain[ch] =
+                std::min(state_.jump_gain[ch], links_.link_jump_ceiling[chunk][ch]);
         }
-        if (jump_protection != 0) {
-            output_gain[ch] =
-                gain[ch] * jump_mix[ch] +
-                (1.0f - jump_mix[ch]) * std::max(jump_gain[ch], std::min(gain[ch], t_ch));
+        if (settings_.jump_protection != 0) {
+            state_.output_gain[ch] =
+                state_.gain[ch] * jump_mix[ch] +
+                (1.0f - jump_mix[ch]) *
+                    std::max(state_.jump_gain[ch], std::min(state_.gain[ch], t_ch));
         } else {
-            output_gain[ch] = gain[ch];
+            state_.output_gain[ch] = state_.gain[ch];
         }
-        if (rise_limit != 0) {
+        if (settings_.rise_limit != 0) {
             const float rho = std::pow(1.00035f, static_cast<float>(frame_hop) / 2048.0f);
-            const float r = std::min(output_gain[ch], rise_ceiling[ch] * rho);
-            output_gain[ch] = std::min(output_gain[ch], 1.05f * r);
-            rise_ceiling[ch] = std::max(0.0025f, r);
+            const float r = std::min(state_.output_gain[ch], state_.rise_ceiling[ch] * rho);
+            state_.output_gain[ch] = std::min(state_.output_gain[ch], 1.05f * r);
+            state_.rise_ceiling[ch] = std::max(0.0025f, r);
         }
-        chunk_gain[chunk][ch] = gain[ch];
-        chunk_jump_gain[chunk][ch] = jump_gain[ch];
-        chunk_output_gain[chunk][ch] = output_gain[ch];
-        chunk_gain_max[chunk][ch] = std::max(gain[ch], kb.raw_gain[ch]);
-        chunk_jump_gain_max[chunk][ch] = std::max(jump_gain[ch], kb.raw_gain[ch]);
+        chunks_.chunk_gain[chunk][ch] = state_.gain[ch];
+        chunks_.chunk_jump_gain[chunk][ch] = state_.jump_gain[ch];
+        chunks_.chunk_output_gain[chunk][ch] = state_.output_gain[ch];
+        chunks_.chunk_gain_max[chunk][ch] = std::max(state_.gain[ch], kb.raw_gain[ch]);
+        chunks_.chunk_jump_gain_max[chunk][ch] = std::max(state_.jump_gain[ch], kb.raw_gain[ch]);
     }
 }
 
@@ -1215,9 +1162,10 @@ void PowerLevelProcessor::bound_output_gains(const GainKernelBlock& kb) {
 void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
     const int32_t ns = kb.subblocks;
     const int32_t sbn = kb.subblock_frames;
-    const float omega = (kb.frames <= 512 && min_mode == 0) ? 0.0f : 1.0f;
-    float hi[2] = {std::max(kb.raw_gain[0], gain[0]), std::max(kb.raw_gain[1], gain[1])};
-    if (mono_peaks != 0) hi[0] = hi[1] = std::max(hi[0], hi[1]);
+    const float omega = (kb.frames <= 512 && settings_.min_mode == 0) ? 0.0f : 1.0f;
+    float hi[2] = {std::max(kb.raw_gain[0], state_.gain[0]),
+                   std::max(kb.raw_gain[1], state_.gain[1])};
+    if (settings_.mono_peaks != 0) hi[0] = hi[1] = std::max(hi[0], hi[1]);
     const float grow = 1.0f + 0.0005f * static_cast<float>(sbn);
     for (int ch = 0; ch < 2; ++ch) {
         const float pc = kb.ceiling[ch];
@@ -1227,8 +1175,8 @@ void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
         for (int32_t j = 0; j < ns; ++j) {
             const int32_t j1 = std::min(j + 1, ns - 1);
             const float alpha = omega != 0.0f ? std::min(R[j][ch], R[j1][ch]) * omega : 0.0f;
-            float e = min_mode != 0 ? std::min(hi[ch], std::min(pc, alpha))
-                                    : std::min(hi[ch], std::max(pc, alpha));
+            float e = settings_.min_mode != 0 ? std::min(hi[ch], std::min(pc, alpha))
+                                              : std::min(hi[ch], std::max(pc, alpha));
             float m = 1.0f;
             for (int32_t i = j + 2; i < ns; ++i) m = std::min(m, R[i][ch]);
             e = std::min(e, std::max(m, grow * cur));
@@ -1237,10 +1185,10 @@ void PowerLevelProcessor::plan_trajectory(GainKernelBlock& kb) {
             gain_step[j][ch] = (e - std::min(cur, hi[ch])) / static_cast<float>(sbn);
             cur += gain_step[j][ch] * static_cast<float>(sbn);
             if (restart_lowest[ch] != 0) {
-                lowest_gain[ch] = cur;
+                stats_.lowest_gain[ch] = cur;
                 restart_lowest[ch] = 0;
             } else {
-                lowest_gain[ch] = std::min(lowest_gain[ch], cur);
+                stats_.lowest_gain[ch] = std::min(stats_.lowest_gain[ch], cur);
             }
         }
         kb.start[ch] *= kb.boost[ch];
@@ -1264,8 +1212,8 @@ void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float 
     const int32_t ns = kb.subblocks;
     const bool shifted = kb.frames / 256 > 2;
     for (int ch = 0; ch < 2; ++ch) {
-        const float top = std::max(output_gain[ch], kb.raw_gain[ch]);
-        const float own_drop = std::min(0.0f, output_gain[ch] - kb.raw_gain[ch]);
+        const float top = std::max(state_.output_gain[ch], kb.raw_gain[ch]);
+        const float own_drop = std::min(0.0f, state_.output_gain[ch] - kb.raw_gain[ch]);
         const float first = weights[0][ch];
         float own = top;
         if (shifted) {
@@ -1273,7 +1221,7 @@ void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float 
             for (int32_t j = 0; j + 1 < ns; ++j) weights[j][ch] = weights[j + 1][ch];
             weights[ns - 1][ch] = 0.0f;
         }
-        const float carried = carried_baseline[ch];
+        const float carried = state_.carried_baseline[ch];
         if (!(carried >= 0.0f)) {
             ceiling[ch] = own;
             drop[ch] = own_drop;
@@ -1307,7 +1255,7 @@ void PowerLevelProcessor::application_ceilings(const GainKernelBlock& kb, float 
         const double mean_share = reached / std::max(1, kb.frames);
         const double ramp = (mean - start) / std::max(0.05, mean_share);
         const double end = std::clamp(static_cast<double>(start) + ramp * total,
-                                      static_cast<double>(std::min(output_gain[ch], start)),
+                                      static_cast<double>(std::min(state_.output_gain[ch], start)),
                                       static_cast<double>(top));
         ceiling[ch] = start;
         drop[ch] = total > 0.0 ? static_cast<float>((end - start) / total) : 0.0f;
@@ -1328,7 +1276,7 @@ void PowerLevelProcessor::carry_baseline(const GainKernelBlock& kb, const float 
             const int32_t count = std::max(0, std::min(i1, at) - i0);
             b += static_cast<float>(count) * weights[j][ch] * drop[ch];
         }
-        carried_baseline[ch] = b;
+        state_.carried_baseline[ch] = b;
     }
 }
 
@@ -1354,19 +1302,19 @@ void PowerLevelProcessor::apply_gains(const GainKernelBlock& kb, const float* si
     float ceiling[2], drop[2];
     application_ceilings(kb, weights, ceiling, drop);
     carry_baseline(kb, weights, ceiling, drop);
-    peak_gain[0] = peak_gain[1] = 0.0f;
+    stats_.peak_gain[0] = stats_.peak_gain[1] = 0.0f;
     update_fade_window(frames);
     ApplyState st;
-    st.lim = mpx_limited != 0 ? 0.5f : 1.0f;
+    st.lim = settings_.mpx_limited != 0 ? 0.5f : 1.0f;
     st.su = kb.scale_up;
     st.hold = hold_factor;
     st.gl = kb.start[0];
     st.gr = kb.start[1];
     st.B0 = ceiling[0];
     st.B1 = ceiling[1];
-    st.hl = held_gain[0];
-    st.hr = held_gain[1];
-    const bool mono = mono_peaks != 0;
+    st.hl = held_gain_[0];
+    st.hr = held_gain_[1];
+    const bool mono = settings_.mono_peaks != 0;
     const bool unit_hold = hold_factor == 1.0f;
     const int32_t fade_end = kb.chunk == 0 ? 0 : frames / 2;
     for (int32_t j = 0; j < ns; ++j) {
@@ -1395,16 +1343,17 @@ void PowerLevelProcessor::apply_gains(const GainKernelBlock& kb, const float* si
                 apply_body<BlendFn, false, false>(st, blend, signal, output, f, i1);
         }
     }
-    peak_gain[0] = st.peak_l;
-    peak_gain[1] = st.peak_r;
-    held_gain[0] = st.hl;
-    held_gain[1] = st.hr;
-    hold_ratio[0] = st.sum_hl / st.sum_gl;
-    hold_ratio[1] = st.sum_hr / st.sum_gr;
+    stats_.peak_gain[0] = st.peak_l;
+    stats_.peak_gain[1] = st.peak_r;
+    held_gain_[0] = st.hl;
+    held_gain_[1] = st.hr;
+    stats_.hold_ratio[0] = st.sum_hl / st.sum_gl;
+    stats_.hold_ratio[1] = st.sum_hr / st.sum_gr;
     const float end_ceiling[2] = {st.B0, st.B1};
     for (int ch = 0; ch < 2; ++ch) {
         const float eta = end_ceiling[ch] != 0.0f ? kb.ceiling[ch] / end_ceiling[ch] : 1.0f;
-        min_headroom[ch] = restart_min_headroom != 0 ? eta : std::min(min_headroom[ch], eta);
+        stats_.min_headroom[ch] =
+            restart_min_headroom != 0 ? eta : std::min(stats_.min_headroom[ch], eta);
     }
     restart_min_headroom = 0;
 }

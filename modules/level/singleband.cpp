@@ -20,22 +20,24 @@ void Sb1PowerModule::prepare(const SinglebandCompressorSettings& sb_settings) {
 }
 
 void Sb1PowerModule::configure_processor() {
-    PowerLevelProcessor& p = *level_processor;
+    PowerLevelSettings p = level_processor->settings();
     p.attack_speed = settings_.SiAgUpSp;
     p.decay_speed = settings_.SiAgDnSp;
     p.target_level[0] = p.target_level[1] = target_of(settings_.SiAgMaxV);
     p.peak_ratio[0] = p.peak_ratio[1] = settings_.SiRmPA1;
+    level_processor->configure(p);
 }
 
 Sb1PowerModule::~Sb1PowerModule() = default;
 
 void Sb1PowerModule::reset() {
-    PowerLevelProcessor& p = *level_processor;
-    p.reset();
+    level_processor->reset();
+    PowerLevelSettings p = level_processor->settings();
     p.gate_level = 0.0f;
     p.coupling = 1.0f;
     p.scaled_gains = 1;
     p.soft_knee = 0;
+    level_processor->configure(p);
     // The processor's reset restores its own speeds and targets; the
     // section's come back from the set-up's copy.
     if (has_settings_) configure_processor();
@@ -102,7 +104,7 @@ void Sb1SpectrumModule::process(const BufferCall& call) {
 void Sb1PowerModule::publish_meters() {
     if (level_processor == nullptr) return;
     level_meter.publish(*level_processor);
-    if (restart_meters.take()) level_processor->restart_min_headroom = 1;
+    if (restart_meters.take()) level_processor->restart_headroom_hold();
 }
 
 void Sb1SpectrumModule::publish_meters() {

@@ -58,11 +58,12 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
         const double want = std::clamp(agc.AgTarget * 0.01 / d, 0.0, 0.01);
         // (a fresh processor holds 1.0, a hundred times unity)
         const AgModule& ag = *engine->chain->slots.ag;
-        for (const auto& p : ag.processors) {
+        for (int i = 0; i < 7; ++i) {
+            const PowerLevelProcessor* p = ag.level_processor(i);
             ASSERT_TRUE(p != nullptr);
             for (int ch = 0; ch < 2; ++ch) {
-                EXPECT_NEAR(p->gain[ch], want, 1e-6 * want);
-                EXPECT_NEAR(p->jump_gain[ch], want, 1e-6 * want);
+                EXPECT_NEAR(p->gain_state().gain[ch], want, 1e-6 * want);
+                EXPECT_NEAR(p->gain_state().jump_gain[ch], want, 1e-6 * want);
             }
         }
         for (int i = 0; i < 4; ++i) EXPECT_EQ(ag.extra_gain(i), 1.0f);

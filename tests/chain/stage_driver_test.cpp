@@ -607,7 +607,7 @@ TEST_F(StageDriverTest, AgMatrixIsUndoneWithFullStereoAndGivesMidWithoutIt) {
         StreamFormat agc_format = format;
         agc_format.order = 6;
         chain->slots.ag->prepare(agc_format, settings.pre_compressor);
-        chain->slots.ag->processors[6].reset();
+        chain->slots.ag->discard_level_processor(6);
         trace.on_call = [](const StageEvent& e) {
             if (e.op != StageOp::AgProcessBands) return;
             const AgBandsCall& a = e.as<AgBandsCall>();

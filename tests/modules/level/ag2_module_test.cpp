@@ -52,8 +52,8 @@ TEST_F(LowBandAgc, ReducesLoudBassAndLeavesTheRest) {
     EXPECT_LT(bass, 20000.0 * 0.5);
     EXPECT_NEAR(mid, 3000.0, 3.0);
     // The band target is AgTarget x AbRelMax (1.2 x 8000) for 3.3 x the band RMS.
-    EXPECT_EQ(agc_->processor->target_level[0], 9600);
-    EXPECT_EQ(agc_->processor->target_level[1], 9600);
+    EXPECT_EQ(agc_->processor->settings().target_level[0], 9600);
+    EXPECT_EQ(agc_->processor->settings().target_level[1], 9600);
 }
 
 TEST_F(LowBandAgc, QuietBassPassesUnchanged) {
@@ -77,8 +77,8 @@ TEST_F(LowBandAgc, DriverValuesBecomeProcessorSettings) {
     agc_->ratio = 0.5f;  // below 1: blend 1.0, the gain reduction is undone entirely
     agc_->channel_separation = 0.25f;
     for (int b = 0; b < 6; ++b) run_block(b, 20000.0, 0.0);
-    EXPECT_EQ(agc_->processor->target_level[0], 32767);
-    EXPECT_EQ(agc_->processor->coupling, 0.25f);
+    EXPECT_EQ(agc_->processor->settings().target_level[0], 32767);
+    EXPECT_EQ(agc_->processor->settings().coupling, 0.25f);
     std::vector<float> expect(2 * kN);
     sine(expect.data(), kN, 6 * kBin, 20000.0, 20000.0, kRate, int64_t{5} * 2048);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_NEAR(x_[i], expect[i], 0.05f) << i;
@@ -101,8 +101,8 @@ TEST_F(LowBandAgc, RunsWithTheSettingsItsSetUpStepTook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set_up);
         run_block(1, 20000.0, 0.0, c.set_up);
-        EXPECT_EQ(agc_->processor->target_level[0], c.target);
-        EXPECT_EQ(agc_->processor->target_level[1], c.target);
+        EXPECT_EQ(agc_->processor->settings().target_level[0], c.target);
+        EXPECT_EQ(agc_->processor->settings().target_level[1], c.target);
     }
 }
 
@@ -119,7 +119,8 @@ TEST_F(LowBandAgc, TheSetUpConfiguresTheSplitterAndTheProcessor) {
         const SpectralFilterModule& sp = *agc_->splitter;
         const PowerLevelProcessor& p = *agc_->processor;
         add(sp.rate, sp.fft_order, sp.band_window->upper_ramp_start, sp.band_window->upper_edge,
-            p.attack_speed, p.decay_speed, p.peak_ratio[0], p.peak_ratio[1]);
+            p.settings().attack_speed, p.settings().decay_speed, p.settings().peak_ratio[0],
+            p.settings().peak_ratio[1]);
         return v;
     };
     const auto expect = [](float attack, float decay, float ratio) {
@@ -137,6 +138,38 @@ TEST_F(LowBandAgc, TheSetUpConfiguresTheSplitterAndTheProcessor) {
     EXPECT_EQ(values(), expect(3e-4f, 3e-4f, 1.8f)) << "the record alone";
     run_block(4, 20000.0, 3000.0);
     EXPECT_EQ(values(), expect(1e-4f, 2e-4f, 2.5f)) << "the next set-up";
+}
+
+TEST_F(LowBandAgc, PublishesItsProcessorAndRestartsTheHeadroomHoldOnRequest) {
+    // Quiet bass, then loud bass: the published meters are the processor's
+    // gain and statistics; the smallest headroom of the quiet blocks holds
+    // until the request, after which the loud blocks' own stands.
+    const auto published_headroom = [&] {
+        agc_->publish_meters();
+        const PowerLevelProcessor& p = *agc_->processor;
+        EXPECT_EQ(agc_->level_meter.output_gain[1].get(), p.gain_state().output_gain[1]);
+        EXPECT_EQ(agc_->level_meter.lowest_gain[0].get(), p.statistics().lowest_gain[0]);
+        EXPECT_EQ(agc_->level_meter.min_headroom[1].get(), p.statistics().min_headroom[1]);
+        return agc_->level_meter.min_headroom[1].get();
+    };
+    float headroom[2] = {};
+    for (int restarted = 0; restarted < 2; ++restarted) {
+        SCOPED_TRACE(restarted);
+        agc_ = std::make_unique<Ag2Module>();
+        agc_->target_scale = 8000.0f;
+        for (int b = 0; b < 4; ++b) run_block(b, 300.0, 300.0);
+        const float quiet = published_headroom();
+        if (restarted != 0) {
+            agc_->restart_meters.ask();
+            published_headroom();
+        }
+        for (int b = 4; b < 8; ++b) run_block(b, 20000.0, 300.0);
+        headroom[restarted] = published_headroom();
+        if (restarted == 0) {
+            EXPECT_EQ(headroom[0], quiet);
+        }
+    }
+    EXPECT_GT(headroom[1], headroom[0]);
 }
 
 TEST(BassProtectionLevelFactor, WorkedValues) {

@@ -144,8 +144,10 @@ TEST_F(AgcTest, SilenceStaysSilentAndFinite) {
     };
     for (int b = 0; b < 8; ++b) block(b, silence, true);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(out_[i], 0.0f);
-    for (const auto& p : agc_->processors)
-        EXPECT_TRUE(std::isfinite(p->gain[0]) && std::isfinite(p->jump_gain[1]));
+    for (int i = 0; i < 7; ++i) {
+        const PowerLevelGainState& state = agc_->level_processor(i)->gain_state();
+        EXPECT_TRUE(std::isfinite(state.gain[0]) && std::isfinite(state.jump_gain[1]));
+    }
 }
 
 TEST_F(AgcTest, ExtraBassAndHighsStayWithinTheirLimits) {

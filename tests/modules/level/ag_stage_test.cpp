@@ -299,8 +299,8 @@ TEST_F(AgStage, TheDriverValuesReachTheModule) {
     const AgModule& ag = *agc_;
     EXPECT_EQ(ag.bs412_flag(), 1);
     EXPECT_EQ(ag.gate_gain_factor(), 0.25f);
-    EXPECT_EQ(ag.level_processor(0)->mpx_power, 1);
-    EXPECT_EQ(ag.level_processor(0)->gate_level, s().AgGate * 0.25f * s().AgDrive);
+    EXPECT_EQ(ag.level_processor(0)->settings().mpx_power, 1);
+    EXPECT_EQ(ag.level_processor(0)->settings().gate_level, s().AgGate * 0.25f * s().AgDrive);
 }
 
 TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
@@ -315,11 +315,11 @@ TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
     s().AgGate = 300.0f;
     agc_->process(a);
     EXPECT_EQ(agc_->drive(), 2.0f);
-    EXPECT_EQ(agc_->level_processor(0)->gate_level, 100.0f * 2.0f);
+    EXPECT_EQ(agc_->level_processor(0)->settings().gate_level, 100.0f * 2.0f);
     agc_->prepare(format_, s());
     agc_->process(a);
     EXPECT_EQ(agc_->drive(), 5.0f);
-    EXPECT_EQ(agc_->level_processor(0)->gate_level, 300.0f * 5.0f);
+    EXPECT_EQ(agc_->level_processor(0)->settings().gate_level, 300.0f * 5.0f);
 }
 
 // What the AGC's members take from its settings alone: every level
@@ -336,14 +336,15 @@ std::vector<double> set_up_values(const AgModule& ag) {
             ADD_FAILURE() << "processor " << i + 1 << " not built";
             return v;
         }
-        const bool boost = p->use_link_boost != 0;
-        add(p->target_level[0], p->target_level[1], p->attack_speed, p->decay_speed, p->window_db,
-            p->peak_ratio[0], p->peak_ratio[1], p->coupling, p->kernel_block, p->matrix_mode,
-            p->matrix_mix, p->matrix_max, p->improved_release, p->mono_peaks, p->scaled_gains,
-            p->top_push, p->jump_protection, p->jump_threshold, p->jump_width, p->link_scale,
-            p->use_link_floor, p->use_link_ceiling, p->use_link_boost, p->use_link_ratio,
-            boost ? p->boost_factor : 0.0f, boost ? p->boost_range : 0.0f,
-            i == 2 ? 0.0f : p->speed_scale);
+        const PowerLevelSettings& ps = p->settings();
+        const bool boost = ps.use_link_boost != 0;
+        add(ps.target_level[0], ps.target_level[1], ps.attack_speed, ps.decay_speed, ps.window_db,
+            ps.peak_ratio[0], ps.peak_ratio[1], ps.coupling, ps.kernel_block, ps.matrix_mode,
+            ps.matrix_mix, ps.matrix_max, ps.improved_release, ps.mono_peaks, ps.scaled_gains,
+            ps.top_push, ps.jump_protection, ps.jump_threshold, ps.jump_width, ps.link_scale,
+            ps.use_link_floor, ps.use_link_ceiling, ps.use_link_boost, ps.use_link_ratio,
+            boost ? ps.boost_factor : 0.0f, boost ? ps.boost_range : 0.0f,
+            i == 2 ? 0.0f : ps.speed_scale);
     }
     const FftFilterModule* w = ag.loudness_weighting();
     if (w == nullptr) {
@@ -536,8 +537,8 @@ TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
         ASSERT_TRUE(all_finite(work_.get(), 2 * kN));
     }
     EXPECT_EQ(m.target_scale, 8000.0f);
-    EXPECT_EQ(m.processor->coupling, 0.5f);
-    EXPECT_EQ(m.processor->target_level[0],
+    EXPECT_EQ(m.processor->settings().coupling, 0.5f);
+    EXPECT_EQ(m.processor->settings().target_level[0],
               static_cast<int32_t>(8000.0f * settings_->pre_compressor_bass.AbRelMax));
     EXPECT_LT(amplitude_at(work_.get(), kN, 0, 6 * kBin, kRate, int64_t{59} * kHop), 10000.0);
     EXPECT_NEAR(amplitude_at(work_.get(), kN, 0, 279 * kBin, kRate, int64_t{59} * kHop), 3000.0,

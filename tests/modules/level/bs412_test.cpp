@@ -269,14 +269,14 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
         };
         for (const Expected& e : expected) {
             SCOPED_TRACE(&e - expected);
-            EXPECT_FLOAT_EQ(e.p->attack_speed, e.attack);
-            EXPECT_FLOAT_EQ(e.p->decay_speed, e.decay);
-            EXPECT_EQ(e.p->peak_ratio[0], 1.2f);
-            EXPECT_EQ(e.p->peak_ratio[1], e.right_peak_ratio);
-            EXPECT_EQ(e.p->mpx_limited, 1);
+            EXPECT_FLOAT_EQ(e.p->settings().attack_speed, e.attack);
+            EXPECT_FLOAT_EQ(e.p->settings().decay_speed, e.decay);
+            EXPECT_EQ(e.p->settings().peak_ratio[0], 1.2f);
+            EXPECT_EQ(e.p->settings().peak_ratio[1], e.right_peak_ratio);
+            EXPECT_EQ(e.p->settings().mpx_limited, 1);
         }
-        EXPECT_EQ(m.limiter_final->rise_limit, 1);
-        EXPECT_EQ(m.limiter_preview->rise_limit, 0);
+        EXPECT_EQ(m.limiter_final->settings().rise_limit, 1);
+        EXPECT_EQ(m.limiter_preview->settings().rise_limit, 0);
     }
 }
 
@@ -310,7 +310,7 @@ TEST_F(Bs412Stage, FinalLimiterReleasesAtThePreviewsSpeedOnlyAfterTheDeesser) {
         a.deemphasis_setting = &fifty;
         module_->prepare(settings_, speeds_);
         module_->first_stage(a);
-        EXPECT_EQ(module_->limiter_final->decay_speed, c.decay);
+        EXPECT_EQ(module_->limiter_final->settings().decay_speed, c.decay);
     }
 }
 
@@ -349,21 +349,21 @@ TEST_F(Bs412Stage, StageOneTakesTheLowerVolumeOfStageTwo) {
         make_block(b, {{kMid, 20000.0}}, 0.0);
         first();
     }
-    const int32_t full = module_->limiter_final->target_level[0];
+    const int32_t full = module_->limiter_final->settings().target_level[0];
     module_->volume_gain = 0.9f;
     make_block(40, {{kMid, 20000.0}}, 0.0);
     first();
-    EXPECT_NEAR(module_->limiter_final->target_level[0], full * std::pow(0.9, 6.0), 2.0);
+    EXPECT_NEAR(module_->limiter_final->settings().target_level[0], full * std::pow(0.9, 6.0), 2.0);
     // At a 60-second level of 1.0 or more the volume loses 0.02 more.
     module_->volume_gain = 1.0f;
     module_->window_level = 1.2f;
     make_block(41, {{kMid, 20000.0}}, 0.0);
     first();
-    EXPECT_NEAR(module_->limiter_final->target_level[0], full * 0.98, 2.0);
+    EXPECT_NEAR(module_->limiter_final->settings().target_level[0], full * 0.98, 2.0);
     // And never falls below 1e-4.
     module_->volume_gain = 0.0f;
     first();
-    EXPECT_LE(module_->limiter_final->target_level[0], std::max(1.0, full * 1e-4 + 1.0));
+    EXPECT_LE(module_->limiter_final->settings().target_level[0], std::max(1.0, full * 1e-4 + 1.0));
 }
 
 TEST_F(Bs412Stage, DebasserTakesTheBassOrTheWholeProgrammeDown) {

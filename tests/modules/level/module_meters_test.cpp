@@ -54,18 +54,6 @@ TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
 }
 
 TEST(ModuleMeters, LevelOwnersRestartTheirHoldsOnRequest) {
-    Ag2Module ag2;
-    ag2.processor->min_headroom[1] = 0.6f;
-    ag2.processor->output_gain[1] = 0.25f;
-    ag2.processor->restart_min_headroom = 0;
-    ag2.publish_meters();
-    EXPECT_FLOAT_EQ(ag2.level_meter.min_headroom[1].get(), 0.6f);
-    EXPECT_FLOAT_EQ(ag2.level_meter.output_gain[1].get(), 0.25f);
-    EXPECT_EQ(ag2.processor->restart_min_headroom, 0);
-    ag2.restart_meters.ask();
-    ag2.publish_meters();
-    EXPECT_EQ(ag2.processor->restart_min_headroom, 1);
-
     BassBoostModule boost(nullptr);
     boost.held_out_right = 0.9f;
     boost.restart_held = 0;

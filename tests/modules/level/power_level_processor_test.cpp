@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "chain_block.h"
+#include "engine/window_set.h"
 #include "level_fixture.h"
 
 namespace vantrel::level_test {
@@ -14,15 +15,26 @@ namespace {
 
 constexpr int kN = 4096;
 
-// A processor measured without windows (every frame weighs 1.0) and without
-// overlap, so the sub-block powers are 1 + the sums of squares, at 44100 Hz.
-std::unique_ptr<PowerLevelProcessor> plain_processor() {
+// The settings of a processor without the soft knee.
+PowerLevelSettings plain_settings() {
+    PowerLevelSettings s;
+    s.soft_knee = 0;
+    return s;
+}
+
+// A processor with `settings` (by default the plain ones).
+std::unique_ptr<PowerLevelProcessor> plain_processor(
+    const PowerLevelSettings& settings = plain_settings()) {
     auto p = std::make_unique<PowerLevelProcessor>();
-    p->rate = 44100.0f;
-    p->overlap = 0;
-    p->frame_hop = kN;
-    p->soft_knee = 0;
+    p->configure(settings);
     return p;
+}
+
+// The gain state of `p` with both channels' gains at `gain`.
+PowerLevelGainState with_gain(const PowerLevelProcessor& p, float gain) {
+    PowerLevelGainState state = p.gain_state();
+    state.gain[0] = state.gain[1] = gain;
+    return state;
 }
 
 void constant(float* x, int frames, float l, float r) {
@@ -32,35 +44,54 @@ void constant(float* x, int frames, float l, float r) {
     }
 }
 
-class PowerLevel : public LevelTest {};
+// Blocks of kN frames measured without windows (every frame weighs 1.0) and
+// without overlap, so the sub-block powers are 1 + the sums of squares, at
+// 44100 Hz.
+class PowerLevel : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        plain_.size = kN;
+        plain_.overlap = 0;
+        plain_.hop = kN;
+        plain_.rate = 44100.0f;
+    }
+    void plain_run(PowerLevelProcessor& p, const float* measure, const float* signal, float* output,
+                   float blend = 0.0f, uint8_t reciprocal = 0) {
+        p.run(&context_, plain_, measure, signal, output, kN, blend, reciprocal);
+    }
+    StreamFormat plain_;
+};
 
 TEST_F(PowerLevel, LoudBlockFallsByTheStatedFraction) {
     // DC of 10000 on both channels, target 8000: lev = 3.2998314 sqrt(SP / n)
     // with SP = 1 + 16 (1 + 256 x 10000^2); G0 = 8000 / lev; the gain falls
     // from 1 by a = min(0.975, 0.048828125 n dn g / tgt) of the distance.
-    auto p = plain_processor();
-    p->target_level[0] = p->target_level[1] = 8000;
-    p->decay_speed = 1e-5f;
+    PowerLevelSettings s = plain_settings();
+    s.target_level[0] = s.target_level[1] = 8000;
+    s.decay_speed = 1e-5f;
+    auto p = plain_processor(s);
     auto x = buffer(2 * kN);
     auto y = buffer(2 * kN);
     constant(x.get(), kN, 10000.0f, 10000.0f);
-    p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+    plain_run(*p, x.get(), x.get(), y.get());
     const double sp = 1.0 + 16.0 * (1.0 + 256.0 * 1e8);
     const double lev = 3.2998314 * std::sqrt(sp / kN);
     const double tgt = 8000.0 / lev;
     const double dn = 1e-5 * 2.0;  // no overlap: speeds doubled
     const double a = std::min(0.975, 0.048828125 * kN * dn / tgt);
     const double expect = (1.0 - a) + a * tgt;
-    EXPECT_NEAR(p->gain[0], expect, 1e-5);
-    EXPECT_NEAR(p->gain[1], expect, 1e-5);
-    EXPECT_EQ(p->transient_check[0], 1);
-    EXPECT_EQ(p->rise_progress[0], 0.0f);
+    const PowerLevelGainState& state = p->gain_state();
+    EXPECT_NEAR(state.gain[0], expect, 1e-5);
+    EXPECT_NEAR(state.gain[1], expect, 1e-5);
+    EXPECT_EQ(state.transient_check[0], 1);
+    EXPECT_EQ(state.rise_progress[0], 0.0f);
     // The applied gain never exceeds unity and the output is the signal times it.
     for (int i = 0; i < 2 * kN; ++i) {
         ASSERT_LE(std::fabs(y[i]), std::fabs(x[i]) * 1.000001f);
         ASSERT_TRUE(std::isfinite(y[i]));
     }
-    EXPECT_LE(p->peak_gain[0], 1.0f);
+    EXPECT_LE(p->statistics().peak_gain[0], 1.0f);
 }
 
 TEST_F(PowerLevel, QuietBlockRisesAtTheAttackSpeed) {
@@ -72,16 +103,17 @@ TEST_F(PowerLevel, QuietBlockRisesAtTheAttackSpeed) {
     const Case cases[] = {{1e-5f}, {1e-4f}, {5e-4f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attack);
-        auto p = plain_processor();
-        p->attack_speed = c.attack;
-        p->gain[0] = p->gain[1] = 0.5f;
+        PowerLevelSettings s = plain_settings();
+        s.attack_speed = c.attack;
+        auto p = plain_processor(s);
+        p->seed_gain_state(with_gain(*p, 0.5f));
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
-        p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+        plain_run(*p, x.get(), x.get(), y.get());
         const double v = 2.0 * c.attack;
         const double expect = 1.0 - 0.5 * std::pow(1.0 - v, kN / 2);
-        EXPECT_NEAR(p->gain[0], expect, 2e-4 * expect);
-        EXPECT_LE(p->gain[0], 1.0f);
+        EXPECT_NEAR(p->gain_state().gain[0], expect, 2e-4 * expect);
+        EXPECT_LE(p->gain_state().gain[0], 1.0f);
         EXPECT_TRUE(all_finite(y.get(), 2 * kN));
     }
 }
@@ -99,11 +131,13 @@ TEST_F(PowerLevel, SilenceStaysSilentAndTheGainGoesToUnity) {
         {"multiplex limited, reciprocal blend 0.5", 1, 0.5f, 1.0f / (0.5f / 0.5f + 0.5f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        PowerLevelSettings s;
+        s.mpx_limited = c.mpx_limited;
+        s.scaled_gains = 1;
+        s.jump_protection = 1;
+        s.mono_peaks = 1;
         PowerLevelProcessor p;
-        p.mpx_limited = c.mpx_limited;
-        p.scaled_gains = 1;
-        p.jump_protection = 1;
-        p.mono_peaks = 1;
+        p.configure(s);
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
         for (int b = 0; b < 20; ++b) {
@@ -111,46 +145,49 @@ TEST_F(PowerLevel, SilenceStaysSilentAndTheGainGoesToUnity) {
             ASSERT_TRUE(all_finite(y.get(), 2 * kN));
             for (int i = 0; i < 2 * kN; ++i) ASSERT_EQ(y[i], 0.0f);
         }
-        EXPECT_FLOAT_EQ(p.peak_gain[0], c.expected_peak);
-        EXPECT_TRUE(std::isfinite(p.gain[0]) && std::isfinite(p.min_headroom[0]) &&
-                    std::isfinite(p.hold_ratio[1]));
+        EXPECT_FLOAT_EQ(p.statistics().peak_gain[0], c.expected_peak);
+        EXPECT_TRUE(std::isfinite(p.gain_state().gain[0]) &&
+                    std::isfinite(p.statistics().min_headroom[0]) &&
+                    std::isfinite(p.statistics().hold_ratio[1]));
     }
 }
 
 TEST_F(PowerLevel, JumpProtectionTakesALargeJumpAtOnce) {
     // A jump far above the threshold (u = 1): stage 2 goes straight to the
     // target while stage 1 falls by its fraction only.
-    auto p = plain_processor();
-    p->jump_protection = 1;
-    p->target_level[0] = p->target_level[1] = 1000;
-    p->decay_speed = 1e-6f;
+    PowerLevelSettings s = plain_settings();
+    s.jump_protection = 1;
+    s.target_level[0] = s.target_level[1] = 1000;
+    s.decay_speed = 1e-6f;
+    auto p = plain_processor(s);
     auto x = buffer(2 * kN);
     constant(x.get(), kN, 20000.0f, 20000.0f);
-    p->process(x.get(), nullptr, nullptr, kN, 0.0f, 0);
+    plain_run(*p, x.get(), nullptr, nullptr);
     const double lev = 3.2998314 * std::sqrt((1.0 + 16.0 * (1.0 + 256.0 * 4e8)) / kN);
     const double tgt = 1000.0 / lev;
-    EXPECT_NEAR(p->jump_gain[0], tgt, 1e-6);
-    EXPECT_GT(p->gain[0], 0.9f);
-    EXPECT_EQ(p->jump_weight[0], 1.0f);
+    const PowerLevelGainState& state = p->gain_state();
+    EXPECT_NEAR(state.jump_gain[0], tgt, 1e-6);
+    EXPECT_GT(state.gain[0], 0.9f);
+    EXPECT_EQ(state.jump_weight[0], 1.0f);
     // The output gain lies between the two stages.
-    EXPECT_LE(p->output_gain[0], p->gain[0]);
-    EXPECT_GE(p->output_gain[0], p->jump_gain[0] - 1e-6f);
+    EXPECT_LE(state.output_gain[0], state.gain[0]);
+    EXPECT_GE(state.output_gain[0], state.jump_gain[0] - 1e-6f);
 }
 
 TEST_F(PowerLevel, HoldKeepsTheAppliedGainWithinTheWindow) {
     // Two processors with equal block targets, one with a 6 dB hold: per
     // frame its left gain H follows H := max(g, min(hold x g, H)) of the
     // other's applied gain g.
-    auto plain = plain_processor();
-    auto held = plain_processor();
-    plain->target_level[0] = plain->target_level[1] = 10000;
-    held->window_db = 6.0f;
+    PowerLevelSettings plain_s = plain_settings();
+    plain_s.decay_speed = 2e-4f;
+    plain_s.min_mode = 1;
+    PowerLevelSettings held_s = plain_s;
+    plain_s.target_level[0] = plain_s.target_level[1] = 10000;
+    held_s.window_db = 6.0f;
     const double v = std::pow(10.0, 0.025 * 6.0);
-    held->target_level[0] = held->target_level[1] = static_cast<int32_t>(10000.0 * v + 0.5);
-    for (auto* p : {plain.get(), held.get()}) {
-        p->decay_speed = 2e-4f;
-        p->min_mode = 1;
-    }
+    held_s.target_level[0] = held_s.target_level[1] = static_cast<int32_t>(10000.0 * v + 0.5);
+    auto plain = plain_processor(plain_s);
+    auto held = plain_processor(held_s);
     auto x = buffer(2 * kN);
     auto a = buffer(2 * kN);
     auto b = buffer(2 * kN);
@@ -163,8 +200,8 @@ TEST_F(PowerLevel, HoldKeepsTheAppliedGainWithinTheWindow) {
                                                                      : 0.0) /
                                                        20.0);
         sine(x.get(), kN, 441.0, amp, amp, 44100.0, int64_t{block} * kN);
-        plain->process(x.get(), x.get(), a.get(), kN, 0.0f, 0);
-        held->process(x.get(), x.get(), b.get(), kN, 0.0f, 0);
+        plain_run(*plain, x.get(), x.get(), a.get());
+        plain_run(*held, x.get(), x.get(), b.get());
         for (int i = 0; i < kN; ++i) {
             if (std::fabs(x[2 * i]) < 100.0f) continue;
             const double g = a[2 * i] / x[2 * i];
@@ -174,9 +211,9 @@ TEST_F(PowerLevel, HoldKeepsTheAppliedGainWithinTheWindow) {
             ASSERT_LE(h, 1.0 + 1e-6);
             h_prev = h;
         }
-        h_prev = held->held_gain[0];
-        EXPECT_GE(held->hold_ratio[0], 0.999f);
-        EXPECT_LE(held->hold_ratio[0], hold * 1.001);
+        h_prev = held->held_gain(0);
+        EXPECT_GE(held->statistics().hold_ratio[0], 0.999f);
+        EXPECT_LE(held->statistics().hold_ratio[0], hold * 1.001);
     }
 }
 
@@ -186,12 +223,14 @@ TEST_F(PowerLevel, BlendVariantsMoveTheGainTowardsUnity) {
     auto x = buffer(2 * kN);
     sine(x.get(), kN, 1000.0, 20000.0, 15000.0, 44100.0);
     auto run = [&](float b, uint8_t flagged) {
-        auto p = plain_processor();
-        p->target_level[0] = p->target_level[1] = 3000;
-        p->gain[0] = p->gain[1] = 0.25f;
-        p->rise_progress[0] = p->rise_progress[1] = 0.0f;
+        PowerLevelSettings s = plain_settings();
+        s.target_level[0] = s.target_level[1] = 3000;
+        auto p = plain_processor(s);
+        PowerLevelGainState state = with_gain(*p, 0.25f);
+        state.rise_progress[0] = state.rise_progress[1] = 0.0f;
+        p->seed_gain_state(state);
         std::vector<float> y(2 * kN);
-        p->process(x.get(), x.get(), y.data(), kN, b, flagged);
+        plain_run(*p, x.get(), x.get(), y.data(), b, flagged);
         return y;
     };
     const std::vector<float> fast = run(0.0f, 0);
@@ -234,18 +273,19 @@ TEST_F(PowerLevel, MeasurementModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto p = plain_processor();
-        p->kernel_block = 1024;
-        p->matrix_mode = c.matrix;
-        p->matrix_max = c.matrix_max;
-        p->mpx_power = c.mpx;
+        PowerLevelSettings s = plain_settings();
+        s.kernel_block = 1024;
+        s.matrix_mode = c.matrix;
+        s.matrix_max = c.matrix_max;
+        s.mpx_power = c.mpx;
+        auto p = plain_processor(s);
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
         constant(x.get(), kN, c.l, c.r);
-        p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
+        plain_run(*p, x.get(), x.get(), y.get());
         for (int j = 0; j < 16; ++j) {
-            ASSERT_NEAR(p->power[j][0], c.p0, 1e-5 * c.p0 + 1e-6) << j;
-            ASSERT_NEAR(p->power[j][1], c.p1, 1e-5 * c.p1 + 1e-6) << j;
+            ASSERT_NEAR(p->measured_power(j, 0), c.p0, 1e-5 * c.p0 + 1e-6) << j;
+            ASSERT_NEAR(p->measured_power(j, 1), c.p1, 1e-5 * c.p1 + 1e-6) << j;
         }
         EXPECT_TRUE(all_finite(y.get(), 2 * kN));
     }
@@ -255,49 +295,57 @@ TEST_F(PowerLevel, ChunkedBlockRestoresTheStateBeforeTheOverlap) {
     // n = 4096, kernel block 1024, overlap 2048: chunks start at 0, 512, ...,
     // 3072 (seven); the state is restored to what it was before the chunk
     // at 2048, the first to start after 4096 - 2048 - 128.
+    PowerLevelSettings s;
+    s.kernel_block = 1024;
+    s.target_level[0] = s.target_level[1] = 5000;
     PowerLevelProcessor p;
-    p.kernel_block = 1024;
-    p.target_level[0] = p.target_level[1] = 5000;
+    p.configure(s);
     auto x = buffer(2 * kN);
     auto y = buffer(2 * kN);
     sine(x.get(), kN, 300.0, 12000.0, 9000.0, 44100.0);
     p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
-    for (int c = 0; c < 7; ++c) EXPECT_GT(p.chunk_gain[c][0], 0.0f) << c;
-    for (int c = 7; c < 16; ++c) EXPECT_EQ(p.chunk_gain[c][0], 0.0f) << c;
-    EXPECT_EQ(p.gain[0], p.chunk_gain[3][0]);
-    EXPECT_EQ(p.gain[1], p.chunk_gain[3][1]);
-    EXPECT_NE(p.chunk_gain[6][0], p.chunk_gain[3][0]);
+    const PowerLevelChunks& chunks = p.chunks();
+    for (int c = 0; c < 7; ++c) EXPECT_GT(chunks.chunk_gain[c][0], 0.0f) << c;
+    for (int c = 7; c < 16; ++c) EXPECT_EQ(chunks.chunk_gain[c][0], 0.0f) << c;
+    EXPECT_EQ(p.gain_state().gain[0], chunks.chunk_gain[3][0]);
+    EXPECT_EQ(p.gain_state().gain[1], chunks.chunk_gain[3][1]);
+    EXPECT_NE(chunks.chunk_gain[6][0], chunks.chunk_gain[3][0]);
     EXPECT_TRUE(all_finite(y.get(), 2 * kN));
-    // The edge normalisation is kept for the same frame count and overlap,
-    // and recomputed when the overlap changes.
-    EXPECT_EQ(p.norm_frames, kN);
-    EXPECT_EQ(p.norm_overlap, 2048);
-    p.norm_factor[15] = -1.0f;
+    // The edge normalisation is made for the frame count and overlap, and
+    // made again when the overlap changes: with the overlap of 2048 the
+    // last eight sub-blocks are raised, with 1024 the last four.
+    EXPECT_EQ(p.norm_frames(), kN);
+    EXPECT_EQ(p.norm_overlap(), 2048);
+    EXPECT_EQ(p.norm_factor(7), 1.0f);
+    EXPECT_GT(p.norm_factor(8), 1.0f);
+    const float kept = p.norm_factor(15);
     p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
-    EXPECT_EQ(p.norm_factor[15], -1.0f);
+    EXPECT_EQ(p.norm_factor(15), kept);
     set_format(12, kN, 1024, 44100.0f);
     p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
-    EXPECT_EQ(p.norm_overlap, 1024);
-    EXPECT_GT(p.norm_factor[15], 1.0f);
-    EXPECT_EQ(p.norm_factor[0], 1.0f);
+    EXPECT_EQ(p.norm_overlap(), 1024);
+    EXPECT_GT(p.norm_factor(15), 1.0f);
+    EXPECT_EQ(p.norm_factor(11), 1.0f);
+    EXPECT_EQ(p.norm_factor(0), 1.0f);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(std::fabs(y[i]), std::fabs(x[i]) + 1e-3f);
 }
 
 TEST_F(PowerLevel, NullOutputAdvancesTheGainButKeepsTheApplicationStatistics) {
-    auto p = plain_processor();
-    p->target_level[0] = p->target_level[1] = 2000;
+    PowerLevelSettings s = plain_settings();
+    s.target_level[0] = s.target_level[1] = 2000;
+    auto p = plain_processor(s);
     auto x = buffer(2 * kN);
     auto y = buffer(2 * kN);
     constant(x.get(), kN, 9000.0f, 9000.0f);
-    p->process(x.get(), x.get(), y.get(), kN, 0.0f, 0);
-    const float peak = p->peak_gain[0];
-    const float held = p->held_gain[0];
-    const float gain = p->gain[0];
-    p->process(x.get(), nullptr, nullptr, kN, 0.0f, 0);
-    EXPECT_EQ(p->peak_gain[0], peak);
-    EXPECT_EQ(p->held_gain[0], held);
-    EXPECT_LT(p->gain[0], gain);
-    EXPECT_EQ(p->chunk_gain[0][0], p->gain[0]);
+    plain_run(*p, x.get(), x.get(), y.get());
+    const float peak = p->statistics().peak_gain[0];
+    const float held = p->held_gain(0);
+    const float gain = p->gain_state().gain[0];
+    plain_run(*p, x.get(), nullptr, nullptr);
+    EXPECT_EQ(p->statistics().peak_gain[0], peak);
+    EXPECT_EQ(p->held_gain(0), held);
+    EXPECT_LT(p->gain_state().gain[0], gain);
+    EXPECT_EQ(p->chunks().chunk_gain[0][0], p->gain_state().gain[0]);
 }
 
 TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
@@ -309,7 +357,8 @@ TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
     // for the last frames, where the window nears zero and the floor keeps
     // the weight finite. Counting head and body with the analysis window
     // instead (and the synthesis window as edge table) reads such blocks
-    // 1.5 to 3.5 dB low.
+    // 1.5 to 3.5 dB low. The second mapping runs on a window set that
+    // carries the tables in each other's places.
     struct Geometry {
         int order, size, overlap;
     };
@@ -319,36 +368,33 @@ TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
         SCOPED_TRACE(g.overlap);
         set_format(g.order, g.size, g.overlap, 44100.0f);
         const WindowSet& w = *format_.windows;
+        WindowSet swapped(1, 1, 0);
+        swapped.analysis = w.synthesis_ratio;
+        swapped.synthesis_ratio = w.analysis;
+        swapped.inv_window_order = w.analysis;
+        StreamFormat swapped_format = format_;
+        swapped_format.windows = &swapped;
         struct Mapping {
             const char* name;
-            const float* edge;
-            const float* head;
-            const float* body;
+            const StreamFormat* format;
         };
         const Mapping mappings[] = {
-            {"analysis / synthesis / floored inverse", w.analysis, w.synthesis_ratio,
-             w.inv_window_order},
-            {"synthesis / analysis / analysis", w.synthesis_ratio, w.analysis, w.analysis},
+            {"analysis / synthesis / floored inverse", &format_},
+            {"synthesis / analysis / analysis", &swapped_format},
         };
         double read_db[2] = {};
         for (int m = 0; m < 2; ++m) {
             PowerLevelProcessor p;
-            p.rate = 44100.0f;
-            p.overlap = g.overlap;
-            p.frame_hop = g.size - g.overlap;
-            p.edge_table = mappings[m].edge;
-            p.head_window = mappings[m].head;
-            p.body_window = mappings[m].body;
             auto x = buffer(2 * g.size);
             auto y = buffer(2 * g.size);
             const double amp = 3000.0;
             for (int b = 0; b < 4; ++b) {
                 sine(x.get(), g.size, 997.0, amp, amp, 44100.0, int64_t{b} * (g.size - g.overlap));
                 window_block(format_, x.get());
-                p.process(x.get(), x.get(), y.get(), g.size, 0.0f, 0);
+                p.run(&context_, *mappings[m].format, x.get(), x.get(), y.get(), g.size, 0.0f, 0);
             }
-            read_db[m] =
-                20.0 * std::log10(p.level_history[0][0] / 3.2998314 / (amp / std::sqrt(2.0)));
+            read_db[m] = 20.0 * std::log10(p.gain_state().level_history[0][0] / 3.2998314 /
+                                           (amp / std::sqrt(2.0)));
             std::printf("[ PLP      ] %d/%d, %s: level reads %+.2f dB re the stream\n", g.size,
                         g.overlap, mappings[m].name, read_db[m]);
         }
@@ -356,13 +402,6 @@ TEST_F(PowerLevel, ChainBlocksAreMeasuredAtTheLevelOfTheirStream) {
         EXPECT_GT(read_db[0], -0.6);
         EXPECT_LT(read_db[1], read_db[0] - 1.0);
     }
-    // run() takes the three tables from the format in that mapping.
-    PowerLevelProcessor p;
-    auto x = buffer(2 * kN);
-    p.run(&context_, format_, x.get(), x.get(), x.get(), kN, 0.0f, 0);
-    EXPECT_EQ(p.edge_table, format_.windows->analysis);
-    EXPECT_EQ(p.head_window, format_.windows->synthesis_ratio);
-    EXPECT_EQ(p.body_window, format_.windows->inv_window_order);
 }
 
 TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
@@ -384,11 +423,12 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
                           {target_rms * 0.3, target_rms * 0.3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input_rms);
+        PowerLevelSettings s = plain_settings();
+        s.target_level[0] = s.target_level[1] = static_cast<int32_t>(T);
+        s.decay_speed = 3e-4f;
+        s.attack_speed = 3e-4f;
         PowerLevelProcessor p;
-        p.target_level[0] = p.target_level[1] = static_cast<int32_t>(T);
-        p.soft_knee = 0;
-        p.decay_speed = 3e-4f;
-        p.attack_speed = 3e-4f;
+        p.configure(s);
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
         const double amp = c.input_rms * std::sqrt(2.0);
@@ -405,7 +445,7 @@ TEST_F(PowerLevel, LoudProgrammeSettlesAtTheTargetLevel) {
                     c.input_rms, out_db);
         EXPECT_GT(out_db, -1.0);
         EXPECT_LT(out_db, 1.5);
-        EXPECT_LE(p.peak_gain[0], 1.0f);
+        EXPECT_LE(p.statistics().peak_gain[0], 1.0f);
     }
 }
 
@@ -427,12 +467,13 @@ TEST_F(PowerLevel, OverlappingBlocksJoinWithOneGainWhileTheGainRises) {
     constexpr int kBlocks = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kernel_block);
+        PowerLevelSettings s;
+        s.kernel_block = c.kernel_block;
+        s.target_level[0] = s.target_level[1] = 5000;
+        s.attack_speed = 5e-6f;
         PowerLevelProcessor p, afresh;
-        for (PowerLevelProcessor* q : {&p, &afresh}) {
-            q->kernel_block = c.kernel_block;
-            q->target_level[0] = q->target_level[1] = 5000;
-            q->attack_speed = 5e-6f;
-        }
+        p.configure(s);
+        afresh.configure(s);
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
         auto z = buffer(2 * kN);
@@ -446,14 +487,16 @@ TEST_F(PowerLevel, OverlappingBlocksJoinWithOneGainWhileTheGainRises) {
                 x[2 * i] = x[2 * i + 1] = v;
             }
             p.run(&context_, format_, x.get(), x.get(), y.get(), kN, 0.0f, 0);
-            afresh.carried_baseline[0] = afresh.carried_baseline[1] = -1.0f;
+            PowerLevelGainState state = afresh.gain_state();
+            state.carried_baseline[0] = state.carried_baseline[1] = -1.0f;
+            afresh.seed_gain_state(state);
             afresh.run(&context_, format_, x.get(), x.get(), z.get(), kN, 0.0f, 0);
             ASSERT_TRUE(all_finite(y.get(), 2 * kN));
             for (int i = 0; i < 2 * kN; ++i) ASSERT_LE(y[i], x[i] * 1.000001f) << i;
             const float first = y[0] / x[0];
             if (k >= 12) {
                 // The rise goes on, and the block joins the one before.
-                EXPECT_GT(p.output_gain[0], previous_output_gain) << k;
+                EXPECT_GT(p.gain_state().output_gain[0], previous_output_gain) << k;
                 worst_join =
                     std::max(worst_join, std::fabs(first - previous_at_hop) / previous_at_hop);
                 double joined = 0.0, own = 0.0;
@@ -464,7 +507,7 @@ TEST_F(PowerLevel, OverlappingBlocksJoinWithOneGainWhileTheGainRises) {
                 worst_mean = std::max(worst_mean, std::fabs(joined - own) / own);
             }
             previous_at_hop = y[2 * kHop] / x[2 * kHop];
-            previous_output_gain = p.output_gain[0];
+            previous_output_gain = p.gain_state().output_gain[0];
         }
         std::printf(
             "[ power level ] kernel block %d: largest step between blocks %.2e, largest "
@@ -478,6 +521,54 @@ TEST_F(PowerLevel, OverlappingBlocksJoinWithOneGainWhileTheGainRises) {
         // processor, so the fresh start is the block path's reference only.
         if (c.kernel_block > kN) {
             EXPECT_LT(worst_mean, 1e-3);
+        }
+    }
+}
+
+TEST_F(PowerLevel, StatisticsHoldTheirExtremeUntilRestarted) {
+    // A block that sets a statistic's extreme (the smallest headroom, the
+    // lowest gain, the highest inverse ratio), then one that does not: the
+    // extreme stands until the restart call, after which the second block's
+    // own value does (a tenth or more away from it).
+    struct Case {
+        const char* name;
+        void (PowerLevelProcessor::*restart)();
+        float (*value)(const PowerLevelProcessor&);
+        bool quiet_first;  // the quiet block sets the extreme
+    };
+    const Case cases[] = {
+        {"headroom", &PowerLevelProcessor::restart_headroom_hold,
+         [](const PowerLevelProcessor& p) { return p.statistics().min_headroom[0]; }, true},
+        {"lowest gain", &PowerLevelProcessor::restart_lowest_gain,
+         [](const PowerLevelProcessor& p) { return p.statistics().lowest_gain[0]; }, false},
+        {"highest inverse ratio", &PowerLevelProcessor::restart_highest_ratio,
+         [](const PowerLevelProcessor& p) { return p.statistics().highest_inverse_ratio[0]; },
+         false},
+    };
+    auto loud = buffer(2 * kN);
+    auto quiet = buffer(2 * kN);
+    auto y = buffer(2 * kN);
+    sine(loud.get(), kN, 1000.0, 20000.0, 20000.0, 44100.0);
+    sine(quiet.get(), kN, 1000.0, 300.0, 300.0, 44100.0, kN);
+    PowerLevelSettings s = plain_settings();
+    s.target_level[0] = s.target_level[1] = 3000;
+    s.attack_speed = 1e-4f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float* first = c.quiet_first ? quiet.get() : loud.get();
+        const float* second = c.quiet_first ? loud.get() : quiet.get();
+        for (const bool restarted : {false, true}) {
+            SCOPED_TRACE(restarted);
+            auto p = plain_processor(s);
+            plain_run(*p, first, first, y.get());
+            const float extreme = c.value(*p);
+            if (restarted) (p.get()->*c.restart)();
+            plain_run(*p, second, second, y.get());
+            if (restarted) {
+                EXPECT_GT(std::fabs(c.value(*p) - extreme), 0.1f * extreme);
+            } else {
+                EXPECT_EQ(c.value(*p), extreme);
+            }
         }
     }
 }

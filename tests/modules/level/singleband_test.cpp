@@ -39,11 +39,11 @@ TEST_F(Singleband, RmsStyleTargetIsTheTruncatedSetting) {
         a.block = env();
         a.measured = a.signal = a.output = x_.get();
         m.process(a);
-        EXPECT_EQ(m.level_processor->target_level[0], c.target);
-        EXPECT_EQ(m.level_processor->target_level[1], c.target);
-        EXPECT_EQ(m.level_processor->peak_ratio[1], 1.75f);
-        EXPECT_EQ(m.level_processor->mpx_limited, 0);
-        EXPECT_EQ(m.level_processor->mpx_power, 0);
+        EXPECT_EQ(m.level_processor->settings().target_level[0], c.target);
+        EXPECT_EQ(m.level_processor->settings().target_level[1], c.target);
+        EXPECT_EQ(m.level_processor->settings().peak_ratio[1], 1.75f);
+        EXPECT_EQ(m.level_processor->settings().mpx_limited, 0);
+        EXPECT_EQ(m.level_processor->settings().mpx_power, 0);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Singleband, BothFormsRunWithTheSettingsTheirSetUpStepTook) {
         a.block = env();
         a.measured = a.signal = a.output = x_.get();
         power.process(a);
-        EXPECT_EQ(power.level_processor->target_level[0], c.target);
+        EXPECT_EQ(power.level_processor->settings().target_level[0], c.target);
         // The rest gain is reached from either side within 60 blocks.
         for (int i = 0; i < 60; ++i, ++b) {
             make_block(b, 1000.0);
@@ -193,12 +193,12 @@ TEST_F(Singleband, RmsStyleProcessorHasTheSectionsValuesFromTheSetUpAndKeepsThem
         SCOPED_TRACE(after_reset);
         if (after_reset) m.reset();
         const PowerLevelProcessor& p = *m.level_processor;
-        EXPECT_EQ(p.attack_speed, 0.002f);
-        EXPECT_EQ(p.decay_speed, 0.03f);
-        EXPECT_EQ(p.target_level[0], 4321);
-        EXPECT_EQ(p.target_level[1], 4321);
-        EXPECT_EQ(p.peak_ratio[0], 1.25f);
-        EXPECT_EQ(p.peak_ratio[1], 1.25f);
+        EXPECT_EQ(p.settings().attack_speed, 0.002f);
+        EXPECT_EQ(p.settings().decay_speed, 0.03f);
+        EXPECT_EQ(p.settings().target_level[0], 4321);
+        EXPECT_EQ(p.settings().target_level[1], 4321);
+        EXPECT_EQ(p.settings().peak_ratio[0], 1.25f);
+        EXPECT_EQ(p.settings().peak_ratio[1], 1.25f);
     }
     // A loud block after the reset comes out as from a module set up anew.
     Sb1PowerModule fresh(&settings_);
