@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/stream_format.h"
 #include "framework/difference_monitor.h"
 #include "chain/processing_chain.h"
+#include "chain/slot_rows.h"
 #include "chain/stage_trace.h"
 #include "tests/engine/assert_log.h"
 
@@ -29,6 +31,26 @@ constexpr int32_t kFrames = 64;
 constexpr float kNoiseMax = 32767.0f * 1.52587886e-14f;
 
 using Strings = std::vector<std::string>;
+
+// The sections from `first` to `last` in order, without `skipped`.
+std::vector<int32_t> section_range(int32_t first, int32_t last,
+                                   std::initializer_list<int32_t> skipped = {}) {
+    std::vector<int32_t> out;
+    for (int32_t s = first; s <= last; ++s)
+        if (std::find(skipped.begin(), skipped.end(), s) == skipped.end()) out.push_back(s);
+    return out;
+}
+
+std::vector<int32_t> concat(std::vector<int32_t> a, const std::vector<int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The pre-chain's sections when the declipper and the dequantiser are off:
+// the driver walks their hand-overs, not the passed sections.
+const std::vector<int32_t> kPrechainWalk =
+    concat({pipeline_section::kPrechainStart},
+           section_range(pipeline_section::kDeclipperHandOver, pipeline_section::kPrechainEnd));
 
 class StageDriverTest : public AssertLogTest {
 protected:
@@ -156,8 +178,10 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     Strings expected = kPreLabelsAllOff;
     expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
     EXPECT_EQ(labels(), expected);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
-                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    // BS.412 and the final stage are off: neither BS.412's first section
+    // nor the final stage clipper's is entered.
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone,
+                                                              {ps::kBs412First, ps::kFinalClipper})));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -177,8 +201,7 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
-                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone)));
     expect_pool_balanced();
 }
 
@@ -209,7 +232,7 @@ const PrechainCase kPrechainCases[] = {
          pc.mode_word = 0;
      },
      {"L:Chain_HQ PC IN"},
-     {1}},
+     {ps::kPrechainStart}},
     {"stage limit 0: PN runs, DC DQ DL FH NG do not",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
@@ -217,12 +240,12 @@ const PrechainCase kPrechainCases[] = {
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC PN", "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC",
       "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
-     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
+     kPrechainWalk},
     {"PN with the PN2 switch runs after DQ",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) { k.pn_on = k.pn2_on = k.dq_on = 1; },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
-     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
+     kPrechainWalk},
     {"every restoration stage on",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.anal_fm_de_on = 3;
@@ -232,10 +255,11 @@ const PrechainCase kPrechainCases[] = {
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
       "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
       "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoise"},
-     // The declipper passes 2, enters 3, passes 4 and enters 5 itself, the
-     // dequantiser passes 6 and enters 7; section 10 entered once (by the
-     // hole filler itself when it runs).
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+     // The declipper passes its tilt search, enters its history, passes its
+     // rebuilding and enters its hand-over itself, the dequantiser passes
+     // its rebuilding and enters the late noise reducer's section; the hole
+     // filler's wait is entered once (by the filler itself when it runs).
+     section_range(ps::kPrechainStart, ps::kPrechainEnd)},
     {"the hole filler runs on the switch its set-up took, not the record's",
      [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
          k.dl_on = k.dl_hole_on = 1;
@@ -245,7 +269,7 @@ const PrechainCase kPrechainCases[] = {
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2",
       "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC NG ETC"},
-     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
+     kPrechainWalk},
 };
 
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
@@ -720,7 +744,10 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     ASSERT_EQ(block.size(), input.size());
     for (std::size_t i = 0; i < block.size(); ++i)
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29}));
+    // The sections up to the second gain step are walked without a trace
+    // entry; the final stage is off, so its clipper's section is not entered.
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kIcn2, ps::kMainChainDone,
+                                                              {ps::kBs412First, ps::kFinalClipper})));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }
