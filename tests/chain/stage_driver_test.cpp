@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/configuration.h"
@@ -731,6 +735,150 @@ TEST_F(StageDriverTest, MonoBlockSkipsStereoDelayAndFakeStereo) {
     EXPECT_EQ(calls(), Strings{});
     run_block(2);
     EXPECT_EQ(calls(), (Strings{"StereoDelayProcess", "ChannelDelayProcess"}));
+}
+
+// Stages that share nothing have sections of their own: while one block is
+// inside a later stage, the next block on another chain runs an earlier one.
+// Block 0 stops inside `held` until block 1 has reached `reached` (or a
+// generous time-out passes, which fails the case instead of hanging it).
+struct OverlapCase {
+    const char* name;
+    void (*setup)(ChainConfig&);
+    StageOp held;     // block 0 waits inside this call
+    StageOp reached;  // block 1 must get this far meanwhile
+    int32_t held_section;
+    int32_t reached_section;
+};
+
+const OverlapCase kOverlapCases[] = {
+    {"hiss removal while the block before is in the noise gate",
+     [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
+     ps::kNoiseGate, ps::kFmHiss},
+    {"phase rotator while the block before is in stereo delay",
+     [](ChainConfig& k) { k.rotator_early_on = k.stereo_delay_on = 1; },
+     StageOp::StereoDelayProcess, StageOp::RotatorProcess, ps::kStereoDelay, ps::kPhaseRotator},
+    {"phase equaliser while the block before is in the post-AGC compressor",
+     [](ChainConfig& k) { k.phase_eq_on = k.post_agc_spectral_on = 1; }, StageOp::DynamicsFrame,
+     StageOp::PhaseEqProcess, ps::kPostAgcCompressor, ps::kPhaseEqualiser},
+    {"SB2 while the block before is in ICN2's second gain step",
+     [](ChainConfig& k) { k.sb2_spectral_on = k.sb2_gain_on = 1; }, StageOp::GainComputerProcess,
+     StageOp::DynamicsFrame, ps::kIcn2, ps::kSb2},
+};
+
+TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALaterOne) {
+    for (const OverlapCase& c : kOverlapCases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        c.setup(config);
+        chain->mode_word = 1;
+        trace.events.clear();
+
+        std::mutex m;
+        std::condition_variable cv;
+        bool a_inside = false, b_reached = false, a_done = false;
+        int32_t a_progress = -1, b_progress = -1;  // as block 1 saw them
+        const int32_t slot_a = next_slot();
+        const int32_t slot_b = next_slot();
+        auto wait_for = [&](const bool& flag) {
+            std::unique_lock<std::mutex> lock(m);
+            return cv.wait_for(lock, std::chrono::seconds(20), [&] { return flag; });
+        };
+        auto raise = [&](bool& flag) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                flag = true;
+            }
+            cv.notify_all();
+        };
+        thread_local int block_of_thread = -1;
+        bool a_held_once = false, b_reached_once = false;
+        trace.on_call = [&](const StageEvent& e) {
+            if (block_of_thread == 0 && e.op == c.held && !a_held_once) {
+                a_held_once = true;
+                raise(a_inside);
+                wait_for(b_reached);
+            } else if (block_of_thread == 1 && e.op == c.reached && !b_reached_once) {
+                b_reached_once = true;
+                a_progress = chain->progress[static_cast<std::size_t>(slot_a)].load();
+                b_progress = chain->progress[static_cast<std::size_t>(slot_b)].load();
+                raise(b_reached);
+                wait_for(a_done);
+            }
+        };
+
+        StreamFormat format_b = format;
+        ScratchPool pool_b;
+        format_b.pool = &pool_b;
+        std::vector<float> block_b = input, out_a_b(out_a.size()), out_b_b(out_b.size());
+        uint8_t use_a_b = 0, use_b_b = 0;
+        std::thread a([&] {
+            block_of_thread = 0;
+            chain->prepare_chain(0, slot_a, &format, 2, switches);
+            chain->prechain(0, block.data());
+            chain->main_chain(0, block.data(), out_a.data(), &use_a, out_b.data(), &use_b);
+            chain->signal_stage(0, kPipelineFinished);
+            raise(a_done);
+        });
+        if (!wait_for(a_inside)) {
+            ADD_FAILURE() << "block 0 never reached the held stage";
+            a.join();
+            continue;
+        }
+        std::thread b([&] {
+            block_of_thread = 1;
+            chain->prepare_chain(1, slot_b, &format_b, 2, switches);
+            chain->prechain(1, block_b.data());
+            chain->main_chain(1, block_b.data(), out_a_b.data(), &use_a_b, out_b_b.data(),
+                              &use_b_b);
+            chain->signal_stage(1, kPipelineFinished);
+        });
+        a.join();
+        b.join();
+        trace.on_call = nullptr;
+        EXPECT_TRUE(b_reached_once);
+        EXPECT_EQ(a_progress, c.held_section) << "block 0 had moved on before block 1 got there";
+        EXPECT_EQ(b_progress, c.reached_section);
+        EXPECT_EQ(asserts(), Strings{});
+    }
+}
+
+// BS.412's first stage takes what its second stage left two blocks before;
+// that holds only while the two stages sit in neighbouring sections, so the
+// stages between them, the final stage's clipper among them, enter no
+// sections of their own when BS.412 runs.
+TEST_F(StageDriverTest, Bs412StagesHoldNeighbouringSections) {
+    struct Case {
+        const char* name;
+        bool final_stage;  // the final stage runs, and its clipper after it
+        Strings calls;
+    };
+    const Case cases[] = {
+        {"final stage off", false,
+         {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "Bs412Stage2"}},
+        {"final stage and its clipper on", true,
+         {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "FinalStage", "ClipProcess",
+          "Bs412Stage2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.bs412_on = 1;
+        config.sb2_spectral_on = config.sb2_gain_on = 1;
+        settings.final_limiter.FiLiEnab = c.final_stage ? 1 : 0;
+        chain->slots.fc->prepare(format, settings.final_limiter);
+        run_block();
+        int32_t held = 0, first = -1, second = -1;
+        for (const auto& e : trace.events) {
+            if (e.kind == StageEvent::Kind::Section) held = e.section;
+            if (e.kind != StageEvent::Kind::Call) continue;
+            if (e.op == StageOp::Bs412Stage1) first = held;
+            if (e.op == StageOp::Bs412Stage2) second = held;
+        }
+        EXPECT_EQ(first, ps::kBs412First);
+        EXPECT_EQ(second, first + 1);
+        EXPECT_EQ(calls(), c.calls);
+        expect_pool_balanced();
+    }
 }
 
 TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
