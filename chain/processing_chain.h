@@ -347,7 +347,7 @@ public:
     // kPrechainStart to kPrechainEnd (the declipper and the dequantiser pass
     // some without waiting); the main chain runs the processing stages from
     // "Chain_HQ PC II" to "Chain_HQ PC END" and walks the sections from
-    // kRotatorAndStereo to kMainChainDone (the multiband band splits and the
+    // kMainChainStart to kMainChainDone (the multiband band splits and the
     // outputs without waiting).
     // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every

@@ -31,28 +31,65 @@ inline constexpr int32_t kLateNoiseReducer = 7;  // the dequantiser's results fi
 inline constexpr int32_t kDelossifier = 8;
 inline constexpr int32_t kHoleFiller = 9;
 inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler itself when it runs
-inline constexpr int32_t kHissAndGate = 11;
-inline constexpr int32_t kPrechainEnd = 12;
+// Each stage on a module all chains share (its state from block to block,
+// the chain context it attaches per block) has a section of its own; stages
+// that share a module or a value share one. A block enters a stage as soon
+// as the block before has left that stage.
+inline constexpr int32_t kFmHiss = 11;
+inline constexpr int32_t kNoiseGate = 12;
+inline constexpr int32_t kPrechainEnd = 13;
 // The multiplex step between the pre-chain and the main chain: the shared
 // multiplex encoder builds the blocks one at a time, in block order.
-inline constexpr int32_t kMultiplex = 13;
-inline constexpr int32_t kRotatorAndStereo = 15;
-inline constexpr int32_t kZadozer = 16;
-inline constexpr int32_t kAgc = 17;
-inline constexpr int32_t kEqualiserAndMb2 = 18;
+inline constexpr int32_t kMultiplex = 14;
+inline constexpr int32_t kPhaseRotator = 15;  // the phase rotator early in the chain
+inline constexpr int32_t kMainChainStart = kPhaseRotator;
+inline constexpr int32_t kLowpassBefore = 16;  // the lowpass before the stereo stages
+inline constexpr int32_t kStereoImage = 17;
+inline constexpr int32_t kStereoBoost = 18;
+inline constexpr int32_t kStereoImageSecond = 19;  // the stereo image after the boost
+inline constexpr int32_t kStereoDelay = 20;
+inline constexpr int32_t kChannelDelay = 21;
+inline constexpr int32_t kZadozer = 22;
+inline constexpr int32_t kPhaseEqualiser = 23;
+// The AGC with the level budget, which reads the AGC's gains of the block.
+inline constexpr int32_t kAgc = 24;
+inline constexpr int32_t kBassAgc = 25;
+inline constexpr int32_t kPostAgcCompressor = 26;
+inline constexpr int32_t kPostAgcGain = 27;
+inline constexpr int32_t kEqualiserAndMb2 = 28;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
 // section was passed without waiting; the containers' dynamics keep order.
-inline constexpr int32_t kMb3Split = 19;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 20;
-inline constexpr int32_t kMb5Start = 21;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 22;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 23;
-inline constexpr int32_t kLowpassAndBassBoost = 24;
-inline constexpr int32_t kSingleband = 25;
-inline constexpr int32_t kFinalStage = 26;
-inline constexpr int32_t kOutputs = 27;  // entered without waiting
-inline constexpr int32_t kEnd = 28;
-inline constexpr int32_t kMainChainDone = 29;
+inline constexpr int32_t kMb3Split = 29;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 30;
+inline constexpr int32_t kMb5Start = 31;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 32;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 33;
+inline constexpr int32_t kLowpassAndBassBoost = 34;
+// The stages between BS.412's two stages. BS.412's first stage takes the
+// long-term state its second stage left two blocks before, which holds only
+// while the two stages sit in neighbouring sections: with BS.412 on, a block
+// runs its first stage and the stages up to the de-esser in kBs412First and
+// the final stage, its clipper and the second stage in kFinalStage, and
+// enters none of the sections between; with BS.412 off, each stage has its
+// own section and kBs412First is not entered. (The switch is the same for
+// every block in the pipeline: the pipeline is emptied before the switch
+// record changes.)
+inline constexpr int32_t kSb1 = 35;
+inline constexpr int32_t kSb2 = 36;
+inline constexpr int32_t kIcn2Clip = 37;  // the clip against the level-matched reference
+inline constexpr int32_t kIcn2 = 38;      // the second gain step; later R128 passes start here
+inline constexpr int32_t kIldp = 39;
+inline constexpr int32_t kPostHighpass = 40;  // the second post highpass (LP2 ETC)
+inline constexpr int32_t kLateRotator = 41;   // the phase rotator late in the chain
+inline constexpr int32_t kPreEmphasis = 42;
+inline constexpr int32_t kDeesser = 43;
+inline constexpr int32_t kBs412First = 44;
+inline constexpr int32_t kFinalStage = 45;
+inline constexpr int32_t kFinalClipper = 46;  // the final stage's clipper, then the C/L copy
+inline constexpr int32_t kOutputs = 47;       // entered without waiting
+inline constexpr int32_t kEnd = 48;
+inline constexpr int32_t kMainChainDone = 49;
+inline constexpr int32_t kCount = 50;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -155,10 +192,12 @@ inline constexpr SlotRow kSlotRows[] = {
     // main chain
     {StageOp::BiquadProcess,       module_slot::kOutputFilter,          0, kAnySection, "BiquadProcess",    "output highpass"},
     {StageOp::ConvolverProcess,    module_slot::kConvolver,             0, kAnySection, "ConvolverProcess", "short-latency phase rotator"},
-    {StageOp::RotatorProcess,      module_slot::kPhaseRotator,         ps::kRotatorAndStereo, ps::kRotatorAndStereo, "RotatorProcess",      "phase rotator"},
+    {StageOp::RotatorProcess,      module_slot::kPhaseRotator,         ps::kPhaseRotator, ps::kPhaseRotator, "RotatorProcess",      "phase rotator"},
     {StageOp::RotatorProcess,      module_slot::kPhaseRotator,          0, kAnySection, "RotatorProcess", "phase rotator (LP2 ETC)"},
+    {StageOp::SpectralLowpass,     module_slot::kChainFilter,          ps::kLowpassBefore, ps::kLowpassBefore, "SpectralLowpass", "lowpass before the stereo stages"},
     {StageOp::SpectralLowpass,     module_slot::kChainFilter,           0, kAnySection, "SpectralLowpass", "spectral lowpass and highpass"},
-    {StageOp::StereoProcess,       module_slot::kStereo,               ps::kRotatorAndStereo, ps::kRotatorAndStereo, "StereoProcess",       "stereo image"},
+    {StageOp::StereoProcess,       module_slot::kStereo,               ps::kStereoImage, ps::kStereoImage, "StereoProcess",       "stereo image"},
+    {StageOp::StereoProcess,       module_slot::kStereoSecond,         ps::kStereoImageSecond, ps::kStereoImageSecond, "StereoProcess", "stereo image after the boost"},
     {StageOp::StereoProcess,       module_slot::kClStereo,              0, kAnySection, "StereoProcess", "C/L and multipath stereo"},
     {StageOp::StereoBoostProcess,  module_slot::kStereoBoost,           0, kAnySection, "StereoBoostProcess",  "stereo boost"},
     {StageOp::StereoDelayProcess,  module_slot::kStereoDelay,           0, kAnySection, "StereoDelayProcess",  "stereo delay"},
@@ -171,9 +210,9 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::AgMeasureInput,      module_slot::kAg,                    0, kAnySection, "AgMeasureInput", "AGC input measurement"},
     {StageOp::AgProcessBands,      module_slot::kAg,                    0, kAnySection, "AgProcessBands", "AGC"},
     {StageOp::Ag2Process,          module_slot::kAg2,                   0, kAnySection, "Ag2Process",     "AG2"},
-    {StageOp::DynamicsFrame,       module_slot::kAgC,                  ps::kAgc, ps::kAgc, "DynamicsFrame",       "post-AGC compressor"},
+    {StageOp::DynamicsFrame,       module_slot::kAgC,                  ps::kPostAgcCompressor, ps::kPostAgcCompressor, "DynamicsFrame",       "post-AGC compressor"},
     {StageOp::DynamicsFrame,       module_slot::kSb2,                   0, kAnySection, "DynamicsFrame", "SB2"},
-    {StageOp::GainComputerProcess, module_slot::kAgC2,                 ps::kAgc, ps::kAgc, "GainComputerProcess", "post-AGC compressor (gain computer)"},
+    {StageOp::GainComputerProcess, module_slot::kAgC2,                 ps::kPostAgcGain, ps::kPostAgcGain, "GainComputerProcess", "post-AGC compressor (gain computer)"},
     {StageOp::GainComputerProcess, module_slot::kIcn2,                  0, kAnySection, "GainComputerProcess", "ICN2"},
     {StageOp::EqualizerProcess,    module_slot::kEqualizer,             0, kAnySection, "EqualizerProcess",   "equaliser"},
     {StageOp::Multiband2Process,   module_slot::kMb2,                   0, kAnySection, "Multiband2Process",  "MB2"},
@@ -187,7 +226,7 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::IldpProcess,         module_slot::kIldp,                  0, kAnySection, "IldpProcess",  "bass protection (ILDP)"},
     {StageOp::EsProcess,           module_slot::kEs,                    0, kAnySection, "EsProcess",    "de-esser"},
     {StageOp::FinalStage,          module_slot::kFinalStage,            0, kAnySection, "FinalStage",   "final stage"},
-    {StageOp::ClipProcess,         module_slot::kClip,                 ps::kFinalStage, ps::kFinalStage, "ClipProcess",         "final stage clipper"},
+    {StageOp::ClipProcess,         module_slot::kClip,                 ps::kFinalStage, ps::kFinalClipper, "ClipProcess",         "final stage clipper"},
     {StageOp::ClipProcess,         module_slot::kClip,                  0, kAnySection, "ClipProcess", "output clipper"},
     {StageOp::LevelStep,           module_slot::kHardLimit,             0, kAnySection, "LevelStep",   "level steps"},
     {StageOp::BandContainerSplit,  module_slot::kMb3,                  ps::kMb3Split, ps::kMb3Split, "BandContainerSplit",  "MB3 band split"},
@@ -213,7 +252,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
     for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSum); ++op)
-        for (int32_t section = 0; section < 32; ++section) {
+        for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)
                 found =

@@ -61,6 +61,12 @@ bool StageDriver::section(int32_t s) {
     return !abandoned();
 }
 
+bool StageDriver::enters(int32_t s) const {
+    namespace ps = pipeline_section;
+    if (s <= ps::kLowpassAndBassBoost || s == ps::kFinalStage || s >= ps::kOutputs) return true;
+    return bs412_coupled_ ? s == ps::kBs412First : s != ps::kBs412First;
+}
+
 void StageDriver::section_no_wait(int32_t s) {
     note(StageEvent::Kind::Section, "section", s);
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
@@ -200,7 +206,7 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
     if (abandoned()) return;  // the pre-chain gave the block up
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
-        for (int32_t s = ps::kRotatorAndStereo; s <= ps::kMainChainDone; ++s) {
+        for (int32_t s = ps::kMainChainStart; s <= ps::kMainChainDone; ++s) {
             if (s == ps::kOutputs)
                 section_no_wait(s);
             else
@@ -224,10 +230,12 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
     } else {
         post_hpf_pending_ = false;
         // The skipped stages' sections are passed all the same (without a
-        // trace entry: none of their stages runs): the stages after them
-        // rewrite shared settings, which the block before on another chain
-        // must have left behind first.
-        for (int32_t s = ps::kRotatorAndStereo; s <= ps::kSingleband; ++s) {
+        // trace entry: none of their stages runs), so that the next block
+        // may enter each of them as soon as this one is past it. With
+        // BS.412 on, the second gain step runs in BS.412's first section.
+        const int32_t last = bs412_coupled_ ? ps::kBs412First : ps::kIcn2 - 1;
+        for (int32_t s = ps::kMainChainStart; s <= last; ++s) {
+            if (!enters(s)) continue;
             if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
             if (abandoned()) return;
         }
@@ -250,6 +258,7 @@ void StageDriver::prepare_main_chain() {
     // The output filter's cutoffs and switches, as its set-up took them.
     const OutputFilterSettings& of = module_settings(pc_.slots.output_filter.get());
     toggle_ = 0;
+    bs412_coupled_ = k.bs412_on != 0;
     // The level-matched reference copy is wanted.
     const int32_t order = k.block_order[static_cast<std::size_t>(c_)];
     reference_on_ = k.chain_skip[static_cast<std::size_t>(c_)] == 0 && order >= 11 &&

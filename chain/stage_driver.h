@@ -115,6 +115,12 @@ private:
     bool section(int32_t s);
     bool abandoned() const { return pc_.block_abandoned[static_cast<std::size_t>(c_)] != 0; }
     void section_no_wait(int32_t s);
+    // Whether this block enters section s: the sections between BS.412's
+    // two stages depend on whether BS.412 runs (see pipeline_section).
+    bool enters(int32_t s) const;
+    // Enters section s where this block enters it; false when the pipeline
+    // was released instead.
+    bool stage_section(int32_t s) { return !enters(s) || section(s); }
     float* claim(const char* text);
     void release(float*& buffer, const char* text, bool forward = false);
 
@@ -223,7 +229,7 @@ private:
     bool declip_and_dequantise(bool& restored);
     void delossify();
     bool fill_holes();
-    void hiss_and_gate(float* incoming);
+    bool hiss_and_gate(float* incoming);
     void prepare_main_chain();
     void output_highpass_and_pre_gain();
     void rotator_and_stereo();
@@ -319,6 +325,7 @@ private:
     bool cl_preemph_ = false;
     bool a_filtered_ = false;
     bool post_hpf_pending_ = false;
+    bool bs412_coupled_ = false;  // BS.412 runs: its two stages hold neighbouring sections
     bool combine_ = false;
     bool mb5_sum_ = false;  // MB5's band sum is left for the section after it
     // The emphasis filters' settings for this block, from its switches.

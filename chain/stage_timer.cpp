@@ -10,7 +10,7 @@
 namespace vantrel {
 
 static_assert(kChainCount <= StageTimer::kChains, "every chain needs a record of its own");
-static_assert(pipeline_section::kMainChainDone < StageTimer::kSections,
+static_assert(pipeline_section::kCount <= StageTimer::kSections,
               "every section needs a cell");
 
 namespace {
@@ -47,12 +47,23 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kDelossifier: return "delossifier";
         case ps::kHoleFiller: return "hole filler";
         case ps::kHoleFillerWait: return "hole filler wait";
-        case ps::kHissAndGate: return "hiss removal and noise gate";
+        case ps::kFmHiss: return "FM hiss removal";
+        case ps::kNoiseGate: return "noise gate";
         case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
         case ps::kMultiplex: return "multiplex carriers and RDS";
-        case ps::kRotatorAndStereo: return "phase rotator and stereo image";
+        case ps::kPhaseRotator: return "phase rotator";
+        case ps::kLowpassBefore: return "lowpass before the stereo stages";
+        case ps::kStereoImage: return "stereo image";
+        case ps::kStereoBoost: return "stereo boost";
+        case ps::kStereoImageSecond: return "stereo image after the boost";
+        case ps::kStereoDelay: return "stereo delay";
+        case ps::kChannelDelay: return "fake stereo delay";
         case ps::kZadozer: return "ND";
-        case ps::kAgc: return "phase equaliser, AGC, post-AGC compressor";
+        case ps::kPhaseEqualiser: return "phase equaliser";
+        case ps::kAgc: return "AGC and level budget (ICN1)";
+        case ps::kBassAgc: return "bass AGC (AG2)";
+        case ps::kPostAgcCompressor: return "post-AGC compressor";
+        case ps::kPostAgcGain: return "post-AGC compressor (gain computer)";
         case ps::kEqualiserAndMb2: return "equaliser and MB2";
         case ps::kMb3Split: return "MB3 band split (passed)";
         case ps::kMb3: return "MB3";
@@ -60,8 +71,18 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kMb5Split: return "MB5 band split (passed)";
         case ps::kMb5: return "MB5";
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
-        case ps::kSingleband: return "BS.412, SB1, SB2, ICN2, ILDP, de-esser";
-        case ps::kFinalStage: return "final stage";
+        case ps::kSb1: return "SB1";
+        case ps::kSb2: return "SB2";
+        case ps::kIcn2Clip: return "ICN2 clip";
+        case ps::kIcn2: return "ICN2";
+        case ps::kIldp: return "bass protection (ILDP)";
+        case ps::kPostHighpass: return "post highpass (LP2 ETC)";
+        case ps::kLateRotator: return "phase rotator (LP2 ETC)";
+        case ps::kPreEmphasis: return "pre-emphasis";
+        case ps::kDeesser: return "de-esser";
+        case ps::kBs412First: return "BS.412 first stage .. de-esser";
+        case ps::kFinalStage: return "final stage (BS.412: clip, second stage)";
+        case ps::kFinalClipper: return "final stage clipper";
         case ps::kOutputs: return "outputs";
         case ps::kEnd: return "end";
         case ps::kMainChainDone: return "main chain done";

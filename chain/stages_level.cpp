@@ -23,10 +23,14 @@ void StageDriver::agc_and_level_budget() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     const PreCompressorSettings& ag = agc_settings(sl.ag.get());
-    if (!section(pipeline_section::kAgc)) return;
+    namespace ps = pipeline_section;
+    if (!section(ps::kPhaseEqualiser)) return;
     label("Chain_HQ PC PE");
     if (k.phase_eq_on && hear(kHearPe))
         call(sl.phase_equalizer, StageOp::PhaseEqProcess, &PhaseEqualizer::process, on_block());
+    // The AGC and the level budget share a section: the budget reads the
+    // gains the AGC reached with this block.
+    if (!section(ps::kAgc)) return;
     interleave(block_, work_);
     // AG: the pre-compressor on the stereo pairs.
     ag_runs_ = k.agc_on && hear(kHearAg);
@@ -107,6 +111,7 @@ void StageDriver::agc_and_level_budget() {
         work_label_ = "incoming_dualband_out";
         dualband_out_ = nullptr;
     }
+    if (!section(ps::kBassAgc)) return;
     label("Chain_HQ PC AG2");
     if (k.bass_agc_on && hear(kHearAg)) {
         Ag2Call a;
@@ -177,6 +182,7 @@ void StageDriver::post_agc_compressor() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     const PreCompressorSettings& ag = agc_settings(sl.ag.get());
+    if (!section(pipeline_section::kPostAgcCompressor)) return;
     if (k.post_agc_spectral_on && hear(kHearPac)) {
         // The compressor's "Difference", drive and level as its set-up took
         // them.
@@ -191,6 +197,7 @@ void StageDriver::post_agc_compressor() {
         call(sl.ag_c, StageOp::DynamicsFrame, &SpectralDynamicsBand::process, a);
         finish(pac.drive * pac.output_level);
     }
+    if (!section(pipeline_section::kPostAgcGain)) return;
     label("Chain_HQ PC AG-C2");
     if (k.post_agc_gain_on && hear(kHearPac)) {
         const BandDynamicsParams& pac = band_parameters(sl.ag_c2.get());

@@ -12,7 +12,7 @@ namespace ms = module_slot;
 void StageDriver::bs412_and_singleband() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    if (!section(pipeline_section::kSingleband)) return;
+    if (bs412_coupled_ && !section(ps::kBs412First)) return;
     if (k.bs412_on) {
         label("Chain_HQ PC 412-1");
         interleave(block_, work_);
@@ -29,6 +29,7 @@ void StageDriver::bs412_and_singleband() {
         toggle_ = 0;
         deinterleave(work_, block_);
     }
+    if (!stage_section(ps::kSb1)) return;
     label("Chain_HQ PC SB1");
     if (k.sb1_on && k.sb1_rms_style && hear(kHearSi)) {
         capture(module_settings(sl.sb1_power.get()).SiDiff);
@@ -52,6 +53,7 @@ void StageDriver::bs412_and_singleband() {
         deinterleave(work_, block_);
         finish(sb.SiMaxVol);
     }
+    if (!stage_section(ps::kSb2)) return;
     if (k.sb2_spectral_on && hear(kHearSi)) {
         label("Chain_HQ PC SB2");
         capture(band_parameters(sl.sb2.get()).difference);
@@ -62,6 +64,7 @@ void StageDriver::bs412_and_singleband() {
         call(sl.sb2, StageOp::DynamicsFrame, &SpectralDynamicsBand::process, a);
         finish(value(sl.sb2, StageValue::OutputGain, &SpectralDynamicsBand::output_gain));
     }
+    if (!stage_section(ps::kIcn2Clip)) return;
     label("Chain_HQ PC ICN2");
     if (reference_on_ && reference_ != nullptr) {
         SpectralClipCall a;
@@ -78,6 +81,7 @@ void StageDriver::bs412_and_singleband() {
 void StageDriver::second_gain_step_and_bass_protection() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
+    if (!stage_section(ps::kIcn2)) return;
     if ((k.run_mode & 1) == 0) label("Chain_HQ PC ICN2");
     if (k.sb2_gain_on && hear(kHearSi)) {
         capture(band_parameters(sl.icn2.get()).difference);
@@ -89,6 +93,7 @@ void StageDriver::second_gain_step_and_bass_protection() {
         finish(value(sl.icn2, StageValue::OutputGain, &GainComputerBand::output_gain));
     }
     // ILDP: the bass protection, with the output buffer.
+    if (!stage_section(ps::kIldp)) return;
     label("Chain_HQ PC ILDP");
     out_ = claim("outgoing");
     out_label_ = "outgoing";
@@ -113,15 +118,19 @@ void StageDriver::second_gain_step_and_bass_protection() {
 void StageDriver::emphasis_and_deesser() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
+    if (!stage_section(ps::kPostHighpass)) return;
     label("Chain_HQ PC LP2 ETC");
     if (post_hpf_pending_ && hear(kHearBp)) {
         SpectralFilterSetting f = post_highpass(k.hpf_on && k.post_hpf_on);
         lowpass(sl.lp2_etc_spectral, block_, &toggle_, f);
     }
+    if (!stage_section(ps::kLateRotator)) return;
     if (k.rotator_late_on && hear(kHearPr))
         call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
+    if (!stage_section(ps::kPreEmphasis)) return;
     if (k.preemph_filter_on) filter_slot(ms::kPreEmphasis, block_, block_);
     // ES: the de-esser on the output pairs.
+    if (!stage_section(ps::kDeesser)) return;
     label("Chain_HQ PC ES");
     const float es_value = k.fm_preemph_on ? module_settings(sl.es.get()).LdHiDees
                                            : module_settings(sl.es_high.get()).LdHiDees;
@@ -147,7 +156,7 @@ void StageDriver::emphasis_and_deesser() {
 void StageDriver::final_stage() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    if (!section(pipeline_section::kFinalStage)) return;
+    if (!section(ps::kFinalStage)) return;
     const FinalLimiterSettings& fl = module_settings(sl.fc.get());
     if (sl.fc != nullptr && fl.FiLiEnab && hear(kHearOut)) {
         // (The stage's switches came with its set-up step.)
@@ -157,9 +166,13 @@ void StageDriver::final_stage() {
         a.signal = block_;
         a.toggle = &toggle_;
         call(sl.fc, StageOp::FinalStage, &FcModule::process, a);
+        // The stage's gain is read before the clipper's section lets the
+        // next block into the final stage.
+        const float gain = value(sl.fc, StageValue::OutputGain, &FcModule::output_gain);
         if (!k.extra_loudness_on) {
             // Without the extra loudness the clipper runs here, on the final
             // stage's output.
+            if (!stage_section(ps::kFinalClipper)) return;
             ClipSetting& cl = pc_.clip_setting[c_];
             cl = ClipSetting{};
             cl.multicore = k.multicore_on;
@@ -176,7 +189,7 @@ void StageDriver::final_stage() {
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
         }
-        finish(value(sl.fc, StageValue::OutputGain, &FcModule::output_gain));
+        finish(gain);
     }
     if (k.bs412_on) {
         label("Chain_HQ PC 412-2");

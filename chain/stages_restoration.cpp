@@ -16,7 +16,7 @@ void StageDriver::prechain() {
         // No switch record: every stage is off; the sections are walked.
         for (int32_t s :
              {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
-              ps::kHoleFiller, ps::kHoleFillerWait, ps::kHissAndGate, ps::kPrechainEnd})
+              ps::kHoleFiller, ps::kHoleFillerWait, ps::kFmHiss, ps::kNoiseGate, ps::kPrechainEnd})
             section(s);
         return;
     }
@@ -44,9 +44,9 @@ void StageDriver::prechain() {
     if (!section(ps::kHoleFiller)) return;
     if (!fill_holes()) return;
 
-    if (!section(ps::kHissAndGate)) return;
+    if (!section(ps::kFmHiss)) return;
     pc_.latest_hole_filler.store(pc_.slots.dl_hole_filler[c_].get());
-    hiss_and_gate(incoming);
+    if (!hiss_and_gate(incoming)) return;
     release(incoming, "incoming");
     if (!section(ps::kPrechainEnd)) return;
 }
@@ -178,7 +178,7 @@ bool StageDriver::fill_holes() {
     return true;
 }
 
-void StageDriver::hiss_and_gate(float* incoming) {
+bool StageDriver::hiss_and_gate(float* incoming) {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     if (k.fh_on && allowed(6)) {
@@ -192,6 +192,7 @@ void StageDriver::hiss_and_gate(float* incoming) {
         deinterleave_block(incoming, block_, channels_, frames_);
     }
     label("Chain_HQ PC NG ETC");
+    if (!section(pipeline_section::kNoiseGate)) return false;
     if (k.ng_on && allowed(6)) {
         // "Difference" hears what the gate takes away.
         NoiseGateCall a;
@@ -200,6 +201,7 @@ void StageDriver::hiss_and_gate(float* incoming) {
         call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }
+    return true;
 }
 
 }  // namespace vantrel

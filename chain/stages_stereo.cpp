@@ -51,15 +51,19 @@ void StageDriver::output_highpass_and_pre_gain() {
 void StageDriver::rotator_and_stereo() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
-    if (!section(pipeline_section::kRotatorAndStereo)) return;
+    namespace ps = pipeline_section;
+    // Each stage in its own section: none of them reads what another writes.
+    if (!section(ps::kPhaseRotator)) return;
     label("Chain_HQ PC PR ETC");
     if (k.rotator_early_on && hear(kHearPr))
         call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
+    if (!section(ps::kLowpassBefore)) return;
     if (k.lowpass_before_on && hear(kHearBp) && !module_settings(sl.output_filter.get()).LpfDiff) {
         SpectralFilterSetting f;
         f.lowpass_hz = std::max(16000.0f, lowpass_cut_ + 250.0f);
         lowpass(sl.pr_filter, block_, &toggle_, f);
     }
+    if (!section(ps::kStereoImage)) return;
     label("Chain_HQ PC ST");
     // Both passes bracket their difference by the "Stereo" record's switch,
     // from the block's copy of it.
@@ -78,17 +82,20 @@ void StageDriver::rotator_and_stereo() {
         stereo(sl.stereo, k.stereo_image_flag && !k.stereo_boost_image_on, 0);
         finish(1.0f);
     }
+    if (!section(ps::kStereoBoost)) return;
     if (k.stereo_boost_on && hear(kHearStBoost)) {
         StereoBoostCall a;
         a.signal = block_;
         call(sl.stereo_boost, StageOp::StereoBoostProcess, &StereoBoost::process, a);
         toggle_ = 0;
     }
+    if (!section(ps::kStereoImageSecond)) return;
     if (k.stereo_boost_image_on && hear(kHearStImage)) {
         capture(image.StImDiff);
         stereo(sl.stereo_second, k.stereo_image_flag, 1);
         finish(1.0f);
     }
+    if (!section(ps::kStereoDelay)) return;
     if (k.stereo_delay_on && channels_ >= 2 && hear(kHearStDelay)) {
         label("Chain_HQ PC SD");
         capture(module_settings(sl.stereo_delay.get()).StDlDiff);
@@ -96,6 +103,7 @@ void StageDriver::rotator_and_stereo() {
              BufferCall{{}, block_});
         finish(1.0f);
     }
+    if (!section(ps::kChannelDelay)) return;
     label("Chain_HQ PC DL");
     if (k.fake_stereo_on && channels_ >= 2 && hear(kHearFake))
         call(sl.channel_delay, StageOp::ChannelDelayProcess, &ChannelDelay::process,

@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/configuration.h"
@@ -18,6 +23,7 @@
 #include "engine/stream_format.h"
 #include "framework/difference_monitor.h"
 #include "chain/processing_chain.h"
+#include "chain/slot_rows.h"
 #include "chain/stage_trace.h"
 #include "tests/engine/assert_log.h"
 
@@ -29,6 +35,26 @@ constexpr int32_t kFrames = 64;
 constexpr float kNoiseMax = 32767.0f * 1.52587886e-14f;
 
 using Strings = std::vector<std::string>;
+
+// The sections from `first` to `last` in order, without `skipped`.
+std::vector<int32_t> section_range(int32_t first, int32_t last,
+                                   std::initializer_list<int32_t> skipped = {}) {
+    std::vector<int32_t> out;
+    for (int32_t s = first; s <= last; ++s)
+        if (std::find(skipped.begin(), skipped.end(), s) == skipped.end()) out.push_back(s);
+    return out;
+}
+
+std::vector<int32_t> concat(std::vector<int32_t> a, const std::vector<int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The pre-chain's sections when the declipper and the dequantiser are off:
+// the driver walks their hand-overs, not the passed sections.
+const std::vector<int32_t> kPrechainWalk =
+    concat({pipeline_section::kPrechainStart},
+           section_range(pipeline_section::kDeclipperHandOver, pipeline_section::kPrechainEnd));
 
 class StageDriverTest : public AssertLogTest {
 protected:
@@ -156,8 +182,10 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     Strings expected = kPreLabelsAllOff;
     expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
     EXPECT_EQ(labels(), expected);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
-                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    // BS.412 and the final stage are off: neither BS.412's first section
+    // nor the final stage clipper's is entered.
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone,
+                                                              {ps::kBs412First, ps::kFinalClipper})));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -177,8 +205,7 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
-                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone)));
     expect_pool_balanced();
 }
 
@@ -209,7 +236,7 @@ const PrechainCase kPrechainCases[] = {
          pc.mode_word = 0;
      },
      {"L:Chain_HQ PC IN"},
-     {1}},
+     {ps::kPrechainStart}},
     {"stage limit 0: PN runs, DC DQ DL FH NG do not",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
@@ -217,12 +244,12 @@ const PrechainCase kPrechainCases[] = {
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC PN", "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC",
       "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
-     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
+     kPrechainWalk},
     {"PN with the PN2 switch runs after DQ",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) { k.pn_on = k.pn2_on = k.dq_on = 1; },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "C:Declip", "L:Chain_HQ PC PN2",
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DL", "L:Chain_HQ PC NG ETC"},
-     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
+     kPrechainWalk},
     {"every restoration stage on",
      [](ChainConfig& k, ChainSettings&, ProcessingChain&) {
          k.anal_fm_de_on = 3;
@@ -232,10 +259,11 @@ const PrechainCase kPrechainCases[] = {
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
       "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
       "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoise"},
-     // The declipper passes 2, enters 3, passes 4 and enters 5 itself, the
-     // dequantiser passes 6 and enters 7; section 10 entered once (by the
-     // hole filler itself when it runs).
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+     // The declipper passes its tilt search, enters its history, passes its
+     // rebuilding and enters its hand-over itself, the dequantiser passes
+     // its rebuilding and enters the late noise reducer's section; the hole
+     // filler's wait is entered once (by the filler itself when it runs).
+     section_range(ps::kPrechainStart, ps::kPrechainEnd)},
     {"the hole filler runs on the switch its set-up took, not the record's",
      [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
          k.dl_on = k.dl_hole_on = 1;
@@ -245,7 +273,7 @@ const PrechainCase kPrechainCases[] = {
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2",
       "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles", "L:Chain_HQ PC NG ETC"},
-     {1, 5, 6, 7, 8, 9, 10, 11, 12}},
+     kPrechainWalk},
 };
 
 TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
@@ -709,6 +737,150 @@ TEST_F(StageDriverTest, MonoBlockSkipsStereoDelayAndFakeStereo) {
     EXPECT_EQ(calls(), (Strings{"StereoDelayProcess", "ChannelDelayProcess"}));
 }
 
+// Stages that share nothing have sections of their own: while one block is
+// inside a later stage, the next block on another chain runs an earlier one.
+// Block 0 stops inside `held` until block 1 has reached `reached` (or a
+// generous time-out passes, which fails the case instead of hanging it).
+struct OverlapCase {
+    const char* name;
+    void (*setup)(ChainConfig&);
+    StageOp held;     // block 0 waits inside this call
+    StageOp reached;  // block 1 must get this far meanwhile
+    int32_t held_section;
+    int32_t reached_section;
+};
+
+const OverlapCase kOverlapCases[] = {
+    {"hiss removal while the block before is in the noise gate",
+     [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
+     ps::kNoiseGate, ps::kFmHiss},
+    {"phase rotator while the block before is in stereo delay",
+     [](ChainConfig& k) { k.rotator_early_on = k.stereo_delay_on = 1; },
+     StageOp::StereoDelayProcess, StageOp::RotatorProcess, ps::kStereoDelay, ps::kPhaseRotator},
+    {"phase equaliser while the block before is in the post-AGC compressor",
+     [](ChainConfig& k) { k.phase_eq_on = k.post_agc_spectral_on = 1; }, StageOp::DynamicsFrame,
+     StageOp::PhaseEqProcess, ps::kPostAgcCompressor, ps::kPhaseEqualiser},
+    {"SB2 while the block before is in ICN2's second gain step",
+     [](ChainConfig& k) { k.sb2_spectral_on = k.sb2_gain_on = 1; }, StageOp::GainComputerProcess,
+     StageOp::DynamicsFrame, ps::kIcn2, ps::kSb2},
+};
+
+TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALaterOne) {
+    for (const OverlapCase& c : kOverlapCases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        c.setup(config);
+        chain->mode_word = 1;
+        trace.events.clear();
+
+        std::mutex m;
+        std::condition_variable cv;
+        bool a_inside = false, b_reached = false, a_done = false;
+        int32_t a_progress = -1, b_progress = -1;  // as block 1 saw them
+        const int32_t slot_a = next_slot();
+        const int32_t slot_b = next_slot();
+        auto wait_for = [&](const bool& flag) {
+            std::unique_lock<std::mutex> lock(m);
+            return cv.wait_for(lock, std::chrono::seconds(20), [&] { return flag; });
+        };
+        auto raise = [&](bool& flag) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                flag = true;
+            }
+            cv.notify_all();
+        };
+        thread_local int block_of_thread = -1;
+        bool a_held_once = false, b_reached_once = false;
+        trace.on_call = [&](const StageEvent& e) {
+            if (block_of_thread == 0 && e.op == c.held && !a_held_once) {
+                a_held_once = true;
+                raise(a_inside);
+                wait_for(b_reached);
+            } else if (block_of_thread == 1 && e.op == c.reached && !b_reached_once) {
+                b_reached_once = true;
+                a_progress = chain->progress[static_cast<std::size_t>(slot_a)].load();
+                b_progress = chain->progress[static_cast<std::size_t>(slot_b)].load();
+                raise(b_reached);
+                wait_for(a_done);
+            }
+        };
+
+        StreamFormat format_b = format;
+        ScratchPool pool_b;
+        format_b.pool = &pool_b;
+        std::vector<float> block_b = input, out_a_b(out_a.size()), out_b_b(out_b.size());
+        uint8_t use_a_b = 0, use_b_b = 0;
+        std::thread a([&] {
+            block_of_thread = 0;
+            chain->prepare_chain(0, slot_a, &format, 2, switches);
+            chain->prechain(0, block.data());
+            chain->main_chain(0, block.data(), out_a.data(), &use_a, out_b.data(), &use_b);
+            chain->signal_stage(0, kPipelineFinished);
+            raise(a_done);
+        });
+        if (!wait_for(a_inside)) {
+            ADD_FAILURE() << "block 0 never reached the held stage";
+            a.join();
+            continue;
+        }
+        std::thread b([&] {
+            block_of_thread = 1;
+            chain->prepare_chain(1, slot_b, &format_b, 2, switches);
+            chain->prechain(1, block_b.data());
+            chain->main_chain(1, block_b.data(), out_a_b.data(), &use_a_b, out_b_b.data(),
+                              &use_b_b);
+            chain->signal_stage(1, kPipelineFinished);
+        });
+        a.join();
+        b.join();
+        trace.on_call = nullptr;
+        EXPECT_TRUE(b_reached_once);
+        EXPECT_EQ(a_progress, c.held_section) << "block 0 had moved on before block 1 got there";
+        EXPECT_EQ(b_progress, c.reached_section);
+        EXPECT_EQ(asserts(), Strings{});
+    }
+}
+
+// BS.412's first stage takes what its second stage left two blocks before;
+// that holds only while the two stages sit in neighbouring sections, so the
+// stages between them, the final stage's clipper among them, enter no
+// sections of their own when BS.412 runs.
+TEST_F(StageDriverTest, Bs412StagesHoldNeighbouringSections) {
+    struct Case {
+        const char* name;
+        bool final_stage;  // the final stage runs, and its clipper after it
+        Strings calls;
+    };
+    const Case cases[] = {
+        {"final stage off", false,
+         {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "Bs412Stage2"}},
+        {"final stage and its clipper on", true,
+         {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "FinalStage", "ClipProcess",
+          "Bs412Stage2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.bs412_on = 1;
+        config.sb2_spectral_on = config.sb2_gain_on = 1;
+        settings.final_limiter.FiLiEnab = c.final_stage ? 1 : 0;
+        chain->slots.fc->prepare(format, settings.final_limiter);
+        run_block();
+        int32_t held = 0, first = -1, second = -1;
+        for (const auto& e : trace.events) {
+            if (e.kind == StageEvent::Kind::Section) held = e.section;
+            if (e.kind != StageEvent::Kind::Call) continue;
+            if (e.op == StageOp::Bs412Stage1) first = held;
+            if (e.op == StageOp::Bs412Stage2) second = held;
+        }
+        EXPECT_EQ(first, ps::kBs412First);
+        EXPECT_EQ(second, first + 1);
+        EXPECT_EQ(calls(), c.calls);
+        expect_pool_balanced();
+    }
+}
+
 TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     config.run_mode = 2;
     config.pre_gain = 4.0f;
@@ -720,7 +892,10 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     ASSERT_EQ(block.size(), input.size());
     for (std::size_t i = 0; i < block.size(); ++i)
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29}));
+    // The sections up to the second gain step are walked without a trace
+    // entry; the final stage is off, so its clipper's section is not entered.
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kIcn2, ps::kMainChainDone,
+                                                              {ps::kBs412First, ps::kFinalClipper})));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }

@@ -76,7 +76,7 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
         return it != sections.end() ? it->hold_us : -1.0;
     };
     EXPECT_GE(hold(pipeline_section::kAgc), row(rows, "AGC")->us_per_block);
-    EXPECT_GE(hold(pipeline_section::kHissAndGate), row(rows, "noise gate")->us_per_block);
+    EXPECT_GE(hold(pipeline_section::kNoiseGate), row(rows, "noise gate")->us_per_block);
     EXPECT_GE(hold(pipeline_section::kMainChainDone), 0.0)
         << "every section a block enters is listed";
 
