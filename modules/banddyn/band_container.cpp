@@ -416,7 +416,7 @@ void BandContainer::compute_gate_curve(const float* input, int32_t channels, flo
     float r = 0.0f;
     for (int32_t b = 0; b < m; ++b)
         if (const GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-            r += g->coef.release_coef;
+            r += g->coefficients().release_coef;
     r /= static_cast<float>(m);
     const float a = std::pow(1.0f - r, s.release_gate_speed);
     const float stop = s.release_gate_stop;
@@ -498,8 +498,8 @@ bool BandContainer::band_runs(int32_t b) const {
 const float* BandContainer::own_gain(int32_t b, int32_t c) {
     if (!band_runs(b)) return nullptr;
     const auto i = static_cast<std::size_t>(b);
-    if (gain_mode()) return gain_[i]->curve_run(c);
-    return spectral_[i]->gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+    if (gain_mode()) return gain_[i]->smoothed_curve(c);
+    return spectral_[i]->gain_row(c);
 }
 
 void BandContainer::split_channel(int32_t c) {
@@ -631,8 +631,8 @@ void BandContainer::balance_channel(int32_t c, const float* gate_row) {
         for (int32_t b = 0; b < n; ++b) {
             const GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
             const float v = band == nullptr ? 1.0f
-                            : k == 0 ? band->boundary_state[static_cast<std::size_t>(c)].static_gain
-                                     : band->resume_state[static_cast<std::size_t>(c)].static_gain;
+                            : k == 0        ? band->boundary_state(c).static_gain
+                                            : band->resume_state(c).static_gain;
             g[static_cast<std::size_t>(b)] = v;
             sum += v;
         }
@@ -702,7 +702,7 @@ void BandContainer::run_gain_laws(int32_t c, const float* gate_row, int32_t star
             done[k] = 1;
             const auto g = static_cast<std::size_t>(count++);
             group[g] = gain_[k].get();
-            inputs[g] = group[g]->normalized_buffer;
+            inputs[g] = group[g]->level_area();
             group_speeds[g] = speed(o);
         }
         GainComputerBand::compute_gain_group(group.data(), inputs.data(), group_speeds.data(),
@@ -725,7 +725,7 @@ void BandContainer::process_channel(int32_t job) {
     if (gain_mode())
         for (int32_t b = balance ? 0 : first; b < (balance ? n : end); ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-                g->prepare_channel(g->input_buffer, g->normalized_buffer, c);
+                g->prepare_channel(g->input_area(), g->level_area(), c);
     if (balance) {
         balance_channel(c, gate_row);
         smooth_gain_curves(c, 0, n);
@@ -749,12 +749,10 @@ float* BandContainer::gain_array(int32_t b, int32_t c) {
     if (!band_runs(b)) return nullptr;
     if (!gain_mode()) {
         SpectralDynamicsBand* band = spectral_[static_cast<std::size_t>(b)].get();
-        return (coupling_active_ != 0 ? band->burst_gain.data() : band->gain.data()) +
-               static_cast<std::size_t>(c) * kSdbRun;
+        return band->applied_gain_row(c, coupling_active_ != 0);
     }
     GainComputerBand* band = gain_[static_cast<std::size_t>(b)].get();
-    return band->use_held_curve[static_cast<std::size_t>(c)] != 0 ? band->held_run(c)
-                                                                  : band->curve_run(c);
+    return band->applied_curve(c);
 }
 
 void BandContainer::pull_toward_neighbour(float* T, const float* S, float x) const {
@@ -898,11 +896,9 @@ void BandContainer::couple_and_pull(int32_t c) {
             float* out;
             if (gain_mode()) {
                 GainComputerBand* target = gain_[static_cast<std::size_t>(r)].get();
-                out = target->held_run(c);
-                target->use_held_curve[static_cast<std::size_t>(c)] = 1;
+                out = target->coupled_curve(c);
             } else {
-                out = spectral_[static_cast<std::size_t>(r)]->burst_gain.data() +
-                      static_cast<std::size_t>(c) * kSdbRun;
+                out = spectral_[static_cast<std::size_t>(r)]->coupled_gain_row(c);
             }
             const bool pull_down = s.only_pull_down != 0;
             int32_t i = 0;
@@ -1111,7 +1107,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     if (gain_mode())
         for (int32_t b = 0; b < n; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-                g->combine_channels(g->gain_curve.data(), channel_count_);
+                g->link_channel_curves(channel_count_);
 
     // "Zadozer Edovovuz 2": the bands' boosts are held over the look-ahead
     // and linked across the channels; a band the coupling does not hold gets
@@ -1127,7 +1123,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
                 continue;
             for (int32_t c = 0; c < channel_count_; ++c) {
                 float* x = band_output(b, c);
-                const float* g = sb.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+                const float* g = sb.gain_row(c);
                 for (int32_t i = 0; i < N; ++i) x[i] *= g[i];
             }
         }
@@ -1155,7 +1151,7 @@ void BandContainer::apply_output_gains(int32_t c) {
     if (!gain_mode()) return;
     for (int32_t b = 0; b < band_count_; ++b)
         if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-            g->apply_channel_gain(g->input_buffer, c);
+            g->apply_channel_gain(g->input_area(), c);
 }
 
 BandContainer::BandSum BandContainer::band_sum() const {
@@ -1230,7 +1226,7 @@ void BandContainer::finish_bands(const BandContainerCall& call) {
         for (int32_t c = 0; c < channel_count_; ++c)
             for (int32_t b = 0; b < band_count_; ++b)
                 if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get();
-                    g != nullptr && g->input_buffer != nullptr)
+                    g != nullptr && g->input_area() != nullptr)
                     g->record_channel_gain(c, channel_count_ == 1);
     finish_signal_ = nullptr;
     finish_out_ = nullptr;

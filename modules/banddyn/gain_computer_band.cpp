@@ -178,7 +178,7 @@ GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
     if (band_settings != nullptr) settings_ = *band_settings;
     if (band_params != nullptr) params_ = *band_params;
     span = 0;
-    unit_release_weights.fill(1.0f);
+    state_.unit_release_weights.fill(1.0f);
     GainComputerBand::reset();
 }
 
@@ -188,30 +188,30 @@ void GainComputerBand::prepare(const GainComputerSettings& band_settings,
     params_ = band_params;
     has_settings_ = true;
     if (format == nullptr || !(format->rate > 0.0f)) return;
-    sample_rate = format->rate;
-    fft_length = (format->order >= 1 && format->order <= 12) ? (1 << format->order) : 0;
+    state_.sample_rate = format->rate;
+    state_.fft_length = (format->order >= 1 && format->order <= 12) ? (1 << format->order) : 0;
     update_tables();
 }
 
 void GainComputerBand::reset() {
     for (int32_t c = 0; c < kGainChannels; ++c) {
-        boundary_state[static_cast<std::size_t>(c)] = GainChannelState{};
-        boundary_release_weight[static_cast<std::size_t>(c)] = 1.0f;
-        min_compressor_gain[static_cast<std::size_t>(c)] = 0.0f;
-        min_total_gain[static_cast<std::size_t>(c)] = 1.0f;
-        held_min_gain[static_cast<std::size_t>(c)] = 1.0f;
+        state_.boundary_state[static_cast<std::size_t>(c)] = GainChannelState{};
+        state_.boundary_release_weight[static_cast<std::size_t>(c)] = 1.0f;
+        state_.min_compressor_gain[static_cast<std::size_t>(c)] = 0.0f;
+        state_.min_total_gain[static_cast<std::size_t>(c)] = 1.0f;
+        state_.held_min_gain[static_cast<std::size_t>(c)] = 1.0f;
     }
-    agc_target = 1.0f;
-    agc_target_scaled = 1.0f;
+    state_.agc_target = 1.0f;
+    state_.agc_target_scaled = 1.0f;
     clear_channel_states();
 }
 
 void GainComputerBand::clear_channel_states() {
     for (int32_t c = 0; c < kGainChannels; ++c) {
-        gain_histogram[static_cast<std::size_t>(c)].fill(0);
-        histogram_total[static_cast<std::size_t>(c)] = 0;
-        median_countdown[static_cast<std::size_t>(c)] = 0;
-        cached_median[static_cast<std::size_t>(c)] = 0.0f;
+        state_.gain_histogram[static_cast<std::size_t>(c)].fill(0);
+        state_.histogram_total[static_cast<std::size_t>(c)] = 0;
+        state_.median_countdown[static_cast<std::size_t>(c)] = 0;
+        state_.cached_median[static_cast<std::size_t>(c)] = 0.0f;
     }
 }
 
@@ -243,36 +243,37 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     const BandDynamicsParams& q = p();
 
     // block geometry and windows
-    block_length = size;
-    overlap_length = over;
-    hop_length = size - over;
-    sample_rate = format.rate;
-    fft_length = (format.order >= 1 && format.order <= 12) ? (1 << format.order) : 0;
+    state_.block_length = size;
+    state_.overlap_length = over;
+    state_.hop_length = size - over;
+    state_.sample_rate = format.rate;
+    state_.fft_length = (format.order >= 1 && format.order <= 12) ? (1 << format.order) : 0;
     const WindowSet* w = format.windows;
     const bool built = w != nullptr && w->built_size == size && w->built_overlap == over;
-    crossfade_window = built ? w->synthesis_ratio : ones();
+    state_.crossfade_window = built ? w->synthesis_ratio : ones();
     // The level's inverse window keeps its usual floor where the block
     // rises and a floor a thousand times lower where it falls, so the level
     // at the block's end is the programme's and not a fraction of it (with
     // the usual floor the gain rose there, block after block).
-    level_window = built ? w->inv_window_asym : ones();
-    limiter_window = built ? w->inv_window : ones();
-    scratch_pool = format.pool;
+    state_.level_window = built ? w->inv_window_asym : ones();
+    state_.limiter_window = built ? w->inv_window : ones();
+    state_.scratch_pool = format.pool;
     update_tables();
     claimed_ = !lent;
-    normalized_buffer = lent ? level_area : claim_ss_labelled(*scratch_pool, "normalized_");
-    input_buffer = lent ? input_area : claim_ss_labelled(*scratch_pool, "input_");
-    use_held_curve.fill(0);
+    state_.normalized_buffer =
+        lent ? level_area : claim_ss_labelled(*state_.scratch_pool, "normalized_");
+    state_.input_buffer = lent ? input_area : claim_ss_labelled(*state_.scratch_pool, "input_");
+    state_.use_held_curve.fill(0);
 
     // makeup gain and window factor
     const float L = 1.0f / std::max(1.0f, q.ratio);
     const float nd = 8.6858892f * std::log(std::max(0.01f, s.density_drive * q.density));
     const float u = L + 0.5f * (1.0f - L) * std::sqrt(1.0f - L) * q.feedback * q.feedback;
-    makeup_gain = 1.0f / std::pow(10.0f, 0.05f * (u * nd + 0.5f * s.window));
+    state_.makeup_gain = 1.0f / std::pow(10.0f, 0.05f * (u * nd + 0.5f * s.window));
     float wf = std::pow(10.0f, 0.025f * s.window);
     if (!(wf >= 1.001f)) wf = 1.0f;
-    coef.hysteresis_up = wf;
-    coef.hysteresis_down = 1.0f / wf;
+    state_.coef.hysteresis_up = wf;
+    state_.coef.hysteresis_down = 1.0f / wf;
 
     const float R = knee_ratio(q);
 
@@ -287,38 +288,38 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     const float F = s.auto_fix_release_shape != 0 ? std::max(1.0f, 100.0f / D) : 1.0f;
     const float g1 = (std::max(1.0f, D) - 1.0f) * cm + 1.0f;
     const float g2 = cm * (F - 1.0f) + 1.0f;
-    attack_shape_factor = g1;
-    release_shape_factor = g2;
+    state_.attack_shape_factor = g1;
+    state_.release_shape_factor = g2;
     const float h1 = std::min(1.0f, 0.1f * std::sqrt(b_time));
     const float h2 = std::min(1.0f, 0.1f * std::sqrt(a_time));
     float j1 = 2.5f * (s.attack_shape * g1 * h1 + 1.0f - h1);
     float j2 = 2.5f * (s.release_shape * g2 * h2 + 1.0f - h2);
 
     // threshold level
-    float K =
-        std::max(0.1f, q.threshold / std::max(0.01f, q.density * s.density_drive)) * agc_target;
+    float K = std::max(0.1f, q.threshold / std::max(0.01f, q.density * s.density_drive)) *
+              state_.agc_target;
     if (q.detection_type == 1) K *= 1.3f;
 
-    coef.attack_oil_effect = s.attack_oil_effect;
-    coef.release_oil_effect = s.release_oil_effect;
-    coef.attack_oil_rise = s.attack_oil_rise_speed;
-    coef.release_oil_rise = s.release_oil_rise_speed;
-    coef.max_attack_step = std::pow(10.0f, 0.05f * s.max_attack_speed_db) - 1.0f;
-    coef.max_release_step = std::pow(10.0f, 0.05f * s.max_release_speed_db) - 1.0f;
+    state_.coef.attack_oil_effect = s.attack_oil_effect;
+    state_.coef.release_oil_effect = s.release_oil_effect;
+    state_.coef.attack_oil_rise = s.attack_oil_rise_speed;
+    state_.coef.release_oil_rise = s.release_oil_rise_speed;
+    state_.coef.max_attack_step = std::pow(10.0f, 0.05f * s.max_attack_speed_db) - 1.0f;
+    state_.coef.max_release_step = std::pow(10.0f, 0.05f * s.max_release_speed_db) - 1.0f;
 
-    const float inv_rate = 1.0f / std::max(1.0f, sample_rate);
+    const float inv_rate = 1.0f / std::max(1.0f, state_.sample_rate);
     auto time_coef = [inv_rate](float t) {
         const float c = std::pow(10.0f, 50.0f / (t * 0.16666667f) * inv_rate) - 1.0f;
         return c < 0.999f ? c : 0.999f;  // a zero time (infinite power) or NaN gives 0.999
     };
     const float m1 = time_coef(b_time);
     const float m2 = time_coef(a_time);
-    coef.attack_coef = m1;
-    coef.release_coef = m2;
-    coef.envelope_floor = (1.0f / R) * K;
-    coef.gate_smoothing = std::pow(1.0f - m2, s.release_gate_speed);
-    coef.gate_threshold = s.release_gate_stop;
-    coef.gate_range_inv = 1.0f / std::max(1.0f, q.gate_level - s.release_gate_stop);
+    state_.coef.attack_coef = m1;
+    state_.coef.release_coef = m2;
+    state_.coef.envelope_floor = (1.0f / R) * K;
+    state_.coef.gate_smoothing = std::pow(1.0f - m2, s.release_gate_speed);
+    state_.coef.gate_threshold = s.release_gate_stop;
+    state_.coef.gate_range_inv = 1.0f / std::max(1.0f, q.gate_level - s.release_gate_stop);
 
     const float p1 = j1 * m1 * m1;
     const float p2 = j2 * m2 * m2;
@@ -332,23 +333,23 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
         j2 /= sc;
         j1 *= sc;
     }
-    coef.attack_gain = j1 * m1;
-    coef.attack_gain_inv = 1.0f / (j1 * m1);
-    coef.attack_carry = s.attack_decay_on != 0 ? std::pow(1.0f - m1, j1) : 0.0f;
-    coef.release_ratio_offset = s.exponential_release * K;
-    coef.release_ratio_slope = 1.0f - s.exponential_release;
-    coef.inertia_shrink = 1.0f - 1.0f / std::max(0.1f, s.peak_mode);
-    coef.inertia_expand = 1.0f - s.peak_mode;
-    coef.gain_index_scale = 64.0f * K;
-    coef.release_gain = m2 * j2;
-    coef.level_cap = q.limit_level * agc_target_scaled;
-    coef.release_carry = std::pow(1.0f - m2, j2);
-    coef.feedback = q.feedback;
-    if (s.exponential_release > 0.0f && !(coef.release_carry == release_key)) {
-        release_key = coef.release_carry;
+    state_.coef.attack_gain = j1 * m1;
+    state_.coef.attack_gain_inv = 1.0f / (j1 * m1);
+    state_.coef.attack_carry = s.attack_decay_on != 0 ? std::pow(1.0f - m1, j1) : 0.0f;
+    state_.coef.release_ratio_offset = s.exponential_release * K;
+    state_.coef.release_ratio_slope = 1.0f - s.exponential_release;
+    state_.coef.inertia_shrink = 1.0f - 1.0f / std::max(0.1f, s.peak_mode);
+    state_.coef.inertia_expand = 1.0f - s.peak_mode;
+    state_.coef.gain_index_scale = 64.0f * K;
+    state_.coef.release_gain = m2 * j2;
+    state_.coef.level_cap = q.limit_level * state_.agc_target_scaled;
+    state_.coef.release_carry = std::pow(1.0f - m2, j2);
+    state_.coef.feedback = q.feedback;
+    if (s.exponential_release > 0.0f && !(state_.coef.release_carry == state_.release_key)) {
+        state_.release_key = state_.coef.release_carry;
         for (int32_t i = 0; i < kGainTableSize; ++i)
-            release_carry_table[static_cast<std::size_t>(i)] =
-                std::pow(coef.release_carry, static_cast<float>(i));
+            state_.release_carry_table[static_cast<std::size_t>(i)] =
+                std::pow(state_.coef.release_carry, static_cast<float>(i));
     }
     return true;
 }
@@ -364,23 +365,23 @@ void GainComputerBand::update_tables() {
 
     // knee and the static curve
     const float R = knee_ratio(q);
-    if (!(R == knee_key) || !(q.ratio == ratio_key)) {
-        knee_key = R;
-        ratio_key = q.ratio;
-        build_static_gain_table(static_gain_table.data(), R, q.ratio);
+    if (!(R == state_.knee_key) || !(q.ratio == state_.ratio_key)) {
+        state_.knee_key = R;
+        state_.ratio_key = q.ratio;
+        build_static_gain_table(state_.static_gain_table.data(), R, q.ratio);
     }
 
     // limiter ramps
-    const int32_t l2 = truncate_clamped(0.001 * static_cast<double>(sample_rate) * s.limit_speed_ms,
-                                        0, kLimitRampMax);
-    if (l2 != limit_ramp_length) {
-        limit_ramp_length = l2;
+    const int32_t l2 = truncate_clamped(
+        0.001 * static_cast<double>(state_.sample_rate) * s.limit_speed_ms, 0, kLimitRampMax);
+    if (l2 != state_.limit_ramp_length) {
+        state_.limit_ramp_length = l2;
         for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp[static_cast<std::size_t>(i)] =
+            state_.limit_ramp[static_cast<std::size_t>(i)] =
                 i < l2 ? static_cast<float>(i) / static_cast<float>(l2) : 1.0f;
         for (int32_t i = 0; i < kLimitRampFloats; ++i)
-            limit_ramp_reversed[static_cast<std::size_t>(i)] =
-                limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
+            state_.limit_ramp_reversed[static_cast<std::size_t>(i)] =
+                state_.limit_ramp[static_cast<std::size_t>((i & ~3) + 3 - (i & 3))];
     }
 }
 
@@ -389,44 +390,46 @@ void GainComputerBand::update_level_weights() {
     const uint8_t head = (q.bs1770_head != 0 || q.bs1770 != 0) ? 1 : 0;
     const uint8_t bass = (q.bs1770_bass != 0 || q.bs1770 != 0) ? 1 : 0;
     const uint8_t peq = q.peq_on != 0 ? 1 : 0;
-    const int32_t n = fft_length;
+    const int32_t n = state_.fft_length;
     if (n < 2 || n / 2 + 1 > kLevelWeightFloats) return;
-    if (sample_rate == weight_rate && head == weight_head && bass == weight_bass &&
-        peq == weight_peq && n == weight_length && (peq == 0 || q.peq.version == weight_version))
+    if (state_.sample_rate == state_.weight_rate && head == state_.weight_head &&
+        bass == state_.weight_bass && peq == state_.weight_peq && n == state_.weight_length &&
+        (peq == 0 || q.peq.version == state_.weight_version))
         return;
-    weight_rate = sample_rate;
-    weight_head = head;
-    weight_bass = bass;
-    weight_peq = peq;
-    weight_version = q.peq.version;
-    weight_length = n;
-    log_curve_to_bins(q.peq, sample_rate, n, peq_bins.data(), 0);
+    state_.weight_rate = state_.sample_rate;
+    state_.weight_head = head;
+    state_.weight_bass = bass;
+    state_.weight_peq = peq;
+    state_.weight_version = q.peq.version;
+    state_.weight_length = n;
+    log_curve_to_bins(q.peq, state_.sample_rate, n, state_.peq_bins.data(), 0);
     for (int32_t k = 0; k <= n / 2; ++k) {
-        const float f = (sample_rate / static_cast<float>(n)) * static_cast<float>(k);
+        const float f = (state_.sample_rate / static_cast<float>(n)) * static_cast<float>(k);
         float w = 1.0f;
         if (bass != 0) w = curve_at(kLowCurve, f);
         if (head != 0 && f >= 500.0f) w = curve_at(kHighCurve, f);
-        if (peq != 0) w *= std::pow(10.0f, 0.05f * peq_bins[static_cast<std::size_t>(k)]);
-        level_weights[static_cast<std::size_t>(k)] = w;
+        if (peq != 0) w *= std::pow(10.0f, 0.05f * state_.peq_bins[static_cast<std::size_t>(k)]);
+        state_.level_weights[static_cast<std::size_t>(k)] = w;
     }
 }
 
 void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
-    if (c < 0 || c >= kGainChannels || input == nullptr || level == nullptr || block_length <= 0)
+    if (c < 0 || c >= kGainChannels || input == nullptr || level == nullptr ||
+        state_.block_length <= 0)
         return;
     const BandDynamicsParams& q = p();
     const float d = q.drive;
     const auto run = static_cast<std::size_t>(c) * kGainRun;
     float* x = input + run;
     float* l = level + run;
-    float* t = overlap_tail.data() + run;
-    const float* wc = crossfade_window;
-    const float* wl = level_window;
-    const int32_t B = block_length;
-    const int32_t V = overlap_length;
+    float* t = state_.overlap_tail.data() + run;
+    const float* wc = state_.crossfade_window;
+    const float* wl = state_.level_window;
+    const int32_t B = state_.block_length;
+    const int32_t V = state_.overlap_length;
     const bool weighted =
         q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
-    const RealFft* fft = fft_length == B && weight_length == B
+    const RealFft* fft = state_.fft_length == B && state_.weight_length == B
                              ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
                              : nullptr;
 #if defined(__SSE2__)
@@ -470,14 +473,14 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
 #if defined(__SSE2__)
     // Four bins (eight floats) at a time: each bin's weight on both parts.
     for (; k + 4 <= B / 2 + 1; k += 4) {
-        const __m128 g = _mm_mul_ps(_mm_loadu_ps(level_weights.data() + k), d4);
+        const __m128 g = _mm_mul_ps(_mm_loadu_ps(state_.level_weights.data() + k), d4);
         float* b = l + 2 * k;
         _mm_storeu_ps(b, _mm_mul_ps(_mm_loadu_ps(b), _mm_unpacklo_ps(g, g)));
         _mm_storeu_ps(b + 4, _mm_mul_ps(_mm_loadu_ps(b + 4), _mm_unpackhi_ps(g, g)));
     }
 #endif
     for (; k <= B / 2; ++k) {
-        const float g = level_weights[static_cast<std::size_t>(k)] * d;
+        const float g = state_.level_weights[static_cast<std::size_t>(k)] * d;
         l[2 * k] *= g;
         l[2 * k + 1] *= g;
     }
@@ -515,37 +518,36 @@ namespace {
 // The frame of one call of the gain law on one channel of a band: the
 // coefficients, the tables, the input and output runs and the state the
 // call starts from (the boundary state at the start of a block, otherwise
-// the resume state). Returns the index of the law's loop.
-int32_t open_law(GainComputerBand& band, LawFrame& f, const float* input, std::size_t ch,
-                 const float* release_weights, int32_t start, float release_speed) {
-    const GainCoefficients& coef = band.coef;
+// the resume state).
+void open_law(GainLawState& state, LawFrame& f, const float* input, std::size_t ch,
+              const float* release_weights, int32_t start, float release_speed) {
+    const GainCoefficients& coef = state.coef;
     f.k = &coef;
-    f.static_table = band.static_gain_table.data();
-    f.carry_table = band.release_carry_table.data();
+    f.static_table = state.static_gain_table.data();
+    f.carry_table = state.release_carry_table.data();
     f.x = input + ch * kGainRun;
-    f.w = release_weights != nullptr ? release_weights : band.unit_release_weights.data();
-    f.out = band.raw_run(static_cast<int32_t>(ch));
+    f.w = release_weights != nullptr ? release_weights : state.unit_release_weights.data();
+    f.out = state.raw_run(static_cast<int32_t>(ch));
     f.scaled_release = release_speed * coef.release_gain;
     f.attack_scaled = coef.attack_coef * coef.attack_gain;
     if (start == 0) {
-        f.s = band.boundary_state[ch];
+        f.s = state.boundary_state[ch];
         f.s.envelope = bmax(f.s.envelope, coef.envelope_floor);
     } else {
-        f.s = band.resume_state[ch];
+        f.s = state.resume_state[ch];
     }
-    return band.variant().index();
 }
 
 // At the end of the block's hop the state becomes the next block's
 // boundary state, with the release weight of its last sample.
-void hand_over(GainComputerBand& band, const LawFrame& f, std::size_t ch, bool gate) {
-    const int32_t n = band.hop_length;
-    band.boundary_state[ch] = f.s;
+void hand_over(GainLawState& state, const LawFrame& f, std::size_t ch, bool gate) {
+    const int32_t n = state.hop_length;
+    state.boundary_state[ch] = f.s;
     float weight = f.w[n - 1];
     if (gate)
-        weight *= bmin(
-            1.0f, bmax(0.0f, f.s.gate_level - band.coef.gate_threshold) * band.coef.gate_range_inv);
-    band.boundary_release_weight[ch] = weight;
+        weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - state.coef.gate_threshold) *
+                                 state.coef.gate_range_inv);
+    state.boundary_release_weight[ch] = weight;
 }
 
 // Runs `loop` over [start, end) in the ranges split at the hop and calls
@@ -562,9 +564,9 @@ void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_h
     }
 }
 
-bool law_runs(const GainComputerBand& band, const float* input, int32_t channel) {
-    return input != nullptr && channel >= 0 && channel < kGainChannels && band.hop_length >= 1 &&
-           band.hop_length <= kGainRun;
+bool law_runs(const GainLawState& state, const float* input, int32_t channel) {
+    return input != nullptr && channel >= 0 && channel < kGainChannels && state.hop_length >= 1 &&
+           state.hop_length <= kGainRun;
 }
 
 }  // namespace
@@ -572,18 +574,19 @@ bool law_runs(const GainComputerBand& band, const float* input, int32_t channel)
 void GainComputerBand::compute_gain(const float* input, int32_t channel,
                                     const float* release_weights, int32_t start, int32_t end,
                                     float release_speed) {
-    if (!law_runs(*this, input, channel)) return;
+    if (!law_runs(state_, input, channel)) return;
     start = std::clamp(start, 0, kGainRun);
     end = std::clamp(end, 0, kGainRun);
     const auto ch = static_cast<std::size_t>(channel);
     LawFrame f;
-    const int32_t index = open_law(*this, f, input, ch, release_weights, start, release_speed);
+    open_law(state_, f, input, ch, release_weights, start, release_speed);
+    const int32_t index = variant().index();
     const LawLoop loop = law_slice(index).single[slice_entry(index)];
     const bool gate = variant().gate;
     law_ranges(
-        start, end, hop_length, [&](int32_t from, int32_t to) { loop(f, from, to); },
-        [&] { hand_over(*this, f, ch, gate); });
-    resume_state[ch] = f.s;
+        start, end, state_.hop_length, [&](int32_t from, int32_t to) { loop(f, from, to); },
+        [&] { hand_over(state_, f, ch, gate); });
+    state_.resume_state[ch] = f.s;
 }
 
 void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input_a,
@@ -593,8 +596,8 @@ void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input
                                          int32_t start, int32_t end) {
     const GainLawVariant va = a.variant();
     const GainLawVariant vb = b.variant();
-    if (&a == &b || va.index() != vb.index() || a.hop_length != b.hop_length ||
-        !law_runs(a, input_a, channel) || !law_runs(b, input_b, channel)) {
+    if (&a == &b || va.index() != vb.index() || a.state_.hop_length != b.state_.hop_length ||
+        !law_runs(a.state_, input_a, channel) || !law_runs(b.state_, input_b, channel)) {
         a.compute_gain(input_a, channel, release_weights, start, end, release_speed_a);
         b.compute_gain(input_b, channel, release_weights, start, end, release_speed_b);
         return;
@@ -604,17 +607,18 @@ void GainComputerBand::compute_gain_pair(GainComputerBand& a, const float* input
     const auto ch = static_cast<std::size_t>(channel);
     LawFrame fa;
     LawFrame fb;
-    const int32_t index = open_law(a, fa, input_a, ch, release_weights, start, release_speed_a);
-    open_law(b, fb, input_b, ch, release_weights, start, release_speed_b);
+    open_law(a.state_, fa, input_a, ch, release_weights, start, release_speed_a);
+    const int32_t index = va.index();
+    open_law(b.state_, fb, input_b, ch, release_weights, start, release_speed_b);
     const LawPairLoop loop = law_slice(index).pair[slice_entry(index)];
     law_ranges(
-        start, end, a.hop_length, [&](int32_t from, int32_t to) { loop(fa, fb, from, to); },
+        start, end, a.state_.hop_length, [&](int32_t from, int32_t to) { loop(fa, fb, from, to); },
         [&] {
-            hand_over(a, fa, ch, va.gate);
-            hand_over(b, fb, ch, vb.gate);
+            hand_over(a.state_, fa, ch, va.gate);
+            hand_over(b.state_, fb, ch, vb.gate);
         });
-    a.resume_state[ch] = fa.s;
-    b.resume_state[ch] = fb.s;
+    a.state_.resume_state[ch] = fa.s;
+    b.state_.resume_state[ch] = fb.s;
 }
 
 void GainComputerBand::compute_gain_group(GainComputerBand* const* bands, const float* const* inputs,
@@ -624,9 +628,9 @@ void GainComputerBand::compute_gain_group(GainComputerBand* const* bands, const 
     count = std::clamp(count, 0, kLawGroup);
     bool together = count >= 3;
     for (int32_t i = 0; i < count && together; ++i)
-        together = bands[i] != nullptr && law_runs(*bands[i], inputs[i], channel) &&
+        together = bands[i] != nullptr && law_runs(bands[i]->state_, inputs[i], channel) &&
                    bands[i]->variant().index() == bands[0]->variant().index() &&
-                   bands[i]->hop_length == bands[0]->hop_length &&
+                   bands[i]->state_.hop_length == bands[0]->state_.hop_length &&
                    std::find(bands, bands + i, bands[i]) == bands + i;
 #if defined(__SSE2__)
     if (together) {
@@ -639,20 +643,22 @@ void GainComputerBand::compute_gain_group(GainComputerBand* const* bands, const 
         int32_t index = 0;
         for (int32_t i = 0; i < count; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            index = open_law(*bands[i], frames[k], inputs[i], ch, release_weights, start,
-                             release_speeds[i]);
+            open_law(bands[i]->state_, frames[k], inputs[i], ch, release_weights, start,
+                     release_speeds[i]);
+            index = bands[i]->variant().index();
             q.f[k] = &frames[k];
         }
         const LawQuadLoop loop = law_slice(index).quad[slice_entry(index)];
         law_ranges(
-            start, end, bands[0]->hop_length, [&](int32_t from, int32_t to) { loop(q, from, to); },
+            start, end, bands[0]->state_.hop_length,
+            [&](int32_t from, int32_t to) { loop(q, from, to); },
             [&] {
                 for (int32_t i = 0; i < count; ++i)
-                    hand_over(*bands[i], frames[static_cast<std::size_t>(i)], ch,
+                    hand_over(bands[i]->state_, frames[static_cast<std::size_t>(i)], ch,
                               bands[i]->variant().gate);
             });
         for (int32_t i = 0; i < count; ++i)
-            bands[i]->resume_state[ch] = frames[static_cast<std::size_t>(i)].s;
+            bands[i]->state_.resume_state[ch] = frames[static_cast<std::size_t>(i)].s;
         return;
     }
 #endif
@@ -665,20 +671,22 @@ void GainComputerBand::compute_gain_group(GainComputerBand* const* bands, const 
 }
 
 int32_t GainComputerBand::smoothing_width() const {
-    const int32_t n = block_length;
+    const int32_t n = state_.block_length;
     // A lowpass of 0 Hz (or none) leaves the curve unsmoothed.
     const float lowpass = settings_.lowpass_frequency_hz;
-    const double half = lowpass > 0.0f ? 0.5 * static_cast<double>(sample_rate) / lowpass : 0.0;
+    const double half =
+        lowpass > 0.0f ? 0.5 * static_cast<double>(state_.sample_rate) / lowpass : 0.0;
     int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
     L = round_to_eight(L);
     return L > 0 && 2 * L + 1 <= n ? L : 0;
 }
 
 void GainComputerBand::look_ahead_minimum(int32_t c) {
-    const int32_t n = block_length;
-    float* g = curve_run(c);
+    const int32_t n = state_.block_length;
+    float* g = state_.curve_run(c);
     int32_t D = truncate_clamped(
-        0.5 + 0.001 * static_cast<double>(sample_rate) * settings_.look_ahead_ms, 0, kGainRun);
+        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
+        kGainRun);
     D = std::min(round_to_eight(D), n);
     if (D <= 0) return;
     int32_t i = 0;
@@ -696,10 +704,10 @@ void GainComputerBand::look_ahead_minimum(int32_t c) {
 
 void GainComputerBand::smooth_gain_curve(int32_t c) {
     if (c < 0 || c >= kGainChannels || !has_settings_) return;
-    const int32_t n = block_length;
+    const int32_t n = state_.block_length;
     if (n <= 0) return;
-    const float* r = raw_run(c);
-    float* g = curve_run(c);
+    const float* r = state_.raw_run(c);
+    float* g = state_.curve_run(c);
     const int32_t L = smoothing_width();
     if (L > 0)
         moving_average_edges(r, g, n, L);
@@ -710,16 +718,16 @@ void GainComputerBand::smooth_gain_curve(int32_t c) {
 
 void GainComputerBand::smooth_gain_curve_pair(GainComputerBand& a, GainComputerBand& b, int32_t c) {
     const bool both = &a != &b && c >= 0 && c < kGainChannels && a.has_settings_ &&
-                      b.has_settings_ && a.block_length > 0 &&
-                      a.block_length == b.block_length;
+                      b.has_settings_ && a.state_.block_length > 0 &&
+                      a.state_.block_length == b.state_.block_length;
     const int32_t L = both ? a.smoothing_width() : 0;
     if (L == 0 || b.smoothing_width() != L) {
         a.smooth_gain_curve(c);
         b.smooth_gain_curve(c);
         return;
     }
-    moving_average_edges_pair(a.raw_run(c), a.curve_run(c), b.raw_run(c), b.curve_run(c),
-                              a.block_length, L);
+    moving_average_edges_pair(a.state_.raw_run(c), a.state_.curve_run(c), b.state_.raw_run(c),
+                              b.state_.curve_run(c), a.state_.block_length, L);
     a.look_ahead_minimum(c);
     b.look_ahead_minimum(c);
 }
@@ -728,7 +736,7 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
     const float sep = p().channel_separation;
     if (!(sep < 1.0f) || count <= 1 || curves == nullptr) return;
     count = std::min(count, kGainChannels);
-    const int32_t n = block_length;
+    const int32_t n = state_.block_length;
     int32_t i = 0;
 #if defined(__SSE2__)
     // Four samples at a time, each with the scalar loop's operations.
@@ -897,18 +905,18 @@ void limit_groups_scalar(float* audio, float* held, const float* peaks, int32_t 
 
 float* GainComputerBand::run_output_limiter(float* audio, int32_t channel) {
     const BandDynamicsParams& q = p();
-    const int32_t n = block_length;
-    const bool limiter = q.limit_level < 2000000.0f && normalized_buffer != nullptr &&
-                         (n & 3) == 0 && limit_ramp_length >= 0;
+    const int32_t n = state_.block_length;
+    const bool limiter = q.limit_level < 2000000.0f && state_.normalized_buffer != nullptr &&
+                         (n & 3) == 0 && state_.limit_ramp_length >= 0;
     if (!limiter) return nullptr;
-    float* held = normalized_buffer + static_cast<std::size_t>(channel) * kGainRun;
+    float* held = state_.normalized_buffer + static_cast<std::size_t>(channel) * kGainRun;
     LimiterRamps ramps;
-    ramps.ceiling = q.output_level * q.limit_level * agc_target_scaled;
-    ramps.rising = limit_ramp.data();
-    ramps.falling = limit_ramp_reversed.data();
-    ramps.start = (limit_ramp_length + 7) & ~7;
+    ramps.ceiling = q.output_level * q.limit_level * state_.agc_target_scaled;
+    ramps.rising = state_.limit_ramp.data();
+    ramps.falling = state_.limit_ramp_reversed.data();
+    ramps.start = (state_.limit_ramp_length + 7) & ~7;
     std::array<float, kGainRun / 4> peaks;
-    limiter_group_peaks(audio, limiter_window, n, peaks.data());
+    limiter_group_peaks(audio, state_.limiter_window, n, peaks.data());
 #if defined(__SSE2__)
     if (ramps.start <= kLimitRampFloats - 4) {
         limit_groups_four_wide(audio, held, peaks.data(), n, ramps);
@@ -922,12 +930,12 @@ float* GainComputerBand::run_output_limiter(float* audio, int32_t channel) {
 void GainComputerBand::record_channel_minima(const float* curve, const float* limiter_gain,
                                              int32_t channel) {
     const auto ch = static_cast<std::size_t>(channel);
-    const int32_t n = block_length;
+    const int32_t n = state_.block_length;
     const float* g = curve;
     const float* h = limiter_gain;
     // statistics over the centre of the block
-    const int32_t lo = overlap_length / 2;
-    const int32_t hi = n - overlap_length / 2;
+    const int32_t lo = state_.overlap_length / 2;
+    const int32_t hi = n - state_.overlap_length / 2;
     float min_g = 1.0f;
     float min_t = 1.0f;
     if (h != nullptr) {
@@ -938,26 +946,55 @@ void GainComputerBand::record_channel_minima(const float* curve, const float* li
     } else {
         for (int32_t i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
     }
-    min_compressor_gain[ch] = min_g;
-    min_total_gain[ch] = min_t;
-    held_min_gain[ch] = std::min(held_min_gain[ch], boundary_release_weight[ch]);
+    state_.min_compressor_gain[ch] = min_g;
+    state_.min_total_gain[ch] = min_t;
+    state_.held_min_gain[ch] =
+        std::min(state_.held_min_gain[ch], state_.boundary_release_weight[ch]);
 }
 
 void GainComputerBand::record_histogram(const float* curve, int32_t channel, bool mono) {
     const auto ch = static_cast<std::size_t>(channel);
-    const int32_t n = block_length;
-    histogram_rng = histogram_rng * 214013u + 2531011u;
-    const float r = static_cast<float>((histogram_rng >> 16) & 0x7FFF);
+    const int32_t n = state_.block_length;
+    state_.histogram_rng = state_.histogram_rng * 214013u + 2531011u;
+    const float r = static_cast<float>((state_.histogram_rng >> 16) & 0x7FFF);
     const float mid = n > 0 ? curve[n / 2] : 1.0f;
     const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
-    ++gain_histogram[ch][static_cast<std::size_t>(bin)];
-    ++histogram_total[ch];
+    ++state_.gain_histogram[ch][static_cast<std::size_t>(bin)];
+    ++state_.histogram_total[ch];
     if (mono && channel + 1 < kGainChannels) {
-        ++gain_histogram[ch + 1][static_cast<std::size_t>(bin)];
-        ++histogram_total[ch + 1];
-        min_compressor_gain[ch + 1] = min_compressor_gain[ch];
-        min_total_gain[ch + 1] = min_total_gain[ch];
+        ++state_.gain_histogram[ch + 1][static_cast<std::size_t>(bin)];
+        ++state_.histogram_total[ch + 1];
+        state_.min_compressor_gain[ch + 1] = state_.min_compressor_gain[ch];
+        state_.min_total_gain[ch + 1] = state_.min_total_gain[ch];
     }
+}
+
+void GainComputerBand::seed_raw_gains(int32_t c, const float* gains, int32_t count) {
+    if (c < 0 || c >= kGainChannels) return;
+    std::copy(gains, gains + std::clamp(count, 0, kGainRun), state_.raw_run(c));
+}
+
+void GainComputerBand::seed_statistics(int32_t c, float held_min_gain, int32_t gain_class,
+                                       uint64_t count) {
+    if (c < 0 || c >= kGainChannels || gain_class < 0 || gain_class >= 128) return;
+    const auto ch = static_cast<std::size_t>(c);
+    state_.held_min_gain[ch] = held_min_gain;
+    state_.gain_histogram[ch][static_cast<std::size_t>(gain_class)] += count;
+    state_.histogram_total[ch] += count;
+}
+
+void GainComputerBand::link_channel_curves(int32_t count) {
+    combine_channels(state_.gain_curve.data(), count);
+}
+
+float* GainComputerBand::coupled_curve(int32_t c) {
+    state_.use_held_curve[static_cast<std::size_t>(c)] = 1;
+    return state_.held_run(c);
+}
+
+float* GainComputerBand::applied_curve(int32_t c) {
+    return state_.use_held_curve[static_cast<std::size_t>(c)] != 0 ? state_.held_run(c)
+                                                                   : state_.curve_run(c);
 }
 
 void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
@@ -970,10 +1007,11 @@ void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
     if (audio == nullptr || channel < 0 || channel >= kGainChannels || !has_settings_) return;
     const BandDynamicsParams& q = p();
     const auto ch = static_cast<std::size_t>(channel);
-    const float k = settings_.density_drive * q.density * q.output_level * makeup_gain;
-    const float* g = use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel);
+    const float k = settings_.density_drive * q.density * q.output_level * state_.makeup_gain;
+    const float* g =
+        state_.use_held_curve[ch] != 0 ? state_.held_run(channel) : state_.curve_run(channel);
     float* x = audio + ch * kGainRun;
-    const int32_t n = block_length;
+    const int32_t n = state_.block_length;
     int32_t i = 0;
 #if defined(__SSE2__)
     const __m128 k4 = _mm_set1_ps(k);
@@ -988,19 +1026,22 @@ void GainComputerBand::record_channel_gain(int32_t channel, bool mono) {
     if (channel < 0 || channel >= kGainChannels || !has_settings_) return;
     const BandDynamicsParams& q = p();
     const auto ch = static_cast<std::size_t>(channel);
-    const float k = settings_.density_drive * q.density * q.output_level * makeup_gain;
-    total_gain = q.drive * k;
-    record_histogram(use_held_curve[ch] != 0 ? held_run(channel) : curve_run(channel), channel,
-                     mono);
+    const float k = settings_.density_drive * q.density * q.output_level * state_.makeup_gain;
+    state_.total_gain = q.drive * k;
+    record_histogram(
+        state_.use_held_curve[ch] != 0 ? state_.held_run(channel) : state_.curve_run(channel),
+        channel, mono);
 }
 
 void GainComputerBand::release_buffers() {
-    if (scratch_pool != nullptr && claimed_) {
-        if (input_buffer != nullptr) release_ss_forward(*scratch_pool, input_buffer);
-        if (normalized_buffer != nullptr) release_ss_forward(*scratch_pool, normalized_buffer);
+    if (state_.scratch_pool != nullptr && claimed_) {
+        if (state_.input_buffer != nullptr)
+            release_ss_forward(*state_.scratch_pool, state_.input_buffer);
+        if (state_.normalized_buffer != nullptr)
+            release_ss_forward(*state_.scratch_pool, state_.normalized_buffer);
     }
-    input_buffer = nullptr;
-    normalized_buffer = nullptr;
+    state_.input_buffer = nullptr;
+    state_.normalized_buffer = nullptr;
     claimed_ = false;
     publish_meters();
 }
@@ -1008,21 +1049,21 @@ void GainComputerBand::release_buffers() {
 float GainComputerBand::median_gain(int32_t c) {
     if (c < 0 || c >= kGainChannels) return 0.0f;
     const auto ch = static_cast<std::size_t>(c);
-    if (median_countdown[ch]-- > 0) return cached_median[ch];
-    median_countdown[ch] = 8;
-    const uint64_t half = histogram_total[ch] / 2;
+    if (state_.median_countdown[ch]-- > 0) return state_.cached_median[ch];
+    state_.median_countdown[ch] = 8;
+    const uint64_t half = state_.histogram_total[ch] / 2;
     float m = 0.0f;
     if (half > 0) {
         uint64_t run = 0;
         for (int32_t i = 0; i < 128; ++i) {
-            run += gain_histogram[ch][static_cast<std::size_t>(i)];
+            run += state_.gain_histogram[ch][static_cast<std::size_t>(i)];
             if (run >= half) {
                 m = static_cast<float>(i + 1) / 128.0f;
                 break;
             }
         }
     }
-    cached_median[ch] = m;
+    state_.cached_median[ch] = m;
     return m;
 }
 
@@ -1030,8 +1071,8 @@ void GainComputerBand::process(const DynamicsCall& call) {
     const StageBlock& blk = call.block;
     if (blk.format == nullptr || call.signal == nullptr || !has_settings_) return;
     if (call.target != 0.0f) {
-        agc_target = call.target;
-        agc_target_scaled = call.target_scale;
+        state_.agc_target = call.target;
+        state_.agc_target_scaled = call.target_scale;
     }
     if (!update_parameters(*blk.format)) return;
     const int32_t count = std::clamp(blk.channels, 1, kGainChannels);
@@ -1044,12 +1085,12 @@ void GainComputerBand::process(const DynamicsCall& call) {
             for (int32_t c = count - 1; c >= 0; --c) fn(c);
         toggle = toggle == 0 ? 1 : 0;
     };
-    each([&](int32_t c) { prepare_channel(call.signal, normalized_buffer, c); });
+    each([&](int32_t c) { prepare_channel(call.signal, state_.normalized_buffer, c); });
     each([&](int32_t c) {
-        compute_gain(normalized_buffer, c, nullptr, 0, block_length, 1.0f);
+        compute_gain(state_.normalized_buffer, c, nullptr, 0, state_.block_length, 1.0f);
         smooth_gain_curve(c);
     });
-    combine_channels(gain_curve.data(), count);
+    link_channel_curves(count);
     each([&](int32_t c) { apply_gain(call.signal, c, count == 1); });
     release_buffers();
 }
@@ -1059,12 +1100,13 @@ void GainComputerBand::publish_meters() {
     const bool medians = meter.refresh_median.take();
     for (int c = 0; c < BandMeter::kChannels && c < kGainChannels; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        meter.first[i].set(min_compressor_gain[i]);
-        meter.second[i].set(min_total_gain[i]);
-        meter.hold[i].set(held_min_gain[i]);
-        if (restart) held_min_gain[i] = 1.0f;
+        meter.first[i].set(state_.min_compressor_gain[i]);
+        meter.second[i].set(state_.min_total_gain[i]);
+        meter.hold[i].set(state_.held_min_gain[i]);
+        if (restart) state_.held_min_gain[i] = 1.0f;
         if (medians)
-            meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
+            meter.median[i].set(
+                histogram_median_of(state_.gain_histogram[i].data(), state_.histogram_total[i]));
     }
     meter.published();
 }

@@ -113,6 +113,90 @@ struct GainLawVariant {
     int32_t index() const;       // the loop's place in the table, 0 .. 383
 };
 
+// The working state of a band: the block geometry and coefficients the
+// parameter update derives, the gain law's running states, the gain minima,
+// the tables with the keys they were built from, the statistics and the
+// per-channel runs. The band holds it privately and hands it to its steps.
+struct GainLawState {
+    // block geometry
+    int32_t hop_length = 0;
+    int32_t block_length = 0;
+    int32_t overlap_length = 0;
+    int32_t fft_length = 0;
+    float sample_rate = 0.0f;
+    GainCoefficients coef;
+    float makeup_gain = 1.0f;
+    float total_gain = 1.0f;
+    float agc_target = 1.0f;         // the AGC's target (AG-C2 only), sample units
+    float agc_target_scaled = 1.0f;  // the same / 32768
+    // The effective shape factors of the last block (kept here, not written
+    // into the settings record, which other threads may be copying).
+    float attack_shape_factor = 1.0f;
+    float release_shape_factor = 1.0f;
+
+    std::array<GainChannelState, kGainChannels> boundary_state{};
+    std::array<float, kGainChannels> boundary_release_weight{};
+    std::array<GainChannelState, kGainChannels> resume_state{};
+    std::array<float, kGainChannels> min_compressor_gain{};
+    std::array<float, kGainChannels> min_total_gain{};
+    std::array<float, kGainChannels> held_min_gain{};
+    // per channel: the output stage applies the curve the owner wrote
+    std::array<uint8_t, kGainChannels> use_held_curve{};
+
+    const float* level_window = nullptr;
+    const float* limiter_window = nullptr;
+    const float* crossfade_window = nullptr;
+    ScratchPool* scratch_pool = nullptr;
+    float* input_buffer = nullptr;       // "input_"
+    float* normalized_buffer = nullptr;  // "normalized_"
+
+    std::array<float, kGainTableSize> static_gain_table{};
+    std::array<float, kGainTableSize> release_carry_table{};
+    float knee_key = -1.0f;
+    float ratio_key = -1.0f;
+    float release_key = -1.0f;
+    std::array<float, kLimitRampFloats> limit_ramp{};
+    std::array<float, kLimitRampFloats> limit_ramp_reversed{};
+    int32_t limit_ramp_length = -1;
+
+    // level weighting and its keys
+    std::array<float, kLevelWeightFloats> peq_bins{};
+    std::array<float, kLevelWeightFloats> level_weights{};
+    uint8_t weight_head = 0;
+    uint8_t weight_bass = 0;
+    uint8_t weight_peq = 0;
+    int32_t weight_version = -1;
+    float weight_rate = -1.0f;
+    int32_t weight_length = -1;
+
+    std::array<std::array<uint64_t, 128>, kGainChannels> gain_histogram{};
+    std::array<uint64_t, kGainChannels> histogram_total{};
+    std::array<int32_t, kGainChannels> median_countdown{};
+    std::array<float, kGainChannels> cached_median{};
+    uint32_t histogram_rng = 0;
+
+    // per-channel runs
+    ZeroedStorage<float, kGainChannels * kGainRun> raw_gain;
+    ZeroedStorage<float, kGainChannels * kGainRun> gain_curve;
+    ZeroedStorage<float, kGainChannels * kGainRun> held_gain_curve;
+    ZeroedStorage<float, kGainChannels * kGainRun> overlap_tail;
+    std::array<float, kGainRun> unit_release_weights{};
+
+    float* raw_run(int32_t c) { return raw_gain.data() + static_cast<std::size_t>(c) * kGainRun; }
+    float* curve_run(int32_t c) {
+        return gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
+    float* held_run(int32_t c) {
+        return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
+    const float* raw_run(int32_t c) const {
+        return raw_gain.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
+    const float* held_run(int32_t c) const {
+        return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
+};
+
 class GainComputerBand : public ChainModule {
 public:
     // Takes copies of the settings record (none: the band processes nothing
@@ -136,7 +220,7 @@ public:
     // The standalone stage: one block in place.
     void process(const DynamicsCall& call);
     // The total gain of the last block (drive x density x output level x makeup).
-    float output_gain() const { return total_gain; }
+    float output_gain() const { return state_.total_gain; }
 
     // Back to the initial states and statistics; keeps tables and tails.
     void reset() override;
@@ -190,36 +274,45 @@ public:
     // The gain law's variant for the band's settings.
     GainLawVariant variant() const;
 
-    float* raw_run(int32_t c) { return raw_gain.data() + static_cast<std::size_t>(c) * kGainRun; }
-    float* curve_run(int32_t c) {
-        return gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    // What the owner reads of the band's working state: the coefficients
+    // of the last parameter update, the channel's gain-law state at the
+    // block's boundary (where the next block starts) and where the last
+    // range of the law ended, the smoothed curve of a channel, and the input
+    // and level areas of the block (null outside a block).
+    const GainCoefficients& coefficients() const { return state_.coef; }
+    const GainChannelState& boundary_state(int32_t c) const {
+        return state_.boundary_state[static_cast<std::size_t>(c)];
     }
-    float* held_run(int32_t c) {
-        return held_gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    const GainChannelState& resume_state(int32_t c) const {
+        return state_.resume_state[static_cast<std::size_t>(c)];
     }
+    const float* smoothed_curve(int32_t c) const {
+        return state_.gain_curve.data() + static_cast<std::size_t>(c) * kGainRun;
+    }
+    float* input_area() const { return state_.input_buffer; }
+    float* level_area() const { return state_.normalized_buffer; }
+    // The whole working state, for tests that check it.
+    const GainLawState& state() const { return state_; }
+    // Writes `count` raw gains (from the run's start) into the channel's
+    // run, where the gain law leaves them, so that a test can smooth and
+    // apply a curve of its choosing.
+    void seed_raw_gains(int32_t c, const float* gains, int32_t count);
+    // Sets the channel's held minimum gain and adds `count` gains of class
+    // `gain_class` (0 .. 127) to its histogram, so that a test can check
+    // what the published meters make of them.
+    void seed_statistics(int32_t c, float held_min_gain, int32_t gain_class, uint64_t count);
 
-    // block geometry
-    int32_t hop_length = 0;
-    int32_t block_length = 0;
-    int32_t overlap_length = 0;
-    int32_t fft_length = 0;
-    float sample_rate = 0.0f;
-    GainCoefficients coef;
-    float makeup_gain = 1.0f;
-    float total_gain = 1.0f;
-    float agc_target = 1.0f;         // the AGC's target (AG-C2 only), sample units
-    float agc_target_scaled = 1.0f;  // the same / 32768
-    // The effective shape factors of the last block (kept here, not written
-    // into the settings record, which other threads may be copying).
-    float attack_shape_factor = 1.0f;
-    float release_shape_factor = 1.0f;
+    // Links the channels' smoothed curves (combine_channels on the band's
+    // own curves).
+    void link_channel_curves(int32_t count);
+    // Switches the channel to a curve its owner writes (the coupled gains of
+    // a container) and returns that curve's run; the output stage applies
+    // it in place of the smoothed curve until the next parameter update.
+    float* coupled_curve(int32_t c);
+    // The curve the output stage applies to the channel (the coupled one
+    // where the owner wrote one), which the owner may adjust in place.
+    float* applied_curve(int32_t c);
 
-    std::array<GainChannelState, kGainChannels> boundary_state{};
-    std::array<float, kGainChannels> boundary_release_weight{};
-    std::array<GainChannelState, kGainChannels> resume_state{};
-    std::array<float, kGainChannels> min_compressor_gain{};
-    std::array<float, kGainChannels> min_total_gain{};
-    std::array<float, kGainChannels> held_min_gain{};
     // Display meter, published as the block's buffers are released: per
     // channel the lowest compressor gain and the lowest total gain of the
     // block and the held minimum since the statistics last took it (their
@@ -227,46 +320,6 @@ public:
     // histograms.
     BandMeter meter;
     void publish_meters();
-    std::array<uint8_t, kGainChannels> use_held_curve{};
-
-    const float* level_window = nullptr;
-    const float* limiter_window = nullptr;
-    const float* crossfade_window = nullptr;
-    ScratchPool* scratch_pool = nullptr;
-    float* input_buffer = nullptr;       // "input_"
-    float* normalized_buffer = nullptr;  // "normalized_"
-
-    std::array<float, kGainTableSize> static_gain_table{};
-    std::array<float, kGainTableSize> release_carry_table{};
-    float knee_key = -1.0f;
-    float ratio_key = -1.0f;
-    float release_key = -1.0f;
-    std::array<float, kLimitRampFloats> limit_ramp{};
-    std::array<float, kLimitRampFloats> limit_ramp_reversed{};
-    int32_t limit_ramp_length = -1;
-
-    // level weighting and its keys
-    std::array<float, kLevelWeightFloats> peq_bins{};
-    std::array<float, kLevelWeightFloats> level_weights{};
-    uint8_t weight_head = 0;
-    uint8_t weight_bass = 0;
-    uint8_t weight_peq = 0;
-    int32_t weight_version = -1;
-    float weight_rate = -1.0f;
-    int32_t weight_length = -1;
-
-    std::array<std::array<uint64_t, 128>, kGainChannels> gain_histogram{};
-    std::array<uint64_t, kGainChannels> histogram_total{};
-    std::array<int32_t, kGainChannels> median_countdown{};
-    std::array<float, kGainChannels> cached_median{};
-    uint32_t histogram_rng = 0;
-
-    // per-channel runs
-    ZeroedStorage<float, kGainChannels * kGainRun> raw_gain;
-    ZeroedStorage<float, kGainChannels * kGainRun> gain_curve;
-    ZeroedStorage<float, kGainChannels * kGainRun> held_gain_curve;
-    ZeroedStorage<float, kGainChannels * kGainRun> overlap_tail;
-    std::array<float, kGainRun> unit_release_weights{};
 
 private:
     // The steps of apply_gain after the curve: the output limiter on the
@@ -285,6 +338,7 @@ private:
     int32_t smoothing_width() const;
     void look_ahead_minimum(int32_t channel);
     const BandDynamicsParams& p() const { return params_; }
+    GainLawState state_;
     // The set-up step's copies of the band's records.
     GainComputerSettings settings_{};
     BandDynamicsParams params_{};

@@ -27,30 +27,32 @@ inline float eighth_power(float v) {
 }  // namespace
 
 void SpectralDynamicsBand::analyze_channel(int32_t c) {
-    if (c < 0 || c >= kChannels || out_block == nullptr || raw_peak_per_sample == nullptr) return;
+    if (c < 0 || c >= kChannels || state_.out_block == nullptr ||
+        state_.raw_peak_per_sample == nullptr)
+        return;
     const BandDynamicsParams& pr = params_;
     const SpectralDynamicsSettings& st = settings_;
-    const int32_t N = frame_size;
+    const int32_t N = state_.frame_size;
     const int32_t S = fft_size;
-    const int32_t V = frame_overlap;
+    const int32_t V = state_.frame_overlap;
     const float R = rate;
     const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
-    float* a = analysis_input.data() + static_cast<std::size_t>(c) * 4640;
-    float* o = analysis_overlap.data() + static_cast<std::size_t>(c) * 2304;
-    const float* w2 = window_2;
-    const float* w3 = window_3;
-    float* raw = raw_peak_per_sample + run;
-    float* smooth = smooth_peak_per_sample + run;
+    float* a = state_.analysis_input.data() + static_cast<std::size_t>(c) * 4640;
+    float* o = state_.analysis_overlap.data() + static_cast<std::size_t>(c) * 2304;
+    const float* w2 = state_.window_2;
+    const float* w3 = state_.window_3;
+    float* raw = state_.raw_peak_per_sample + run;
+    float* smooth = state_.smooth_peak_per_sample + run;
 
     const float g = pr.drive * pr.density;
-    const float* s = out_block + run;
+    const float* s = state_.out_block + run;
     const RealFft* fft = fft_spec(fft_order);
     if ((pr.bs1770_head != 0 || pr.bs1770_bass != 0 || pr.peq_on != 0) && fft != nullptr &&
         S <= 4096) {
         fft->forward(s, a);
         for (int32_t k = 0; k <= S / 2; ++k) {
-            a[2 * k] *= bin_weight[static_cast<std::size_t>(k)];
-            a[2 * k + 1] *= bin_weight[static_cast<std::size_t>(k)];
+            a[2 * k] *= state_.bin_weight[static_cast<std::size_t>(k)];
+            a[2 * k + 1] *= state_.bin_weight[static_cast<std::size_t>(k)];
         }
         fft->inverse(a, a);
         s = a;
@@ -65,7 +67,7 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
         a[i] = s[i] * g * w3[i];
     }
 
-    if (rms_detection != 0) {
+    if (state_.rms_detection != 0) {
         const float wf = std::max(1.0f, 0.0005f * st.rms_block_size * R);
         const float lf = std::min(wf + 7.0f, 1.0e6f);
         int32_t L = (static_cast<int32_t>(lf) / 8) * 8;
@@ -98,9 +100,9 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
     const int32_t pw = std::clamp(st.smoothing_bass_power, 0, 5);
     const float d8 = eighth_power(d);
     const int32_t G = S / 8;
-    float* gp = group_peak.data() + static_cast<std::size_t>(c) * kSdbGroups;
-    float* gs = group_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
-    float* ga = group_abs_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
+    float* gp = state_.group_peak.data() + static_cast<std::size_t>(c) * kSdbGroups;
+    float* gs = state_.group_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
+    float* ga = state_.group_abs_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
     const bool two_pass = st.alternative_path != 0;
     float cf = 0.0f;
     float e = 0.0f;
@@ -167,9 +169,10 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
 
 void SpectralDynamicsBand::build_fades(int32_t rise8) {
     const int32_t N = fft_size;
-    const int32_t L = frame_overlap;
-    if (fade_cache[0] == N && fade_cache[1] == rise8 && fade_cache[2] == L) return;
-    fade_cache = {N, rise8, L};
+    const int32_t L = state_.frame_overlap;
+    if (state_.fade_cache[0] == N && state_.fade_cache[1] == rise8 && state_.fade_cache[2] == L)
+        return;
+    state_.fade_cache = {N, rise8, L};
     const int32_t groups = std::min((N + 7) / 8, kSdbGroups);
     constexpr float kPi = 3.14159265358979f;
     for (int32_t g = 0; g < groups; ++g) {
@@ -181,8 +184,8 @@ void SpectralDynamicsBand::build_fades(int32_t rise8) {
         const float to =
             L > 0 ? std::clamp(static_cast<float>(8 * g) / static_cast<float>(L), 0.0f, 1.0f)
                   : 1.0f;
-        rise_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * tr);
-        overlap_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * to);
+        state_.rise_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * tr);
+        state_.overlap_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * to);
     }
 }
 
@@ -200,8 +203,8 @@ int32_t sample_count(float v) {
 SpectralDynamicsBand::PunchGroups SpectralDynamicsBand::punch_groups() const {
     PunchGroups groups;
     groups.count = fft_size / 8;
-    groups.hop_end = (fft_size - frame_overlap) / 8;
-    groups.overlap = frame_overlap / 8;
+    groups.hop_end = (fft_size - state_.frame_overlap) / 8;
+    groups.overlap = state_.frame_overlap / 8;
     return groups;
 }
 
@@ -213,13 +216,13 @@ void SpectralDynamicsBand::detect_punch(int32_t channel, const PunchGroups& grou
     const float fs = rate;
     const auto cz = static_cast<std::size_t>(channel);
     const std::size_t grow = cz * kSdbGroups;
-    const float* x = out_block + cz * kSdbRun;
-    const float* w3 = window_3;
-    const float* sp = smooth_peak_per_sample + cz * kSdbRun;
-    float* pk = punch_peak.data() + grow;
-    float* prev = prev_punch_peak.data() + grow;
-    float* pu = punch.data() + grow;
-    float* se = spike_envelope.data() + grow;
+    const float* x = state_.out_block + cz * kSdbRun;
+    const float* w3 = state_.window_3;
+    const float* sp = state_.smooth_peak_per_sample + cz * kSdbRun;
+    float* pk = state_.punch_peak.data() + grow;
+    float* prev = state_.prev_punch_peak.data() + grow;
+    float* pu = state_.punch.data() + grow;
+    float* se = state_.spike_envelope.data() + grow;
 
     const int32_t R = sample_count(st.punch_rise_time * fs + 0.5f);
     const int32_t R8 = std::max(8, 8 * ((R + 4) / 8));
@@ -229,19 +232,19 @@ void SpectralDynamicsBand::detect_punch(int32_t channel, const PunchGroups& grou
     const float cs = 8.0f / static_cast<float>(spread + 1);
 
     // Group peaks, capped by the smooth peak.
-    float pv = punch_peak_state[cz];
+    float pv = state_.punch_peak_state[cz];
     for (int32_t j = 0; j < G; ++j) {
         float m = 0.0f;
         for (int32_t i = 0; i < 8; ++i) m = std::max(m, std::fabs(x[8 * j + i]) * w3[8 * j + i]);
         pv = std::max(pv, m);
         pv = std::min(pv, sp[j]);
         pk[j] = pv;
-        if (j == H8 - 1) punch_peak_state[cz] = pv;
+        if (j == H8 - 1) state_.punch_peak_state[cz] = pv;
     }
     // Punch: the rise of each group's level over the rise time.
     for (int32_t j = 0; j < G; ++j) {
-        const float T1 = rise_fade[static_cast<std::size_t>(j)];
-        const float T2 = overlap_fade[static_cast<std::size_t>(j)];
+        const float T1 = state_.rise_fade[static_cast<std::size_t>(j)];
+        const float T2 = state_.overlap_fade[static_cast<std::size_t>(j)];
         const float av = prev[std::clamp(G - L8 + j, 0, G - 1)];
         const float bv = pk[std::max(0, j - r)];
         const float ev = prev[std::clamp(G - L8 - r + j, 0, G - 1)];
@@ -279,19 +282,19 @@ void SpectralDynamicsBand::detect_punch(int32_t channel, const PunchGroups& grou
         }
     };
     if (st.punch_big_spike_removal < 9.99999f) {
-        spread_row(pu, se, spike_spread_value[cz], spike_spread_step[cz]);
+        spread_row(pu, se, state_.spike_spread_value[cz], state_.spike_spread_step[cz]);
         for (int32_t j = 0; j < G; ++j)
             pu[j] = std::min(pu[j],
                              st.punch_big_spike_removal * fast_reciprocal(std::max(1e-8f, se[j])));
     }
-    spread_row(pu, pu, punch_spread_value[cz], punch_spread_step[cz]);
+    spread_row(pu, pu, state_.punch_spread_value[cz], state_.punch_spread_step[cz]);
 }
 
 float SpectralDynamicsBand::update_dynamics_factor(int32_t channel, const PunchGroups& groups) {
     const SpectralDynamicsSettings& st = settings_;
     const auto cz = static_cast<std::size_t>(channel);
-    const float* sp = smooth_peak_per_sample + cz * kSdbRun;
-    auto& hist = level_histogram[cz];
+    const float* sp = state_.smooth_peak_per_sample + cz * kSdbRun;
+    auto& hist = state_.level_histogram[cz];
     for (auto& v : hist) v = (9 * v) / 10;
     for (int32_t j = 0; j < groups.count; ++j) {
         const int32_t bin = std::min(511, sample_count(sp[j] / 128.0f));
@@ -313,7 +316,7 @@ float SpectralDynamicsBand::update_dynamics_factor(int32_t channel, const PunchG
                                  std::sqrt(std::max(
                                      0.0f, 1.0f - static_cast<float>(m1) /
                                                       std::sqrt(static_cast<float>(m2))))));
-    dynamics_factor_readout[cz] = F;
+    state_.dynamics_factor_readout[cz] = F;
     return F;
 }
 
@@ -324,12 +327,12 @@ void SpectralDynamicsBand::follow_initial_boost(int32_t channel, const PunchGrou
     const int32_t H8 = groups.hop_end;
     const float F = dynamics;
     const auto cz = static_cast<std::size_t>(channel);
-    const float* sp = smooth_peak_per_sample + cz * kSdbRun;
-    float* bo = boost.data() + cz * kSdbGroups;
+    const float* sp = state_.smooth_peak_per_sample + cz * kSdbRun;
+    float* bo = state_.boost.data() + cz * kSdbGroups;
     const float k8 = 1.0f - eighth_power(1.0f - st.follow_speed);
-    float av = follow_level[cz];
-    float fast = fast_level[cz];
-    float slow = slow_level[cz];
+    float av = state_.follow_level[cz];
+    float fast = state_.fast_level[cz];
+    float slow = state_.slow_level[cz];
     for (int32_t j = 0; j < G; ++j) {
         const float xv = std::max(1.0f, sp[j]);
         const float rx = fast_reciprocal(xv);
@@ -345,10 +348,10 @@ void SpectralDynamicsBand::follow_initial_boost(int32_t channel, const PunchGrou
                      std::max(1.0f, xv * st.new_method_multiply * fast_reciprocal(av) + 1.0f -
                                         st.new_method_multiply - st.new_method_subtract));
         bo[j] = (gv - 1.0f) * F * std::min(1.0f, 8.0f * slow * rx) + 1.0f;
-        if (j == H8 - 1) follow_level[cz] = av;
+        if (j == H8 - 1) state_.follow_level[cz] = av;
     }
-    fast_level[cz] = fast;
-    slow_level[cz] = slow;
+    state_.fast_level[cz] = fast;
+    state_.slow_level[cz] = slow;
 }
 
 void SpectralDynamicsBand::filter_boost_to_gain(int32_t channel, const PunchGroups& groups) {
@@ -358,15 +361,15 @@ void SpectralDynamicsBand::filter_boost_to_gain(int32_t channel, const PunchGrou
     const float fs = rate;
     const auto cz = static_cast<std::size_t>(channel);
     const std::size_t grow = cz * kSdbGroups;
-    float* pu = punch.data() + grow;
-    float* bo = boost.data() + grow;
-    float* gn = gain.data() + cz * kSdbRun;
+    float* pu = state_.punch.data() + grow;
+    float* bo = state_.boost.data() + grow;
+    float* gn = state_.gain.data() + cz * kSdbRun;
 
     // Punch filter: a boost rises only as fast as the punch allows.
     if (st.use_punch_detection == 0)
         for (int32_t j = 0; j < G; ++j) pu[j] = 1.0f;
-    float pb = prev_boost[cz];
-    float yv = filtered_boost[cz];
+    float pb = state_.prev_boost[cz];
+    float yv = state_.filtered_boost[cz];
     const float sc = st.multiplier * st.multiplier_scale;
     for (int32_t j = 0; j < G; ++j) {
         const float gv = bo[j];
@@ -375,10 +378,10 @@ void SpectralDynamicsBand::filter_boost_to_gain(int32_t channel, const PunchGrou
         pb = gv;
         bo[j] = sc * (yv - 1.0f) + 1.0f;
         if (j == H8 - 1) {
-            prev_boost[cz] = pb;
-            filtered_boost[cz] = yv;
-            slow_gain_readout[cz] = 2.0f * std::max(0.0f, pb - 1.0f);
-            out_gain_readout[cz] = 2.0f * std::max(0.0f, yv - 1.0f);
+            state_.prev_boost[cz] = pb;
+            state_.filtered_boost[cz] = yv;
+            state_.slow_gain_readout[cz] = 2.0f * std::max(0.0f, pb - 1.0f);
+            state_.out_gain_readout[cz] = 2.0f * std::max(0.0f, yv - 1.0f);
         }
     }
     // Rise smoothing backward, fade-out smoothing forward (dB per ms).
@@ -387,11 +390,11 @@ void SpectralDynamicsBand::filter_boost_to_gain(int32_t channel, const PunchGrou
     for (int32_t j = G - 2; j >= 0; --j) bo[j] = std::max(bo[j], kL * bo[j + 1]);
     const float kR =
         std::pow(std::pow(10.0f, 0.05f * st.smooth_time_right), -8000.0f / std::max(1.0f, fs));
-    float fo = fadeout_level[cz];
+    float fo = state_.fadeout_level[cz];
     for (int32_t j = 0; j < G; ++j) {
         fo = std::max(bo[j], kR * fo);
         bo[j] = fo;
-        if (j == H8 - 1) fadeout_level[cz] = fo;
+        if (j == H8 - 1) state_.fadeout_level[cz] = fo;
     }
     // Per-sample gain, interpolated between groups.
     for (int32_t j = 0; j + 1 < G; ++j)

@@ -32,10 +32,10 @@ SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_
     : has_settings_(band_settings != nullptr) {
     if (band_settings != nullptr) settings_ = *band_settings;
     if (band_params != nullptr) params_ = *band_params;
-    cached_rate = -1.0f;
-    cached_size = -1;
-    fade_cache = {-1, -1, -1};
-    for (GainTableSet* t : {&main_tables, &fast_tables}) {
+    state_.cached_rate = -1.0f;
+    state_.cached_size = -1;
+    state_.fade_cache = {-1, -1, -1};
+    for (GainTableSet* t : {&state_.main_tables, &state_.fast_tables}) {
         t->attack_key = {-1.0f, -1.0f};
         t->release_key = {-1.0f, -1.0f};
     }
@@ -61,62 +61,67 @@ void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings
 }
 
 void SpectralDynamicsBand::reset() {
-    curve_cache = {-1.0f, -1.0f, -1.0f};
-    cached_head = 0;
-    cached_bass = 0;
-    cached_peq_on = 0;
-    cached_peq_version = 0;
-    cached_size = -1;
-    for (auto* a : {&fast_gain, &slow_gain, &fast_gain_prev, &slow_ramp, &fast_ramp, &limiter_gain,
-                    &slow_gain_readout, &out_gain_readout, &min_limiter_gain, &follow_level,
-                    &filtered_boost, &prev_boost, &fast_level, &slow_level})
+    state_.curve_cache = {-1.0f, -1.0f, -1.0f};
+    state_.cached_head = 0;
+    state_.cached_bass = 0;
+    state_.cached_peq_on = 0;
+    state_.cached_peq_version = 0;
+    state_.cached_size = -1;
+    for (auto* a :
+         {&state_.fast_gain, &state_.slow_gain, &state_.fast_gain_prev, &state_.slow_ramp,
+          &state_.fast_ramp, &state_.limiter_gain, &state_.slow_gain_readout,
+          &state_.out_gain_readout, &state_.min_limiter_gain, &state_.follow_level,
+          &state_.filtered_boost, &state_.prev_boost, &state_.fast_level, &state_.slow_level})
         a->fill(1.0f);
-    for (auto* a : {&burst_value, &slow_release_acc, &fast_release_acc, &spread_gain_readout,
-                    &dynamics_factor_readout, &punch_peak_state, &punch_spread_value,
-                    &punch_spread_step, &spike_spread_value, &spike_spread_step, &fadeout_level})
+    for (auto* a : {&state_.burst_value, &state_.slow_release_acc, &state_.fast_release_acc,
+                    &state_.spread_gain_readout, &state_.dynamics_factor_readout,
+                    &state_.punch_peak_state, &state_.punch_spread_value, &state_.punch_spread_step,
+                    &state_.spike_spread_value, &state_.spike_spread_step, &state_.fadeout_level})
         a->fill(0.0f);
-    burst_gain.fill(1.0f);
-    gain.fill(1.0f);
+    state_.burst_gain.fill(1.0f);
+    state_.gain.fill(1.0f);
     for (int32_t c = 0; c < kChannels; ++c)
-        std::fill_n(analysis_input.data() + static_cast<std::size_t>(c) * 4640, 4104, 0.0f);
-    analysis_overlap.fill(0.0f);
-    group_peak.fill(0.0f);
-    group_sum.fill(0.0f);
-    group_abs_sum.fill(0.0f);
-    for (auto* a : {&punch, &prev_punch_peak, &punch_peak, &spike_envelope, &boost}) a->fill(0.0f);
-    rise_fade.fill(0.0f);
-    overlap_fade.fill(0.0f);
-    for (auto& h : level_histogram) h.fill(0);
-    peq_bin_db.fill(1.0f);
+        std::fill_n(state_.analysis_input.data() + static_cast<std::size_t>(c) * 4640, 4104, 0.0f);
+    state_.analysis_overlap.fill(0.0f);
+    state_.group_peak.fill(0.0f);
+    state_.group_sum.fill(0.0f);
+    state_.group_abs_sum.fill(0.0f);
+    for (auto* a : {&state_.punch, &state_.prev_punch_peak, &state_.punch_peak,
+                    &state_.spike_envelope, &state_.boost})
+        a->fill(0.0f);
+    state_.rise_fade.fill(0.0f);
+    state_.overlap_fade.fill(0.0f);
+    for (auto& h : state_.level_histogram) h.fill(0);
+    state_.peq_bin_db.fill(1.0f);
     clear_channel_states();
-    threshold_factor = 1.0f;
-    stage_output_gain = 1.0f;
+    state_.threshold_factor = 1.0f;
+    state_.stage_output_gain = 1.0f;
 }
 
 void SpectralDynamicsBand::clear_channel_states() {
-    for (auto& h : gain_histogram) h.fill(0);
-    histogram_total.fill(0);
-    median_calls.fill(0);
-    gain_median.fill(0.0f);
+    for (auto& h : state_.gain_histogram) h.fill(0);
+    state_.histogram_total.fill(0);
+    state_.median_calls.fill(0);
+    state_.gain_median.fill(0.0f);
 }
 
 float SpectralDynamicsBand::median_gain(int32_t channel) {
     if (channel < 0 || channel >= kChannels) return 0.0f;
     const auto c = static_cast<std::size_t>(channel);
-    if (++median_calls[c] <= 8) return gain_median[c];
-    median_calls[c] = 0;
-    const uint64_t half = histogram_total[c] / 2;
+    if (++state_.median_calls[c] <= 8) return state_.gain_median[c];
+    state_.median_calls[c] = 0;
+    const uint64_t half = state_.histogram_total[c] / 2;
     int32_t count = 0;
     if (half != 0) {
         uint64_t run = 0;
         while (count < kSdbHistogram) {
-            run += gain_histogram[c][static_cast<std::size_t>(count)];
+            run += state_.gain_histogram[c][static_cast<std::size_t>(count)];
             ++count;
             if (run >= half) break;
         }
     }
-    gain_median[c] = static_cast<float>(count) / 128.0f;
-    return gain_median[c];
+    state_.gain_median[c] = static_cast<float>(count) / 128.0f;
+    return state_.gain_median[c];
 }
 
 void SpectralDynamicsBand::set_fft_order(int32_t order) {
@@ -131,7 +136,7 @@ void SpectralDynamicsBand::set_fft_order(int32_t order) {
 
 void SpectralDynamicsBand::process(const DynamicsCall& call) {
     if (call.block.format == nullptr || call.signal == nullptr) return;
-    threshold_factor = call.target > 0.0f ? call.target : 1.0f;
+    state_.threshold_factor = call.target > 0.0f ? call.target : 1.0f;
     uint8_t own = 0;
     process_frame(call.block.context, *call.block.format, call.signal, call.block.channels,
                   call.toggle != nullptr ? call.toggle : &own);
@@ -153,7 +158,7 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
                                          const StreamFormat& format, float* block, int32_t channels,
                                          uint8_t* toggle) {
     if (!prepare_frame(context, format, block, channels)) return;
-    const int32_t n = frame_channels;
+    const int32_t n = state_.frame_channels;
     channel_loop(n, toggle, [&](int32_t c) { analyze_channel(c); });
     const bool alternative = settings_.alternative_path != 0;
     if (!alternative) link_channel_levels();
@@ -162,8 +167,8 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
         hold_and_link_gains();
         const int32_t N = fft_size;
         channel_loop(n, toggle, [&](int32_t c) {
-            float* x = out_block + static_cast<std::size_t>(c) * kSdbRun;
-            const float* g = gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+            float* x = state_.out_block + static_cast<std::size_t>(c) * kSdbRun;
+            const float* g = state_.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
             for (int32_t k = 0; k < N; ++k) x[k] *= g[k];
         });
     }
@@ -184,29 +189,29 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     if (!(format.rate > 0.0f) || format.windows->max_size() < format.size) return false;
     if (context != nullptr) attach_context(*context);
     const WindowSet& ws = *format.windows;
-    window_1 = ws.analysis;
-    window_2 = ws.synthesis_ratio;
-    window_3 = ws.inv_window;
-    window_5 = ws.floored_window;
-    window_4 = ws.tail_norm_floored;
-    frame_overlap = format.overlap;
-    frame_size = format.size;
-    large_overlap = format.large_overlap;
+    state_.window_1 = ws.analysis;
+    state_.window_2 = ws.synthesis_ratio;
+    state_.window_3 = ws.inv_window;
+    state_.window_5 = ws.floored_window;
+    state_.window_4 = ws.tail_norm_floored;
+    state_.frame_overlap = format.overlap;
+    state_.frame_size = format.size;
+    state_.large_overlap = format.large_overlap;
     if (order != fft_order) set_fft_order(order);
     rate = format.rate;
     const BandDynamicsParams& p = params_;
     update_bin_weighting(p.peq);
     const int32_t d = p.detection_type;
-    max_linking = d == 0 ? 1 : 0;
-    rms_detection = (d == 1 || d == 4) ? 1 : 0;
-    detection_factor = d == 1 ? 1.3f : 1.0f;
-    out_block = block;
-    frame_channels = std::clamp(channels, 1, kChannels);
-    frame_pool = format.pool;
-    raw_peak_per_sample = claim_ss_labelled(*frame_pool, "raw_peak_per_sample");
-    smoothed_raw_peak_per_sample_limiter =
-        claim_ss_labelled(*frame_pool, "smoothed_raw_peak_per_sample_limiter");
-    smooth_peak_per_sample = claim_ss_labelled(*frame_pool, "smooth_peak_per_sample");
+    state_.max_linking = d == 0 ? 1 : 0;
+    state_.rms_detection = (d == 1 || d == 4) ? 1 : 0;
+    state_.detection_factor = d == 1 ? 1.3f : 1.0f;
+    state_.out_block = block;
+    state_.frame_channels = std::clamp(channels, 1, kChannels);
+    state_.frame_pool = format.pool;
+    state_.raw_peak_per_sample = claim_ss_labelled(*state_.frame_pool, "raw_peak_per_sample");
+    state_.smoothed_raw_peak_per_sample_limiter =
+        claim_ss_labelled(*state_.frame_pool, "smoothed_raw_peak_per_sample_limiter");
+    state_.smooth_peak_per_sample = claim_ss_labelled(*state_.frame_pool, "smooth_peak_per_sample");
     build_curve_tables();
 
     // Makeup gain from the ratio shape, the density and the feedback.
@@ -222,8 +227,9 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
         cr = 0.5f - 0.5f / r;
     const float D = 8.685889f * std::log(std::max(0.01f, p.density));
     const float f = p.feedback;
-    makeup_gain = 1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * f * f));
-    stage_output_gain = p.drive * p.output_level * p.density * makeup_gain;
+    state_.makeup_gain =
+        1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * f * f));
+    state_.stage_output_gain = p.drive * p.output_level * p.density * state_.makeup_gain;
 
     compute_frame_coefficients();
     if (settings_.alternative_path != 0) {
@@ -240,11 +246,13 @@ void SpectralDynamicsBand::build_curve_tables() {
     const float k = 1.0f / std::pow(10.0f, 0.05f * p.knee);
     // A threshold below 0.01 is taken as 0.01, as in the kernel's threshold,
     // so that no curve divides by zero.
-    const float T = std::max(0.01f, p.threshold) * threshold_factor * detection_factor;
-    if (e == curve_cache[0] && k == curve_cache[1] && T == curve_cache[2]) return;
-    curve_cache = {e, k, T};
+    const float T =
+        std::max(0.01f, p.threshold) * state_.threshold_factor * state_.detection_factor;
+    if (e == state_.curve_cache[0] && k == state_.curve_cache[1] && T == state_.curve_cache[2])
+        return;
+    state_.curve_cache = {e, k, T};
     for (int32_t i = 0; i < kSdbCurve; ++i)
-        ratio_curve[static_cast<std::size_t>(i)] = std::pow(i / 128.0f, e);
+        state_.ratio_curve[static_cast<std::size_t>(i)] = std::pow(i / 128.0f, e);
     float P;
     float Q;
     if (k > 0.0f) {
@@ -262,7 +270,7 @@ void SpectralDynamicsBand::build_curve_tables() {
         const float s = 0.5f * std::max(0.0f, std::min(2.0f, 1.0f - t));
         const float w = std::pow(s, 1.0f - 0.70710677f * s);
         const float c = std::min(w + (1.0f - w) * k, x == 0.0f ? 1.0f : k / x);
-        knee_curve[static_cast<std::size_t>(i)] = std::pow(c, e);
+        state_.knee_curve[static_cast<std::size_t>(i)] = std::pow(c, e);
     }
 }
 
@@ -299,26 +307,27 @@ float head_weight(float f) {
 void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
     const BandDynamicsParams& p = params_;
     const int32_t N = fft_size;
-    const bool same = rate == cached_rate && N == cached_size && p.bs1770_head == cached_head &&
-                      p.bs1770_bass == cached_bass && p.peq_on == cached_peq_on &&
-                      (p.peq_on == 0 || peq.version == cached_peq_version);
+    const bool same = rate == state_.cached_rate && N == state_.cached_size &&
+                      p.bs1770_head == state_.cached_head && p.bs1770_bass == state_.cached_bass &&
+                      p.peq_on == state_.cached_peq_on &&
+                      (p.peq_on == 0 || peq.version == state_.cached_peq_version);
     if (same) return;
-    cached_rate = rate;
-    cached_size = N;
-    cached_head = p.bs1770_head;
-    cached_bass = p.bs1770_bass;
-    cached_peq_on = p.peq_on;
-    if (p.peq_on != 0) cached_peq_version = peq.version;
+    state_.cached_rate = rate;
+    state_.cached_size = N;
+    state_.cached_head = p.bs1770_head;
+    state_.cached_bass = p.bs1770_bass;
+    state_.cached_peq_on = p.peq_on;
+    if (p.peq_on != 0) state_.cached_peq_version = peq.version;
     // Fills bins 0 .. N/2 (the top bin by the same rule as the others).
-    log_curve_to_bins(peq, rate, N, peq_bin_db.data(), 0);
+    log_curve_to_bins(peq, rate, N, state_.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
         const float f = step * static_cast<float>(i);
         float weight = (p.bs1770_bass != 0 ? bass_weight(f) : 1.0f) *
                        (p.bs1770_head != 0 ? head_weight(f) : 1.0f);
         if (p.peq_on != 0)
-            weight *= std::pow(10.0f, 0.05f * peq_bin_db[static_cast<std::size_t>(i)]);
-        bin_weight[static_cast<std::size_t>(i)] = weight;
+            weight *= std::pow(10.0f, 0.05f * state_.peq_bin_db[static_cast<std::size_t>(i)]);
+        state_.bin_weight[static_cast<std::size_t>(i)] = weight;
     }
 }
 
@@ -338,7 +347,8 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     a.fast_attack_coef = static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, F)));
     const float kf = std::pow(10.0f, std::max(0.0f, p.knee) * 0.05f);
     const float r = 1.0f / kf;
-    const float T = std::max(0.01f, p.threshold) * threshold_factor * detection_factor;
+    const float T =
+        std::max(0.01f, p.threshold) * state_.threshold_factor * state_.detection_factor;
     a.effective_threshold = T;
     a.knee_low = T * r;
     a.knee_high = T / r;
@@ -352,16 +362,16 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const double G = rise(static_cast<double>(Tr / s.fast_release_speedup));
     a.release_rate = static_cast<float>(C * (1.0 - d));
     a.fast_release_rate = static_cast<float>(G * (1.0 - d));
-    gass_rise = static_cast<float>(d * C);
-    fast_gass_rise = static_cast<float>(d * G);
-    limiter_release_factor = static_cast<float>(1.0 + rise(s.limiter_max_release_ms));
-    stored_release_speed = s.dynamic_release_speed;
-    stored_release_to_0db = s.dynamic_release_to_0db;
+    state_.gass_rise = static_cast<float>(d * C);
+    state_.fast_gass_rise = static_cast<float>(d * G);
+    state_.limiter_release_factor = static_cast<float>(1.0 + rise(s.limiter_max_release_ms));
+    state_.stored_release_speed = s.dynamic_release_speed;
+    state_.stored_release_to_0db = s.dynamic_release_to_0db;
     a.gate_reciprocal = p.gate_level > 0.0f ? 1.0f / p.gate_level : 1e12f;
     const float Hs = s.soft_release_start * s.fixed_factor_b * sa;
     a.soft_release_step = Hs != 0.0f ? 1000.0f / Hs / rate : 1.0f;
-    a.output_gain = p.density * p.drive * p.output_level * makeup_gain;
-    frame_args = a;
+    a.output_gain = p.density * p.drive * p.output_level * state_.makeup_gain;
+    state_.frame_args = a;
     build_ratio_tables(a);
 }
 
@@ -376,12 +386,14 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
         float coef;
         bool attack;
     };
-    const Build builds[4] = {
-        {&main_tables.attack, &main_tables.attack_key, s.attack_gamma, a.attack_coef, true},
-        {&main_tables.release, &main_tables.release_key, s.release_gamma, a.release_rate, false},
-        {&fast_tables.attack, &fast_tables.attack_key, s.attack_gamma, a.fast_attack_coef, true},
-        {&fast_tables.release, &fast_tables.release_key, s.release_gamma, a.fast_release_rate,
-         false}};
+    const Build builds[4] = {{&state_.main_tables.attack, &state_.main_tables.attack_key,
+                              s.attack_gamma, a.attack_coef, true},
+                             {&state_.main_tables.release, &state_.main_tables.release_key,
+                              s.release_gamma, a.release_rate, false},
+                             {&state_.fast_tables.attack, &state_.fast_tables.attack_key,
+                              s.attack_gamma, a.fast_attack_coef, true},
+                             {&state_.fast_tables.release, &state_.fast_tables.release_key,
+                              s.release_gamma, a.fast_release_rate, false}};
     for (int32_t i = 0; i < 4; ++i) {
         const Build& b = builds[i];
         auto& key = *b.key;
@@ -401,12 +413,12 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
 
 void SpectralDynamicsBand::link_channel_levels() {
     const float s = params_.channel_separation;
-    const int32_t n = frame_channels;
+    const int32_t n = state_.frame_channels;
     if (s >= 1.0f || n <= 1) return;
     const int32_t N = fft_size;
-    for (float* rows : {smooth_peak_per_sample, raw_peak_per_sample}) {
+    for (float* rows : {state_.smooth_peak_per_sample, state_.raw_peak_per_sample}) {
         for (int32_t k = 0; k < N; ++k) {
-            if (max_linking != 0) {
+            if (state_.max_linking != 0) {
                 float M = 0.0f;
                 for (int32_t c = 0; c < n; ++c)
                     M = std::max(M, rows[static_cast<std::size_t>(c) * kSdbRun + k]);
@@ -431,13 +443,13 @@ void SpectralDynamicsBand::link_channel_levels() {
 }
 
 void SpectralDynamicsBand::hold_and_link_gains() {
-    const int32_t n = frame_channels;
+    const int32_t n = state_.frame_channels;
     const int32_t N = fft_size;
     const int32_t la = trunc_clamped(0.001f * rate * settings_.look_ahead_ms + 0.5f, 0, 1 << 20);
     const int32_t h = 8 * ((la + 4) / 8);
     if (h > 0) {
         for (int32_t c = 0; c < n; ++c) {
-            float* g = gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+            float* g = state_.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
             for (int32_t k = 0; k < N - h; ++k) g[k] = std::max(g[k], g[k + h]);
             const float v = g[N - 1];
             for (int32_t k = std::max(0, N - h); k < N; ++k) g[k] = std::max(g[k], v);
@@ -447,17 +459,17 @@ void SpectralDynamicsBand::hold_and_link_gains() {
     if (s >= 1.0f || n <= 1) return;
     for (int32_t k = 0; k < N; ++k) {
         if (n == 2) {
-            float& g0 = gain[static_cast<std::size_t>(k)];
-            float& g1 = gain[static_cast<std::size_t>(kSdbRun + k)];
+            float& g0 = state_.gain[static_cast<std::size_t>(k)];
+            float& g1 = state_.gain[static_cast<std::size_t>(kSdbRun + k)];
             const float m = (1.0f - s) * std::min(g0, g1);
             g0 = s * g0 + m;
             g1 = s * g1 + m;
         } else {
             float m = 10.0f;
             for (int32_t c = 0; c < n; ++c)
-                m = std::min(m, gain[static_cast<std::size_t>(c) * kSdbRun + k]);
+                m = std::min(m, state_.gain[static_cast<std::size_t>(c) * kSdbRun + k]);
             for (int32_t c = 0; c < n; ++c) {
-                float& g = gain[static_cast<std::size_t>(c) * kSdbRun + k];
+                float& g = state_.gain[static_cast<std::size_t>(c) * kSdbRun + k];
                 g = s * g + (1.0f - s) * m;
             }
         }
@@ -465,43 +477,45 @@ void SpectralDynamicsBand::hold_and_link_gains() {
 }
 
 void SpectralDynamicsBand::apply_held_gain(int32_t channel, uint8_t use_burst) {
-    if (channel < 0 || channel >= kChannels || out_block == nullptr) return;
+    if (channel < 0 || channel >= kChannels || state_.out_block == nullptr) return;
     const int32_t N = fft_size;
     if (N <= 0) return;
     const std::size_t run = static_cast<std::size_t>(channel) * kSdbRun;
-    float* G = (use_burst != 0 ? burst_gain.data() : gain.data()) + run;
+    float* G = (use_burst != 0 ? state_.burst_gain.data() : state_.gain.data()) + run;
     for (int32_t i = N - 2; i >= 0; --i) G[i] = std::min(G[i], G[i + 1] * 1.0075f);
-    float* x = out_block + run;
+    float* x = state_.out_block + run;
     float h = G[0];
     for (int32_t i = 0; i < N; ++i) {
         h = std::min(G[i], h * 1.0075f);
-        x[i] = x[i] * (stage_output_gain * h);
+        x[i] = x[i] * (state_.stage_output_gain * h);
     }
-    spread_gain_readout[static_cast<std::size_t>(channel)] =
-        G[std::clamp(frame_size - frame_overlap, 0, N - 1)];
+    state_.spread_gain_readout[static_cast<std::size_t>(channel)] =
+        G[std::clamp(state_.frame_size - state_.frame_overlap, 0, N - 1)];
 }
 
 void SpectralDynamicsBand::release_frame() {
-    if (frame_pool != nullptr) {
-        for (float** b : {&raw_peak_per_sample, &smoothed_raw_peak_per_sample_limiter,
-                          &smooth_peak_per_sample}) {
-            if (*b != nullptr) release_ss_forward(*frame_pool, *b);
+    if (state_.frame_pool != nullptr) {
+        for (float** b : {&state_.raw_peak_per_sample, &state_.smoothed_raw_peak_per_sample_limiter,
+                          &state_.smooth_peak_per_sample}) {
+            if (*b != nullptr) release_ss_forward(*state_.frame_pool, *b);
             *b = nullptr;
         }
     }
-    raw_peak_per_sample = nullptr;
-    smoothed_raw_peak_per_sample_limiter = nullptr;
-    smooth_peak_per_sample = nullptr;
-    out_block = nullptr;
+    state_.raw_peak_per_sample = nullptr;
+    state_.smoothed_raw_peak_per_sample_limiter = nullptr;
+    state_.smooth_peak_per_sample = nullptr;
+    state_.out_block = nullptr;
     publish_meters();
 }
 
 // ------------------------------------------------------------ dispatcher
 
 KernelArgs SpectralDynamicsBand::kernel_args(int32_t channel, uint8_t store_mode) const {
-    KernelArgs a = frame_args;
+    KernelArgs a = state_.frame_args;
     a.channel = channel;
     a.store_mode = store_mode;
+    a.frame_length = fft_size;
+    a.sample_rate = rate;
     return a;
 }
 
@@ -519,19 +533,20 @@ KernelSwitches SpectralDynamicsBand::kernel_switches(uint8_t store_mode) const {
 }
 
 void SpectralDynamicsBand::process_channel(int32_t channel, uint8_t store_mode) {
-    if (channel < 0 || channel >= kChannels || out_block == nullptr) return;
+    if (channel < 0 || channel >= kChannels || state_.out_block == nullptr) return;
     const SpectralDynamicsSettings& s = settings_;
     const BandDynamicsParams& p = params_;
     const int32_t N = fft_size;
-    float* x = out_block + static_cast<std::size_t>(channel) * kSdbRun;
-    const float* sp = smooth_peak_per_sample + static_cast<std::size_t>(channel) * kSdbRun;
+    float* x = state_.out_block + static_cast<std::size_t>(channel) * kSdbRun;
+    const float* sp = state_.smooth_peak_per_sample + static_cast<std::size_t>(channel) * kSdbRun;
     if (s.normalize_only != 0) {
         for (int32_t k = 0; k < N; ++k)
-            x[k] = x[k] * (makeup_gain * 8192.0f / std::max(1024.0f, sp[k])) * p.drive * p.density;
+            x[k] = x[k] * (state_.makeup_gain * 8192.0f / std::max(1024.0f, sp[k])) * p.drive *
+                   p.density;
         return;
     }
     if (s.peak_times_window != 0) {
-        for (int32_t k = 0; k < N; ++k) x[k] = sp[k] * window_5[k];
+        for (int32_t k = 0; k < N; ++k) x[k] = sp[k] * state_.window_5[k];
         return;
     }
     if (s.alternative_path != 0) {
@@ -539,26 +554,33 @@ void SpectralDynamicsBand::process_channel(int32_t channel, uint8_t store_mode) 
         return;
     }
     const KernelSwitches k = kernel_switches(store_mode);
-    kernel_instance(k.number())(*this, kernel_args(channel, store_mode));
+    kernel_instance(k.number())(state_, settings_, params_, kernel_args(channel, store_mode));
 }
 
 // ------------------------------------------------------------ look-ahead
 
 void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain,
                                                  int32_t look_ahead) {
-    const int32_t N = fft_size;
-    const int32_t hop = N - std::clamp(frame_overlap, 0, N);
+    vantrel::spread_and_apply_gain(state_, settings_, params_, fft_size, channel, out_gain,
+                                   look_ahead);
+}
+
+void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+                           const BandDynamicsParams& params, int32_t frame_length, int32_t channel,
+                           float out_gain, int32_t look_ahead) {
+    const int32_t N = frame_length;
+    const int32_t hop = N - std::clamp(state.frame_overlap, 0, N);
     const std::size_t run = static_cast<std::size_t>(channel) * kSdbRun;
-    float* w = burst_gain.data() + run;
-    const float* v = smoothed_raw_peak_per_sample_limiter + run;
-    const float* p = smooth_peak_per_sample + run;
-    float* x = out_block + run;
-    const float lim = params_.limit_level / std::max(0.01f, makeup_gain);
-    const float J = limiter_release_factor;
-    const bool spread = settings_.spread_gain != 0;
+    float* w = state.burst_gain.data() + run;
+    const float* v = state.smoothed_raw_peak_per_sample_limiter + run;
+    const float* p = state.smooth_peak_per_sample + run;
+    float* x = state.out_block + run;
+    const float lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    const float J = state.limiter_release_factor;
+    const bool spread = settings.spread_gain != 0;
     const int32_t la = std::max(0, look_ahead);
-    float h = limiter_gain[static_cast<std::size_t>(channel)];
-    float mlg = min_limiter_gain[static_cast<std::size_t>(channel)];
+    float h = state.limiter_gain[static_cast<std::size_t>(channel)];
+    float mlg = state.min_limiter_gain[static_cast<std::size_t>(channel)];
     auto sample = [&](int32_t k) {
         const int32_t j = std::min(N - 1, k + la);
         const float m = std::min(w[k], w[j]);
@@ -572,9 +594,9 @@ void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain
             x[k] = out_gain * h * m * x[k];
     };
     for (int32_t k = 0; k < hop; ++k) sample(k);
-    limiter_gain[static_cast<std::size_t>(channel)] = h;
+    state.limiter_gain[static_cast<std::size_t>(channel)] = h;
     for (int32_t k = hop; k < N; ++k) sample(k);
-    min_limiter_gain[static_cast<std::size_t>(channel)] = mlg;
+    state.min_limiter_gain[static_cast<std::size_t>(channel)] = mlg;
     if (!spread) return;
     float a = w[N - 1];
     for (int32_t k = N - 1; k >= 0; --k) {
@@ -587,17 +609,46 @@ void SpectralDynamicsBand::spread_and_apply_gain(int32_t channel, float out_gain
     }
 }
 
+void SpectralDynamicsBand::seed_gain_state(int32_t c, float slow_gain, float fast_gain,
+                                           float fast_gain_prev) {
+    if (c < 0 || c >= kChannels) return;
+    const auto ch = static_cast<std::size_t>(c);
+    state_.slow_gain[ch] = slow_gain;
+    state_.fast_gain[ch] = fast_gain;
+    state_.fast_gain_prev[ch] = fast_gain_prev;
+}
+
+void SpectralDynamicsBand::seed_channel_levels(int32_t c, float raw_peak, float smooth_peak,
+                                               float limiter_envelope) {
+    if (c < 0 || c >= kChannels || state_.raw_peak_per_sample == nullptr) return;
+    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
+    const int32_t n = std::clamp(fft_size, 0, kSdbRun);
+    std::fill_n(state_.raw_peak_per_sample + run, n, raw_peak);
+    std::fill_n(state_.smooth_peak_per_sample + run, n, smooth_peak);
+    std::fill_n(state_.smoothed_raw_peak_per_sample_limiter + run, n, limiter_envelope);
+}
+
+void SpectralDynamicsBand::seed_statistics(int32_t c, float min_limiter_gain, int32_t gain_class,
+                                           uint64_t count) {
+    if (c < 0 || c >= kChannels || gain_class < 0 || gain_class >= kSdbHistogram) return;
+    const auto ch = static_cast<std::size_t>(c);
+    state_.min_limiter_gain[ch] = min_limiter_gain;
+    state_.gain_histogram[ch][static_cast<std::size_t>(gain_class)] += count;
+    state_.histogram_total[ch] += count;
+}
+
 void SpectralDynamicsBand::publish_meters() {
     const bool restart = meter.restart_hold.take();
     const bool medians = meter.refresh_median.take();
     for (int c = 0; c < BandMeter::kChannels && c < kChannels; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        meter.first[i].set(slow_gain_readout[i]);
-        meter.second[i].set(out_gain_readout[i]);
-        meter.hold[i].set(min_limiter_gain[i]);
-        if (restart) min_limiter_gain[i] = 1.0f;
+        meter.first[i].set(state_.slow_gain_readout[i]);
+        meter.second[i].set(state_.out_gain_readout[i]);
+        meter.hold[i].set(state_.min_limiter_gain[i]);
+        if (restart) state_.min_limiter_gain[i] = 1.0f;
         if (medians)
-            meter.median[i].set(histogram_median_of(gain_histogram[i].data(), histogram_total[i]));
+            meter.median[i].set(
+                histogram_median_of(state_.gain_histogram[i].data(), state_.histogram_total[i]));
     }
     meter.published();
 }

@@ -80,6 +80,8 @@ struct KernelArgs {
     float fast_release_rate = 0.0f;
     float attack_coef = 0.0f;
     float fast_attack_coef = 0.0f;
+    int32_t frame_length = 0;  // N, the samples of the frame
+    float sample_rate = 0.0f;
 };
 
 // The switches of one kernel instance and its place in the family.
@@ -111,8 +113,12 @@ static_assert(offsetof(GainTableSet, attack_key) ==
               offsetof(GainTableSet, release) + sizeof(float) * kSdbRatioTable);
 static_assert(offsetof(GainTableSet, release_key) == offsetof(GainTableSet, attack_key) + 8);
 
-class SpectralDynamicsBand;
-using KernelInstance = void (*)(SpectralDynamicsBand&, const KernelArgs&);
+// A kernel call works on the band's state with the band's settings copy,
+// its compressor parameters and the call's arguments.
+struct SpectralDynamicsState;
+using KernelInstance = void (*)(SpectralDynamicsState& state,
+                                const SpectralDynamicsSettings& settings,
+                                const BandDynamicsParams& params, const KernelArgs& args);
 
 // The 144 members of the kernel family in their numbering, with their names
 // ("spectral_dynamics_kernel_e0_d0_s1_c1_x1_r1" ...). The 24 pairs with gass
@@ -120,73 +126,13 @@ using KernelInstance = void (*)(SpectralDynamicsBand&, const KernelArgs&);
 KernelInstance kernel_instance(int32_t number);
 const char* kernel_instance_name(int32_t number);
 
-class SpectralDynamicsBand : public ChainModule {
-public:
-    static constexpr int32_t kChannels = kSdbChannels;
+// The working state of a band: the readouts, the per-channel states carried
+// from frame to frame, the per-sample rows, the gain histograms, the tables
+// with the keys they were built from, the coefficients the dispatcher stores
+// for the kernel, the alternative path's states and the frame's fields. The
+// band holds it privately and hands it to its kernel.
+struct SpectralDynamicsState {
     using ChannelFloats = std::array<float, kSdbChannels>;
-
-    // Takes a copy of the settings record (none: the band processes
-    // nothing until a set-up step hands it one); `band_params` is the record
-    // of compressor parameters it is paired with (defaults when null).
-    explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
-                                  const BandDynamicsParams* band_params = nullptr);
-    ~SpectralDynamicsBand() override;
-
-    void reset() override;
-    // Clears the gain histograms and their cached medians.
-    void clear_channel_states();
-    // The set-up step (outside the processing threads, no frame in the
-    // band): copies of the band's settings and of the compressor parameters
-    // it is paired with and, with the stream's `format`, the detector's bin
-    // weighting for its frame size and rate, so that the frames find it
-    // built. Frames run with the copies the latest set-up took; a record
-    // rewritten afterwards changes nothing until the next set-up.
-    void prepare(const SpectralDynamicsSettings& band_settings,
-                 const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
-    const SpectralDynamicsSettings& settings() const { return settings_; }
-    const BandDynamicsParams& parameters() const { return params_; }
-
-    // The stage call: one frame of the block in place. A positive `target`
-    // in the call is the threshold factor (the AGC's maximum volume at AG-C);
-    // otherwise the factor is 1.0.
-    void process(const DynamicsCall& call);
-    // The band's output gain (linear): drive x output level x density x
-    // makeup gain of the last frame.
-    float output_gain() const { return stage_output_gain; }
-
-    // One frame of `channels` channels of `block` in place; `toggle` is the
-    // caller's channel-order byte.
-    void process_frame(const ModuleContextPair* context, const StreamFormat& format, float* block,
-                       int32_t channels, uint8_t* toggle);
-
-    // The frame operations. `prepare_frame` returns false (and claims
-    // nothing) when the frame cannot be processed: no pool or windows, or a
-    // frame outside 16 .. 4096 samples.
-    bool prepare_frame(const ModuleContextPair* context, const StreamFormat& format, float* block,
-                       int32_t channels);
-    void set_fft_order(int32_t order);
-    void update_bin_weighting(const EqualizerCurve& peq);
-    void analyze_channel(int32_t channel);
-    void link_channel_levels();
-    void process_channel(int32_t channel, uint8_t store_mode);
-    void process_channel_alternative(int32_t channel);
-    void hold_and_link_gains();
-    // A gain the kernel left in the band (`burst_gain` when `use_burst` is
-    // set, else `gain`), applied to the channel of the output buffer by a
-    // container: slope-limited backward in place (at most 1.0075 per sample
-    // going back), then forward as it is applied with the output gain.
-    void apply_held_gain(int32_t channel, uint8_t use_burst);
-    void release_frame();
-    void spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead);
-
-    // The kernel's arguments for a channel of this frame (the dispatcher's
-    // coefficients) and the instance the settings select.
-    KernelArgs kernel_args(int32_t channel, uint8_t store_mode) const;
-    KernelSwitches kernel_switches(uint8_t store_mode) const;
-
-    // The median class of the channel's gain histogram / 128, recomputed on
-    // every ninth call.
-    float median_gain(int32_t channel);
 
     // ----- readouts and per-channel states
     ChannelFloats slow_gain_readout{};
@@ -196,12 +142,6 @@ public:
     ChannelFloats dynamics_factor_readout{};
     float threshold_factor = 1.0f;
     float stage_output_gain = 1.0f;
-    // Display meter, published as each frame is released: per channel the
-    // slow gain, the output gain and the lowest limiter gain since the
-    // statistics last took it (their request restarts it at 1.0), and on
-    // request the medians of the gain histograms.
-    BandMeter meter;
-    void publish_meters();
 
     ChannelFloats slow_gain{};
     ChannelFloats fast_gain{};
@@ -304,8 +244,129 @@ public:
     float detection_factor = 1.0f;
     float makeup_gain = 1.0f;
     KernelArgs frame_args;  // the channel-independent coefficients of this frame
+};
+
+// The look-ahead limiter over the channel's blended gains (the burst-gain
+// row), each the lower of its own and the one `look_ahead` samples ahead,
+// applied to the band signal with `out_gain`; where the settings spread the
+// gain, the limited gains are first slope-limited (at most 1.0075 per
+// sample, backward, then forward as they are applied).
+void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+                           const BandDynamicsParams& params, int32_t frame_length, int32_t channel,
+                           float out_gain, int32_t look_ahead);
+
+class SpectralDynamicsBand : public ChainModule {
+public:
+    static constexpr int32_t kChannels = kSdbChannels;
+    using ChannelFloats = SpectralDynamicsState::ChannelFloats;
+
+    // Takes a copy of the settings record (none: the band processes
+    // nothing until a set-up step hands it one); `band_params` is the record
+    // of compressor parameters it is paired with (defaults when null).
+    explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
+                                  const BandDynamicsParams* band_params = nullptr);
+    ~SpectralDynamicsBand() override;
+
+    void reset() override;
+    // Clears the gain histograms and their cached medians.
+    void clear_channel_states();
+    // The set-up step (outside the processing threads, no frame in the
+    // band): copies of the band's settings and of the compressor parameters
+    // it is paired with and, with the stream's `format`, the detector's bin
+    // weighting for its frame size and rate, so that the frames find it
+    // built. Frames run with the copies the latest set-up took; a record
+    // rewritten afterwards changes nothing until the next set-up.
+    void prepare(const SpectralDynamicsSettings& band_settings,
+                 const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
+    const SpectralDynamicsSettings& settings() const { return settings_; }
+    const BandDynamicsParams& parameters() const { return params_; }
+
+    // The stage call: one frame of the block in place. A positive `target`
+    // in the call is the threshold factor (the AGC's maximum volume at AG-C);
+    // otherwise the factor is 1.0.
+    void process(const DynamicsCall& call);
+    // The band's output gain (linear): drive x output level x density x
+    // makeup gain of the last frame.
+    float output_gain() const { return state_.stage_output_gain; }
+
+    // One frame of `channels` channels of `block` in place; `toggle` is the
+    // caller's channel-order byte.
+    void process_frame(const ModuleContextPair* context, const StreamFormat& format, float* block,
+                       int32_t channels, uint8_t* toggle);
+
+    // The frame operations. `prepare_frame` returns false (and claims
+    // nothing) when the frame cannot be processed: no pool or windows, or a
+    // frame outside 16 .. 4096 samples.
+    bool prepare_frame(const ModuleContextPair* context, const StreamFormat& format, float* block,
+                       int32_t channels);
+    void set_fft_order(int32_t order);
+    void update_bin_weighting(const EqualizerCurve& peq);
+    void analyze_channel(int32_t channel);
+    void link_channel_levels();
+    void process_channel(int32_t channel, uint8_t store_mode);
+    void process_channel_alternative(int32_t channel);
+    void hold_and_link_gains();
+    // A gain the kernel left in the band (`burst_gain` when `use_burst` is
+    // set, else `gain`), applied to the channel of the output buffer by a
+    // container: slope-limited backward in place (at most 1.0075 per sample
+    // going back), then forward as it is applied with the output gain.
+    void apply_held_gain(int32_t channel, uint8_t use_burst);
+    void release_frame();
+    void spread_and_apply_gain(int32_t channel, float out_gain, int32_t look_ahead);
+
+    // What the owner reads and writes of the band's rows: the gain the
+    // kernel left for channel c, the row where the owner writes the channel's
+    // coupled gains (the burst-gain row, which apply_held_gain then applies
+    // with `use_burst` set), and the row apply_held_gain applies (coupled or
+    // own), which the owner may adjust in place.
+    const float* gain_row(int32_t c) const {
+        return state_.gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+    }
+    float* coupled_gain_row(int32_t c) {
+        return state_.burst_gain.data() + static_cast<std::size_t>(c) * kSdbRun;
+    }
+    float* applied_gain_row(int32_t c, bool coupled) {
+        return (coupled ? state_.burst_gain.data() : state_.gain.data()) +
+               static_cast<std::size_t>(c) * kSdbRun;
+    }
+    // The whole working state, for tests that check it.
+    const SpectralDynamicsState& state() const { return state_; }
+    // Seeding calls for tests that start from a state no short programme
+    // reaches: the channel's gain states carried to the next frame (a
+    // corrupted state, say); the channel's three level rows of the open frame
+    // (raw peak, smooth peak, the limiter's look-ahead envelope) set to
+    // constants; the channel's lowest limiter gain with `count` gains of
+    // class `gain_class` (0 .. 127) added to its histogram.
+    void seed_gain_state(int32_t c, float slow_gain, float fast_gain, float fast_gain_prev);
+    void seed_channel_levels(int32_t c, float raw_peak, float smooth_peak, float limiter_envelope);
+    void seed_statistics(int32_t c, float min_limiter_gain, int32_t gain_class, uint64_t count);
+    // Runs `kernel` (a kernel instance, or a callable of its shape) on the
+    // band's state with the band's settings copy and parameters, as
+    // process_channel runs the member the settings select, so that a test
+    // can compare a kernel of its choosing with the family's members.
+    template <typename Kernel>
+    void run_kernel(Kernel&& kernel, const KernelArgs& args) {
+        kernel(state_, settings_, params_, args);
+    }
+
+    // The kernel's arguments for a channel of this frame (the dispatcher's
+    // coefficients) and the instance the settings select.
+    KernelArgs kernel_args(int32_t channel, uint8_t store_mode) const;
+    KernelSwitches kernel_switches(uint8_t store_mode) const;
+
+    // The median class of the channel's gain histogram / 128, recomputed on
+    // every ninth call.
+    float median_gain(int32_t channel);
+
+    // Display meter, published as each frame is released: per channel the
+    // slow gain, the output gain and the lowest limiter gain since the
+    // statistics last took it (their request restarts it at 1.0), and on
+    // request the medians of the gain histograms.
+    BandMeter meter;
+    void publish_meters();
 
 private:
+    SpectralDynamicsState state_;
     // The set-up step's copies of the band's records.
     SpectralDynamicsSettings settings_{};
     BandDynamicsParams params_{};

@@ -25,14 +25,15 @@ namespace {
 constexpr int32_t kMembers = 144;
 
 template <int32_t N>
-void member(SpectralDynamicsBand& b, const KernelArgs& a) {
+void member(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+            const BandDynamicsParams& params, const KernelArgs& a) {
     constexpr int E = N / 48;
     constexpr int D = (N / 16) % 3;
     constexpr bool S = ((N >> 3) & 1) == 0;
     constexpr bool C = ((N >> 2) & 1) == 0;
     constexpr bool X = D != 1 && ((N >> 1) & 1) == 0;
     constexpr bool R = (N & 1) == 0;
-    sdk::kernel<E, D, S, C, X, R>(b, a);
+    sdk::kernel<E, D, S, C, X, R>(state, settings, params, a);
 }
 
 template <std::size_t... I>

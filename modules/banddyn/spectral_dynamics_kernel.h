@@ -45,11 +45,11 @@ inline float curve_at(const float* table, float j) {
 }
 
 // The compressor's target gain for a level x > 0.
-[[gnu::always_inline]] inline float static_gain(const SpectralDynamicsBand& b, float x, float kl,
-                                                float kh, float thr) {
-    if (x >= kh) return curve_at(b.ratio_curve.data(), 128.0f * thr * fast_reciprocal(x));
-    if (x <= kl) return b.ratio_curve[128];
-    return curve_at(b.knee_curve.data(), 128.0f * x * fast_reciprocal(kh));
+[[gnu::always_inline]] inline float static_gain(const SpectralDynamicsState& state, float x,
+                                                float kl, float kh, float thr) {
+    if (x >= kh) return curve_at(state.ratio_curve.data(), 128.0f * thr * fast_reciprocal(x));
+    if (x <= kl) return state.ratio_curve[128];
+    return curve_at(state.knee_curve.data(), 128.0f * x * fast_reciprocal(kh));
 }
 
 // What a member's family changes beyond its six switches. The members with
@@ -95,10 +95,11 @@ struct StepTables {
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, gate term q2.
 template <int D, bool X, bool Hold>
-[[gnu::always_inline]] inline void step(const SpectralDynamicsBand& b, const KernelArgs& a,
-                                        const StepTables& t, float& G, float& y, float& z, float A,
-                                        float B, float q2) {
-    const float Ga = static_gain(b, A, a.knee_low, a.knee_high, a.effective_threshold);
+[[gnu::always_inline]] inline void step(const SpectralDynamicsState& state,
+                                        const SpectralDynamicsSettings& settings,
+                                        const KernelArgs& a, const StepTables& t, float& G,
+                                        float& y, float& z, float A, float B, float q2) {
+    const float Ga = static_gain(state, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
         const float rho = G * fast_reciprocal(Ga);
         G = G * gain_law_lookup<Hold>(t.attack, rho);
@@ -113,11 +114,11 @@ template <int D, bool X, bool Hold>
         y = 0.0f;
         z = 0.0f;
     } else if constexpr (D != 1) {
-        const float Gb = static_gain(b, B, a.knee_low, a.knee_high, a.effective_threshold);
+        const float Gb = static_gain(state, B, a.knee_low, a.knee_high, a.effective_threshold);
         if (Gb > G) {
             float rho;
             if constexpr (X) {
-                const float s0 = b.stored_release_to_0db;
+                const float s0 = state.stored_release_to_0db;
                 rho = fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0);
             } else {
                 rho = Gb * fast_reciprocal(G);
@@ -125,11 +126,11 @@ template <int D, bool X, bool Hold>
             const float law = gain_law_lookup<Hold>(t.release, rho);
             float delta;
             if constexpr (X) {
-                const float s1 = b.stored_release_speed;
+                const float s1 = state.stored_release_speed;
                 delta = y * ((1.0f - s1) * t.release_rate +
-                             s1 * q2 * (1.0f + b.settings().inertia * z) * law);
+                             s1 * q2 * (1.0f + settings.inertia * z) * law);
             } else {
-                delta = y * q2 * (1.0f + b.settings().inertia * z) * law;
+                delta = y * q2 * (1.0f + settings.inertia * z) * law;
             }
             z = z + delta;
             G = std::min(G * (1.0f + delta), Gb);
@@ -186,11 +187,11 @@ inline int32_t gain_class(float g, uint32_t d) {
 // One count of gain g in channel c's histogram, dithered by the next draw
 // of the band's generator.
 template <bool NanInClassZero>
-inline void count_gain(SpectralDynamicsBand& b, int32_t c, float g) {
-    const uint32_t s = b.advance_random_state();
+inline void count_gain(SpectralDynamicsState& state, int32_t c, float g) {
+    const uint32_t s = state.advance_random_state();
     const int32_t cls = gain_class<NanInClassZero>(g, (s >> 16) & 0x7FFFu);
-    ++b.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
-    ++b.histogram_total[static_cast<std::size_t>(c)];
+    ++state.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
+    ++state.histogram_total[static_cast<std::size_t>(c)];
 }
 
 // One channel's frame as every step of a call sees it: the rows of the
@@ -215,28 +216,30 @@ struct Frame {
 };
 
 template <bool S>
-inline Frame frame_of(SpectralDynamicsBand& b, const KernelArgs& a) {
+inline Frame frame_of(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+                      const BandDynamicsParams& params, const KernelArgs& a) {
     Frame f;
     f.c = a.channel;
-    f.N = b.fft_size;
-    f.L = std::clamp(b.frame_overlap, 0, f.N);
+    f.N = a.frame_length;
+    f.L = std::clamp(state.frame_overlap, 0, f.N);
     f.hop = f.N - f.L;
     const std::size_t run = static_cast<std::size_t>(f.c) * kSdbRun;
-    f.r = b.raw_peak_per_sample + run;
-    f.p = b.smooth_peak_per_sample + run;
-    f.v = b.smoothed_raw_peak_per_sample_limiter + run;
-    f.x = b.out_block + run;
-    f.w = b.burst_gain.data() + run;
-    f.q = b.gain.data() + run;
-    const SpectralDynamicsSettings& st = b.settings();
-    f.fb = b.parameters().feedback;
-    f.lim = b.parameters().limit_level / std::max(0.01f, b.makeup_gain);
-    f.J = b.limiter_release_factor;
+    f.r = state.raw_peak_per_sample + run;
+    f.p = state.smooth_peak_per_sample + run;
+    f.v = state.smoothed_raw_peak_per_sample_limiter + run;
+    f.x = state.out_block + run;
+    f.w = state.burst_gain.data() + run;
+    f.q = state.gain.data() + run;
+    const SpectralDynamicsSettings& st = settings;
+    f.fb = params.feedback;
+    f.lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    f.J = state.limiter_release_factor;
     if constexpr (S) {
-        const float n = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
+        const float n = 0.001f * st.look_ahead_ms * a.sample_rate + 0.5f;
         f.la = n >= 1.0f ? static_cast<int32_t>(std::min(n, 1.0e6f)) : 0;
     }
-    f.pc = 1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
+    f.pc = 1.0f -
+           std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, a.sample_rate));
     return f;
 }
 
@@ -251,19 +254,19 @@ struct Carried {
     float h;             // limiter gain
 };
 
-inline Carried take_over(SpectralDynamicsBand& b, int32_t c) {
+inline Carried take_over(SpectralDynamicsState& state, int32_t c) {
     Carried s;
-    s.g = valid_gain(b.slow_gain[c]);
-    s.f = valid_gain(b.fast_gain[c]);
-    s.fp = valid_gain(b.fast_gain_prev[c]);
-    b.fast_gain_prev[c] = s.f;
+    s.g = valid_gain(state.slow_gain[c]);
+    s.f = valid_gain(state.fast_gain[c]);
+    s.fp = valid_gain(state.fast_gain_prev[c]);
+    state.fast_gain_prev[c] = s.f;
     s.g0 = s.g;
-    s.y = b.slow_ramp[c];
-    s.z = b.slow_release_acc[c];
-    s.yf = b.fast_ramp[c];
-    s.zf = b.fast_release_acc[c];
-    s.cb = b.burst_value[c];
-    s.h = b.limiter_gain[c];
+    s.y = state.slow_ramp[c];
+    s.z = state.slow_release_acc[c];
+    s.yf = state.fast_ramp[c];
+    s.zf = state.fast_release_acc[c];
+    s.cb = state.burst_value[c];
+    s.h = state.limiter_gain[c];
     return s;
 }
 
@@ -287,11 +290,13 @@ inline void build_peak_envelopes(const Frame& f) {
 // burst weight (how far the fast gain has dropped below the main gain and
 // its own previous frame) into w. Its state is stored at the hop.
 template <int E, int D, bool X, bool Hold>
-[[gnu::always_inline]] inline void fast_attack_loop(SpectralDynamicsBand& b, const KernelArgs& a,
-                                                    const Frame& fr, Carried& s) {
-    const StepTables t{b.fast_tables.attack.data(), b.fast_tables.release.data(),
-                       a.fast_release_rate, b.fast_gass_rise};
-    const float drop = b.settings().loud_burst_min_drop;
+[[gnu::always_inline]] inline void fast_attack_loop(SpectralDynamicsState& state,
+                                                    const SpectralDynamicsSettings& settings,
+                                                    const KernelArgs& a, const Frame& fr,
+                                                    Carried& s) {
+    const StepTables t{state.fast_tables.attack.data(), state.fast_tables.release.data(),
+                       a.fast_release_rate, state.fast_gass_rise};
+    const float drop = settings.loud_burst_min_drop;
     const float* r = fr.r;
     const float* p = fr.p;
     float* w = fr.w;
@@ -306,7 +311,7 @@ template <int E, int D, bool X, bool Hold>
             const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
-        step<D, X, Hold>(b, a, t, s.f, s.yf, s.zf, A, B, q2);
+        step<D, X, Hold>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
         const float u =
             2.0f * std::min(0.5f, std::max(0.0f, s.fp * fast_reciprocal(drop * s.f) - 1.0f));
         s.cb = std::max(0.0f, std::min(s.g0 * fast_reciprocal(s.f) - 1.0f, std::max(u, s.cb)));
@@ -316,10 +321,10 @@ template <int E, int D, bool X, bool Hold>
     };
     const int32_t c = fr.c;
     for (int32_t k = 0; k < fr.hop; ++k) sample(k);
-    b.fast_gain[c] = s.f;
-    b.fast_ramp[c] = s.yf;
-    b.burst_value[c] = s.cb;
-    b.fast_release_acc[c] = s.zf;
+    state.fast_gain[c] = s.f;
+    state.fast_ramp[c] = s.yf;
+    state.burst_value[c] = s.cb;
+    state.fast_release_acc[c] = s.zf;
     for (int32_t k = fr.hop; k < fr.N; ++k) sample(k);
 }
 
@@ -336,11 +341,13 @@ inline void hold_burst_weight(const Frame& fr) {
 // waits in w for the tail's limiter. The state, the readouts and one
 // histogram count are taken at the hop.
 template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInClassZero>
-[[gnu::always_inline]] inline void main_gain_loop(SpectralDynamicsBand& b, const KernelArgs& a,
-                                                  const Frame& fr, Carried& s) {
-    const StepTables t{b.main_tables.attack.data(), b.main_tables.release.data(), a.release_rate,
-                       b.gass_rise};
-    const float ratio = b.settings().fast_attack_ratio;
+[[gnu::always_inline]] inline void main_gain_loop(SpectralDynamicsState& state,
+                                                  const SpectralDynamicsSettings& settings,
+                                                  const KernelArgs& a, const Frame& fr,
+                                                  Carried& s) {
+    const StepTables t{state.main_tables.attack.data(), state.main_tables.release.data(),
+                       a.release_rate, state.gass_rise};
+    const float ratio = settings.fast_attack_ratio;
     const bool in_loop_limiter = !S || fr.la == 0;
     const float* r = fr.r;
     const float* p = fr.p;
@@ -351,7 +358,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
     const float lim = fr.lim;
     float last_o = 1.0f;
     const int32_t c = fr.c;
-    float mlg = b.min_limiter_gain[c];
+    float mlg = state.min_limiter_gain[c];
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const float m = feed<E>(fr.fb, s.g);
         float A = std::max(1.0f, r[k]);
@@ -367,7 +374,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
-        step<D, X, Hold>(b, a, t, s.g, s.y, s.z, A, B, q2);
+        step<D, X, Hold>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
         float o = s.g;
         if constexpr (C) o = std::min(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
         if (in_loop_limiter) {
@@ -385,25 +392,25 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         last_o = o;
     };
     for (int32_t k = 0; k < fr.hop; ++k) sample(k);
-    b.slow_gain[c] = s.g;
-    b.slow_gain_readout[c] = s.g;
-    b.out_gain_readout[c] = fr.hop > 0 ? last_o : 1.0f;
-    b.slow_ramp[c] = s.y;
-    b.limiter_gain[c] = s.h;
-    b.slow_release_acc[c] = s.z;
-    count_gain<NanInClassZero>(b, c, s.g);
+    state.slow_gain[c] = s.g;
+    state.slow_gain_readout[c] = s.g;
+    state.out_gain_readout[c] = fr.hop > 0 ? last_o : 1.0f;
+    state.slow_ramp[c] = s.y;
+    state.limiter_gain[c] = s.h;
+    state.slow_release_acc[c] = s.z;
+    count_gain<NanInClassZero>(state, c, s.g);
     for (int32_t k = fr.hop; k < fr.N; ++k) sample(k);
-    b.min_limiter_gain[c] = mlg;
+    state.min_limiter_gain[c] = mlg;
 }
 
 // The look-ahead limiter over the blended gains in w, each the lower of its
 // own and the one `la` samples ahead; the limited gain is left in q. Its
 // state is stored at the hop.
-inline void lookahead_limit(SpectralDynamicsBand& b, const Frame& fr) {
+inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
     const int32_t c = fr.c;
     const int32_t N = fr.N;
-    float hl = b.limiter_gain[c];
-    float mlg = b.min_limiter_gain[c];
+    float hl = state.limiter_gain[c];
+    float mlg = state.min_limiter_gain[c];
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const int32_t j = std::min(N - 1, k + fr.la);
         const float o = std::min(fr.w[k], fr.w[j]);
@@ -412,9 +419,9 @@ inline void lookahead_limit(SpectralDynamicsBand& b, const Frame& fr) {
         mlg = std::min(mlg, hl);
     };
     for (int32_t k = 0; k < fr.hop; ++k) sample(k);
-    b.limiter_gain[c] = hl;
+    state.limiter_gain[c] = hl;
     for (int32_t k = fr.hop; k < N; ++k) sample(k);
-    b.min_limiter_gain[c] = mlg;
+    state.min_limiter_gain[c] = mlg;
 }
 
 // The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
@@ -442,17 +449,18 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 // it in the band for the caller (look-ahead limited or slope-limited as the
 // settings ask), or apply it to the signal through the look-ahead spreading,
 // the slope limit or as it stands.
-inline void finish_gain(SpectralDynamicsBand& b, const KernelArgs& a, const Frame& fr) {
+inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+                        const BandDynamicsParams& params, const KernelArgs& a, const Frame& fr) {
     const bool store = a.store_mode != 0;
-    const bool spread = b.settings().spread_gain != 0;
+    const bool spread = settings.spread_gain != 0;
     if (store && fr.la > 0) {
-        lookahead_limit(b, fr);
+        lookahead_limit(state, fr);
     } else if (store && spread) {
         slope_limit<false>(fr, a.output_gain);
     } else if (store) {
         // the gain stays in the band for the caller
     } else if (fr.la > 0) {
-        b.spread_and_apply_gain(fr.c, a.output_gain, fr.la);
+        spread_and_apply_gain(state, settings, params, fr.N, fr.c, a.output_gain, fr.la);
     } else if (spread) {
         slope_limit<true>(fr, a.output_gain);
     } else {
@@ -461,18 +469,19 @@ inline void finish_gain(SpectralDynamicsBand& b, const KernelArgs& a, const Fram
 }
 
 template <int E, int D, bool S, bool C, bool X, bool R>
-void kernel(SpectralDynamicsBand& b, const KernelArgs& a) {
+void kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+            const BandDynamicsParams& params, const KernelArgs& a) {
     using Rules = FamilyRules<E, D>;
-    const Frame fr = frame_of<S>(b, a);
-    Carried s = take_over(b, fr.c);
+    const Frame fr = frame_of<S>(state, settings, params, a);
+    Carried s = take_over(state, fr.c);
     build_peak_envelopes(fr);
     if constexpr (C) {
-        fast_attack_loop<E, D, X, Rules::holds_last_entry>(b, a, fr, s);
+        fast_attack_loop<E, D, X, Rules::holds_last_entry>(state, settings, a, fr, s);
         hold_burst_weight(fr);
     }
-    main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero>(b, a,
-                                                                                             fr, s);
-    if constexpr (S) finish_gain(b, a, fr);
+    main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero>(
+        state, settings, a, fr, s);
+    if constexpr (S) finish_gain(state, settings, params, a, fr);
 }
 
 }  // namespace vantrel::sdk

@@ -80,8 +80,12 @@ TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     BandContainer* mb3 = engine->chain->slots.mb3.get();
     ASSERT_TRUE(mb3 != nullptr);
     for (int b = 0; b < 9; ++b) {
-        if (GainComputerBand* g = mb3->gain_band(b)) g->histogram_total[0] = 5;
-        if (SpectralDynamicsBand* s = mb3->spectral_band(b)) s->histogram_total[0] = 5;
+        if (GainComputerBand* g = mb3->gain_band(b)) {
+            // five blocks' histogram counts
+            for (int k = 0; k < 5; ++k) g->record_channel_gain(0, false);
+            ASSERT_EQ(g->state().histogram_total[0], 5u) << b;
+        }
+        if (SpectralDynamicsBand* s = mb3->spectral_band(b)) s->seed_statistics(0, 1.0f, 127, 5);
     }
     SettingsSeam seam(*engine);
     PresetCatalogue catalogue;
@@ -90,7 +94,7 @@ TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     // one: its gain computer bands are the ones cleared.
     for (int b = 0; b < 9; ++b) {
         if (GainComputerBand* g = mb3->gain_band(b)) {
-            EXPECT_EQ(g->histogram_total[0], 0u) << b;
+            EXPECT_EQ(g->state().histogram_total[0], 0u) << b;
         }
     }
 }

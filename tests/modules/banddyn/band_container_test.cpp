@@ -718,12 +718,13 @@ TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
             EXPECT_EQ(s1->output_gain(), s2->output_gain());
             for (int32_t ch = 0; ch < kChannels; ++ch) {
                 const auto i = static_cast<std::size_t>(ch);
-                EXPECT_EQ(s1->min_compressor_gain[i], s2->min_compressor_gain[i]);
-                EXPECT_EQ(s1->min_total_gain[i], s2->min_total_gain[i]);
-                EXPECT_EQ(s1->gain_histogram[i], s2->gain_histogram[i]);
-                EXPECT_EQ(s1->histogram_total[i], s2->histogram_total[i]);
-                EXPECT_EQ(s1->histogram_total[i], 4u);
-                limited = limited || s1->min_total_gain[i] < s1->min_compressor_gain[i];
+                EXPECT_EQ(s1->state().min_compressor_gain[i], s2->state().min_compressor_gain[i]);
+                EXPECT_EQ(s1->state().min_total_gain[i], s2->state().min_total_gain[i]);
+                EXPECT_EQ(s1->state().gain_histogram[i], s2->state().gain_histogram[i]);
+                EXPECT_EQ(s1->state().histogram_total[i], s2->state().histogram_total[i]);
+                EXPECT_EQ(s1->state().histogram_total[i], 4u);
+                limited =
+                    limited || s1->state().min_total_gain[i] < s1->state().min_compressor_gain[i];
             }
         }
         EXPECT_TRUE(limited) << "an output limiter acted";

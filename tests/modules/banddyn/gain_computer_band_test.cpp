@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -153,16 +154,18 @@ TEST_F(GainBand, ShortCallsGiveTheWholeBlocksGainsAndStatesBitForBit) {
                     whole->compute_gain(input.data(), c, w, 0, kSize, 1.0f);
                     for (int32_t s = 0; s < kSize; s += 64)
                         steps->compute_gain(input.data(), c, w, s, std::min(s + 64, kSize), 1.0f);
-                    ASSERT_EQ(0, std::memcmp(whole->raw_run(c), steps->raw_run(c),
+                    ASSERT_EQ(0, std::memcmp(whole->state().raw_run(c), steps->state().raw_run(c),
                                              sizeof(float) * kSize));
-                    ASSERT_TRUE(same_state(whole->boundary_state[c], steps->boundary_state[c]));
-                    ASSERT_TRUE(same_state(whole->resume_state[c], steps->resume_state[c]));
-                    ASSERT_EQ(whole->boundary_release_weight[c], steps->boundary_release_weight[c]);
+                    ASSERT_TRUE(same_state(whole->boundary_state(c), steps->boundary_state(c)));
+                    ASSERT_TRUE(same_state(whole->resume_state(c), steps->resume_state(c)));
+                    ASSERT_EQ(whole->state().boundary_release_weight[c],
+                              steps->state().boundary_release_weight[c]);
                 }
             }
             // The law did something: gains below 1 somewhere.
             float lowest = 1.0f;
-            for (int32_t j = 0; j < kSize; ++j) lowest = std::min(lowest, whole->raw_run(0)[j]);
+            for (int32_t j = 0; j < kSize; ++j)
+                lowest = std::min(lowest, whole->state().raw_run(0)[j]);
             EXPECT_LT(lowest, 0.9f);
         }
     }
@@ -208,14 +211,14 @@ TEST_F(GainBand, TwoBandsRunSideBySideGiveEachBandsOwnGainsAndStatesBitForBit) {
                 ASSERT_TRUE(hop % 64 != 0);
                 for (auto [alone, paired] : {std::pair{alone_a.get(), pair_a.get()},
                                              std::pair{alone_b.get(), pair_b.get()}}) {
-                    ASSERT_EQ(0, std::memcmp(alone->raw_run(1), paired->raw_run(1),
+                    ASSERT_EQ(0, std::memcmp(alone->state().raw_run(1), paired->state().raw_run(1),
                                              sizeof(float) * kSize));
-                    ASSERT_TRUE(same_state(alone->boundary_state[1], paired->boundary_state[1]));
-                    ASSERT_TRUE(same_state(alone->resume_state[1], paired->resume_state[1]));
-                    ASSERT_EQ(alone->boundary_release_weight[1],
-                              paired->boundary_release_weight[1]);
+                    ASSERT_TRUE(same_state(alone->boundary_state(1), paired->boundary_state(1)));
+                    ASSERT_TRUE(same_state(alone->resume_state(1), paired->resume_state(1)));
+                    ASSERT_EQ(alone->state().boundary_release_weight[1],
+                              paired->state().boundary_release_weight[1]);
                 }
-                ASSERT_NE(0, std::memcmp(alone_a->raw_run(1), alone_b->raw_run(1),
+                ASSERT_NE(0, std::memcmp(alone_a->state().raw_run(1), alone_b->state().raw_run(1),
                                          sizeof(float) * kSize));
             }
         }
@@ -281,13 +284,15 @@ TEST_F(GainBand, ThreeAndFourBandsRunTogetherGiveEachBandsOwnGainsAndStatesBitFo
                         SCOPED_TRACE("band " + std::to_string(i));
                         GainComputerBand& a = *alone[static_cast<std::size_t>(i)];
                         GainComputerBand& t = *together[static_cast<std::size_t>(i)];
-                        ASSERT_EQ(0, std::memcmp(a.raw_run(1), t.raw_run(1), sizeof(float) * kSize));
-                        ASSERT_TRUE(same_state(a.boundary_state[1], t.boundary_state[1]));
-                        ASSERT_TRUE(same_state(a.resume_state[1], t.resume_state[1]));
-                        ASSERT_EQ(a.boundary_release_weight[1], t.boundary_release_weight[1]);
+                        ASSERT_EQ(0, std::memcmp(a.state().raw_run(1), t.state().raw_run(1),
+                                                 sizeof(float) * kSize));
+                        ASSERT_TRUE(same_state(a.boundary_state(1), t.boundary_state(1)));
+                        ASSERT_TRUE(same_state(a.resume_state(1), t.resume_state(1)));
+                        ASSERT_EQ(a.state().boundary_release_weight[1],
+                                  t.state().boundary_release_weight[1]);
                         if (i > 0) {
-                            ASSERT_NE(0, std::memcmp(alone[0]->raw_run(1), a.raw_run(1),
-                                                     sizeof(float) * kSize));
+                            ASSERT_NE(0, std::memcmp(alone[0]->state().raw_run(1),
+                                                     a.state().raw_run(1), sizeof(float) * kSize));
                         }
                     }
                 }
@@ -319,21 +324,25 @@ TEST_F(GainBand, TwoCurvesSmoothedSideBySideAreEachCurveSmoothedAlone) {
         Rand15 rng(7);
         for (GainComputerBand* b : {alone_a.get(), pair_a.get(), alone_b.get(), pair_b.get()})
             start_block(*b);
+        std::vector<float> raw_a(kSize);
+        std::vector<float> raw_b(kSize);
         for (int32_t j = 0; j < kSize; ++j) {
-            alone_a->raw_run(2)[j] = pair_a->raw_run(2)[j] =
-                0.2f + static_cast<float>(rng.next()) / 40000.0f;
-            alone_b->raw_run(2)[j] = pair_b->raw_run(2)[j] =
-                0.4f + static_cast<float>(rng.next()) / 60000.0f;
+            raw_a[static_cast<std::size_t>(j)] = 0.2f + static_cast<float>(rng.next()) / 40000.0f;
+            raw_b[static_cast<std::size_t>(j)] = 0.4f + static_cast<float>(rng.next()) / 60000.0f;
         }
+        alone_a->seed_raw_gains(2, raw_a.data(), kSize);
+        pair_a->seed_raw_gains(2, raw_a.data(), kSize);
+        alone_b->seed_raw_gains(2, raw_b.data(), kSize);
+        pair_b->seed_raw_gains(2, raw_b.data(), kSize);
         alone_a->smooth_gain_curve(2);
         alone_b->smooth_gain_curve(2);
         GainComputerBand::smooth_gain_curve_pair(*pair_a, *pair_b, 2);
-        ASSERT_EQ(0,
-                  std::memcmp(alone_a->curve_run(2), pair_a->curve_run(2), sizeof(float) * kSize));
-        ASSERT_EQ(0,
-                  std::memcmp(alone_b->curve_run(2), pair_b->curve_run(2), sizeof(float) * kSize));
-        ASSERT_NE(0,
-                  std::memcmp(alone_a->curve_run(2), alone_a->raw_run(2), sizeof(float) * kSize));
+        ASSERT_EQ(0, std::memcmp(alone_a->smoothed_curve(2), pair_a->smoothed_curve(2),
+                                 sizeof(float) * kSize));
+        ASSERT_EQ(0, std::memcmp(alone_b->smoothed_curve(2), pair_b->smoothed_curve(2),
+                                 sizeof(float) * kSize));
+        ASSERT_NE(0, std::memcmp(alone_a->smoothed_curve(2), alone_a->state().raw_run(2),
+                                 sizeof(float) * kSize));
     }
 }
 
@@ -343,15 +352,15 @@ TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
     programme(0, 3, 7000.0f);
     start_block(*a);
     a->compute_gain(input.data(), 0, nullptr, 0, kSize, 1.0f);
-    const GainChannelState boundary = a->boundary_state[0];
-    const std::vector<float> gains(a->raw_run(0), a->raw_run(0) + kSize);
+    const GainChannelState boundary = a->boundary_state(0);
+    const std::vector<float> gains(a->state().raw_run(0), a->state().raw_run(0) + kSize);
     // A call that stops at the hop leaves the same boundary, and equal sets.
     auto b = band();
     start_block(*b);
     b->compute_gain(input.data(), 0, nullptr, 0, kSize - kOverlap, 1.0f);
-    EXPECT_TRUE(same_state(b->boundary_state[0], boundary));
-    EXPECT_TRUE(same_state(b->resume_state[0], boundary));
-    EXPECT_FALSE(same_state(a->resume_state[0], boundary));
+    EXPECT_TRUE(same_state(b->boundary_state(0), boundary));
+    EXPECT_TRUE(same_state(b->resume_state(0), boundary));
+    EXPECT_FALSE(same_state(a->resume_state(0), boundary));
     // The next block starts from the hop: its first gains are the first
     // block's gains after the hop when the input is the same programme.
     std::vector<float> shifted(input.size(), 0.0f);
@@ -360,14 +369,14 @@ TEST_F(GainBand, TheBoundaryStateIsTheStateAfterTheHopNotTheBlocksEnd) {
     start_block(*a);
     a->compute_gain(shifted.data(), 0, nullptr, 0, kSize, 1.0f);
     for (int32_t j = 0; j < kOverlap; ++j)
-        ASSERT_EQ(a->raw_run(0)[j], gains[kSize - kOverlap + j]) << j;
+        ASSERT_EQ(a->state().raw_run(0)[j], gains[kSize - kOverlap + j]) << j;
     // An empty call at the hop stores the resumed state as the boundary.
     auto e = band();
     start_block(*e);
     e->compute_gain(input.data(), 0, nullptr, 0, 100, 1.0f);
-    const GainChannelState after100 = e->resume_state[0];
+    const GainChannelState after100 = e->resume_state(0);
     e->compute_gain(input.data(), 0, nullptr, kSize - kOverlap, kSize - kOverlap, 1.0f);
-    EXPECT_TRUE(same_state(e->boundary_state[0], after100));
+    EXPECT_TRUE(same_state(e->boundary_state(0), after100));
 }
 
 // The stage-B law written out step by step as a reference (feedback mixed,
@@ -418,19 +427,21 @@ TEST_F(GainBand, TheStageBLoopFollowsTheLawStepByStep) {
     start_block(*b);
     const float speed = 1.5f;
     b->compute_gain(input.data(), 0, nullptr, 0, kSize, speed);
-    StageBReference ref{std::max(4096.0f, b->coef.envelope_floor), 0.0f, 0.0f, 1.0f, 1.0f};
-    const float g = speed * b->coef.release_gain;
+    StageBReference ref{std::max(4096.0f, b->coefficients().envelope_floor), 0.0f, 0.0f, 1.0f,
+                        1.0f};
+    const float g = speed * b->coefficients().release_gain;
     int clamped = 0;
     for (int32_t j = 0; j < kSize; ++j) {
         float out = 0.0f;
         const float before = ref.D;
-        ref.step(b->coef, b->static_gain_table.data(), input[j], 1.0f, g, 1.0f / g, out);
+        ref.step(b->coefficients(), b->state().static_gain_table.data(), input[j], 1.0f, g,
+                 1.0f / g, out);
         if (ref.M > 0.0f && before != ref.D) ++clamped;
-        ASSERT_EQ(out, b->raw_run(0)[j]) << "sample " << j;
+        ASSERT_EQ(out, b->state().raw_run(0)[j]) << "sample " << j;
     }
     EXPECT_GT(clamped, 0) << "the release limit acted";
-    EXPECT_EQ(ref.E, b->resume_state[0].envelope);
-    EXPECT_EQ(ref.M, b->resume_state[0].release_oil_temperature);
+    EXPECT_EQ(ref.E, b->resume_state(0).envelope);
+    EXPECT_EQ(ref.M, b->resume_state(0).release_oil_temperature);
 }
 
 TEST_F(GainBand, VariantTestsUseTheirStrictBounds) {
@@ -474,11 +485,11 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     auto b = band();
     settings.limit_speed_ms = 4.0f;
     start_block(*b);
-    EXPECT_EQ(b->limit_ramp_length, 176);
-    EXPECT_FLOAT_EQ(b->limit_ramp[88], 0.5f);
-    EXPECT_EQ(b->limit_ramp[176], 1.0f);
-    EXPECT_EQ(b->limit_ramp_reversed[0], b->limit_ramp[3]);
-    EXPECT_EQ(b->limit_ramp_reversed[6], b->limit_ramp[5]);
+    EXPECT_EQ(b->state().limit_ramp_length, 176);
+    EXPECT_FLOAT_EQ(b->state().limit_ramp[88], 0.5f);
+    EXPECT_EQ(b->state().limit_ramp[176], 1.0f);
+    EXPECT_EQ(b->state().limit_ramp_reversed[0], b->state().limit_ramp[3]);
+    EXPECT_EQ(b->state().limit_ramp_reversed[6], b->state().limit_ramp[5]);
 
     // Smoothing half-width at 200 Hz and 44.1 kHz: 110 samples, rounded to
     // the multiple of 8 nearest: 112. A constant curve stays constant, edges
@@ -486,32 +497,33 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     settings.lowpass_frequency_hz = 200.0f;
     settings.look_ahead_ms = 0.0f;
     b->prepare(settings, params);
-    float* raw = b->raw_run(1);
-    std::fill(raw, raw + kSize, 0.75f);
+    std::vector<float> raw(kSize, 0.75f);
+    b->seed_raw_gains(1, raw.data(), kSize);
     b->smooth_gain_curve(1);
-    for (int32_t j = 0; j < kSize; ++j) ASSERT_NEAR(b->curve_run(1)[j], 0.75f, 1e-5f);
-    std::fill(raw, raw + kSize, 1.0f);
+    for (int32_t j = 0; j < kSize; ++j) ASSERT_NEAR(b->smoothed_curve(1)[j], 0.75f, 1e-5f);
+    std::fill(raw.begin(), raw.end(), 1.0f);
     raw[2000] = 0.5f;
+    b->seed_raw_gains(1, raw.data(), kSize);
     b->smooth_gain_curve(1);
     int spread = 0;
     for (int32_t j = 0; j < kSize; ++j)
-        if (b->curve_run(1)[j] < 1.0f - 1e-4f) ++spread;
+        if (b->smoothed_curve(1)[j] < 1.0f - 1e-4f) ++spread;
     EXPECT_EQ(spread, 225);
-    EXPECT_NEAR(b->curve_run(1)[2000], 1.0f - 0.5f / 225.0f, 1e-6f);
+    EXPECT_NEAR(b->smoothed_curve(1)[2000], 1.0f - 0.5f / 225.0f, 1e-6f);
 
     // Half-width 8 (a lowpass of 0.5 x 44100 / 8 Hz): the dip makes 17 gains
     // of 1 - 0.5/17. Look-ahead 1 ms at 48 kHz is 48 samples.
     settings.lowpass_frequency_hz = 44100.0f / 16.0f;
     b->prepare(settings, params);
     b->smooth_gain_curve(1);
-    EXPECT_NEAR(b->curve_run(1)[1992], 1.0f - 0.5f / 17.0f, 1e-6f);
-    EXPECT_NEAR(b->curve_run(1)[1991], 1.0f, 1e-6f);
+    EXPECT_NEAR(b->smoothed_curve(1)[1992], 1.0f - 0.5f / 17.0f, 1e-6f);
+    EXPECT_NEAR(b->smoothed_curve(1)[1991], 1.0f, 1e-6f);
     // A lowpass of 0 Hz copies the curve unsmoothed.
     settings.lowpass_frequency_hz = 0.0f;
     b->prepare(settings, params);
     b->smooth_gain_curve(1);
-    EXPECT_EQ(b->curve_run(1)[2000], 0.5f);
-    EXPECT_EQ(b->curve_run(1)[1999], 1.0f);
+    EXPECT_EQ(b->smoothed_curve(1)[2000], 0.5f);
+    EXPECT_EQ(b->smoothed_curve(1)[1999], 1.0f);
     geometry(kSize, kOverlap, 48000.0f);
     start_block(*b);
     settings.lowpass_frequency_hz = 48000.0f;  // no smoothing
@@ -520,7 +532,7 @@ TEST_F(GainBand, WorkedNumbersOfTheRampSmoothingAndLookAhead) {
     b->smooth_gain_curve(1);
     for (int32_t j = 0; j < kSize; ++j) {
         const bool dipped = j == 2000 - 48 || j == 2000;
-        ASSERT_EQ(b->curve_run(1)[j], dipped ? 0.5f : 1.0f) << j;
+        ASSERT_EQ(b->smoothed_curve(1)[j], dipped ? 0.5f : 1.0f) << j;
     }
 }
 
@@ -590,7 +602,7 @@ TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
             block[kGainRun + j] = block[j];
         }
         run_call(b, block.get(), toggle);
-        settled = b.curve_run(0)[kSize / 2];
+        settled = b.smoothed_curve(0)[kSize / 2];
     }
     // The detector follows the rectified tone, between its mean (2/pi of the
     // amplitude) and its peak: the gain lies between the curve at those two.
@@ -599,8 +611,8 @@ TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
     EXPECT_GT(settled, 0.9 * at_peak);
     EXPECT_LT(settled, 1.1 * at_mean);
     EXPECT_EQ(toggle, 0) << "each call's three channel loops invert the toggle three times";
-    EXPECT_EQ(b.histogram_total[0], 12u);
-    EXPECT_EQ(b.histogram_total[1], 12u);
+    EXPECT_EQ(b.state().histogram_total[0], 12u);
+    EXPECT_EQ(b.state().histogram_total[1], 12u);
 }
 
 TEST_F(GainBand, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
@@ -659,15 +671,15 @@ TEST_F(GainBand, ASetUpGivenTheGeometryBuildsTheTablesTheBlocksRead) {
     settings.limit_speed_ms = 4.0f;
     GainComputerBand b(&settings, &params);
     b.prepare(settings, params, &format);
-    EXPECT_EQ(b.limit_ramp_length, 176);  // 4 ms at 44.1 kHz
-    EXPECT_FLOAT_EQ(b.limit_ramp[88], 0.5f);
+    EXPECT_EQ(b.state().limit_ramp_length, 176);  // 4 ms at 44.1 kHz
+    EXPECT_FLOAT_EQ(b.state().limit_ramp[88], 0.5f);
     std::array<float, kGainTableSize> curve{};
     build_static_gain_table(curve.data(), std::pow(10.0f, 0.3f), 3.0f);
-    EXPECT_EQ(b.static_gain_table, curve);
+    EXPECT_EQ(b.state().static_gain_table, curve);
     // The head weighting lifts the bins above 500 Hz off 1.
     const int32_t bin_2k = static_cast<int32_t>(2000.0f * kSize / 44100.0f);
-    EXPECT_EQ(b.weight_length, kSize);
-    EXPECT_GT(b.level_weights[static_cast<std::size_t>(bin_2k)], 1.0f);
+    EXPECT_EQ(b.state().weight_length, kSize);
+    EXPECT_GT(b.state().level_weights[static_cast<std::size_t>(bin_2k)], 1.0f);
 }
 
 TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {
@@ -705,12 +717,15 @@ TEST_F(GainBand, TheLimiterHoldsAPeakUnderTheCeilingWithRamps) {
     auto b = band();
     pool->reset();
     ASSERT_TRUE(b->update_parameters(format));
-    std::fill(b->curve_run(0), b->curve_run(0) + kSize, 1.0f);
-    b->makeup_gain = 1.0f;
+    // A flat curve of 1 and no makeup gain: only the limiter acts.
+    const std::vector<float> unity(kSize, 1.0f);
+    b->seed_raw_gains(0, unity.data(), kSize);
+    b->smooth_gain_curve(0);
+    ASSERT_EQ(b->state().makeup_gain, 1.0f);
     std::vector<float> audio(static_cast<std::size_t>(kGainChannels) * kGainRun, 100.0f);
     audio[2001] = 4000.0f;
     b->apply_gain(audio.data(), 0, false);
-    const float* h = b->normalized_buffer;
+    const float* h = b->level_area();
     // The peak is measured through the limiter window (1/w of the block's
     // edge window, close to 1 in the middle).
     const float w = windows->inv_window[2001];
@@ -720,9 +735,50 @@ TEST_F(GainBand, TheLimiterHoldsAPeakUnderTheCeilingWithRamps) {
     EXPECT_LT(h[1990], 1.0f);
     EXPECT_EQ(h[1900], 1.0f);
     EXPECT_EQ(h[2100], 1.0f);
-    EXPECT_LT(b->min_total_gain[0], 0.26f);
+    EXPECT_LT(b->state().min_total_gain[0], 0.26f);
     b->release_buffers();
 }
+
+// A container's coupling writes the band a curve of its own through
+// coupled_curve: the output stage then applies it in place of the smoothed
+// curve, on that channel only, until the next parameter update.
+TEST_F(GainBand, ACoupledCurveReplacesTheSmoothedOneUntilTheNextParameterUpdate) {
+    auto b = band();
+    b->prepare(settings, params);
+    const std::vector<float> half(kSize, 0.5f);
+    auto block = [&](bool couple) {
+        pool->reset();
+        EXPECT_TRUE(b->update_parameters(format));
+        for (int32_t c = 0; c < 2; ++c) {
+            b->seed_raw_gains(c, half.data(), kSize);
+            b->smooth_gain_curve(c);
+        }
+        if (couple) std::fill_n(b->coupled_curve(1), kSize, 0.25f);
+        std::vector<float> audio(static_cast<std::size_t>(kGainChannels) * kGainRun, 100.0f);
+        for (int32_t c = 0; c < 2; ++c) b->apply_channel_gain(audio.data(), c);
+        b->release_buffers();
+        return audio;
+    };
+    const std::vector<float> own = block(false);
+    const std::vector<float> coupled = block(true);
+    for (int32_t j = 0; j < kSize; j += 97) {
+        EXPECT_FLOAT_EQ(coupled[static_cast<std::size_t>(j)], own[static_cast<std::size_t>(j)]);
+        EXPECT_FLOAT_EQ(coupled[static_cast<std::size_t>(kGainRun + j)],
+                        0.5f * own[static_cast<std::size_t>(kGainRun + j)]);
+    }
+    EXPECT_EQ(b->applied_curve(1), b->state().held_run(1));
+    const std::vector<float> after = block(false);
+    EXPECT_EQ(after, own) << "the next parameter update goes back to the smoothed curve";
+    EXPECT_EQ(b->applied_curve(1), b->smoothed_curve(1));
+}
+
+// The working state is the band's own: what others read goes through the
+// accessors, what they write through the calls named for it.
+template <typename Band>
+concept ReachesTheWorkingState = requires(Band& b) { b.total_gain; } ||
+                                 requires(Band& b) { b.gain_curve; } ||
+                                 requires(Band& b) { b.boundary_state; };
+static_assert(!ReachesTheWorkingState<GainComputerBand>);
 
 }  // namespace
 }  // namespace vantrel

@@ -42,13 +42,13 @@ TEST_F(SpectralBandTest, StaticCurveFollowsRatioAndKnee) {
         auto band = make_band();
         OPEN_FRAME(*band);
         const KernelArgs a = band->kernel_args(0, 0);
-        const float g = sdk::static_gain(*band, r.level_over_t * 1000.0f, a.knee_low, a.knee_high,
-                                         a.effective_threshold);
+        const float g = sdk::static_gain(band->state(), r.level_over_t * 1000.0f, a.knee_low,
+                                         a.knee_high, a.effective_threshold);
         EXPECT_NEAR(g, r.want, r.tol)
             << "ratio " << r.ratio << " knee " << r.knee_db << " level " << r.level_over_t;
         if (r.knee_db == 0.0f) {
             for (int i = 0; i <= 128; ++i)
-                EXPECT_FLOAT_EQ(band->knee_curve[static_cast<std::size_t>(i)], 1.0f);
+                EXPECT_FLOAT_EQ(band->state().knee_curve[static_cast<std::size_t>(i)], 1.0f);
         }
         band->release_frame();
     }
@@ -64,8 +64,8 @@ TEST_F(SpectralBandTest, DetectionTypeOneRaisesTheThresholdByOnePointThree) {
         OPEN_FRAME(*band);
         EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 2000.0f * factor[i])
             << "type " << types[i];
-        EXPECT_EQ(band->rms_detection, (types[i] == 1 || types[i] == 4) ? 1 : 0);
-        EXPECT_EQ(band->max_linking, types[i] == 0 ? 1 : 0);
+        EXPECT_EQ(band->state().rms_detection, (types[i] == 1 || types[i] == 4) ? 1 : 0);
+        EXPECT_EQ(band->state().max_linking, types[i] == 0 ? 1 : 0);
         band->release_frame();
     }
 }
@@ -77,10 +77,19 @@ TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {
     params_.drive = 1.5f;
     params_.output_level = 0.8f;
     auto band = make_band();
-    band->threshold_factor = 2.0f;  // as at AG-C with a maximum volume of 2.0
+    // A stage call with a target of 2.0 (AG-C with a maximum volume of 2.0)
+    // sets the threshold factor the next frames use.
+    DynamicsCall call;
+    call.block.context = &context_;
+    call.block.format = &format_;
+    call.block.channels = 2;
+    call.signal = planar_.get();
+    call.target = 2.0f;
+    band->process(call);
+    pool_->reset();
     OPEN_FRAME(*band);
     EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 1.0f);
-    EXPECT_NEAR(band->makeup_gain, 0.5f, 1e-5f);  // ratio 1: 1 / density
+    EXPECT_NEAR(band->state().makeup_gain, 0.5f, 1e-5f);  // ratio 1: 1 / density
     EXPECT_NEAR(band->output_gain(), 1.5f * 0.8f, 1e-5f);
     band->release_frame();
 }
@@ -98,21 +107,21 @@ TEST_F(SpectralBandTest, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
     OPEN_FRAME(*band);
     band->release_frame();
     const float gain = band->output_gain();
-    const auto curve = band->ratio_curve;
-    EXPECT_NEAR(gain, 1.5f * 0.8f * band->makeup_gain, 1e-6f);
+    const auto curve = band->state().ratio_curve;
+    EXPECT_NEAR(gain, 1.5f * 0.8f * band->state().makeup_gain, 1e-6f);
     params_.drive = 3.0f;
     params_.ratio = 2.0f;
     settings_.alternative_path = 1;
     OPEN_FRAME(*band);
     band->release_frame();
     EXPECT_EQ(band->output_gain(), gain);
-    EXPECT_EQ(band->ratio_curve, curve);
+    EXPECT_EQ(band->state().ratio_curve, curve);
     EXPECT_EQ(band->settings().alternative_path, 0);
     band->prepare(settings_, params_);
     OPEN_FRAME(*band);
     band->release_frame();
-    EXPECT_NEAR(band->output_gain(), 3.0f * 0.8f * band->makeup_gain, 1e-6f);
-    EXPECT_NE(band->ratio_curve, curve);
+    EXPECT_NEAR(band->output_gain(), 3.0f * 0.8f * band->state().makeup_gain, 1e-6f);
+    EXPECT_NE(band->state().ratio_curve, curve);
     EXPECT_EQ(band->settings().alternative_path, 1);
 }
 
@@ -124,12 +133,12 @@ TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
     params_.bs1770_bass = 1;
     auto set_up = make_band();
     set_up->prepare(settings_, params_, &format_);
-    EXPECT_EQ(set_up->cached_size, format_.size);
-    EXPECT_EQ(set_up->cached_rate, format_.rate);
+    EXPECT_EQ(set_up->state().cached_size, format_.size);
+    EXPECT_EQ(set_up->state().cached_rate, format_.rate);
     auto framed = make_band();
     OPEN_FRAME(*framed);
     framed->release_frame();
-    EXPECT_EQ(set_up->bin_weight, framed->bin_weight);
+    EXPECT_EQ(set_up->state().bin_weight, framed->state().bin_weight);
 }
 
 TEST_F(SpectralBandTest, ChannelLinkingCases) {
@@ -149,12 +158,14 @@ TEST_F(SpectralBandTest, ChannelLinkingCases) {
         params_.channel_separation = r.separation;
         auto band = make_band();
         OPEN_FRAME(*band);
-        for (float* rows2 : {band->raw_peak_per_sample, band->smooth_peak_per_sample}) {
+        for (float* rows2 :
+             {band->state().raw_peak_per_sample, band->state().smooth_peak_per_sample}) {
             std::fill_n(rows2, format_.size, 1.0f);
             std::fill_n(rows2 + kRun, format_.size, 0.0f);
         }
         band->link_channel_levels();
-        for (const float* rows2 : {band->raw_peak_per_sample, band->smooth_peak_per_sample}) {
+        for (const float* rows2 :
+             {band->state().raw_peak_per_sample, band->state().smooth_peak_per_sample}) {
             EXPECT_NEAR(rows2[100], r.want0, 1e-4f) << r.detection << " " << r.separation;
             EXPECT_NEAR(rows2[kRun + 100], r.want1, 1e-4f) << r.detection << " " << r.separation;
         }
@@ -167,15 +178,16 @@ TEST_F(SpectralBandTest, GainHoldAndLinkOfTheAlternativePath) {
     settings_.look_ahead_ms = 0.1f;  // 44100 Hz: 4 samples, held over 8
     auto band = make_band();
     OPEN_FRAME(*band);
-    std::fill_n(band->gain.begin(), format_.size, 0.5f);
-    std::fill_n(band->gain.begin() + kRun, format_.size, 1.0f);
-    band->gain[kRun + 200] = 2.0f;
+    // the owner's gains, as a container adjusts them in place
+    std::fill_n(band->applied_gain_row(0, false), format_.size, 0.5f);
+    std::fill_n(band->applied_gain_row(1, false), format_.size, 1.0f);
+    band->applied_gain_row(1, false)[200] = 2.0f;
     band->hold_and_link_gains();
-    EXPECT_FLOAT_EQ(band->gain[100], 0.5f);
-    EXPECT_FLOAT_EQ(band->gain[kRun + 100], 0.625f);
+    EXPECT_FLOAT_EQ(band->state().gain[100], 0.5f);
+    EXPECT_FLOAT_EQ(band->state().gain[kRun + 100], 0.625f);
     // the 2.0 at 200 is held back over the 8 samples before it
-    EXPECT_FLOAT_EQ(band->gain[kRun + 192], 0.25f * 2.0f + 0.75f * 0.5f);
-    EXPECT_FLOAT_EQ(band->gain[kRun + 191], 0.625f);
+    EXPECT_FLOAT_EQ(band->state().gain[kRun + 192], 0.25f * 2.0f + 0.75f * 0.5f);
+    EXPECT_FLOAT_EQ(band->state().gain[kRun + 191], 0.625f);
     band->release_frame();
 }
 
@@ -184,12 +196,10 @@ TEST_F(SpectralBandTest, LookAheadSpreadingDipOfHalf) {
     OPEN_FRAME(*band);
     const int N = format_.size;
     const int k0 = 1000;
-    float* w = band->burst_gain.data();
+    float* w = band->coupled_gain_row(0);
     std::fill_n(w, N, 1.0f);
     w[k0] = 0.5f;
-    std::fill_n(band->raw_peak_per_sample, N, 0.0f);
-    std::fill_n(band->smooth_peak_per_sample, N, 0.0f);
-    std::fill_n(band->smoothed_raw_peak_per_sample_limiter, N, 0.0f);
+    band->seed_channel_levels(0, 0.0f, 0.0f, 0.0f);
     std::fill_n(ch(0), N, 1.0f);
     band->spread_and_apply_gain(0, 1.0f, 10);
     const float* x = ch(0);
@@ -259,9 +269,9 @@ TEST_F(SpectralBandTest, ToggleOrderAndFrameBuffers) {
     uint8_t toggle = 0;
     band->process_frame(&context_, format_, planar_.get(), 3, &toggle);
     EXPECT_EQ(toggle, 0);  // flipped twice
-    EXPECT_EQ(band->raw_peak_per_sample, nullptr);
-    EXPECT_EQ(band->smooth_peak_per_sample, nullptr);
-    EXPECT_EQ(band->smoothed_raw_peak_per_sample_limiter, nullptr);
+    EXPECT_EQ(band->state().raw_peak_per_sample, nullptr);
+    EXPECT_EQ(band->state().smooth_peak_per_sample, nullptr);
+    EXPECT_EQ(band->state().smoothed_raw_peak_per_sample_limiter, nullptr);
     for (int i = 0; i < kScratchSlotCount; ++i) EXPECT_FALSE(pool_->in_use(i));
     settings_.alternative_path = 1;
     band->prepare(settings_, params_);
@@ -291,12 +301,12 @@ TEST_F(SpectralBandTest, AnalysisOfAFirstFrameAndTheRmsDetector) {
     const int V = format_.overlap;
     for (int k = 0; k < N; ++k) ch(0)[k] = 100.0f;
     band->analyze_channel(0);
-    const float* a = band->analysis_input.data();
-    const float* w2 = band->window_2;
-    const float* w3 = band->window_3;
+    const float* a = band->state().analysis_input.data();
+    const float* w2 = band->state().window_2;
+    const float* w3 = band->state().window_3;
     EXPECT_FLOAT_EQ(a[10], 100.0f * w2[10] * 2.0f);
     EXPECT_FLOAT_EQ(a[N - 10], 100.0f * 2.0f * w3[N - 10]);
-    EXPECT_FLOAT_EQ(band->analysis_overlap[10], 100.0f * w2[N - V + 10]);
+    EXPECT_FLOAT_EQ(band->state().analysis_overlap[10], 100.0f * w2[N - V + 10]);
     // The sliding RMS: L = 224 at 44100 Hz and 10 ms; in the middle it
     // divides the 2L - 1 squares around the sample by 2L.
     const int L = 224;
@@ -304,12 +314,13 @@ TEST_F(SpectralBandTest, AnalysisOfAFirstFrameAndTheRmsDetector) {
         double sum = 0.0;
         for (int j = i - L + 1; j <= i + L - 1; ++j) sum += static_cast<double>(a[j]) * a[j];
         const double want = std::sqrt(sum / (2.0 * L));
-        EXPECT_NEAR(band->smooth_peak_per_sample[i], want, want * 1e-4) << i;
-        EXPECT_EQ(band->raw_peak_per_sample[i], band->smooth_peak_per_sample[i]);
+        EXPECT_NEAR(band->state().smooth_peak_per_sample[i], want, want * 1e-4) << i;
+        EXPECT_EQ(band->state().raw_peak_per_sample[i], band->state().smooth_peak_per_sample[i]);
     }
     double head = 0.0;
     for (int j = 0; j <= L; ++j) head += static_cast<double>(a[j]) * a[j];
-    EXPECT_NEAR(band->smooth_peak_per_sample[0], std::sqrt(head / L), std::sqrt(head / L) * 1e-4);
+    EXPECT_NEAR(band->state().smooth_peak_per_sample[0], std::sqrt(head / L),
+                std::sqrt(head / L) * 1e-4);
     band->release_frame();
 }
 
@@ -323,13 +334,13 @@ TEST_F(SpectralBandTest, PeakEnvelopeRisesAheadOfAnImpulse) {
     std::fill_n(ch(0), format_.size, 0.0f);
     ch(0)[m] = 1.0f;
     band->analyze_channel(0);
-    const float peak = band->analysis_input[static_cast<std::size_t>(m)];
-    EXPECT_FLOAT_EQ(band->raw_peak_per_sample[m], std::fabs(peak));
-    EXPECT_FLOAT_EQ(band->smooth_peak_per_sample[8 * J], std::fabs(peak));
-    EXPECT_NEAR(band->smooth_peak_per_sample[m], 0.625f * std::fabs(peak), 1e-6f);
-    EXPECT_EQ(band->smooth_peak_per_sample[8 * (J + 1)], 0.0f);
-    EXPECT_GT(band->smooth_peak_per_sample[8 * (J - 1)], 0.0f);
-    EXPECT_LT(band->smooth_peak_per_sample[8 * (J - 1)], std::fabs(peak));
+    const float peak = band->state().analysis_input[static_cast<std::size_t>(m)];
+    EXPECT_FLOAT_EQ(band->state().raw_peak_per_sample[m], std::fabs(peak));
+    EXPECT_FLOAT_EQ(band->state().smooth_peak_per_sample[8 * J], std::fabs(peak));
+    EXPECT_NEAR(band->state().smooth_peak_per_sample[m], 0.625f * std::fabs(peak), 1e-6f);
+    EXPECT_EQ(band->state().smooth_peak_per_sample[8 * (J + 1)], 0.0f);
+    EXPECT_GT(band->state().smooth_peak_per_sample[8 * (J - 1)], 0.0f);
+    EXPECT_LT(band->state().smooth_peak_per_sample[8 * (J - 1)], std::fabs(peak));
     band->release_frame();
 }
 
@@ -346,10 +357,12 @@ TEST_F(SpectralBandTest, BassBrakeHoldsAOneSidedSignal) {
             ch(0)[k] = 1000.0f + 300.0f * std::sin(0.001f * static_cast<float>(k));
         band->analyze_channel(0);
         const int G = format_.size / 8;
-        const float top = *std::max_element(band->group_peak.begin(), band->group_peak.begin() + G);
+        const float top = *std::max_element(band->state().group_peak.begin(),
+                                            band->state().group_peak.begin() + G);
         for (int j = 0; j < G; ++j) {
-            ASSERT_LE(band->smooth_peak_per_sample[j], top) << "power " << power << " group " << j;
-            ASSERT_NEAR(band->smooth_peak_per_sample[j], top, top * 1e-3f)
+            ASSERT_LE(band->state().smooth_peak_per_sample[j], top)
+                << "power " << power << " group " << j;
+            ASSERT_NEAR(band->state().smooth_peak_per_sample[j], top, top * 1e-3f)
                 << "power " << power << " group " << j;
         }
         band->release_frame();
@@ -367,8 +380,8 @@ TEST_F(SpectralBandTest, SilenceStaysSilentAndFinite) {
             uint8_t toggle = 0;
             band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
             for (int k = 0; k < 2 * kRun; ++k) ASSERT_EQ(planar_[k], 0.0f);
-            EXPECT_TRUE(std::isfinite(band->slow_gain[0]));
-            EXPECT_FLOAT_EQ(band->slow_gain[0], 1.0f);
+            EXPECT_TRUE(std::isfinite(band->state().slow_gain[0]));
+            EXPECT_FLOAT_EQ(band->state().slow_gain[0], 1.0f);
         }
     }
 }
@@ -384,7 +397,7 @@ TEST_F(SpectralBandTest, AlternativePathNeverAttenuatesAndIsSteadyOnATone) {
         uint8_t toggle = 0;
         band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
         for (int k = 0; k < format_.size; ++k) {
-            ASSERT_GE(band->gain[static_cast<std::size_t>(k)], 1.0f - 1e-6f);
+            ASSERT_GE(band->state().gain[static_cast<std::size_t>(k)], 1.0f - 1e-6f);
             ASSERT_TRUE(std::isfinite(ch(0)[k]));
         }
     }
@@ -415,17 +428,15 @@ TEST_F(SpectralBandTest, TheStageCallsTargetIsTheThresholdFactor) {
 TEST_F(SpectralBandTest, CorruptedGainStatesRestartAtUnity) {
     settings_.fast_attack_enabled = 1;
     auto band = make_band();
-    band->slow_gain[0] = std::nanf("");
-    band->fast_gain[0] = 0.0f;
-    band->fast_gain_prev[0] = 1e6f;
-    band->slow_gain[1] = -1.0f;
+    band->seed_gain_state(0, std::nanf(""), 0.0f, 1e6f);
+    band->seed_gain_state(1, -1.0f, 1.0f, 1.0f);
     std::fill_n(planar_.get(), 2 * kRun, 0.0f);
     uint8_t toggle = 0;
     band->process_frame(&context_, format_, planar_.get(), 2, &toggle);
     for (int c = 0; c < 2; ++c) {
-        EXPECT_FLOAT_EQ(band->slow_gain[static_cast<std::size_t>(c)], 1.0f);
-        EXPECT_FLOAT_EQ(band->fast_gain[static_cast<std::size_t>(c)], 1.0f);
-        EXPECT_FLOAT_EQ(band->fast_gain_prev[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->state().slow_gain[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->state().fast_gain[static_cast<std::size_t>(c)], 1.0f);
+        EXPECT_FLOAT_EQ(band->state().fast_gain_prev[static_cast<std::size_t>(c)], 1.0f);
     }
     for (int k = 0; k < 2 * kRun; ++k) ASSERT_EQ(planar_[k], 0.0f);
 }
@@ -460,22 +471,29 @@ TEST_F(SpectralBandTest, AttackFarBeyondTheRatioTableKeepsGainsPositive) {
                 ASSERT_GE(ch(0)[k] * in[static_cast<std::size_t>(k)], 0.0f)
                     << "attack " << attack_ms << " frame " << f << " sample " << k;
             }
-            EXPECT_GT(band->slow_gain[0], 0.0f);
-            EXPECT_GT(band->fast_gain[0], 0.0f);
+            EXPECT_GT(band->state().slow_gain[0], 0.0f);
+            EXPECT_GT(band->state().fast_gain[0], 0.0f);
         }
     }
 }
 
 TEST_F(SpectralBandTest, MedianOfTheGainHistogram) {
     auto band = make_band();
-    band->gain_histogram[0][63] = 10;
-    band->gain_histogram[0][64] = 10;
-    band->histogram_total[0] = 20;
+    band->seed_statistics(0, 1.0f, 63, 10);
+    band->seed_statistics(0, 1.0f, 64, 10);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(band->median_gain(0), 0.0f);
     EXPECT_FLOAT_EQ(band->median_gain(0), 64.0f / 128.0f);
     band->clear_channel_states();
-    EXPECT_EQ(band->histogram_total[0], 0u);
+    EXPECT_EQ(band->state().histogram_total[0], 0u);
 }
+
+// The working state is the band's own: what others read goes through the
+// accessors, what they write through the calls named for it.
+template <typename Band>
+concept ReachesTheWorkingState = requires(Band& b) { b.slow_gain; } ||
+                                 requires(Band& b) { b.gain; } ||
+                                 requires(Band& b) { b.gain_histogram; };
+static_assert(!ReachesTheWorkingState<SpectralDynamicsBand>);
 
 }  // namespace
 }  // namespace vantrel::banddyn_test

@@ -27,12 +27,12 @@ float plain_curve(const float* t, float j) {
     return (1.0f - f) * t[n] + f * t[n + 1];
 }
 
-float plain_static_gain(const SpectralDynamicsBand& b, const KernelArgs& a, float x) {
+float plain_static_gain(const SpectralDynamicsState& state, const KernelArgs& a, float x) {
     if (x >= a.knee_high)
-        return plain_curve(b.ratio_curve.data(),
+        return plain_curve(state.ratio_curve.data(),
                            128.0f * a.effective_threshold * fast_reciprocal(x));
-    if (x <= a.knee_low) return b.ratio_curve[128];
-    return plain_curve(b.knee_curve.data(), 128.0f * x * fast_reciprocal(a.knee_high));
+    if (x <= a.knee_low) return state.ratio_curve[128];
+    return plain_curve(state.knee_curve.data(), 128.0f * x * fast_reciprocal(a.knee_high));
 }
 
 // A gain-law table at ratio rho: feedback 1 with gass mode 0 or 1 reads no
@@ -48,10 +48,10 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 }
 
 // One step of one compressor, as the step law reads with its switches.
-void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwitches& k,
-                const float* atk, const float* rel, float rate, float rise, float& G, float& y,
-                float& z, float A, float B, float q2) {
-    const float Ga = plain_static_gain(b, a, A);
+void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+                const KernelArgs& a, const KernelSwitches& k, const float* atk, const float* rel,
+                float rate, float rise, float& G, float& y, float& z, float A, float B, float q2) {
+    const float Ga = plain_static_gain(state, a, A);
     bool attacked = false;
     if (G > Ga) {
         const float rho = G * fast_reciprocal(Ga);
@@ -64,16 +64,16 @@ void plain_step(const SpectralDynamicsBand& b, const KernelArgs& a, const Kernel
         attacked = true;
     }
     if (!attacked && k.d != 1) {
-        const float Gb = plain_static_gain(b, a, B);
+        const float Gb = plain_static_gain(state, a, B);
         if (Gb > G) {
             const bool x = k.x;
-            const float s0 = b.stored_release_to_0db;
-            const float s1 = b.stored_release_speed;
+            const float s0 = state.stored_release_to_0db;
+            const float s1 = state.stored_release_speed;
             const float rho =
                 x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
                   : Gb * fast_reciprocal(G);
             const float tab = plain_ratio(k, rel, rho);
-            const float inert = 1.0f + b.settings().inertia * z;
+            const float inert = 1.0f + settings.inertia * z;
             const float delta =
                 x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
             z = z + delta;
@@ -93,34 +93,35 @@ float plain_limiter(float h, float J, float lim, float m, float v, float p) {
     return std::max(h, lim * fast_reciprocal(std::max(lim, m * p)));
 }
 
-void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwitches& k) {
+void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
+                  const BandDynamicsParams& params, const KernelArgs& a, const KernelSwitches& k) {
     const int c = a.channel;
-    const int N = b.fft_size;
-    const int L = std::clamp(b.frame_overlap, 0, N);
+    const int N = a.frame_length;
+    const int L = std::clamp(state.frame_overlap, 0, N);
     const std::size_t o = static_cast<std::size_t>(c) * kRun;
-    const float* r = b.raw_peak_per_sample + o;
-    float* p = b.smooth_peak_per_sample + o;
-    float* v = b.smoothed_raw_peak_per_sample_limiter + o;
-    float* x = b.out_block + o;
-    float* w = b.burst_gain.data() + o;
-    float* q = b.gain.data() + o;
-    const SpectralDynamicsSettings& st = b.settings();
-    const float fb = b.parameters().feedback;
-    const float lim = b.parameters().limit_level / std::max(0.01f, b.makeup_gain);
-    const float J = b.limiter_release_factor;
-    const float laf = 0.001f * st.look_ahead_ms * b.rate + 0.5f;
+    const float* r = state.raw_peak_per_sample + o;
+    float* p = state.smooth_peak_per_sample + o;
+    float* v = state.smoothed_raw_peak_per_sample_limiter + o;
+    float* x = state.out_block + o;
+    float* w = state.burst_gain.data() + o;
+    float* q = state.gain.data() + o;
+    const SpectralDynamicsSettings& st = settings;
+    const float fb = params.feedback;
+    const float lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    const float J = state.limiter_release_factor;
+    const float laf = 0.001f * st.look_ahead_ms * a.sample_rate + 0.5f;
     const int la = (k.s && laf >= 1.0f) ? static_cast<int>(laf) : 0;
-    const float pc =
-        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, b.rate));
+    const float pc = 1.0f - std::pow(1.0f - st.limiter_attack_distortion,
+                                     44100.0f / std::max(1.0f, a.sample_rate));
     auto ok = [](float g) { return (g >= 1e-11f && g < 1e5f) ? g : 1.0f; };
-    float g = ok(b.slow_gain[c]);
-    float f = ok(b.fast_gain[c]);
-    const float fp = ok(b.fast_gain_prev[c]);
-    b.fast_gain_prev[c] = f;
+    float g = ok(state.slow_gain[c]);
+    float f = ok(state.fast_gain[c]);
+    const float fp = ok(state.fast_gain_prev[c]);
+    state.fast_gain_prev[c] = f;
     const float g0 = g;
-    float y = b.slow_ramp[c], z = b.slow_release_acc[c], yf = b.fast_ramp[c],
-          zf = b.fast_release_acc[c];
-    float cb = b.burst_value[c], h = b.limiter_gain[c];
+    float y = state.slow_ramp[c], z = state.slow_release_acc[c], yf = state.fast_ramp[c],
+          zf = state.fast_release_acc[c];
+    float cb = state.burst_value[c], h = state.limiter_gain[c];
 
     float e = 0.0f;
     for (int i = N - 1; i >= 0; --i) {
@@ -134,17 +135,18 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
     if (k.c) {
         for (int i = 0; i < N; ++i) {
             if (i == N - L) {
-                b.fast_gain[c] = f;
-                b.fast_ramp[c] = yf;
-                b.burst_value[c] = cb;
-                b.fast_release_acc[c] = zf;
+                state.fast_gain[c] = f;
+                state.fast_ramp[c] = yf;
+                state.burst_value[c] = cb;
+                state.fast_release_acc[c] = zf;
             }
             const float m = plain_feed(k.e, fb, f);
             const float A = std::max(1.0f, r[i]) * m;
             const float B = std::max(1.0f, p[i]) * m;
             const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
-            plain_step(b, a, k, b.fast_tables.attack.data(), b.fast_tables.release.data(),
-                       a.fast_release_rate, b.fast_gass_rise, f, yf, zf, A, B, gq * gq);
+            plain_step(state, settings, a, k, state.fast_tables.attack.data(),
+                       state.fast_tables.release.data(), a.fast_release_rate, state.fast_gass_rise,
+                       f, yf, zf, A, B, gq * gq);
             const float u =
                 2.0f *
                 std::min(0.5f,
@@ -155,29 +157,29 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
             yf = std::min(1.0f, yf + a.soft_release_step);
         }
         if (L == 0) {
-            b.fast_gain[c] = f;
-            b.fast_ramp[c] = yf;
-            b.burst_value[c] = cb;
-            b.fast_release_acc[c] = zf;
+            state.fast_gain[c] = f;
+            state.fast_ramp[c] = yf;
+            state.burst_value[c] = cb;
+            state.fast_release_acc[c] = zf;
         }
         for (int i = N - L / 100 - 2; i >= 0; --i) w[i] = std::max(w[i], 0.9996f * w[i + 1]);
     }
     float last = 1.0f;
-    float mlg = b.min_limiter_gain[c];
+    float mlg = state.min_limiter_gain[c];
     auto boundary = [&] {
-        b.slow_gain[c] = g;
-        b.slow_gain_readout[c] = g;
-        b.out_gain_readout[c] = last;
-        b.slow_ramp[c] = y;
-        b.limiter_gain[c] = h;
-        b.slow_release_acc[c] = z;
-        const uint32_t rs = b.random_state * 214013u + 2531011u;
-        b.random_state = rs;
+        state.slow_gain[c] = g;
+        state.slow_gain_readout[c] = g;
+        state.out_gain_readout[c] = last;
+        state.slow_ramp[c] = y;
+        state.limiter_gain[c] = h;
+        state.slow_release_acc[c] = z;
+        const uint32_t rs = state.random_state * 214013u + 2531011u;
+        state.random_state = rs;
         const float cv = 128.0f * g + static_cast<float>((rs >> 16) & 0x7FFFu) / 32768.0f;
         int cls = (cv >= 0.0f && cv < 127.0f) ? static_cast<int>(cv) : 127;
         if (std::isnan(cv) && k.e == 1 && k.d != 2) cls = 0;
-        ++b.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
-        ++b.histogram_total[static_cast<std::size_t>(c)];
+        ++state.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
+        ++state.histogram_total[static_cast<std::size_t>(c)];
     };
     for (int i = 0; i < N; ++i) {
         if (i == N - L) boundary();
@@ -187,8 +189,9 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
         A = A * m;
         const float B = std::max(1.0f, p[i]) * m;
         const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
-        plain_step(b, a, k, b.main_tables.attack.data(), b.main_tables.release.data(),
-                   a.release_rate, b.gass_rise, g, y, z, A, B, gq * gq);
+        plain_step(state, settings, a, k, state.main_tables.attack.data(),
+                   state.main_tables.release.data(), a.release_rate, state.gass_rise, g, y, z, A, B,
+                   gq * gq);
         float out = g;
         if (k.c) out = std::min(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
         if (k.s && la != 0) {
@@ -205,19 +208,19 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
         last = out;
     }
     if (L == 0) boundary();
-    b.min_limiter_gain[c] = mlg;
+    state.min_limiter_gain[c] = mlg;
     if (!k.s) return;
     const bool store = a.store_mode != 0;
     const bool spread = st.spread_gain != 0;
     const float slope = 1.0075000524520874f;
     if (la > 0) {
         // Look-ahead limiter: stored, or spread and applied.
-        float hl = b.limiter_gain[c];
+        float hl = state.limiter_gain[c];
         for (int i = 0; i < N; ++i) {
-            if (i == N - L) b.limiter_gain[c] = hl;
+            if (i == N - L) state.limiter_gain[c] = hl;
             const float m = std::min(w[i], w[std::min(N - 1, i + la)]);
             hl = plain_limiter(hl, J, lim, m, v[i], p[i]);
-            b.min_limiter_gain[c] = std::min(b.min_limiter_gain[c], hl);
+            state.min_limiter_gain[c] = std::min(state.min_limiter_gain[c], hl);
             if (store)
                 q[i] = m * hl;
             else if (spread)
@@ -225,7 +228,7 @@ void plain_kernel(SpectralDynamicsBand& b, const KernelArgs& a, const KernelSwit
             else
                 x[i] = a.output_gain * hl * m * x[i];
         }
-        if (L == 0) b.limiter_gain[c] = hl;
+        if (L == 0) state.limiter_gain[c] = hl;
         if (store || !spread) return;
         float s = w[N - 1];
         for (int i = N - 1; i >= 0; --i) w[i] = s = std::min(s * slope, w[i]);
@@ -305,22 +308,24 @@ protected:
             EXPECT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 2));
             for (int c = 0; c < 2; ++c) band->analyze_channel(c);
             band->link_channel_levels();
-            for (int c = 0; c < 2; ++c) run(*band, band->kernel_args(c, cs.store));
+            for (int c = 0; c < 2; ++c) band->run_kernel(run, band->kernel_args(c, cs.store));
             band->release_frame();
             for (int c = 0; c < 2; ++c) {
                 const std::size_t o = static_cast<std::size_t>(c) * kRun;
                 out.insert(out.end(), ch(c), ch(c) + format_.size);
-                out.insert(out.end(), band->gain.begin() + o,
-                           band->gain.begin() + o + format_.size);
-                out.insert(out.end(), band->burst_gain.begin() + o,
-                           band->burst_gain.begin() + o + format_.size);
+                out.insert(out.end(), band->state().gain.begin() + o,
+                           band->state().gain.begin() + o + format_.size);
+                out.insert(out.end(), band->state().burst_gain.begin() + o,
+                           band->state().burst_gain.begin() + o + format_.size);
                 for (const auto* s :
-                     {&band->slow_gain, &band->fast_gain, &band->fast_gain_prev, &band->slow_ramp,
-                      &band->fast_ramp, &band->burst_value, &band->limiter_gain,
-                      &band->slow_release_acc, &band->fast_release_acc, &band->min_limiter_gain,
-                      &band->out_gain_readout})
+                     {&band->state().slow_gain, &band->state().fast_gain,
+                      &band->state().fast_gain_prev, &band->state().slow_ramp,
+                      &band->state().fast_ramp, &band->state().burst_value,
+                      &band->state().limiter_gain, &band->state().slow_release_acc,
+                      &band->state().fast_release_acc, &band->state().min_limiter_gain,
+                      &band->state().out_gain_readout})
                     out.push_back((*s)[static_cast<std::size_t>(c)]);
-                for (uint64_t h : band->gain_histogram[static_cast<std::size_t>(c)])
+                for (uint64_t h : band->state().gain_histogram[static_cast<std::size_t>(c)])
                     out.push_back(static_cast<float>(h));
             }
         }
@@ -358,20 +363,14 @@ TEST_P(KernelFamilyOnCase, EveryMemberEqualsThePlainFormOfItsSwitches) {
             plain.store = 0;
             plain.spread = 0;
             configure(k, plain);
-            const auto want = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) {
-                plain_kernel(b, a, k);
-            });
-            const auto got = frames(plain, [&](SpectralDynamicsBand& b, const KernelArgs& a) {
-                kernel_instance(n)(b, a);
-            });
+            const auto want = frames(plain, [&](auto&... args) { plain_kernel(args..., k); });
+            const auto got = frames(plain, kernel_instance(n));
             EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
             continue;
         }
         configure(k, cs);
-        const auto want = frames(
-            cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { plain_kernel(b, a, k); });
-        const auto got = frames(
-            cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+        const auto want = frames(cs, [&](auto&... args) { plain_kernel(args..., k); });
+        const auto got = frames(cs, kernel_instance(n));
         EXPECT_TRUE(same_bits(want, got)) << kernel_instance_name(n) << " on " << cs.what;
     }
 }
@@ -385,8 +384,7 @@ TEST_F(KernelFamilyTest, EachSwitchChangesTheResult) {
     auto run = [&](KernelSwitches k) {
         configure(k, cs);
         const int n = k.number();
-        return frames(
-            cs, [&](SpectralDynamicsBand& b, const KernelArgs& a) { kernel_instance(n)(b, a); });
+        return frames(cs, kernel_instance(n));
     };
     KernelSwitches base;  // e0 d0 s1 c1 x1 r1
     base.e = 2;
@@ -546,11 +544,11 @@ TEST_F(SpectralBandTest, TheLastAttackEntryIsPositiveForEveryAllowedSetting) {
             ASSERT_GE(c, 0.0);
             ASSERT_LE(c, 1.0);
             const double want = 1.0 / (1.0 + c * std::pow(575.0 / 64.0, 1.0 / gamma));
-            const float last = band->main_tables.attack[639];
+            const float last = band->state().main_tables.attack[639];
             EXPECT_GT(last, 0.0f) << "gamma " << gamma << " attack " << attack_ms;
             EXPECT_NEAR(last, want, 1e-5 * want) << "gamma " << gamma << " attack " << attack_ms;
-            EXPECT_NEAR(band->main_tables.attack[128], 1.0 / (1.0 + c), 1e-6);
-            EXPECT_EQ(band->main_tables.attack[64], 1.0f);
+            EXPECT_NEAR(band->state().main_tables.attack[128], 1.0 / (1.0 + c), 1e-6);
+            EXPECT_EQ(band->state().main_tables.attack[64], 1.0f);
         }
     }
 }
@@ -559,7 +557,7 @@ TEST_F(SpectralBandTest, TheLastAttackEntryIsPositiveForEveryAllowedSetting) {
 // set with its keys after its two tables.
 TEST_F(SpectralBandTest, GainTablesStartOn64ByteBoundaries) {
     auto band = make_band();
-    for (const GainTableSet* t : {&band->main_tables, &band->fast_tables}) {
+    for (const GainTableSet* t : {&band->state().main_tables, &band->state().fast_tables}) {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t) % 64, 0u);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t->attack.data()) % 64, 0u);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t->release.data()) % 64, 0u);
@@ -567,8 +565,8 @@ TEST_F(SpectralBandTest, GainTablesStartOn64ByteBoundaries) {
         EXPECT_EQ(t->release_key.data(), t->attack_key.data() + 2);
         EXPECT_EQ(t->attack_key[0], -1.0f);  // nothing built yet
     }
-    EXPECT_LT(reinterpret_cast<std::uintptr_t>(&band->main_tables),
-              reinterpret_cast<std::uintptr_t>(&band->fast_tables));
+    EXPECT_LT(reinterpret_cast<std::uintptr_t>(&band->state().main_tables),
+              reinterpret_cast<std::uintptr_t>(&band->state().fast_tables));
 }
 
 // ------------------------------------------------------------ envelopes
@@ -610,14 +608,22 @@ TEST(PeakEnvelopes, BackwardThenForwardWithTheWorkedNumbers) {
 
 // ------------------------------------------------------------ histogram
 
+// One draw of the band's dither generator, as a kernel call makes it.
+uint32_t draw(SpectralDynamicsBand& band) {
+    uint32_t v = 0;
+    band.run_kernel([&v](SpectralDynamicsState& s, auto&&...) { v = s.advance_random_state(); },
+                    KernelArgs{});
+    return v;
+}
+
 TEST_F(SpectralBandTest, OneDitherGeneratorPerBandGivesTheKnownDraws) {
     auto band = make_band();
     const uint32_t want[] = {38, 7719, 21238, 2437, 8855, 11797};
-    for (const uint32_t w : want) EXPECT_EQ((band->advance_random_state() >> 16) & 0x7FFFu, w);
+    for (const uint32_t w : want) EXPECT_EQ((draw(*band) >> 16) & 0x7FFFu, w);
     band->reset();  // the sequence goes on across a reset
     auto fresh = make_band();
-    for (int i = 0; i < 6; ++i) fresh->advance_random_state();
-    EXPECT_EQ(band->advance_random_state(), fresh->advance_random_state());
+    for (int i = 0; i < 6; ++i) draw(*fresh);
+    EXPECT_EQ(draw(*band), draw(*fresh));
 }
 
 TEST_F(SpectralBandTest, ChannelsRunningTogetherLoseNoAdvanceOfTheGenerator) {
@@ -626,12 +632,12 @@ TEST_F(SpectralBandTest, ChannelsRunningTogetherLoseNoAdvanceOfTheGenerator) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&band] {
-            for (int i = 0; i < kSteps; ++i) band->advance_random_state();
+            for (int i = 0; i < kSteps; ++i) draw(*band);
         });
     for (auto& t : threads) t.join();
     uint32_t s = 0;
     for (int i = 0; i < kThreads * kSteps; ++i) s = s * 214013u + 2531011u;
-    EXPECT_EQ(band->random_state.load(), s);
+    EXPECT_EQ(band->state().random_state.load(), s);
 }
 
 TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
@@ -653,21 +659,21 @@ TEST_F(SpectralBandTest, GainHistogramClassesFollowTheFamilyRules) {
         {"a negative gain counts in 127", true, 2, {-0.5f}, {127}},
     };
     for (const Case& c : cases) {
-        auto band = make_band();
+        SpectralDynamicsState state;
         const auto ch = static_cast<std::size_t>(c.channel);
         for (std::size_t i = 0; i < c.gains.size(); ++i) {
-            auto before = band->gain_histogram[ch];
+            auto before = state.gain_histogram[ch];
             if (c.nan_in_zero)
-                sdk::count_gain<true>(*band, c.channel, c.gains[i]);
+                sdk::count_gain<true>(state, c.channel, c.gains[i]);
             else
-                sdk::count_gain<false>(*band, c.channel, c.gains[i]);
+                sdk::count_gain<false>(state, c.channel, c.gains[i]);
             const auto bin = static_cast<std::size_t>(c.bins[i]);
-            EXPECT_EQ(band->gain_histogram[ch][bin], before[bin] + 1) << c.what << " call " << i;
+            EXPECT_EQ(state.gain_histogram[ch][bin], before[bin] + 1) << c.what << " call " << i;
         }
-        EXPECT_EQ(band->histogram_total[ch], c.gains.size()) << c.what;
+        EXPECT_EQ(state.histogram_total[ch], c.gains.size()) << c.what;
         for (std::size_t other = 0; other < 8; ++other) {
             if (other == ch) continue;
-            EXPECT_EQ(band->histogram_total[other], 0u) << c.what;
+            EXPECT_EQ(state.histogram_total[other], 0u) << c.what;
         }
     }
 }

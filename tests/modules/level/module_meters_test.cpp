@@ -21,32 +21,29 @@ TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
     struct Case {
         const char* band;
         BandMeter* meter;
-        float* hold;
-        uint64_t* bins;
-        uint64_t* total;
+        std::function<void()> seed;  // a held minimum of 0.3, ten gains in class 63
+        std::function<float()> hold;
         std::function<void()> publish;
     };
     const Case cases[] = {
-        {"gain computer", &gain->meter, &gain->held_min_gain[0], gain->gain_histogram[0].data(),
-         &gain->histogram_total[0], [&] { gain->publish_meters(); }},
-        {"spectral", &spectral->meter, &spectral->min_limiter_gain[0],
-         spectral->gain_histogram[0].data(), &spectral->histogram_total[0],
+        {"gain computer", &gain->meter, [&] { gain->seed_statistics(0, 0.3f, 63, 10); },
+         [&] { return gain->state().held_min_gain[0]; }, [&] { gain->publish_meters(); }},
+        {"spectral", &spectral->meter, [&] { spectral->seed_statistics(0, 0.3f, 63, 10); },
+         [&] { return spectral->state().min_limiter_gain[0]; },
          [&] { spectral->publish_meters(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
-        *c.hold = 0.3f;
-        c.bins[63] = 10;
-        *c.total = 10;
+        c.seed();
         c.publish();
         EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);
-        EXPECT_FLOAT_EQ(*c.hold, 0.3f);             // held until asked
+        EXPECT_FLOAT_EQ(c.hold(), 0.3f);            // held until asked
         EXPECT_EQ(c.meter->median[0].get(), 0.0f);  // no median asked for
         c.meter->restart_hold.ask();
         c.meter->refresh_median.ask();
         c.publish();
         EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);  // the period's value
-        EXPECT_FLOAT_EQ(*c.hold, 1.0f);                 // and a new period
+        EXPECT_FLOAT_EQ(c.hold(), 1.0f);                // and a new period
         EXPECT_FALSE(c.meter->restart_hold.pending());
         EXPECT_FLOAT_EQ(c.meter->median[0].get(), 64.0f / 128.0f);
         EXPECT_EQ(c.meter->blocks.load(), 2u);
