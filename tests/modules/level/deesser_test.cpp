@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -45,7 +46,8 @@ TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.LdHiDees = 8000.0f;
-        EsHighModule m(&settings_);
+        EsHighModule m;
+        m.prepare(format_, settings_);
         for (int64_t b = 0; b < 10; ++b) {
             make_block(b, c.sibilant, 3000.0);
             pool_->reset();
@@ -75,9 +77,10 @@ TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set_up);
         settings_.LdHiDees = 8000.0f;
-        EsHighModule m(&settings_);
+        EsHighModule m;
+        m.prepare(format_, settings_);
         settings_.LdHiDees = 190000.0f;
-        if (c.set_up) m.prepare(settings_);
+        if (c.set_up) m.prepare(format_, settings_);
         EXPECT_EQ(m.settings().LdHiDees, c.set_up ? 190000.0f : 8000.0f);
         for (int64_t b = 0; b < 10; ++b) {
             make_block(b, 16384.0, 3000.0);
@@ -90,6 +93,52 @@ TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
         EXPECT_LT(gain_at(kSibilant), c.high_max);
         EXPECT_GT(gain_at(kSibilant), c.high_min);
     }
+}
+
+TEST_F(Deesser, TheHighBandSetUpGivesTheCrossoverItsGeometry) {
+    // The set-up gives the crossover the format's rate and order and its
+    // 4-8 kHz transition before any block; blocks only split with it. A
+    // block of another rate runs on the set-up's crossover, one of another
+    // order passes unchanged, one before any set-up too, and the next
+    // set-up takes the new geometry.
+    settings_.LdHiDees = 8000.0f;
+    EsHighModule m;
+    const auto geometry = [&m] {
+        const SpectralFilterModule& c = *m.crossover;
+        return std::vector<double>{c.rate, static_cast<double>(c.fft_order),
+                                   c.band_window->upper_ramp_start, c.band_window->upper_edge};
+    };
+    const auto run = [&](int64_t b) {
+        make_block(b, 16384.0, 3000.0);
+        pool_->reset();
+        DeesserCall a;
+        a.block = env();
+        a.pairs = x_.get();
+        m.process(a);
+        expect_pool_balanced();
+    };
+    const auto unchanged = [&] { return std::equal(input_.begin(), input_.end(), x_.get()); };
+    set_format(11, 2048, 1024, 48000.0f);
+    run(0);
+    EXPECT_TRUE(unchanged()) << "before the set-up";
+
+    m.prepare(format_, settings_);
+    const std::vector<double> set_up{48000.0, 11.0, 4000.0, 8000.0};
+    EXPECT_EQ(geometry(), set_up) << "set up, no block yet";
+    set_format(11, 2048, 1024, 32000.0f);
+    for (int64_t b = 0; b < 3; ++b) run(b);
+    EXPECT_EQ(geometry(), set_up) << "after blocks of another rate";
+    EXPECT_LT(gain_at(kSibilant), 0.6) << "the loud highs come down";
+    set_format(12, 4096, 2048, 48000.0f);
+    run(3);
+    EXPECT_EQ(geometry(), set_up) << "after a block of another order";
+    EXPECT_TRUE(unchanged()) << "a block of another order";
+
+    m.prepare(format_, settings_);
+    EXPECT_EQ(geometry(), (std::vector<double>{48000.0, 12.0, 4000.0, 8000.0})) << "set up again";
+    for (int64_t b = 0; b < 10; ++b) run(b);
+    EXPECT_LT(gain_at(kSibilant), 0.6);
+    EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
 }
 
 TEST(DeessMix, KneeAtOneLessTheSlope) {
