@@ -97,6 +97,9 @@ void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& 
     }
     extra_filters_ = extra_filters();
     configure_members();
+    // The loudness weighting's response for the set-up's geometry and
+    // switches, designed here rather than by the first block.
+    if (weighting_ != nullptr) weighting_->prepare(format);
 }
 
 float AgModule::gate_level() const {

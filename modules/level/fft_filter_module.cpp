@@ -120,6 +120,11 @@ void FftFilterModule::prepare(const PreEmphasisRecord& record) {
     if (has_emphasis_record_) emphasis_record_ = record;
 }
 
+void FftFilterModule::prepare(const StreamFormat& format) {
+    take_format(format);
+    design_response(curve_);
+}
+
 bool FftFilterModule::curve_on() const {
     if (curve_ == nullptr) return false;
     if (curve_enabled_byte_ != nullptr) return *curve_enabled_byte_ != 0;

@@ -110,6 +110,11 @@ public:
     // record takes a fresh copy of it (time constant, curve switch and
     // curve); its blocks read only that copy. Other filters ignore it.
     void prepare(const PreEmphasisRecord& record);
+    // An owner's set-up of the geometry: the rate and order of `format`, and
+    // the response designed for them with what the filter has been given, so
+    // that blocks of that geometry only filter (a block redesigns only when
+    // one of the response's inputs changed).
+    void prepare(const StreamFormat& format);
 
     // Interleaved stereo block of N = 2^order frames (order from the format)
     // filtered into `output` (may be `input`); `spectrum` holds N/2 + 2 bins.

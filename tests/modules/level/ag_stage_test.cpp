@@ -324,9 +324,9 @@ TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
 
 // What the AGC's members take from its settings alone: every level
 // processor's targets, speeds, peak ratios, window and switches (the band
-// links' among them) and the loudness weighting's switches. What a block
-// brings (the multiplex switch, the gate level, band 2's speed scale) is
-// left out, and the link boost's values count only while it is on.
+// links' among them) and the loudness weighting's switches and response.
+// What a block brings (the multiplex switch, the gate level, band 2's speed
+// scale) is left out, and the link boost's values count only while it is on.
 std::vector<double> set_up_values(const AgModule& ag) {
     std::vector<double> v;
     const auto add = [&v](auto... values) { (v.push_back(static_cast<double>(values)), ...); };
@@ -352,6 +352,9 @@ std::vector<double> set_up_values(const AgModule& ag) {
     }
     const LoudnessWeighting weighting = w->weighting();
     add(w->weighting_on(), weighting.high_shelf, weighting.low_cut, weighting.tonal_strength);
+    // Its response at DC, 1 kHz and 10.8 kHz.
+    const float* response = w->magnitude_table();
+    add(response[0], response[93], response[1000]);
     return v;
 }
 
