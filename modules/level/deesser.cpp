@@ -51,6 +51,7 @@ EsModule::~EsModule() = default;
 void EsModule::prepare(const CommonSettings& common_settings) {
     settings_ = common_settings;
     has_settings_ = true;
+    deess_limit = std::max(1.0f, settings_.LdHiDees);
 }
 
 void EsModule::process(const DeesserCall& call) {
@@ -62,7 +63,6 @@ void EsModule::process(const DeesserCall& call) {
     const int32_t frames = format.size;
     const ModuleContextPair* ctx = call.block.context;
     attach_context(ctx);
-    deess_limit = call.limit;
     level_product = call.loudness_offset;
     const int32_t target =
         target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));

@@ -26,7 +26,6 @@ struct DeesserCall {
     float* pairs = nullptr;                 // interleaved stereo, in place
     float loudness_offset = 0.0f;           // the limit is divided by 1 + this
     int32_t fm_form = 0;                    // 1: behind the FM pre-emphasis
-    float limit = 0.0f;                     // the de-esser's setting, at least 1
     FftFilterModule* deemphasis = nullptr;  // the FM form's de-emphasis filter
     const EmphasisSetting* deemphasis_setting = nullptr;
 };
@@ -44,7 +43,7 @@ public:
     ~EsModule() override;
     void reset() override {}
     // The set-up step: the de-esser's settings, copied for every block
-    // until the next set-up.
+    // until the next set-up, and its limit `LdHiDees` (at least 1).
     void prepare(const CommonSettings& common_settings);
     // The record as the latest set-up took it (the driver's de-esser limit).
     const CommonSettings& settings() const { return settings_; }

@@ -159,23 +159,34 @@ TEST(DeessMix, KneeAtOneLessTheSlope) {
 TEST_F(Deesser, PreEmphasisedFormFadesSibilanceTowardsTheFlatCopy) {
     // The block is in the pre-emphasised domain; where the pre-emphasised
     // measurement asks for more limiting than the de-emphasised one, the
-    // sample moves towards its de-emphasised copy. Loud highs come down;
-    // a block nothing limits is unchanged.
+    // sample moves towards its de-emphasised copy. Loud highs come down
+    // under the limit the set-up took; a block nothing limits is unchanged,
+    // and so are loud highs under a limit far above them. A limit rewritten
+    // in the record after the set-up changes nothing until the next set-up.
     FftFilterModule de(0, static_cast<const FftFilterSettings*>(nullptr));
     EmphasisSetting fifty;  // the 50 us curve
     struct Case {
         const char* name;
         double sibilant, mid;
+        float set_up_limit;
+        float rewritten_limit;  // written into the record after the set-up
+        bool set_up_again;
         double high_max, high_min;
     };
     const Case cases[] = {
-        {"loud highs", 16384.0, 1000.0, 0.9, 0.0},
-        {"nothing limited", 200.0, 200.0, 1.0001, 0.9999},
+        {"loud highs", 16384.0, 1000.0, 8000.0f, 8000.0f, false, 0.9, 0.0},
+        {"nothing limited", 200.0, 200.0, 8000.0f, 8000.0f, false, 1.0001, 0.9999},
+        {"loud highs, high limit", 16384.0, 1000.0, 190000.0f, 190000.0f, false, 1.0001, 0.9999},
+        {"limit raised in the record", 16384.0, 1000.0, 8000.0f, 190000.0f, false, 0.9, 0.0},
+        {"limit raised and set up", 16384.0, 1000.0, 8000.0f, 190000.0f, true, 1.0001, 0.9999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.LdHiDeSl = 0.25f;
+        settings_.LdHiDees = c.set_up_limit;
         EsModule m(&settings_);
+        settings_.LdHiDees = c.rewritten_limit;
+        if (c.set_up_again) m.prepare(settings_);
         for (int64_t b = 0; b < 30; ++b) {
             make_block(b, c.sibilant, c.mid, kLowMid);
             pool_->reset();
@@ -183,7 +194,6 @@ TEST_F(Deesser, PreEmphasisedFormFadesSibilanceTowardsTheFlatCopy) {
             a.block = env();
             a.pairs = x_.get();
             a.fm_form = 1;
-            a.limit = 8000.0f;
             a.deemphasis = &de;
             a.deemphasis_setting = &fifty;
             m.process(a);
