@@ -23,6 +23,20 @@ protected:
     void make_block(int64_t b, double sibilant, double mid, double mid_hz = kMid) {
         StageTest::make_block(b, {{kSibilant, sibilant}, {mid_hz, mid}});
     }
+    // Block b of highs at `sibilant` over a 1 kHz tone through the high band
+    // form, called as the driver calls it; the output stays finite and the
+    // scratch pool balanced.
+    void run_high(EsHighModule& m, int64_t b, double sibilant, float loudness_offset = 0.0f) {
+        make_block(b, sibilant, 3000.0);
+        pool_->reset();
+        DeesserCall a;
+        a.block = env();
+        a.pairs = x_.get();
+        a.loudness_offset = loudness_offset;
+        m.process(a);
+        EXPECT_TRUE(all_finite(x_.get(), 2 * format_.size)) << "block " << b;
+        expect_pool_balanced();
+    }
     CommonSettings settings_;
 };
 
@@ -48,17 +62,7 @@ TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
         settings_.LdHiDees = 8000.0f;
         EsHighModule m;
         m.prepare(format_, settings_);
-        for (int64_t b = 0; b < 10; ++b) {
-            make_block(b, c.sibilant, 3000.0);
-            pool_->reset();
-            DeesserCall a;
-            a.block = env();
-            a.pairs = x_.get();
-            a.loudness_offset = c.loudness_offset;
-            m.process(a);
-            ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
-            expect_pool_balanced();
-        }
+        for (int64_t b = 0; b < 10; ++b) run_high(m, b, c.sibilant, c.loudness_offset);
         EXPECT_LT(gain_at(kSibilant), c.high_max);
         EXPECT_GT(gain_at(kSibilant), c.high_min);
         EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
@@ -82,14 +86,7 @@ TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
         settings_.LdHiDees = 190000.0f;
         if (c.set_up) m.prepare(format_, settings_);
         EXPECT_EQ(m.settings().LdHiDees, c.set_up ? 190000.0f : 8000.0f);
-        for (int64_t b = 0; b < 10; ++b) {
-            make_block(b, 16384.0, 3000.0);
-            pool_->reset();
-            DeesserCall a;
-            a.block = env();
-            a.pairs = x_.get();
-            m.process(a);
-        }
+        for (int64_t b = 0; b < 10; ++b) run_high(m, b, 16384.0);
         EXPECT_LT(gain_at(kSibilant), c.high_max);
         EXPECT_GT(gain_at(kSibilant), c.high_min);
     }
@@ -108,15 +105,7 @@ TEST_F(Deesser, TheHighBandSetUpGivesTheCrossoverItsGeometry) {
         return std::vector<double>{c.rate, static_cast<double>(c.fft_order),
                                    c.band_window->upper_ramp_start, c.band_window->upper_edge};
     };
-    const auto run = [&](int64_t b) {
-        make_block(b, 16384.0, 3000.0);
-        pool_->reset();
-        DeesserCall a;
-        a.block = env();
-        a.pairs = x_.get();
-        m.process(a);
-        expect_pool_balanced();
-    };
+    const auto run = [&](int64_t b) { run_high(m, b, 16384.0); };
     const auto unchanged = [&] { return std::equal(input_.begin(), input_.end(), x_.get()); };
     set_format(11, 2048, 1024, 48000.0f);
     run(0);
