@@ -52,6 +52,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     for (const StreamFormat* f : setup.formats)
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
+    if (shared != nullptr) configure_deessers(*shared);
     configure_band_containers(shared);
     configure_dynamics_bands(shared);
     configure_emphasis_filters();
@@ -133,10 +134,6 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     // and order.
     if (sl.ag2) sl.ag2->prepare(format, cs.pre_compressor_bass);
 
-    // The de-essers, both forms: the "Common" record's limit and slope.
-    if (sl.es) sl.es->prepare(cs.common);
-    if (sl.es_high) sl.es_high->prepare(cs.common);
-
     // The stereo boost: its reverb switch, and its five bands from the
     // multiband compressor's ten.
     if (sl.stereo_boost) sl.stereo_boost->prepare(cs.StBoRevb, cs.multiband);
@@ -187,6 +184,14 @@ void ProcessingChain::configure_dynamics_bands(const StreamFormat* format) {
     if (sl.ag_c2) sl.ag_c2->prepare(cs.post_agc_gain, cs.post_agc_params, post_agc);
     if (sl.sb2) sl.sb2->prepare(cs.singleband2, cs.singleband2_params, singleband2);
     if (sl.icn2) sl.icn2->prepare(cs.singleband2_gain, cs.singleband2_params, singleband2);
+}
+
+// The de-essers, both forms: the "Common" record's limit and slope; the
+// high band form's crossover takes the rate and order of `format`.
+void ProcessingChain::configure_deessers(const StreamFormat& format) {
+    if (settings == nullptr) return;
+    if (slots.es) slots.es->prepare(settings->common);
+    if (slots.es_high) slots.es_high->prepare(format, settings->common);
 }
 
 // The FM pre-emphasis filters read only the copy of the pre-emphasis

@@ -202,7 +202,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         for (auto& f : sl.flat_filter)
             f = make_module<FftFilterModule>(uint8_t{0},
                                              static_cast<const FftFilterSettings*>(nullptr));
-        sl.es_high = make_module<EsHighModule>(rec(&ChainSettings::common));
+        sl.es_high = make_module<EsHighModule>();
         sl.es = make_module<EsModule>(rec(&ChainSettings::common));
         sl.fc = make_module<FcModule>();
         sl.pn_clip = make_module<Clip>(kJobNone);

@@ -141,7 +141,6 @@ void StageDriver::emphasis_and_deesser() {
         a.loudness_offset = k.loudness_offset;
         if (k.fm_preemph_on) {
             a.fm_form = 1;
-            a.limit = std::max(1.0f, es_value);
             a.deemphasis = emphasis_filter(ms::kDeesserDeemphasis);
             a.deemphasis_setting = &emphasis(ms::kDeesserDeemphasis);
             call(sl.es, StageOp::EsProcess, &EsModule::process, a);

@@ -56,10 +56,8 @@ AgModule::~AgModule() = default;
 
 void AgModule::reset() {
     band_gain_meter_[0] = band_gain_meter_[1] = 0.0f;
-    if (weighting_ != nullptr) {
-        weighting_->weighting_mode = 1;
-        weighting_->weight_deemphasised = 0;
-    }
+    // The loudness weighting measures flat until the set-up gives it its parts.
+    if (weighting_ != nullptr) weighting_->prepare_weighting(LoudnessWeighting{});
     gate_gain_factor_ = 1.0f;
     for (auto& g : extra_gain_) g = 1.0f;
     // A reset keeps the set-up: the members run on as it configured them.
@@ -95,6 +93,9 @@ void AgModule::prepare(const StreamFormat& format, const PreCompressorSettings& 
     }
     extra_filters_ = extra_filters();
     configure_members();
+    // The loudness weighting's response for the set-up's geometry and
+    // switches, designed here rather than by the first block.
+    if (weighting_ != nullptr) weighting_->prepare(format);
 }
 
 float AgModule::gate_level() const {
@@ -152,9 +153,11 @@ void AgModule::configure_members() {
         if (processors[i] != nullptr) processors[i]->configure(level[i]);
     }
     if (weighting_ != nullptr) {
-        weighting_->weight_high_shelf = s.Ag1770Hd;
-        weighting_->weight_low_cut = s.Ag1770Bs;
-        weighting_->tonal_strength = s.AgLoudVo;
+        LoudnessWeighting weighting;
+        weighting.high_shelf = s.Ag1770Hd;
+        weighting.low_cut = s.Ag1770Bs;
+        weighting.tonal_strength = s.AgLoudVo;
+        weighting_->prepare_weighting(weighting);
     }
 }
 

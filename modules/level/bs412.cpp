@@ -71,11 +71,13 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
     ws.curve.points.fill(0.0f);
     ws.curve.end_marker = -1;
     weighting_filter = std::make_unique<FftFilterModule>(uint8_t{0}, weighting_settings.get());
-    weighting_filter->weighting_mode = 1;
-    weighting_filter->weight_low_cut = 1;
-    weighting_filter->weight_high_shelf = 0;
-    weighting_filter->custom_time_constant = 1;
-    weighting_filter->time_constant_us = 0.0f;
+    LoudnessWeighting weighting;
+    weighting.low_cut = 1;
+    weighting_filter->prepare_weighting(weighting);
+    EmphasisSetting flat;
+    flat.custom_on = 1;
+    flat.custom_time_us = 0.0f;
+    weighting_filter->take_emphasis(flat);
     Bs412Module::reset();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/band_splitter.h"
+#include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 
@@ -51,6 +52,7 @@ EsModule::~EsModule() = default;
 void EsModule::prepare(const CommonSettings& common_settings) {
     settings_ = common_settings;
     has_settings_ = true;
+    deess_limit = std::max(1.0f, settings_.LdHiDees);
 }
 
 void EsModule::process(const DeesserCall& call) {
@@ -62,7 +64,6 @@ void EsModule::process(const DeesserCall& call) {
     const int32_t frames = format.size;
     const ModuleContextPair* ctx = call.block.context;
     attach_context(ctx);
-    deess_limit = call.limit;
     level_product = call.loudness_offset;
     const int32_t target =
         target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
@@ -96,10 +97,9 @@ void EsModule::process(const DeesserCall& call) {
     publish_meters();
 }
 
-EsHighModule::EsHighModule(const CommonSettings* common_settings)
+EsHighModule::EsHighModule()
     : high_limiter(std::make_unique<PowerLevelProcessor>()),
       crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
-    if (common_settings != nullptr) prepare(*common_settings);
     PowerLevelSettings p;
     p.attack_speed = 0.99f;
     p.decay_speed = 0.0f;
@@ -113,9 +113,16 @@ EsHighModule::EsHighModule(const CommonSettings* common_settings)
 
 EsHighModule::~EsHighModule() = default;
 
-void EsHighModule::prepare(const CommonSettings& common_settings) {
+void EsHighModule::prepare(const StreamFormat& format, const CommonSettings& common_settings) {
     settings_ = common_settings;
     has_settings_ = true;
+    crossover->rate = format.rate;
+    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order);
+    crossover->band_window->upper_ramp_start = kHighRampStart;
+    crossover->band_window->upper_edge = kHighCutoff;
+    // The split runs one real transform of twice the block's length over
+    // the interleaved pairs; its plans are made here, not by the first block.
+    if (const RealFft* fft = fft_spec(crossover->fft_order + 1)) fft->prepare_aligned_plans();
 }
 
 void EsHighModule::process(const DeesserCall& call) {
@@ -125,13 +132,12 @@ void EsHighModule::process(const DeesserCall& call) {
         return;
     const StreamFormat& format = *call.block.format;
     const int32_t frames = format.size;
-    crossover->rate = format.rate;
-    if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order);
+    // The crossover runs at the set-up's FFT order; a block of another order
+    // would be split over the wrong number of frames, so it passes unchanged.
+    if (format.order != crossover->fft_order) return;
     ScopedSlot s_low(*format.pool, "deesser_high");
     float* low = s_low.get();
     if (low == nullptr) return;
-    crossover->band_window->upper_ramp_start = kHighRampStart;
-    crossover->band_window->upper_edge = kHighCutoff;
     // The block keeps the part above the crossover, `low` the rest.
     split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low,
                 nullptr, frames, 3, 2, 1);

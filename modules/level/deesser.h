@@ -15,6 +15,7 @@
 #include "engine/module_meter.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
+#include "engine/stream_format.h"
 #include "modules/level/fft_filter_module.h"
 #include "modules/level/power_level_processor.h"
 
@@ -25,7 +26,6 @@ struct DeesserCall {
     float* pairs = nullptr;                 // interleaved stereo, in place
     float loudness_offset = 0.0f;           // the limit is divided by 1 + this
     int32_t fm_form = 0;                    // 1: behind the FM pre-emphasis
-    float limit = 0.0f;                     // the de-esser's setting, at least 1
     FftFilterModule* deemphasis = nullptr;  // the FM form's de-emphasis filter
     const EmphasisSetting* deemphasis_setting = nullptr;
 };
@@ -43,7 +43,7 @@ public:
     ~EsModule() override;
     void reset() override {}
     // The set-up step: the de-esser's settings, copied for every block
-    // until the next set-up.
+    // until the next set-up, and its limit `LdHiDees` (at least 1).
     void prepare(const CommonSettings& common_settings);
     // The record as the latest set-up took it (the driver's de-esser limit).
     const CommonSettings& settings() const { return settings_; }
@@ -70,14 +70,16 @@ private:
 
 class EsHighModule : public ChainModule {
 public:
-    // Set up for the "Common" record's de-esser settings in
-    // `common_settings` (null: the block passes unchanged).
-    explicit EsHighModule(const CommonSettings* common_settings);
+    // Until its set-up step has run, the block passes unchanged.
+    EsHighModule();
     ~EsHighModule() override;
     void reset() override {}
-    // The set-up step: the de-esser's settings, copied for every block
-    // until the next set-up.
-    void prepare(const CommonSettings& common_settings);
+    // The set-up step: a copy of the de-esser's settings (for every block
+    // until the next set-up), and the crossover at the rate and order of
+    // `format` with its 4-8 kHz transition and its transforms planned, so
+    // that a block only splits and limits. A block of another FFT order
+    // than the set-up's passes unchanged.
+    void prepare(const StreamFormat& format, const CommonSettings& common_settings);
     // The record as the latest set-up took it (the driver's de-esser limit).
     const CommonSettings& settings() const { return settings_; }
 

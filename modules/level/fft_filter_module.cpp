@@ -49,21 +49,21 @@ float piecewise(const Breakpoint (&table)[K], float f) {
 
 FftFilterModule::FftFilterModule(uint8_t pre, const FftFilterSettings* s) {
     if (s != nullptr) {
-        emphasis_time = &s->emphasis_time;
-        curve_enabled_byte = &s->curve_enabled;
-        curve = &s->curve;
+        emphasis_time_ = &s->emphasis_time;
+        curve_enabled_byte_ = &s->curve_enabled;
+        curve_ = &s->curve;
     }
-    pre_emphasis = pre;
+    pre_emphasis_ = pre;
     construct();
 }
 
 FftFilterModule::FftFilterModule(uint8_t pre, const SidechainEqSettings* s) {
     if (s != nullptr) {
-        emphasis_time = &s->word;
-        curve_enabled_byte = &s->AgPeqOn;
-        curve = &s->AgPEQ;
+        emphasis_time_ = &s->word;
+        curve_enabled_byte_ = &s->AgPeqOn;
+        curve_ = &s->AgPEQ;
     }
-    pre_emphasis = pre;
+    pre_emphasis_ = pre;
     construct();
 }
 
@@ -71,59 +71,64 @@ FftFilterModule::FftFilterModule(uint8_t pre, const PreEmphasisRecord* s) {
     if (s != nullptr) {
         emphasis_record_ = *s;
         has_emphasis_record_ = true;
-        emphasis_time = &emphasis_record_.FmPreTm;
-        curve_enabled_word = &emphasis_record_.word;
-        curve = &emphasis_record_.curve;
+        emphasis_time_ = &emphasis_record_.FmPreTm;
+        curve_enabled_word_ = &emphasis_record_.word;
+        curve_ = &emphasis_record_.curve;
     }
-    pre_emphasis = pre;
+    pre_emphasis_ = pre;
     construct();
 }
 
 FftFilterModule::FftFilterModule(uint8_t pre, const FlatFilterCurve* s) {
     if (s != nullptr) {
-        emphasis_time = &s->word;
-        curve_enabled_byte = &s->flag;
-        curve = &s->curve;
+        emphasis_time_ = &s->word;
+        curve_enabled_byte_ = &s->flag;
+        curve_ = &s->curve;
     }
-    pre_emphasis = pre;
+    pre_emphasis_ = pre;
     construct();
 }
 
 void FftFilterModule::construct() {
     // Without a record of its own the filter takes the chain's choice.
-    if (emphasis_time == nullptr) emphasis_time = &chain_emphasis_time;
+    if (emphasis_time_ == nullptr) emphasis_time_ = &chain_emphasis_time_;
     set_order(11);
     FftFilterModule::reset();
-    weighting_mode = 0;
-    complex_active = 0;
-    cached_a = cached_b = cached_rate = -1.0f;
-    cached_size = -1;
-    std::fill(std::begin(magnitude_table), std::end(magnitude_table), 1.0f);
-    std::fill(std::begin(complex_response), std::end(complex_response), 0.0f);
-    std::fill(std::begin(curve_db), std::end(curve_db), 0.0f);
+    weighting_mode_ = 0;
+    complex_active_ = 0;
+    cached_a_ = cached_b_ = cached_rate_ = -1.0f;
+    cached_size_ = -1;
+    std::fill(std::begin(magnitude_table_), std::end(magnitude_table_), 1.0f);
+    std::fill(std::begin(complex_response_), std::end(complex_response_), 0.0f);
+    std::fill(std::begin(curve_db_), std::end(curve_db_), 0.0f);
 }
 
 FftFilterModule::~FftFilterModule() = default;
 
 void FftFilterModule::reset() {
-    shelved_emphasis = 0;
-    custom_time_constant = 0;
-    weight_high_shelf = 0;
-    weight_low_cut = 0;
-    weight_deemphasised = 0;
-    tonal_strength = 0.0f;
-    allow_complex = 0;
-    time_constant_us = 25.0f;
+    shelved_emphasis_ = 0;
+    custom_time_constant_ = 0;
+    weight_high_shelf_ = 0;
+    weight_low_cut_ = 0;
+    weight_deemphasised_ = 0;
+    tonal_strength_ = 0.0f;
+    allow_complex_ = 0;
+    time_constant_us_ = 25.0f;
 }
 
 void FftFilterModule::prepare(const PreEmphasisRecord& record) {
     if (has_emphasis_record_) emphasis_record_ = record;
 }
 
+void FftFilterModule::prepare(const StreamFormat& format) {
+    take_format(format);
+    design_response(curve_);
+}
+
 bool FftFilterModule::curve_on() const {
-    if (curve == nullptr) return false;
-    if (curve_enabled_byte != nullptr) return *curve_enabled_byte != 0;
-    if (curve_enabled_word != nullptr) return *curve_enabled_word != 0;
+    if (curve_ == nullptr) return false;
+    if (curve_enabled_byte_ != nullptr) return *curve_enabled_byte_ != 0;
+    if (curve_enabled_word_ != nullptr) return *curve_enabled_word_ != 0;
     return false;
 }
 
@@ -136,12 +141,12 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
     float a = 1e-17f;
     float b = 0.0f;
     float fc = 0.0f;
-    const int32_t choice = emphasis_time != nullptr ? *emphasis_time : -1;
-    if (shelved_emphasis != 0) {
+    const int32_t choice = emphasis_time_ != nullptr ? *emphasis_time_ : -1;
+    if (shelved_emphasis_ != 0) {
         a = 2.220661e-7f;
         b = 1.3210964e-8f;
-    } else if (custom_time_constant != 0) {
-        const float t = time_constant_us * 6.283185308000554e-6f;
+    } else if (custom_time_constant_ != 0) {
+        const float t = time_constant_us_ * 6.283185308000554e-6f;
         a = t * t;
     } else if (choice == 0) {
         a = 9.869604e-8f;
@@ -150,55 +155,55 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
         a = 2.220661e-7f;
         fc = 2122.066f;
     }
-    const uint8_t use_complex = (pre_emphasis == 0 && fc > 0.0f && allow_complex != 0) ? 1 : 0;
+    const uint8_t use_complex = (pre_emphasis_ == 0 && fc > 0.0f && allow_complex_ != 0) ? 1 : 0;
     const bool curve_flag = curve_on() && c != nullptr;
     const int32_t changes = curve_flag ? c->change_counter : 0;
     const int32_t n = fft_size;
     const int32_t half = half_size;
-    if (a == cached_a && b == cached_b && rate == cached_rate &&
-        weight_high_shelf == cached_high_shelf && weight_low_cut == cached_low_cut &&
-        weight_deemphasised == cached_deemphasised && weighting_mode == cached_weighting_mode &&
-        (curve_flag ? 1 : 0) == cached_curve_flag &&
-        (!curve_flag || changes == cached_change_count) && n == cached_size &&
-        use_complex == cached_complex) {
+    if (a == cached_a_ && b == cached_b_ && rate == cached_rate_ &&
+        weight_high_shelf_ == cached_high_shelf_ && weight_low_cut_ == cached_low_cut_ &&
+        weight_deemphasised_ == cached_deemphasised_ && weighting_mode_ == cached_weighting_mode_ &&
+        (curve_flag ? 1 : 0) == cached_curve_flag_ &&
+        (!curve_flag || changes == cached_change_count_) && n == cached_size_ &&
+        use_complex == cached_complex_) {
         return;
     }
-    cached_a = a;
-    cached_b = b;
-    cached_rate = rate;
-    cached_high_shelf = weight_high_shelf;
-    cached_low_cut = weight_low_cut;
-    cached_deemphasised = weight_deemphasised;
-    cached_weighting_mode = weighting_mode;
-    cached_curve_flag = curve_flag ? 1 : 0;
-    cached_change_count = changes;
-    cached_size = n;
-    cached_complex = use_complex;
-    complex_active = use_complex;
+    cached_a_ = a;
+    cached_b_ = b;
+    cached_rate_ = rate;
+    cached_high_shelf_ = weight_high_shelf_;
+    cached_low_cut_ = weight_low_cut_;
+    cached_deemphasised_ = weight_deemphasised_;
+    cached_weighting_mode_ = weighting_mode_;
+    cached_curve_flag_ = curve_flag ? 1 : 0;
+    cached_change_count_ = changes;
+    cached_size_ = n;
+    cached_complex_ = use_complex;
+    complex_active_ = use_complex;
 
-    if (curve_flag) log_curve_to_bins(*c, rate, n, curve_db, 0);
+    if (curve_flag) log_curve_to_bins(*c, rate, n, curve_db_, 0);
     auto emphasis = [&](float f) {
         return std::sqrt(1.0f + a * f * f) / std::sqrt(1.0f + b * f * f);
     };
     for (int32_t i = 0; i < half; ++i) {
         const float f = static_cast<float>(i) * rate / static_cast<float>(n);
         float m;
-        if (weighting_mode != 0) {
-            m = weight_low_cut != 0 ? piecewise(kLowCut, f) : 1.0f;
-            if (weight_high_shelf != 0 && f >= 400.0f) m = piecewise(kHighShelf, f);
-            if (weight_deemphasised != 0 && use_complex == 0) m /= emphasis(f);
+        if (weighting_mode_ != 0) {
+            m = weight_low_cut_ != 0 ? piecewise(kLowCut, f) : 1.0f;
+            if (weight_high_shelf_ != 0 && f >= 400.0f) m = piecewise(kHighShelf, f);
+            if (weight_deemphasised_ != 0 && use_complex == 0) m /= emphasis(f);
         } else if (use_complex != 0) {
             m = 1.0f;
         } else {
-            m = pre_emphasis != 0 ? emphasis(f) : 1.0f / emphasis(f);
+            m = pre_emphasis_ != 0 ? emphasis(f) : 1.0f / emphasis(f);
         }
-        if (curve_flag) m *= std::pow(10.0f, 0.05f * curve_db[i]);
-        magnitude_table[i] = m;
+        if (curve_flag) m *= std::pow(10.0f, 0.05f * curve_db_[i]);
+        magnitude_table_[i] = m;
     }
 
     if (use_complex != 0) {
         const int32_t len = 8 * n;
-        std::fill(complex_response, complex_response + len + 2, 0.0f);
+        std::fill(complex_response_, complex_response_ + len + 2, 0.0f);
         const double t =
             std::tan(kPiD * static_cast<double>(fc) / (8.0 * static_cast<double>(rate)));
         const double gb = t / (1.0 + t);
@@ -208,13 +213,13 @@ void FftFilterModule::design_response(const EqualizerCurve* c) {
         for (int32_t i = 0; i < len; ++i) {
             const double x = i == 0 ? 1.0 : 0.0;
             const double y = gb * (x + x1) - ga * y1;
-            complex_response[i] = static_cast<float>(y);
+            complex_response_[i] = static_cast<float>(y);
             x1 = x;
             y1 = y;
         }
-        fft_forward_in_place(*this, complex_response, fft_order + 3);
-        complex_response[2 * half] = 0.0f;
-        complex_response[2 * half + 1] = 0.0f;
+        fft_forward_in_place(*this, complex_response_, fft_order + 3);
+        complex_response_[2 * half] = 0.0f;
+        complex_response_[2 * half + 1] = 0.0f;
     }
 }
 
@@ -230,17 +235,17 @@ void FftFilterModule::filter_stereo(const ModuleContextPair* context, const Stre
 }
 
 void FftFilterModule::apply_weighting(float* spectrum) {
-    design_response(curve);
+    design_response(curve_);
     const int32_t half = half_size;
     for (int32_t i = 0; i < half; ++i) {
         float* p = spectrum + 4 * i;
-        const float m = magnitude_table[i];
+        const float m = magnitude_table_[i];
         p[0] *= m;
         p[1] *= m;
         p[2] *= m;
         p[3] *= m;
     }
-    if (!(tonal_strength > 0.0f) || rate <= 0.0f) return;
+    if (!(tonal_strength_ > 0.0f) || rate <= 0.0f) return;
 
     const int32_t n = fft_size;
     const int32_t lo =
@@ -262,7 +267,7 @@ void FftFilterModule::apply_weighting(float* spectrum) {
     }
     float gains[2];
     for (int ch = 0; ch < 2; ++ch) {
-        float* mag = bin_magnitudes[ch];
+        float* mag = bin_magnitudes_[ch];
         for (int32_t k = lo; k <= hi; ++k) mag[k] = magnitude(k, ch);
         float p1 = 1.0f;
         float p4 = 1.0f;
@@ -293,7 +298,7 @@ void FftFilterModule::apply_weighting(float* spectrum) {
             clipped += std::min(m, level);
         }
         const float r = std::min(1.0f, (total - in_range + clipped) / total);
-        gains[ch] = std::max(1.0f - tonal_strength, r * r);
+        gains[ch] = std::max(1.0f - tonal_strength_, r * r);
     }
     for (int32_t i = 0; i < half; ++i) {
         float* p = spectrum + 4 * i;
@@ -309,7 +314,7 @@ void FftFilterModule::process_channels(const ModuleContextPair* context, const S
                                        uint8_t& toggle) {
     attach_context(context);
     take_format(format);
-    design_response(curve);
+    design_response(curve_);
     if (input == nullptr || output == nullptr || channels <= 0) return;
     const int32_t half = half_size;
     const bool down = toggle != 0;
@@ -324,15 +329,15 @@ void FftFilterModule::process_channels(const ModuleContextPair* context, const S
             fft_forward_into(*this, in, out, fft_order);
         }
         for (int32_t i = 0; i < half; ++i) {
-            out[2 * i] *= magnitude_table[i];
-            out[2 * i + 1] *= magnitude_table[i];
+            out[2 * i] *= magnitude_table_[i];
+            out[2 * i + 1] *= magnitude_table_[i];
         }
-        if (complex_active != 0) {
+        if (complex_active_ != 0) {
             for (int32_t i = 0; i <= half; ++i) {
                 const float re = out[2 * i];
                 const float im = out[2 * i + 1];
-                const float hr = complex_response[2 * i];
-                const float hi = complex_response[2 * i + 1];
+                const float hr = complex_response_[2 * i];
+                const float hi = complex_response_[2 * i + 1];
                 out[2 * i] = re * hr - im * hi;
                 out[2 * i + 1] = re * hi + im * hr;
             }
@@ -368,11 +373,28 @@ EmphasisSettings emphasis_settings_for(const EmphasisSwitches& switches) {
 }
 
 void FftFilterModule::take_emphasis(const EmphasisSetting& e) {
-    shelved_emphasis = e.am_curve != 0 ? 1 : 0;
-    custom_time_constant = e.custom_on != 0 ? 1 : 0;
-    time_constant_us = e.custom_time_us;
-    allow_complex = e.non_linear != 0 ? 1 : 0;
-    if (emphasis_time == &chain_emphasis_time) chain_emphasis_time = e.fm_curve;
+    shelved_emphasis_ = e.am_curve != 0 ? 1 : 0;
+    custom_time_constant_ = e.custom_on != 0 ? 1 : 0;
+    time_constant_us_ = e.custom_time_us;
+    allow_complex_ = e.non_linear != 0 ? 1 : 0;
+    if (emphasis_time_ == &chain_emphasis_time_) chain_emphasis_time_ = e.fm_curve;
+}
+
+void FftFilterModule::prepare_weighting(const LoudnessWeighting& w) {
+    weighting_mode_ = 1;
+    weight_low_cut_ = w.low_cut;
+    weight_high_shelf_ = w.high_shelf;
+    weight_deemphasised_ = w.deemphasised;
+    tonal_strength_ = w.tonal_strength;
+}
+
+LoudnessWeighting FftFilterModule::weighting() const {
+    LoudnessWeighting w;
+    w.low_cut = weight_low_cut_;
+    w.high_shelf = weight_high_shelf_;
+    w.deemphasised = weight_deemphasised_;
+    w.tonal_strength = tonal_strength_;
+    return w;
 }
 
 void FftFilterModule::filter(const FilterCall& call) {

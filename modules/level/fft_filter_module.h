@@ -73,6 +73,18 @@ struct FilterCall {
     int32_t band = 0;  // the analysis de-emphasis band; 0 for the emphasis filters
 };
 
+// The loudness-measurement weighting an owner sets up on a measuring filter
+// (all off: flat): the roll-off below 300 Hz, the shelf rising from 400 Hz,
+// the division by the de-emphasis curve, and the strength (0 .. 1) of the
+// reduction of a block that a few strong tones between 300 Hz and 1500 Hz
+// dominate.
+struct LoudnessWeighting {
+    uint8_t low_cut = 0;
+    uint8_t high_shelf = 0;
+    uint8_t deemphasised = 0;
+    float tonal_strength = 0.0f;
+};
+
 // The settings record of a filter: the emphasis choice (0 = 50 us, 1 = 75 us,
 // any other value = none), the curve switch and the equaliser curve.
 struct FftFilterSettings {
@@ -98,6 +110,11 @@ public:
     // record takes a fresh copy of it (time constant, curve switch and
     // curve); its blocks read only that copy. Other filters ignore it.
     void prepare(const PreEmphasisRecord& record);
+    // An owner's set-up of the geometry: the rate and order of `format`, and
+    // the response designed for them with what the filter has been given, so
+    // that blocks of that geometry only filter (a block redesigns only when
+    // one of the response's inputs changed).
+    void prepare(const StreamFormat& format);
 
     // Interleaved stereo block of N = 2^order frames (order from the format)
     // filtered into `output` (may be `input`); `spectrum` holds N/2 + 2 bins.
@@ -120,45 +137,66 @@ public:
     void filter(const FilterCall& call);
     // The chain's emphasis fields onto the filter's flags.
     void take_emphasis(const EmphasisSetting& setting);
+    // The owner's set-up of a measuring filter: from now on the response is
+    // the loudness weighting `weighting` instead of the emphasis curve. A
+    // reset switches the weighting's parts off again (the weighting stays).
+    void prepare_weighting(const LoudnessWeighting& weighting);
 
-    uint8_t weighting_mode = 0;
-    uint8_t weight_high_shelf = 0;
-    uint8_t weight_low_cut = 0;
-    uint8_t weight_deemphasised = 0;
-    float tonal_strength = 0.0f;
-    uint8_t shelved_emphasis = 0;
-    uint8_t custom_time_constant = 0;
-    float time_constant_us = 25.0f;
-    uint8_t allow_complex = 0;
-    uint8_t complex_active = 0;
-    float bin_magnitudes[2][2056];
-    float curve_db[2336];
-    uint8_t pre_emphasis = 0;
-    // Design cache.
-    float cached_a = -1.0f;
-    float cached_b = -1.0f;
-    float cached_rate = -1.0f;
-    uint8_t cached_curve_flag = 0;
-    int32_t cached_change_count = 0;
-    int32_t cached_size = -1;
-    float magnitude_table[2080];
-    float complex_response[32832];
-    uint8_t cached_high_shelf = 0;
-    uint8_t cached_low_cut = 0;
-    uint8_t cached_deemphasised = 0;
-    uint8_t cached_weighting_mode = 0;
-    uint8_t cached_complex = 0;
-
-    // The settings record (not owned), seen through its three fields.
-    const int32_t* emphasis_time = nullptr;
-    const uint8_t* curve_enabled_byte = nullptr;
-    const int32_t* curve_enabled_word = nullptr;
-    const EqualizerCurve* curve = nullptr;
-    // The emphasis choice of a filter built without a settings record: what
-    // the chain's EmphasisSetting hands it (none until then).
-    int32_t chain_emphasis_time = -1;
+    // True for the pre-emphasis form (the response multiplies), false for
+    // the de-emphasis form (it divides).
+    bool pre_emphasis() const { return pre_emphasis_ != 0; }
+    // The equaliser curve of the settings record the filter reads (null
+    // without one).
+    const EqualizerCurve* curve() const { return curve_; }
+    // What the set-up and the emphasis settings gave the filter.
+    bool weighting_on() const { return weighting_mode_ != 0; }
+    LoudnessWeighting weighting() const;
+    bool allow_complex() const { return allow_complex_ != 0; }
+    // Whether the latest design took the phase-true (complex) response.
+    bool complex_active() const { return complex_active_ != 0; }
+    // The real response of the latest design, one factor per bin (N/2).
+    const float* magnitude_table() const { return magnitude_table_; }
 
 private:
+    // The members keep their order: the FFT takes its aligned or unaligned
+    // plan by the address of `complex_response_`.
+    uint8_t weighting_mode_ = 0;
+    uint8_t weight_high_shelf_ = 0;
+    uint8_t weight_low_cut_ = 0;
+    uint8_t weight_deemphasised_ = 0;
+    float tonal_strength_ = 0.0f;
+    uint8_t shelved_emphasis_ = 0;
+    uint8_t custom_time_constant_ = 0;
+    float time_constant_us_ = 25.0f;
+    uint8_t allow_complex_ = 0;
+    uint8_t complex_active_ = 0;
+    float bin_magnitudes_[2][2056];
+    float curve_db_[2336];
+    uint8_t pre_emphasis_ = 0;
+    // Design cache.
+    float cached_a_ = -1.0f;
+    float cached_b_ = -1.0f;
+    float cached_rate_ = -1.0f;
+    uint8_t cached_curve_flag_ = 0;
+    int32_t cached_change_count_ = 0;
+    int32_t cached_size_ = -1;
+    float magnitude_table_[2080];
+    float complex_response_[32832];
+    uint8_t cached_high_shelf_ = 0;
+    uint8_t cached_low_cut_ = 0;
+    uint8_t cached_deemphasised_ = 0;
+    uint8_t cached_weighting_mode_ = 0;
+    uint8_t cached_complex_ = 0;
+
+    // The settings record (not owned), seen through its three fields.
+    const int32_t* emphasis_time_ = nullptr;
+    const uint8_t* curve_enabled_byte_ = nullptr;
+    const int32_t* curve_enabled_word_ = nullptr;
+    const EqualizerCurve* curve_ = nullptr;
+    // The emphasis choice of a filter built without a settings record: what
+    // the chain's EmphasisSetting hands it (none until then).
+    int32_t chain_emphasis_time_ = -1;
+
     // The pre-emphasis record's copy the record pointers above read, for a
     // filter built on one.
     PreEmphasisRecord emphasis_record_;

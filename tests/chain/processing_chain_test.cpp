@@ -212,11 +212,11 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     EXPECT_EQ(s.dequantizer->mode, DeclipperEngine::kDequantize);
     EXPECT_EQ(s.nd->variant(), 1);  // ND's flag byte
     EXPECT_EQ(s.mb3->variant(), 0);
-    EXPECT_EQ(s.cl_filter_v1[0]->pre_emphasis, 1);
-    EXPECT_EQ(s.cl_filter_v0[0]->pre_emphasis, 0);
-    EXPECT_EQ(s.cl_filter_v0[0]->curve, &s.flat_curve->curve);
-    for (const auto& f : s.fm_pre_filter) EXPECT_EQ(f->pre_emphasis, 1);
-    for (const auto& f : s.flat_filter) EXPECT_EQ(f->pre_emphasis, 0);
+    EXPECT_TRUE(s.cl_filter_v1[0]->pre_emphasis());
+    EXPECT_FALSE(s.cl_filter_v0[0]->pre_emphasis());
+    EXPECT_EQ(s.cl_filter_v0[0]->curve(), &s.flat_curve->curve);
+    for (const auto& f : s.fm_pre_filter) EXPECT_TRUE(f->pre_emphasis());
+    for (const auto& f : s.flat_filter) EXPECT_FALSE(f->pre_emphasis());
     EXPECT_EQ(s.dl_hole_filler[0]->display, s.dl_hole_display.get());
     EXPECT_EQ(s.hiyf->display, s.hiyf_display.get());
     ASSERT_NE(s.upsampler[0], nullptr);

@@ -324,9 +324,9 @@ TEST_F(AgStage, TheModuleRunsOnTheRecordItsSetUpTook) {
 
 // What the AGC's members take from its settings alone: every level
 // processor's targets, speeds, peak ratios, window and switches (the band
-// links' among them) and the loudness weighting's switches. What a block
-// brings (the multiplex switch, the gate level, band 2's speed scale) is
-// left out, and the link boost's values count only while it is on.
+// links' among them) and the loudness weighting's switches and response.
+// What a block brings (the multiplex switch, the gate level, band 2's speed
+// scale) is left out, and the link boost's values count only while it is on.
 std::vector<double> set_up_values(const AgModule& ag) {
     std::vector<double> v;
     const auto add = [&v](auto... values) { (v.push_back(static_cast<double>(values)), ...); };
@@ -351,7 +351,11 @@ std::vector<double> set_up_values(const AgModule& ag) {
         ADD_FAILURE() << "weighting not built";
         return v;
     }
-    add(w->weighting_mode, w->weight_high_shelf, w->weight_low_cut, w->tonal_strength);
+    const LoudnessWeighting weighting = w->weighting();
+    add(w->weighting_on(), weighting.high_shelf, weighting.low_cut, weighting.tonal_strength);
+    // Its response at DC, 1 kHz and 10.8 kHz.
+    const float* response = w->magnitude_table();
+    add(response[0], response[93], response[1000]);
     return v;
 }
 
@@ -675,15 +679,15 @@ TEST_F(EmphasisStage, NonLinearDeEmphasisIsPhaseTrue) {
     e.non_linear = 1;
     EXPECT_NEAR(tilt(*f, &e), -17.06, 0.2);
     FftFilterModule& m = *f;
-    EXPECT_EQ(m.complex_active, 1);
-    EXPECT_EQ(m.allow_complex, 1);
+    EXPECT_TRUE(m.complex_active());
+    EXPECT_TRUE(m.allow_complex());
     gain_db(*f, &e, 1393);
     const double lag = phase_deg(1393);
     std::printf("[ EMPH     ] phase-true 75 us de-emphasis: %.1f degrees at 15 kHz\n", lag);
     EXPECT_NEAR(lag, -std::atan(1393 * kBin / 2122.066) * 180.0 / 3.14159265358979323846, 3.0);
     e.non_linear = 0;
     EXPECT_NEAR(tilt(*f, &e), -17.06, 0.1);
-    EXPECT_EQ(m.complex_active, 0);
+    EXPECT_FALSE(m.complex_active());
     gain_db(*f, &e, 1393);
     EXPECT_NEAR(phase_deg(1393), 0.0, 0.5);
 }

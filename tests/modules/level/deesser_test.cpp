@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -21,6 +22,20 @@ class Deesser : public StageTest {
 protected:
     void make_block(int64_t b, double sibilant, double mid, double mid_hz = kMid) {
         StageTest::make_block(b, {{kSibilant, sibilant}, {mid_hz, mid}});
+    }
+    // Block b of highs at `sibilant` over a 1 kHz tone through the high band
+    // form, called as the driver calls it; the output stays finite and the
+    // scratch pool balanced.
+    void run_high(EsHighModule& m, int64_t b, double sibilant, float loudness_offset = 0.0f) {
+        make_block(b, sibilant, 3000.0);
+        pool_->reset();
+        DeesserCall a;
+        a.block = env();
+        a.pairs = x_.get();
+        a.loudness_offset = loudness_offset;
+        m.process(a);
+        EXPECT_TRUE(all_finite(x_.get(), 2 * format_.size)) << "block " << b;
+        expect_pool_balanced();
     }
     CommonSettings settings_;
 };
@@ -45,18 +60,9 @@ TEST_F(Deesser, HighsAboveTheLimitComeDownAndTheMidsStay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.LdHiDees = 8000.0f;
-        EsHighModule m(&settings_);
-        for (int64_t b = 0; b < 10; ++b) {
-            make_block(b, c.sibilant, 3000.0);
-            pool_->reset();
-            DeesserCall a;
-            a.block = env();
-            a.pairs = x_.get();
-            a.loudness_offset = c.loudness_offset;
-            m.process(a);
-            ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
-            expect_pool_balanced();
-        }
+        EsHighModule m;
+        m.prepare(format_, settings_);
+        for (int64_t b = 0; b < 10; ++b) run_high(m, b, c.sibilant, c.loudness_offset);
         EXPECT_LT(gain_at(kSibilant), c.high_max);
         EXPECT_GT(gain_at(kSibilant), c.high_min);
         EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
@@ -75,21 +81,53 @@ TEST_F(Deesser, RunsWithTheLimitItsSetUpStepTook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set_up);
         settings_.LdHiDees = 8000.0f;
-        EsHighModule m(&settings_);
+        EsHighModule m;
+        m.prepare(format_, settings_);
         settings_.LdHiDees = 190000.0f;
-        if (c.set_up) m.prepare(settings_);
+        if (c.set_up) m.prepare(format_, settings_);
         EXPECT_EQ(m.settings().LdHiDees, c.set_up ? 190000.0f : 8000.0f);
-        for (int64_t b = 0; b < 10; ++b) {
-            make_block(b, 16384.0, 3000.0);
-            pool_->reset();
-            DeesserCall a;
-            a.block = env();
-            a.pairs = x_.get();
-            m.process(a);
-        }
+        for (int64_t b = 0; b < 10; ++b) run_high(m, b, 16384.0);
         EXPECT_LT(gain_at(kSibilant), c.high_max);
         EXPECT_GT(gain_at(kSibilant), c.high_min);
     }
+}
+
+TEST_F(Deesser, TheHighBandSetUpGivesTheCrossoverItsGeometry) {
+    // The set-up gives the crossover the format's rate and order and its
+    // 4-8 kHz transition before any block; blocks only split with it. A
+    // block of another rate runs on the set-up's crossover, one of another
+    // order passes unchanged, one before any set-up too, and the next
+    // set-up takes the new geometry.
+    settings_.LdHiDees = 8000.0f;
+    EsHighModule m;
+    const auto geometry = [&m] {
+        const SpectralFilterModule& c = *m.crossover;
+        return std::vector<double>{c.rate, static_cast<double>(c.fft_order),
+                                   c.band_window->upper_ramp_start, c.band_window->upper_edge};
+    };
+    const auto run = [&](int64_t b) { run_high(m, b, 16384.0); };
+    const auto unchanged = [&] { return std::equal(input_.begin(), input_.end(), x_.get()); };
+    set_format(11, 2048, 1024, 48000.0f);
+    run(0);
+    EXPECT_TRUE(unchanged()) << "before the set-up";
+
+    m.prepare(format_, settings_);
+    const std::vector<double> set_up{48000.0, 11.0, 4000.0, 8000.0};
+    EXPECT_EQ(geometry(), set_up) << "set up, no block yet";
+    set_format(11, 2048, 1024, 32000.0f);
+    for (int64_t b = 0; b < 3; ++b) run(b);
+    EXPECT_EQ(geometry(), set_up) << "after blocks of another rate";
+    EXPECT_LT(gain_at(kSibilant), 0.6) << "the loud highs come down";
+    set_format(12, 4096, 2048, 48000.0f);
+    run(3);
+    EXPECT_EQ(geometry(), set_up) << "after a block of another order";
+    EXPECT_TRUE(unchanged()) << "a block of another order";
+
+    m.prepare(format_, settings_);
+    EXPECT_EQ(geometry(), (std::vector<double>{48000.0, 12.0, 4000.0, 8000.0})) << "set up again";
+    for (int64_t b = 0; b < 10; ++b) run(b);
+    EXPECT_LT(gain_at(kSibilant), 0.6);
+    EXPECT_NEAR(gain_at(kMid), 1.0, 0.001);
 }
 
 TEST(DeessMix, KneeAtOneLessTheSlope) {
@@ -110,23 +148,34 @@ TEST(DeessMix, KneeAtOneLessTheSlope) {
 TEST_F(Deesser, PreEmphasisedFormFadesSibilanceTowardsTheFlatCopy) {
     // The block is in the pre-emphasised domain; where the pre-emphasised
     // measurement asks for more limiting than the de-emphasised one, the
-    // sample moves towards its de-emphasised copy. Loud highs come down;
-    // a block nothing limits is unchanged.
+    // sample moves towards its de-emphasised copy. Loud highs come down
+    // under the limit the set-up took; a block nothing limits is unchanged,
+    // and so are loud highs under a limit far above them. A limit rewritten
+    // in the record after the set-up changes nothing until the next set-up.
     FftFilterModule de(0, static_cast<const FftFilterSettings*>(nullptr));
     EmphasisSetting fifty;  // the 50 us curve
     struct Case {
         const char* name;
         double sibilant, mid;
+        float set_up_limit;
+        float rewritten_limit;  // written into the record after the set-up
+        bool set_up_again;
         double high_max, high_min;
     };
     const Case cases[] = {
-        {"loud highs", 16384.0, 1000.0, 0.9, 0.0},
-        {"nothing limited", 200.0, 200.0, 1.0001, 0.9999},
+        {"loud highs", 16384.0, 1000.0, 8000.0f, 8000.0f, false, 0.9, 0.0},
+        {"nothing limited", 200.0, 200.0, 8000.0f, 8000.0f, false, 1.0001, 0.9999},
+        {"loud highs, high limit", 16384.0, 1000.0, 190000.0f, 190000.0f, false, 1.0001, 0.9999},
+        {"limit raised in the record", 16384.0, 1000.0, 8000.0f, 190000.0f, false, 0.9, 0.0},
+        {"limit raised and set up", 16384.0, 1000.0, 8000.0f, 190000.0f, true, 1.0001, 0.9999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.LdHiDeSl = 0.25f;
+        settings_.LdHiDees = c.set_up_limit;
         EsModule m(&settings_);
+        settings_.LdHiDees = c.rewritten_limit;
+        if (c.set_up_again) m.prepare(settings_);
         for (int64_t b = 0; b < 30; ++b) {
             make_block(b, c.sibilant, c.mid, kLowMid);
             pool_->reset();
@@ -134,7 +183,6 @@ TEST_F(Deesser, PreEmphasisedFormFadesSibilanceTowardsTheFlatCopy) {
             a.block = env();
             a.pairs = x_.get();
             a.fm_form = 1;
-            a.limit = 8000.0f;
             a.deemphasis = &de;
             a.deemphasis_setting = &fifty;
             m.process(a);

@@ -77,54 +77,71 @@ TEST_F(FftFilter, NoEmphasisChoicePassesTheBlock) {
     s.emphasis_time = 2;
     for (uint8_t pre : {uint8_t{0}, uint8_t{1}}) {
         FftFilterModule m(pre, &s);
-        m.allow_complex = 1;
+        EmphasisSetting phase_true;
+        phase_true.non_linear = 1;
+        m.take_emphasis(phase_true);
+        EXPECT_TRUE(m.allow_complex());
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
         auto spec = buffer(2 * kN + 8);
         sine(x.get(), kN, 1000.0, 3000.0, 2000.0, kRate);
         m.filter_stereo(&context_, format_, spec.get(), x.get(), y.get());
         for (int i = 0; i < 2 * kN; ++i) ASSERT_NEAR(y[i], x[i], 0.02f) << i;
-        EXPECT_EQ(m.complex_active, 0);
+        EXPECT_FALSE(m.complex_active());
     }
 }
 
 TEST_F(FftFilter, MeasurementWeighting) {
+    // The set-up's weighting replaces the emphasis curve of the filter (here
+    // a 50 us pre-emphasis) by the roll-off, the shelf and, de-emphasised,
+    // the division by that curve; a reset switches the parts off and leaves
+    // the weighting flat.
     struct Case {
         const char* name;
-        uint8_t low_cut, high_shelf;
+        uint8_t low_cut, high_shelf, deemphasised;
         int bin;
         double factor;
     };
-    // Bin 0 = 0 Hz; bin 93 = 1001 Hz; bin 2000 = 21.5 kHz.
+    // Bin 0 = 0 Hz; bin 93 = 1001 Hz; bin 1393 = 15 kHz; bin 2000 = 21.5 kHz.
     const Case cases[] = {
-        {"flat", 0, 0, 93, 1.0},
-        {"low cut at DC", 1, 0, 0, 0.02},
-        {"low cut above 300 Hz", 1, 0, 93, 1.0},
-        {"shelf at 1 kHz", 0, 1, 93, 1.23 + (93 * kBin - 1000.0) * 0.00024},
-        {"shelf above 4 kHz", 1, 1, 2000, 1.57},
+        {"flat", 0, 0, 0, 93, 1.0},
+        {"flat at 15 kHz", 0, 0, 0, 1393, 1.0},
+        {"low cut at DC", 1, 0, 0, 0, 0.02},
+        {"low cut above 300 Hz", 1, 0, 0, 93, 1.0},
+        {"shelf at 1 kHz", 0, 1, 0, 93, 1.23 + (93 * kBin - 1000.0) * 0.00024},
+        {"shelf above 4 kHz", 1, 1, 0, 2000, 1.57},
+        {"de-emphasised at 15 kHz", 0, 0, 1, 1393, 1.0 / textbook(1393 * kBin, 50.0)},
+        {"shelf, de-emphasised", 0, 1, 1, 2000, 1.57 / textbook(2000 * kBin, 50.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FftFilterSettings s;
         FftFilterModule m(1, &s);
-        m.weighting_mode = 1;
-        m.weight_low_cut = c.low_cut;
-        m.weight_high_shelf = c.high_shelf;
+        LoudnessWeighting w;
+        w.low_cut = c.low_cut;
+        w.high_shelf = c.high_shelf;
+        w.deemphasised = c.deemphasised;
+        m.prepare_weighting(w);
         m.rate = static_cast<float>(kRate);
         m.set_order(12);
         m.design_response(nullptr);
-        EXPECT_NEAR(m.magnitude_table[c.bin], c.factor, 1e-4);
+        EXPECT_TRUE(m.weighting_on());
+        EXPECT_NEAR(m.magnitude_table()[c.bin], c.factor, 1e-4);
+        m.reset();
+        m.design_response(nullptr);
+        EXPECT_NEAR(m.magnitude_table()[c.bin], 1.0, 1e-6) << "after a reset";
     }
     // Low cut at 50 Hz: 0.631 (the breakpoint), checked on a 44100 / 4096 grid.
     FftFilterSettings s;
     FftFilterModule m(1, &s);
-    m.weighting_mode = 1;
-    m.weight_low_cut = 1;
+    LoudnessWeighting w;
+    w.low_cut = 1;
+    m.prepare_weighting(w);
     m.rate = 4096.0f;
     m.set_order(12);
     m.design_response(nullptr);
-    EXPECT_NEAR(m.magnitude_table[50], 0.631, 1e-5);
-    EXPECT_NEAR(m.magnitude_table[45], 0.5805, 1e-4);
+    EXPECT_NEAR(m.magnitude_table()[50], 0.631, 1e-5);
+    EXPECT_NEAR(m.magnitude_table()[45], 0.5805, 1e-4);
 }
 
 TEST_F(FftFilter, TonalReductionLowersBlocksDominatedByAFewTones) {
@@ -138,8 +155,9 @@ TEST_F(FftFilter, TonalReductionLowersBlocksDominatedByAFewTones) {
         SCOPED_TRACE(c.name);
         FftFilterSettings s;
         FftFilterModule m(1, &s);
-        m.weighting_mode = 1;
-        m.tonal_strength = 1.0f;
+        LoudnessWeighting w;
+        w.tonal_strength = 1.0f;
+        m.prepare_weighting(w);
         auto x = buffer(2 * kN);
         auto y = buffer(2 * kN);
         auto spec = buffer(2 * kN + 8);
@@ -173,13 +191,13 @@ TEST_F(FftFilter, CurveRebuildsOnlyWhenItsCounterChanges) {
     m.rate = static_cast<float>(kRate);
     m.set_order(12);
     m.design_response(&s.curve);
-    EXPECT_NEAR(m.magnitude_table[500], 1.0, 1e-5);
+    EXPECT_NEAR(m.magnitude_table()[500], 1.0, 1e-5);
     s.curve.points.fill(6.0f);
     m.design_response(&s.curve);
-    EXPECT_NEAR(m.magnitude_table[500], 1.0, 1e-5);
+    EXPECT_NEAR(m.magnitude_table()[500], 1.0, 1e-5);
     ++s.curve.change_counter;
     m.design_response(&s.curve);
-    EXPECT_NEAR(m.magnitude_table[500], std::pow(10.0, 0.3), 1e-4);
+    EXPECT_NEAR(m.magnitude_table()[500], std::pow(10.0, 0.3), 1e-4);
 }
 
 TEST_F(FftFilter, PhaseTrueDeEmphasisOnPlanarChannels) {
@@ -188,7 +206,9 @@ TEST_F(FftFilter, PhaseTrueDeEmphasisOnPlanarChannels) {
     FftFilterSettings s;
     s.emphasis_time = 1;
     FftFilterModule phase_true(0, &s);
-    phase_true.allow_complex = 1;
+    EmphasisSetting non_linear;
+    non_linear.non_linear = 1;
+    phase_true.take_emphasis(non_linear);
     FftFilterModule zero_phase(0, &s);
     auto in = buffer(2 * kChannelStride);
     auto a = buffer(2 * kChannelStride);
@@ -203,7 +223,7 @@ TEST_F(FftFilter, PhaseTrueDeEmphasisOnPlanarChannels) {
     EXPECT_EQ(toggle, 1);
     zero_phase.process_channels(&context_, format_, in.get(), b.get(), 2, toggle);
     EXPECT_EQ(toggle, 0);
-    EXPECT_EQ(phase_true.complex_active, 1);
+    EXPECT_TRUE(phase_true.complex_active());
     auto amp = [&](const float* x, int bin) {
         double c = 0.0, sn = 0.0;
         for (int i = 0; i < kN; ++i) {

@@ -1,0 +1,44 @@
+// The de-esser's slots in the chain: the chain's configuration step sets
+// them up for the stream and the settings.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chain/processing_chain.h"
+#include "modules/level/deesser.h"
+#include "tests/chain/chain_slots_fixture.h"
+
+namespace vantrel::chain_test {
+namespace {
+
+TEST_F(ChainSlots, TheDeessersRunAsTheConfigurationStepSetThemUp) {
+    // The configuration step gives the high band form's crossover the
+    // stream's rate and order before any block, and both forms a copy of
+    // the de-esser limit and slope: a limit rewritten in the shared record
+    // reaches them only through the next configuration step.
+    settings_.common.LdHiDees = 8000.0f;
+    settings_.common.LdHiDeSl = 0.25f;
+    build_chain();
+    ASSERT_NE(chain_->slots.es_high, nullptr);
+    ASSERT_NE(chain_->slots.es, nullptr);
+    const EsHighModule& high = *chain_->slots.es_high;
+    const EsModule& fm = *chain_->slots.es;
+    const auto values = [&] {
+        return std::vector<double>{
+            high.crossover->rate, static_cast<double>(high.crossover->fft_order),
+            high.settings().LdHiDees, fm.settings().LdHiDees, fm.settings().LdHiDeSl};
+    };
+    set_up_chain();
+    EXPECT_EQ(values(), (std::vector<double>{44100.0, 12.0, 8000.0, 8000.0, 0.25})) << "set up";
+    settings_.common.LdHiDees = 190000.0f;
+    settings_.common.LdHiDeSl = 0.5f;
+    EXPECT_EQ(values(), (std::vector<double>{44100.0, 12.0, 8000.0, 8000.0, 0.25}))
+        << "the rewritten record alone";
+    format_.set(11, kN / 2, kN / 4, 1.0f, 48000.0f, 0);
+    set_up_chain();
+    EXPECT_EQ(values(), (std::vector<double>{48000.0, 11.0, 190000.0, 190000.0, 0.5}))
+        << "the next configuration step";
+}
+
+}  // namespace
+}  // namespace vantrel::chain_test
