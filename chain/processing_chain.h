@@ -490,6 +490,9 @@ private:
     void configure_dynamics_bands(const StreamFormat* format);
     // The FM pre-emphasis filters: copies of the pre-emphasis record.
     void configure_emphasis_filters();
+    // "Dovo Duze"'s bands' tables for the stream's geometry (after the
+    // shared modules' settings).
+    void configure_true_bass_tables(const StreamFormat& format);
     // The settings record the configuration step publishes into (the one
     // `settings` reads; null without settings).
     ChainSettings* published_settings_ = nullptr;
