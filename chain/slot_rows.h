@@ -39,20 +39,30 @@ inline constexpr int32_t kMultiplex = 13;
 inline constexpr int32_t kRotatorAndStereo = 15;
 inline constexpr int32_t kZadozer = 16;
 inline constexpr int32_t kAgc = 17;
-inline constexpr int32_t kEqualiserAndMb2 = 18;
+inline constexpr int32_t kEqualiserAndMb2 = 18;  // and the true bass lead-in at its first place
+// "Dovo Duze" at its first place analyses the block on the chain's own lane
+// after its section was passed without waiting; what it adds follows from
+// its envelopes in block order, with the absolute highs at their first place.
+inline constexpr int32_t kTrueBassAnalysis = 19;  // passed: the true bass analysis
+inline constexpr int32_t kTrueBass = 20;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
 // section was passed without waiting; the containers' dynamics keep order.
-inline constexpr int32_t kMb3Split = 19;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 20;
-inline constexpr int32_t kMb5Start = 21;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 22;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 23;
-inline constexpr int32_t kLowpassAndBassBoost = 24;
-inline constexpr int32_t kSingleband = 25;
-inline constexpr int32_t kFinalStage = 26;
-inline constexpr int32_t kOutputs = 27;  // entered without waiting
-inline constexpr int32_t kEnd = 28;
-inline constexpr int32_t kMainChainDone = 29;
+inline constexpr int32_t kMb3Split = 21;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 22;
+inline constexpr int32_t kMb5Start = 23;  // MB3's band sum, the true bass lead-in at its second place
+// "Dovo Duze" at its second place as at its first.
+inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 24;  // passed: the true bass analysis
+inline constexpr int32_t kBeforeMb5 = 25;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 26;   // passed: MB5's band split
+inline constexpr int32_t kMb5 = 27;
+inline constexpr int32_t kLowpassAndBassBoost = 28;
+inline constexpr int32_t kSingleband = 29;
+inline constexpr int32_t kFinalStage = 30;
+inline constexpr int32_t kOutputs = 31;  // entered without waiting
+inline constexpr int32_t kEnd = 32;
+inline constexpr int32_t kMainChainDone = 33;
+// Section numbers stay below this (the stage timer keeps a cell for each).
+inline constexpr int32_t kSectionLimit = 40;
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -177,6 +187,8 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::GainComputerProcess, module_slot::kIcn2,                  0, kAnySection, "GainComputerProcess", "ICN2"},
     {StageOp::EqualizerProcess,    module_slot::kEqualizer,             0, kAnySection, "EqualizerProcess",   "equaliser"},
     {StageOp::Multiband2Process,   module_slot::kMb2,                   0, kAnySection, "Multiband2Process",  "MB2"},
+    {StageOp::TrueBassStage,       module_slot::kTrueBass,             ps::kTrueBass, ps::kTrueBass, "TrueBassStage", "Dovo Duze (true bass) in block order"},
+    {StageOp::TrueBassStage,       module_slot::kTrueBass,             ps::kBeforeMb5, ps::kBeforeMb5, "TrueBassStage", "Dovo Duze (true bass) before MB5 in block order"},
     {StageOp::TrueBassStage,       module_slot::kTrueBass,              0, kAnySection, "TrueBassStage",      "Dovo Duze (true bass)"},
     {StageOp::AbsoluteHighsStage,  module_slot::kHiyf,                  0, kAnySection, "AbsoluteHighsStage", "Deravovu Vorez (absolute highs)"},
     {StageOp::BassBoostProcess,    module_slot::kBassBoost,             0, kAnySection, "BassBoostProcess",   "bass boost"},
@@ -196,6 +208,11 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::BandContainerSum,    module_slot::kMb3,                  ps::kMb5Start, ps::kMb5Start, "BandContainerSum", "MB3 band sum"},
     {StageOp::BandContainerSum,    module_slot::kHiyf1,                ps::kLowpassAndBassBoost, ps::kLowpassAndBassBoost, "BandContainerSum", "MB5 band sum"},
     {StageOp::BandContainerSum,    module_slot::kMb3,                   0, kAnySection, "BandContainerSum", "band sum"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kEqualiserAndMb2, ps::kEqualiserAndMb2, "TrueBassAhead", "Dovo Duze lead-in"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kTrueBassAnalysis, ps::kTrueBassAnalysis, "TrueBassAhead", "Dovo Duze analysis"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kMb5Start, ps::kMb5Start, "TrueBassAhead", "Dovo Duze lead-in before MB5"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kTrueBassAnalysisBeforeMb5, ps::kTrueBassAnalysisBeforeMb5, "TrueBassAhead", "Dovo Duze analysis before MB5"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,              0, kAnySection, "TrueBassAhead", "Dovo Duze ahead"},
 };
 // clang-format on
 
@@ -212,8 +229,8 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSum); ++op)
-        for (int32_t section = 0; section < 32; ++section) {
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::TrueBassAhead); ++op)
+        for (int32_t section = 0; section < pipeline_section::kSectionLimit; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)
                 found =

@@ -26,7 +26,7 @@ namespace vantrel {
 
 class StageTimer : public WorkTimer {
 public:
-    static constexpr int kSections = 32;  // pipeline section numbers 0..31 (0: none entered yet)
+    static constexpr int kSections = 40;  // pipeline section numbers 0..39 (0: none entered yet)
     static constexpr int kOps = 48;       // module operations 0..47 (StageOp)
 
     // One chain thread's times.

@@ -7,6 +7,7 @@
 
 #include "engine/engine_settings.h"
 #include "chain/processing_chain.h"
+#include "chain/slot_rows.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -47,7 +48,7 @@ TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
         EXPECT_EQ(b, 0);
     });
     EXPECT_TRUE(w.finished_within(2000));
-    EXPECT_EQ(chain.progress[0].load(), 29);
+    EXPECT_EQ(chain.progress[0].load(), pipeline_section::kMainChainDone);
 }
 
 TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
@@ -74,7 +75,7 @@ TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredec
     chain.signal_stage(0, kPipelineFinished);
     EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
     EXPECT_TRUE(second.finished_within(2000));
-    EXPECT_EQ(chain.progress[1].load(), 29);
+    EXPECT_EQ(chain.progress[1].load(), pipeline_section::kMainChainDone);
 }
 
 TEST_F(PipelineFixture, SectionTwentyFourIsEnteredWithoutWaiting) {

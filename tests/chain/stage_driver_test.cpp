@@ -18,6 +18,7 @@
 #include "engine/stream_format.h"
 #include "framework/difference_monitor.h"
 #include "chain/processing_chain.h"
+#include "chain/slot_rows.h"
 #include "chain/stage_trace.h"
 #include "tests/engine/assert_log.h"
 
@@ -140,6 +141,16 @@ protected:
     uint8_t use_b = 9;
 };
 
+// Every section a block walks when no restoration stage runs: the
+// pre-chain's, then every main chain section.
+std::vector<int32_t> all_sections() {
+    std::vector<int32_t> s = {1, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (int32_t k = pipeline_section::kRotatorAndStereo; k <= pipeline_section::kMainChainDone;
+         ++k)
+        s.push_back(k);
+    return s;
+}
+
 const Strings kMainLabelsAllOff = {"Chain_HQ PC II",    "Chain_HQ PC PR ETC", "Chain_HQ PC ST",
                                    "Chain_HQ PC DL",    "Chain_HQ PC ND",     "Chain_HQ PC PE",
                                    "Chain_HQ PC ICN1",  "Chain_HQ PC AG2",    "Chain_HQ PC AG-C2",
@@ -156,8 +167,7 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     Strings expected = kPreLabelsAllOff;
     expected.insert(expected.end(), kMainLabelsAllOff.begin(), kMainLabelsAllOff.end());
     EXPECT_EQ(labels(), expected);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
-                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(sections(), all_sections());
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -177,8 +187,7 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17,
-                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(sections(), all_sections());
     expect_pool_balanced();
 }
 
@@ -680,6 +689,43 @@ TEST_F(StageDriverTest, BassAndHighsStagesRunAtTheirPlacement) {
     }
 }
 
+TEST_F(StageDriverTest, TheBassAndHighsStagesAddInASectionThatKeepsBlockOrder) {
+    // At the first two places the true bass analyses the block in a section
+    // entered without waiting, right after the section of the stage before
+    // it; what it adds (and the absolute highs) comes in the section after
+    // that, which waits for the block before. At the last place both run in
+    // their group's section.
+    namespace ps = pipeline_section;
+    struct Case {
+        int32_t place;
+        int32_t section;  // where both stages' calls are made
+    };
+    const Case cases[] = {{0, ps::kTrueBass}, {1, ps::kBeforeMb5}, {2, ps::kLowpassAndBassBoost}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = c.place;
+        run_block();
+        int32_t current = 0;
+        std::vector<int32_t> where;
+        for (const auto& e : trace.events) {
+            if (e.kind == StageEvent::Kind::Section) current = e.section;
+            if (e.kind == StageEvent::Kind::Call &&
+                (e.op == StageOp::TrueBassStage || e.op == StageOp::AbsoluteHighsStage))
+                where.push_back(current);
+        }
+        EXPECT_EQ(where, (std::vector<int32_t>{c.section, c.section}));
+        const std::vector<int32_t> walked = sections();
+        for (const std::vector<int32_t>& run :
+             {std::vector<int32_t>{ps::kEqualiserAndMb2, ps::kTrueBassAnalysis, ps::kTrueBass},
+              std::vector<int32_t>{ps::kMb5Start, ps::kTrueBassAnalysisBeforeMb5, ps::kBeforeMb5}}) {
+            const auto at = std::find(walked.begin(), walked.end(), run[0]);
+            ASSERT_LE(at + 3, walked.end());
+            EXPECT_EQ(std::vector<int32_t>(at, at + 3), run);
+        }
+    }
+}
+
 TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
     // The chain's own hand-over area (one per chain: the next block's MB3
     // may run before this block's MB5).
@@ -720,7 +766,9 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
     ASSERT_EQ(block.size(), input.size());
     for (std::size_t i = 0; i < block.size(); ++i)
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
-    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29}));
+    namespace ps = pipeline_section;
+    EXPECT_EQ(sections(), (std::vector<int32_t>{1, 5, 6, 7, 8, 9, 10, 11, 12, ps::kFinalStage,
+                                                ps::kOutputs, ps::kEnd, ps::kMainChainDone}));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }
