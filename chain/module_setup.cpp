@@ -53,6 +53,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
     if (shared != nullptr) configure_deessers(*shared);
+    if (shared != nullptr) configure_true_bass_tables(*shared);
     configure_band_containers(shared);
     configure_dynamics_bands(shared);
     configure_emphasis_filters();
@@ -157,6 +158,12 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
 // coupling rows the settings show (read by the settings passes) are written
 // here, on the feeding thread with no block in the chain, never by a chain
 // thread while the passes may be reading them.
+void ProcessingChain::configure_true_bass_tables(const StreamFormat& format) {
+    // After the stage's settings: its bands' constants and drop envelope
+    // weights for the stream's rate and block size.
+    if (slots.true_bass) slots.true_bass->prepare_tables(format);
+}
+
 void ProcessingChain::configure_band_containers(const StreamFormat* format) {
     if (published_settings_ == nullptr) return;
     ChainSettings& cs = *published_settings_;

@@ -493,6 +493,9 @@ private:
     // The de-essers: copies of their settings, the high band form's
     // crossover for the stream's geometry.
     void configure_deessers(const StreamFormat& format);
+    // "Dovo Duze"'s bands' tables for the stream's geometry (after the
+    // shared modules' settings).
+    void configure_true_bass_tables(const StreamFormat& format);
     // The settings record the configuration step publishes into (the one
     // `settings` reads; null without settings).
     ChainSettings* published_settings_ = nullptr;

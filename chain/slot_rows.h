@@ -56,15 +56,23 @@ inline constexpr int32_t kAgc = 24;
 inline constexpr int32_t kBassAgc = 25;
 inline constexpr int32_t kPostAgcCompressor = 26;
 inline constexpr int32_t kPostAgcGain = 27;
-inline constexpr int32_t kEqualiserAndMb2 = 28;
+inline constexpr int32_t kEqualiserAndMb2 = 28;  // and the true bass lead-in at its first place
+// "Dovo Duze" at its first place analyses the block on the chain's own lane
+// after its section was passed without waiting; what it adds follows from
+// its envelopes in block order, with the absolute highs at their first place.
+inline constexpr int32_t kTrueBassAnalysis = 29;  // passed: the true bass analysis
+inline constexpr int32_t kTrueBass = 30;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
 // section was passed without waiting; the containers' dynamics keep order.
-inline constexpr int32_t kMb3Split = 29;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 30;
-inline constexpr int32_t kMb5Start = 31;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 32;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 33;
-inline constexpr int32_t kLowpassAndBassBoost = 34;
+inline constexpr int32_t kMb3Split = 31;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 32;
+inline constexpr int32_t kMb5Start = 33;  // MB3's band sum, the true bass lead-in at its second place
+// "Dovo Duze" at its second place as at its first.
+inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 34;  // passed: the true bass analysis
+inline constexpr int32_t kBeforeMb5 = 35;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 36;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 37;
+inline constexpr int32_t kLowpassAndBassBoost = 38;
 // The stages between BS.412's two stages. BS.412's first stage takes the
 // long-term state its second stage left two blocks before, which holds only
 // while the two stages sit in neighbouring sections: with BS.412 on, a block
@@ -74,22 +82,22 @@ inline constexpr int32_t kLowpassAndBassBoost = 34;
 // own section and kBs412First is not entered. (The switch is the same for
 // every block in the pipeline: the pipeline is emptied before the switch
 // record changes.)
-inline constexpr int32_t kSb1 = 35;
-inline constexpr int32_t kSb2 = 36;
-inline constexpr int32_t kIcn2Clip = 37;  // the clip against the level-matched reference
-inline constexpr int32_t kIcn2 = 38;      // the second gain step; later R128 passes start here
-inline constexpr int32_t kIldp = 39;
-inline constexpr int32_t kPostHighpass = 40;  // the second post highpass (LP2 ETC)
-inline constexpr int32_t kLateRotator = 41;   // the phase rotator late in the chain
-inline constexpr int32_t kPreEmphasis = 42;
-inline constexpr int32_t kDeesser = 43;
-inline constexpr int32_t kBs412First = 44;
-inline constexpr int32_t kFinalStage = 45;
-inline constexpr int32_t kFinalClipper = 46;  // the final stage's clipper, then the C/L copy
-inline constexpr int32_t kOutputs = 47;       // entered without waiting
-inline constexpr int32_t kEnd = 48;
-inline constexpr int32_t kMainChainDone = 49;
-inline constexpr int32_t kCount = 50;  // section numbers 0 .. kCount - 1 (0: none entered yet)
+inline constexpr int32_t kSb1 = 39;
+inline constexpr int32_t kSb2 = 40;
+inline constexpr int32_t kIcn2Clip = 41;  // the clip against the level-matched reference
+inline constexpr int32_t kIcn2 = 42;      // the second gain step; later R128 passes start here
+inline constexpr int32_t kIldp = 43;
+inline constexpr int32_t kPostHighpass = 44;  // the second post highpass (LP2 ETC)
+inline constexpr int32_t kLateRotator = 45;   // the phase rotator late in the chain
+inline constexpr int32_t kPreEmphasis = 46;
+inline constexpr int32_t kDeesser = 47;
+inline constexpr int32_t kBs412First = 48;
+inline constexpr int32_t kFinalStage = 49;
+inline constexpr int32_t kFinalClipper = 50;  // the final stage's clipper, then the C/L copy
+inline constexpr int32_t kOutputs = 51;       // entered without waiting
+inline constexpr int32_t kEnd = 52;
+inline constexpr int32_t kMainChainDone = 53;
+inline constexpr int32_t kCount = 54;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -216,6 +224,8 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::GainComputerProcess, module_slot::kIcn2,                  0, kAnySection, "GainComputerProcess", "ICN2"},
     {StageOp::EqualizerProcess,    module_slot::kEqualizer,             0, kAnySection, "EqualizerProcess",   "equaliser"},
     {StageOp::Multiband2Process,   module_slot::kMb2,                   0, kAnySection, "Multiband2Process",  "MB2"},
+    {StageOp::TrueBassStage,       module_slot::kTrueBass,             ps::kTrueBass, ps::kTrueBass, "TrueBassStage", "Dovo Duze (true bass) in block order"},
+    {StageOp::TrueBassStage,       module_slot::kTrueBass,             ps::kBeforeMb5, ps::kBeforeMb5, "TrueBassStage", "Dovo Duze (true bass) before MB5 in block order"},
     {StageOp::TrueBassStage,       module_slot::kTrueBass,              0, kAnySection, "TrueBassStage",      "Dovo Duze (true bass)"},
     {StageOp::AbsoluteHighsStage,  module_slot::kHiyf,                  0, kAnySection, "AbsoluteHighsStage", "Deravovu Vorez (absolute highs)"},
     {StageOp::BassBoostProcess,    module_slot::kBassBoost,             0, kAnySection, "BassBoostProcess",   "bass boost"},
@@ -235,6 +245,11 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::BandContainerSum,    module_slot::kMb3,                  ps::kMb5Start, ps::kMb5Start, "BandContainerSum", "MB3 band sum"},
     {StageOp::BandContainerSum,    module_slot::kHiyf1,                ps::kLowpassAndBassBoost, ps::kLowpassAndBassBoost, "BandContainerSum", "MB5 band sum"},
     {StageOp::BandContainerSum,    module_slot::kMb3,                   0, kAnySection, "BandContainerSum", "band sum"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kEqualiserAndMb2, ps::kEqualiserAndMb2, "TrueBassAhead", "Dovo Duze lead-in"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kTrueBassAnalysis, ps::kTrueBassAnalysis, "TrueBassAhead", "Dovo Duze analysis"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kMb5Start, ps::kMb5Start, "TrueBassAhead", "Dovo Duze lead-in before MB5"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kTrueBassAnalysisBeforeMb5, ps::kTrueBassAnalysisBeforeMb5, "TrueBassAhead", "Dovo Duze analysis before MB5"},
+    {StageOp::TrueBassAhead,       module_slot::kTrueBass,              0, kAnySection, "TrueBassAhead", "Dovo Duze ahead"},
 };
 // clang-format on
 
@@ -251,7 +266,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::BandContainerSum); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::TrueBassAhead); ++op)
         for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)

@@ -281,7 +281,14 @@ private:
     void end(float* output_a, uint8_t* use_a, float* output_b, uint8_t* use_b);
     // The placed stages: "Dovo Duze" (true bass) and "Deravovu Vorez"
     // (absolute highs) run at one of three places.
-    void true_bass();
+    // `lane`: the chain's lane where the block's lead-in and analysis ran
+    // (-1: none; the stage then runs in one piece).
+    void true_bass(int32_t lane = -1);
+    // The true bass call of the block on `lane`.
+    TrueBassCall true_bass_call(int32_t lane);
+    // A step of "Dovo Duze" ahead of its process call on the chain's lane
+    // (the lead-in or the analysis), timed like a module call.
+    void true_bass_ahead(void (TrueBass::*step)(const TrueBassCall&));
     void absolute_highs();
     // The post highpass setting of LP ETC and LP2 ETC.
     SpectralFilterSetting post_highpass(bool highpass_on) const;

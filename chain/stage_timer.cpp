@@ -65,9 +65,13 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kPostAgcCompressor: return "post-AGC compressor";
         case ps::kPostAgcGain: return "post-AGC compressor (gain computer)";
         case ps::kEqualiserAndMb2: return "equaliser and MB2";
+        case ps::kTrueBassAnalysis: return "true bass analysis (passed)";
+        case ps::kTrueBass: return "true bass and absolute highs";
         case ps::kMb3Split: return "MB3 band split (passed)";
         case ps::kMb3: return "MB3";
-        case ps::kMb5Start: return "true bass and absolute highs before MB5";
+        case ps::kMb5Start: return "MB3 band sum, true bass lead-in before MB5";
+        case ps::kTrueBassAnalysisBeforeMb5: return "true bass analysis before MB5 (passed)";
+        case ps::kBeforeMb5: return "true bass and absolute highs before MB5";
         case ps::kMb5Split: return "MB5 band split (passed)";
         case ps::kMb5: return "MB5";
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";

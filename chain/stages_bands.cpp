@@ -6,21 +6,36 @@
 
 namespace vantrel {
 
-void StageDriver::true_bass() {
-    const ChainConfig& k = *cfg_;
-    if (!allowed(17)) return;
+TrueBassCall StageDriver::true_bass_call(int32_t lane) {
     TrueBassCall a;
+    a.block = env_;
     a.signal = block_;
     a.toggle = &toggle_;
     a.reference_on = reference_on_;
     a.level_ratio = level_ratio_;
     a.reference = reference_;
     a.highpass_cut = hpf_cut_;
-    a.band_on = k.true_bass_band_on;
+    a.band_on = cfg_->true_bass_band_on;
     a.diagnostic = pc_.diagnostic;
     a.highpass = pc_.slots.dovo_duze_filter.get();
     a.spectral_lowpass = &spectral_filter_stage;
     a.highpass_record = &pc_.true_bass_display;
+    a.lane = lane;
+    return a;
+}
+
+void StageDriver::true_bass_ahead(void (TrueBass::*step)(const TrueBassCall&)) {
+    // Timed like a module call; the trace shows only the stage's process.
+    TrueBass* stage = pc_.slots.true_bass.get();
+    if (stage == nullptr || !allowed(17)) return;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    (stage->*step)(true_bass_call(c_));
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::TrueBassAhead, t);
+}
+
+void StageDriver::true_bass(int32_t lane) {
+    if (!allowed(17)) return;
+    TrueBassCall a = true_bass_call(lane);
     const bool any = a.band_on[0] != 0 || a.band_on[1] != 0;
     // "Difference" of a band (as the stage's set-up took it) hears only what
     // the stage adds.
@@ -90,9 +105,17 @@ void StageDriver::equaliser_and_old_multiband() {
         call(sl.mb2, StageOp::Multiband2Process, &Multiband2::process, a);
         toggle_ = 0;
     }
-    if (k.true_bass_place == 0 && hear(kHearBiyf)) {
+    // At its first place "Dovo Duze" takes the block's lead-in here, in block
+    // order, analyses it on the chain's lane while the block before may
+    // still be adding its harmonics, and adds its own in block order.
+    const bool true_bass_here = k.true_bass_place == 0 && hear(kHearBiyf);
+    if (true_bass_here) true_bass_ahead(&TrueBass::take_lead_in);
+    section_no_wait(pipeline_section::kTrueBassAnalysis);
+    if (true_bass_here) true_bass_ahead(&TrueBass::analyse);
+    if (!section(pipeline_section::kTrueBass)) return;
+    if (true_bass_here) {
         label("Chain_HQ PC BIYF0");
-        true_bass();
+        true_bass(c_);
     }
     label("Chain_HQ PC HIYF0");
     if (k.absolute_highs_place == 0 && hear(kHearHiyf)) absolute_highs();
@@ -146,9 +169,15 @@ void StageDriver::multiband_compressors() {
     }
     if (!section(ps::kMb5Start)) return;
     if (mb3) sum_bands(sl.mb3.get(), a);
-    if (k.true_bass_place == 1 && hear(kHearBiyf)) {
+    // At its second place "Dovo Duze" runs in three steps as at its first.
+    const bool true_bass_here = k.true_bass_place == 1 && hear(kHearBiyf);
+    if (true_bass_here) true_bass_ahead(&TrueBass::take_lead_in);
+    section_no_wait(ps::kTrueBassAnalysisBeforeMb5);
+    if (true_bass_here) true_bass_ahead(&TrueBass::analyse);
+    if (!section(ps::kBeforeMb5)) return;
+    if (true_bass_here) {
         label("Chain_HQ PC BIYF1");
-        true_bass();
+        true_bass(c_);
     }
     label("Chain_HQ PC HIYF1");
     if (k.absolute_highs_place == 1 && hear(kHearHiyf)) absolute_highs();

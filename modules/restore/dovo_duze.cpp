@@ -31,6 +31,7 @@ float reciprocal_sqrt(float x) {
 
 TrueBassBand::TrueBassBand(const DovoDuzeBand* band_settings)
     : frame_(make_aligned_array<float>(3 * kFrameStride + kChannels * kLength)) {
+    for (Lane& lane : lanes_) lane.area = make_aligned_array<float>(kLaneFloats);
     if (band_settings != nullptr) prepare(*band_settings);
     TrueBassBand::reset();
     sample_rate = 0.0f;
@@ -40,6 +41,57 @@ TrueBassBand::TrueBassBand(const DovoDuzeBand* band_settings)
 void TrueBassBand::prepare(const DovoDuzeBand& band_settings) {
     settings_ = band_settings;
     has_settings_ = true;
+    has_shape_ = false;  // until the tables are made for these settings
+    drop_weights_.clear();
+}
+
+void TrueBassBand::prepare_tables(const StreamFormat& format) {
+    has_shape_ = false;
+    drop_weights_.clear();
+    if (format.order < 2 || format.order > kMaxOrder || format.size != (1 << format.order))
+        return;
+    prepared_ = shape(format.rate, format.size);
+    has_shape_ = true;
+    // The drop envelope's weights: row k (0 .. top), columns 1 .. min(k, kl + 1) - 1;
+    // left to the blocks where the table would be large.
+    const int32_t columns = prepared_.kl + 1;
+    const int64_t count = static_cast<int64_t>(prepared_.top + 1) * columns;
+    if (prepared_.steepness <= 0.0f || count > (int64_t{1} << 16)) return;
+    const float e = 1.575f * prepared_.steepness;
+    drop_weights_.assign(static_cast<std::size_t>(count), 0.0f);
+    drop_columns_ = columns;
+    for (int32_t k = 0; k <= prepared_.top; ++k) {
+        const int32_t j_end = std::min(k, prepared_.kl + 1);
+        for (int32_t j = 1; j < j_end; ++j)
+            drop_weights_[static_cast<std::size_t>(k) * columns + j] =
+                std::pow(static_cast<float>(j) / static_cast<float>(k), e);
+    }
+}
+
+TrueBassBand::Shape TrueBassBand::shape(float rate, int32_t size) const {
+    const DovoDuzeBand& s = settings_;
+    const int32_t half = size / 2;
+    const float R = std::max(1.0f, rate);
+    Shape h;
+    h.size = size;
+    h.rate = rate;
+    const float q = static_cast<float>(size) / R;
+    h.p = std::clamp(finite_or_zero(s.peak_frequency) * q, 0.0f, static_cast<float>(half));
+    const float r1 = std::pow(0.1f, 0.025f * finite_or_zero(s.upper_slope));
+    h.r = std::pow(r1, 1.0f / std::max(1.0f, h.p));
+    h.edge = std::clamp(h.p * finite_or_zero(s.look_at_up_to), 0.0f, static_cast<float>(half - 1));
+    h.kl = static_cast<int32_t>(h.edge);
+    h.sr = std::sqrt(h.r);
+    const float vq =
+        std::clamp(q * finite_or_zero(s.voice_start_frequency), 0.0f, static_cast<float>(half));
+    h.v = static_cast<int32_t>(vq);
+    h.decay = std::pow(0.9995f, 44100.0f / R);
+    h.level = finite_or_zero(s.pre_ringing_level);
+    h.rumble = finite_or_zero(s.voice_rumble);
+    h.steepness = finite_or_zero(s.drop_steepness);
+    h.volume = finite_or_zero(s.volume);
+    h.top = std::min(2 * h.kl + 1, half);
+    return h;
 }
 
 void TrueBassBand::reset() {
@@ -47,6 +99,7 @@ void TrueBassBand::reset() {
     envelope.fill(1.0f);
     voice_envelope.fill(1.0f);
     if (frame_) std::fill_n(frame_.get() + 3 * kFrameStride, kChannels * kLength, 0.0f);
+    for (Lane& lane : lanes_) lane.lead_in = lane.analysed = 0;
 }
 
 void TrueBassBand::set_order(int32_t n) {
@@ -77,72 +130,59 @@ void TrueBassBand::apply_slope_pair(float* a, float* b, int32_t s, float g, floa
     fft->inverse(b, b);
 }
 
-void TrueBassBand::process(const StageBlock& env, const float* block, float* output,
-                           uint8_t* toggle) {
+bool TrueBassBand::takes(const StageBlock& env) const {
     const StreamFormat* f = env.format;
-    const int32_t channels = std::clamp(env.channels, 0, kChannels);
-    for (int32_t c = 0; c < channels; ++c)
-        std::fill_n(output + c * kChannelStride, kChannelStride, 0.0f);
-    if (f == nullptr || f->pool == nullptr || !has_settings_) return;
+    if (f == nullptr || f->pool == nullptr || !has_settings_) return false;
     if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) ||
         fft_spec(f->order) == nullptr || fft_spec(f->order + 1) == nullptr)
-        return;
+        return false;
     const OverlapWindows win = overlap_windows(f, f->size);
-    if (win.edge == nullptr || win.inverse_edge == nullptr) return;
-    attach_context(env.context);
-    sample_rate = f->rate;
-    if (f->order != fft_order) set_order(f->order);
-    const int32_t overlap = std::clamp(f->overlap, 0, f->size);
-
-    ScratchPool& pool = *f->pool;
-    float* y = claim_ss_labelled(pool, "BIYF_YES");
-    float* nn = claim_ss_labelled(pool, "BIYF_NO");
-    for (int32_t n = 0; n < channels; ++n) {
-        const int32_t c = (toggle != nullptr && *toggle) ? channels - 1 - n : n;
-        process_channel(block + c * kChannelStride, output + c * kChannelStride, y, nn, c, overlap,
-                        win.edge, win.inverse_edge);
-    }
-    if (toggle != nullptr) *toggle ^= 1;
-    release_ss_forward(pool, y);
-    release_ss_forward(pool, nn);
+    return win.edge != nullptr && win.inverse_edge != nullptr;
 }
 
-void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* N, int32_t c,
-                                   int32_t o, const float* O, const float* inv_o) {
-    const RealFft* fft = fft_spec(fft_order);
-    const RealFft* wide = fft_spec(fft_order + 1);
-    const int32_t size = fft_size;
-    const int32_t half = half_size;
-    const int32_t h = size - o;
-    const DovoDuzeBand& s = settings_;
-    const float R = std::max(1.0f, sample_rate);
+TrueBassBand::Lane* TrueBassBand::lane_at(int32_t lane) {
+    return lane >= 0 && lane <= kLanes ? &lanes_[static_cast<std::size_t>(lane)] : nullptr;
+}
 
-    // The band's constants, every frequency bounded to the spectrum.
-    const float q = static_cast<float>(size) / R;
-    const float p =
-        std::clamp(finite_or_zero(s.peak_frequency) * q, 0.0f, static_cast<float>(half));
-    const float r1 = std::pow(0.1f, 0.025f * finite_or_zero(s.upper_slope));
-    const float r = std::pow(r1, 1.0f / std::max(1.0f, p));
-    const float edge =
-        std::clamp(p * finite_or_zero(s.look_at_up_to), 0.0f, static_cast<float>(half - 1));
-    const int32_t kl = static_cast<int32_t>(edge);
-    const float sr = std::sqrt(r);
-    const float vq =
-        std::clamp(q * finite_or_zero(s.voice_start_frequency), 0.0f, static_cast<float>(half));
-    const int32_t v = static_cast<int32_t>(vq);
-    const float decay = std::pow(0.9995f, 44100.0f / R);
-    const float level = finite_or_zero(s.pre_ringing_level);
-    const float rumble = finite_or_zero(s.voice_rumble);
+namespace {
 
+// Bins above `from` (in the block's bins) of a frame's packed spectrum of
+// 2 `size` points times ratio^(bins above it).
+void slope_frame(float* spec, int32_t size, float from, float ratio) {
+    const int32_t first = static_cast<int32_t>(2.0f * from) + 1;
+    float g = std::pow(ratio, 0.5f * static_cast<float>(first) - from);
+    const float step = std::sqrt(ratio);
+    for (int32_t k = std::max(first, 0); k <= size; ++k) {
+        spec[2 * k] *= g;
+        spec[2 * k + 1] *= g;
+        g *= step;
+    }
+}
+
+}  // namespace
+
+void TrueBassBand::take_lead_in(const StageBlock& env, const float* block, int32_t lane) {
+    Lane* l = lane_at(lane);
+    if (l == nullptr) return;
+    l->lead_in = l->analysed = 0;
+    if (!takes(env)) return;
+    const StreamFormat* f = env.format;
+    const OverlapWindows win = overlap_windows(f, f->size);
+    const int32_t channels = std::clamp(env.channels, 0, kChannels);
+    const int32_t hop = f->size - std::clamp(f->overlap, 0, f->size);
+    for (int32_t c = 0; c < channels; ++c)
+        lead_in_channel(block + c * kChannelStride, l->area.get() + c * kLaneChannelFloats, c,
+                        f->size, hop, win.edge, win.inverse_edge);
+    l->channels = channels;
+    l->lead_in = 1;
+}
+
+void TrueBassBand::lead_in_channel(const float* x, float* fx, int32_t c, int32_t size,
+                                   int32_t hop, const float* O, const float* inv_o) {
     // The filters run as linear convolutions over a frame twice the block:
     // the channel's previous input ahead of the block, so neither end of
-    // the block wraps into the other. Bin k' of the frame lies at k'/2 bins
-    // of the block's spectrum; each response is the block's curve there.
-    const int32_t F = 2 * size;
-    float* fx = frame_.get();
-    float* fn = fx + kFrameStride;
-    float* fy = fn + kFrameStride;
-    float* hist = fy + kFrameStride + c * kLength;
+    // the block wraps into the other.
+    float* hist = frame_.get() + 3 * kFrameStride + c * kLength;
     std::copy_n(hist, size, fx);
     // The block arrives shaped by the analysis window: the band bends the
     // programme itself and shapes its harmonics by the window afterwards,
@@ -157,48 +197,155 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
         const float raw = x[i] * inv_o[i];
         fx[size + i] = std::isfinite(raw) ? std::clamp(raw, -bound, bound) : 0.0f;
     }
-    std::copy_n(fx + h, size, hist);  // the next block's lead-in
-    // Bins above `from` (in the block's bins) times ratio^(bins above it).
-    auto slope = [&](float* spec, float from, float ratio) {
-        const int32_t first = static_cast<int32_t>(2.0f * from) + 1;
-        float g = std::pow(ratio, 0.5f * static_cast<float>(first) - from);
-        const float step = std::sqrt(ratio);
-        for (int32_t k = std::max(first, 0); k <= size; ++k) {
-            spec[2 * k] *= g;
-            spec[2 * k + 1] *= g;
-            g *= step;
-        }
-    };
-    auto pair = [&](float* a, float* b) {
-        wide->forward(a, a);
-        wide->forward(b, b);
-        slope(a, p, r);
-        slope(b, p, r);
-        wide->inverse(a, a);
-        wide->inverse(b, b);
-    };
-    // N: the low end, falling by sqrt(r) per bin above the look-up edge.
-    wide->forward(fx, fn);
+    std::copy_n(fx + hop, size, hist);  // the next block's lead-in
+}
+
+void TrueBassBand::analyse(const StageBlock& env, const float* block, int32_t lane) {
+    Lane* l = lane_at(lane);
+    if (l == nullptr || l->lead_in == 0 || !takes(env)) return;
+    const StreamFormat* f = env.format;
+    const Shape s = has_shape_ && prepared_.size == f->size && prepared_.rate == f->rate
+                        ? prepared_
+                        : shape(f->rate, f->size);
+    const RealFft& fft = *fft_spec(f->order);
+    const RealFft& wide = *fft_spec(f->order + 1);
+    float* area = l->area.get();
+    for (int32_t c = 0; c < l->channels; ++c)
+        analyse_channel(block + c * kChannelStride, area + c * kLaneChannelFloats,
+                        area + kLaneWork, s, fft, wide);
+    l->analysed = 1;
+}
+
+void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames, const Shape& s,
+                                   const RealFft& fft, const RealFft& wide) {
+    const int32_t size = s.size;
+    const int32_t F = 2 * size;
+    float* fx = lc + kLaneFrame;
+    float* fn = work_frames;
+    float* fy = fn + kFrameStride;
+    float* N = fy + kFrameStride;
+    // Bin k' of the frame lies at k'/2 bins of the block's spectrum; each
+    // response is the block's curve there.
+    // The low end, falling by sqrt(r) per bin above the look-up edge.
+    wide.forward(fx, fn);
     std::memcpy(fy, fn, sizeof(float) * static_cast<std::size_t>(F + 2));
-    slope(fn, edge, sr);
-    wide->inverse(fn, fn);
-    // Y: the pure bass below the voice start frequency.
+    slope_frame(fn, size, s.edge, s.sr);
+    wide.inverse(fn, fn);
+    // The pure bass below the voice start frequency.
     // (frame bins 2v+1 .. 2v+3 lie about block bin v + 1, the halved one)
-    const bool clears = size >= 2 * v + 4;
-    for (int32_t k = 2 * v + 1; k <= size; ++k) {
-        const float g = k < 2 * (v + 2) ? 0.5f : (clears ? 0.0f : 1.0f);
+    const bool clears = size >= 2 * s.v + 4;
+    for (int32_t k = 2 * s.v + 1; k <= size; ++k) {
+        const float g = k < 2 * (s.v + 2) ? 0.5f : (clears ? 0.0f : 1.0f);
         fy[2 * k] *= g;
         fy[2 * k + 1] *= g;
     }
-    wide->inverse(fy, fy);
-    const float* Nb = fn + size;  // the block's part of the frame
-    const float* Yb = fy + size;
+    wide.inverse(fy, fy);
+    // What the envelopes follow: both on the block's part of the frame.
+    std::copy_n(fn + size, size, lc + kLaneLow);
+    std::copy_n(fy + size, size, lc + kLaneBass);
+
+    // Bend and band-limit; the re-compressed signal's deviation from the
+    // band-limited low end, which the ordered rest holds within its limit.
+    for (int32_t i = 0; i < F; ++i) fy[i] = fn[i] * std::fabs(fn[i]);
+    auto band_limit = [&](float* a) {
+        wide.forward(a, a);
+        slope_frame(a, size, s.p, s.r);
+        wide.inverse(a, a);
+    };
+    band_limit(fy);
+    band_limit(fn);
+    float* d = lc + kLaneDeviation;
+    for (int32_t i = 0; i < size; ++i)
+        d[i] = fy[size + i] * reciprocal_sqrt(1.0f + std::fabs(fy[size + i])) - fn[size + i];
+    std::copy_n(fn, F, fx);  // the band-limited low end, over the frame
+    // The low end band-limited once more: what the limited signal is
+    // measured against after its own second band-limit.
+    band_limit(fn);
+    std::copy_n(fn + size, size, lc + kLaneLowAgain);
+
+    // The bin limiter's falling envelope of the input spectrum.
+    if (s.steepness > 0.0f) {
+        fft.forward(x, N);
+        float* L = lc + kLaneDrop;
+        const int32_t kl = s.kl;
+        const int32_t top = s.top;
+        std::fill_n(L, top + 1, 0.0f);  // the envelope starts from nothing
+        const float e = 1.575f * s.steepness;
+        const float* w = (has_shape_ && s.size == prepared_.size && s.rate == prepared_.rate &&
+                          !drop_weights_.empty())
+                             ? drop_weights_.data()
+                             : nullptr;
+        for (int32_t k = 0; k <= top; ++k) {
+            const float m = std::hypot(N[2 * k], N[2 * k + 1]);
+            const int32_t j_end = std::min(k, kl + 1);
+            if (w != nullptr) {
+                const float* row = w + static_cast<std::size_t>(k) * drop_columns_;
+                for (int32_t j = 1; j < j_end; ++j) L[j] = std::max(L[j], m * row[j]);
+            } else {
+                for (int32_t j = 1; j < j_end; ++j)
+                    L[j] = std::max(
+                        L[j], m * std::pow(static_cast<float>(j) / static_cast<float>(k), e));
+            }
+            L[k] = std::max(L[k], m);
+        }
+    }
+}
+
+void TrueBassBand::process(const StageBlock& env, const float* block, float* output,
+                           uint8_t* toggle, int32_t lane) {
+    const StreamFormat* f = env.format;
+    const int32_t channels = std::clamp(env.channels, 0, kChannels);
+    for (int32_t c = 0; c < channels; ++c)
+        std::fill_n(output + c * kChannelStride, kChannelStride, 0.0f);
+    if (!takes(env)) return;
+    // The block's analysis: from its lane, or made here (on the stage's own
+    // lane when the block has no lead-in yet).
+    if (lane_at(lane) == nullptr || lanes_[static_cast<std::size_t>(lane)].lead_in == 0) {
+        lane = kOwnLane;
+        take_lead_in(env, block, lane);
+    }
+    Lane* l = &lanes_[static_cast<std::size_t>(lane)];
+    if (l->analysed == 0) analyse(env, block, lane);
+    if (l->analysed == 0) return;
+    l->lead_in = l->analysed = 0;
+    const OverlapWindows win = overlap_windows(f, f->size);
+    attach_context(env.context);
+    sample_rate = f->rate;
+    if (f->order != fft_order) set_order(f->order);
+    const int32_t overlap = std::clamp(f->overlap, 0, f->size);
+    for (int32_t n = 0; n < channels; ++n) {
+        const int32_t c = (toggle != nullptr && *toggle) ? channels - 1 - n : n;
+        process_channel(l->area.get() + c * kLaneChannelFloats, output + c * kChannelStride, c,
+                        overlap, win.edge);
+    }
+    if (toggle != nullptr) *toggle ^= 1;
+}
+
+void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32_t o,
+                                   const float* O) {
+    const RealFft* fft = fft_spec(fft_order);
+    const RealFft* wide = fft_spec(fft_order + 1);
+    const int32_t size = fft_size;
+    const int32_t h = size - o;
+    const Shape s = has_shape_ && prepared_.size == size && prepared_.rate == sample_rate
+                        ? prepared_
+                        : shape(sample_rate, size);
+    float* Y = frame_.get();
+    float* fy = Y + kFrameStride;
+    const float* N1 = lc + kLaneFrame;
+    const float* Nb = lc + kLaneLow;
+    const float* Yb = lc + kLaneBass;
+    const float* dev = lc + kLaneDeviation;
+    const float* N2 = lc + kLaneLowAgain;
 
     // The deviation limit from the two envelopes, on the programme itself:
     // the frames the block shares with its neighbours are followed once.
     float* L = work.data();
     float E = envelope[c];
     float V = voice_envelope[c];
+    const float decay = s.decay;
+    const float level = s.level;
+    const float rumble = s.rumble;
     auto limit = [&](float a, float b) {
         E = std::max(E * decay, a);
         V = std::max(V * decay, b);
@@ -214,44 +361,28 @@ void TrueBassBand::process_channel(const float* x, float* out, float* Y, float* 
     envelope[c] = Eh;
     voice_envelope[c] = Vh;
 
-    // Bend, band-limit, re-compress within the limit, band-limit again;
-    // ahead of the block nothing is generated.
-    for (int32_t i = 0; i < F; ++i) fy[i] = fn[i] * std::fabs(fn[i]);
-    pair(fy, fn);
-    for (int32_t i = 0; i < size; ++i) fy[i] = fn[i];
-    for (int32_t i = 0; i < size; ++i) {
-        const float d = fy[size + i] * reciprocal_sqrt(1.0f + std::fabs(fy[size + i])) - fn[size + i];
-        fy[size + i] = fn[size + i] + std::clamp(d, -L[i], L[i]);
-    }
-    pair(fy, fn);
-    for (int32_t i = 0; i < size; ++i) Y[i] = (fy[size + i] - fn[size + i]) * O[i];
+    // The re-compressed signal within the limit, band-limited again; ahead
+    // of the block nothing is generated.
+    for (int32_t i = 0; i < size; ++i) fy[i] = N1[i];
+    for (int32_t i = 0; i < size; ++i) fy[size + i] = N1[size + i] + std::clamp(dev[i], -L[i], L[i]);
+    wide->forward(fy, fy);
+    slope_frame(fy, size, s.p, s.r);
+    wide->inverse(fy, fy);
+    for (int32_t i = 0; i < size; ++i) Y[i] = (fy[size + i] - N2[i]) * O[i];
 
     // The bin limiter: the harmonics under a falling envelope of the input.
-    const float steepness = finite_or_zero(s.drop_steepness);
-    if (steepness > 0.0f) {
+    if (s.steepness > 0.0f) {
         fft->forward(Y, Y);
-        fft->forward(x, N);
-        const int32_t top = std::min(2 * kl + 1, half);
-        std::fill_n(L, top + 1, 0.0f);  // the envelope starts from nothing
-        const float e = 1.575f * steepness;
-        for (int32_t k = 0; k <= top; ++k) {
-            const float m = std::hypot(N[2 * k], N[2 * k + 1]);
-            const int32_t j_end = std::min(k, kl + 1);
-            for (int32_t j = 1; j < j_end; ++j)
-                L[j] =
-                    std::max(L[j], m * std::pow(static_cast<float>(j) / static_cast<float>(k), e));
-            L[k] = std::max(L[k], m);
-        }
-        for (int32_t k = 0; k <= kl; ++k) {
+        const float* D = lc + kLaneDrop;
+        for (int32_t k = 0; k <= s.kl; ++k) {
             const float g =
-                std::min(1.0f, 1.8f * L[k] / (std::hypot(Y[2 * k], Y[2 * k + 1]) + 0.0001f));
+                std::min(1.0f, 1.8f * D[k] / (std::hypot(Y[2 * k], Y[2 * k + 1]) + 0.0001f));
             Y[2 * k] *= g;
             Y[2 * k + 1] *= g;
         }
         fft->inverse(Y, Y);
     }
-    const float volume = finite_or_zero(s.volume);
-    for (int32_t i = 0; i < size; ++i) out[i] = Y[i] * volume;
+    for (int32_t i = 0; i < size; ++i) out[i] = Y[i] * s.volume;
 }
 
 
@@ -282,14 +413,37 @@ void TrueBass::reset() {
         if (b) b->reset();
 }
 
+void TrueBass::prepare_tables(const StreamFormat& format) {
+    for (auto& b : bands_)
+        if (b) b->prepare_tables(format);
+}
+
+bool TrueBass::runs(const TrueBassCall& a) const {
+    const StageBlock& env = a.block;
+    return (a.band_on[0] != 0 || a.band_on[1] != 0) && has_settings_ && env.format != nullptr &&
+           env.format->pool != nullptr && a.signal != nullptr;
+}
+
+void TrueBass::take_lead_in(const TrueBassCall& a) {
+    if (!runs(a) || a.lane < 0 || a.lane >= TrueBassBand::kLanes) return;
+    for (int b = 0; b < 2; ++b)
+        if (a.band_on[b] != 0) bands_[b]->take_lead_in(a.block, a.signal, a.lane);
+}
+
+void TrueBass::analyse(const TrueBassCall& a) {
+    if (!runs(a) || a.lane < 0 || a.lane >= TrueBassBand::kLanes) return;
+    for (int b = 0; b < 2; ++b)
+        if (a.band_on[b] != 0) bands_[b]->analyse(a.block, a.signal, a.lane);
+}
+
 void TrueBass::process(const TrueBassCall& a) {
     const StageBlock& env = a.block;
     const bool on[2] = {a.band_on[0] != 0, a.band_on[1] != 0};
-    if ((!on[0] && !on[1]) || !has_settings_ || env.format == nullptr ||
-        env.format->pool == nullptr || a.signal == nullptr) {
+    if (!runs(a)) {
         if (a.highpass_record != nullptr) *a.highpass_record = 0.0f;
         return;
     }
+    const int32_t lane = a.lane >= 0 && a.lane < TrueBassBand::kLanes ? a.lane : -1;
     ScratchPool& pool = *env.format->pool;
     const int32_t channels = std::clamp(env.channels, 0, TrueBassBand::kChannels);
     const int32_t n = std::clamp(env.frames, 0, kChannelStride);
@@ -302,7 +456,7 @@ void TrueBass::process(const TrueBassCall& a) {
         if (!on[b]) continue;
         diff[b] = settings_.bands[b].difference != 0 && a.diagnostic != 0;
         out[b] = claim_ss_labelled(pool, kLabels[b]);
-        bands_[b]->process(env, a.signal, out[b], toggle);
+        bands_[b]->process(env, a.signal, out[b], toggle, lane);
     }
     // Which outputs are added.
     bool use[2] = {on[0], on[1]};

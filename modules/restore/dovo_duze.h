@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
@@ -19,6 +20,7 @@
 
 namespace vantrel {
 
+class RealFft;
 class TabulatedBiquad;
 class SpectralFilterModule;
 struct SpectralFilterSetting;
@@ -42,14 +44,26 @@ struct TrueBassCall {
     void (*spectral_lowpass)(SpectralFilterModule&, const ModuleContextPair&, float*, int32_t,
                              uint8_t*, const SpectralFilterSetting&) = nullptr;
     float* highpass_record = nullptr;  // the chain's record of the highpass used (0: none)
+    // The chain's lane (0 .. TrueBass::kLanes - 1; -1: none) on which
+    // take_lead_in and analyse ran for this block (see TrueBass).
+    int32_t lane = -1;
 };
 
-// One harmonic band.
+// One harmonic band. Its work on a block comes in three steps: the lead-in
+// (in block order: the block's programme after the previous blocks' into
+// the lane's frames), the analysis (outside block order: every transform and
+// filter that reads only the lane's frames and the settings) and the
+// ordered rest (the envelopes that run from block to block, the limit they
+// set and what follows from it). One lane holds one block at a time.
 class TrueBassBand : public ChainModule {
 public:
     static constexpr int32_t kChannels = 8;
     static constexpr int32_t kLength = 4608;
     static constexpr int32_t kMaxOrder = 12;
+    // Lanes 0 .. kLanes - 1 belong to the chains; lane kLanes is the
+    // stage's own, used only by a block that holds the stage in block order.
+    static constexpr int32_t kLanes = 8;
+    static constexpr int32_t kOwnLane = kLanes;
 
     // Set up for `band_settings` (null: the band adds nothing).
     explicit TrueBassBand(const DovoDuzeBand* band_settings);
@@ -57,13 +71,28 @@ public:
     // The set-up step: the band's settings, copied for every block until
     // the next set-up.
     void prepare(const DovoDuzeBand& band_settings);
+    // The set-up of the band's constants and its drop envelope table for
+    // the rate and block size of `format` (blocks of another geometry
+    // derive them per block, to the same floats).
+    void prepare_tables(const StreamFormat& format);
     void set_order(int32_t n);
 
+    // The lead-in of every channel of `block` into lane `lane`, in block
+    // order: the channel's previous programme ahead of the block's, and the
+    // block's kept for the next block. Nothing for blocks the band cannot
+    // take (see process).
+    void take_lead_in(const StageBlock& env, const float* block, int32_t lane);
+    // The analysis of the lead-in on lane `lane` (and the block, which it
+    // only reads), outside block order. Nothing without a lead-in there.
+    void analyse(const StageBlock& env, const float* block, int32_t lane);
     // The band's added signal of every channel of `block` into `output`
     // (planar, frames of the block); the block is not changed. Channels in
-    // toggle order, the toggle inverted. Blocks whose geometry the band
-    // cannot take (not a whole transform of order 2..12) add nothing.
-    void process(const StageBlock& env, const float* block, float* output, uint8_t* toggle);
+    // toggle order, the toggle inverted. Takes the analysis on `lane` when
+    // the block's is there, and otherwise runs the lead-in and the analysis
+    // itself on the stage's own lane. Blocks whose geometry the band cannot
+    // take (not a whole transform of order 2..12) add nothing.
+    void process(const StageBlock& env, const float* block, float* output, uint8_t* toggle,
+                 int32_t lane = -1);
 
 private:
     // Bins s .. half of a packed spectrum times g r^(k - s).
@@ -71,20 +100,78 @@ private:
     // Both time signals to spectra, apply_slope on both, back.
     void apply_slope_pair(float* a, float* b, int32_t s, float g, float r) const;
 
+    // The band's constants for one rate and transform size, every frequency
+    // bounded to the spectrum.
+    struct Shape {
+        int32_t size = 0;
+        float rate = 0.0f;
+        float p = 0.0f;      // the peak frequency in block bins
+        float r = 1.0f;      // the upper slope per bin above it
+        float edge = 0.0f;   // the look-up edge in block bins
+        int32_t kl = 0;      // the last bin the bin limiter holds
+        float sr = 1.0f;     // sqrt(r): the low end's slope above the edge
+        int32_t v = 0;       // the voice start frequency's bin
+        float decay = 1.0f;  // the envelopes' fall per sample
+        float level = 0.0f;
+        float rumble = 0.0f;
+        float steepness = 0.0f;
+        float volume = 0.0f;
+        int32_t top = 0;  // the last input bin the drop envelope reads
+    };
+    Shape shape(float rate, int32_t size) const;
+    // Whether the band can take a block of `env` (its geometry, its pool
+    // and windows, and the band's settings).
+    bool takes(const StageBlock& env) const;
+
+    // What the analysis of one channel leaves for the ordered rest, on one
+    // lane (offsets into the lane's area, in floats; every part starts on
+    // FFTW's alignment).
+    static constexpr int32_t kFrameStride = 2 * (1 << kMaxOrder) + 64;
+    static constexpr int32_t kMaxSize = 1 << kMaxOrder;
+    static constexpr int32_t kLaneFrame = 0;  // the frame; after the analysis the first low end
+    static constexpr int32_t kLaneLow = kLaneFrame + kFrameStride;  // the low end on the block
+    static constexpr int32_t kLaneBass = kLaneLow + kMaxSize;       // the pure bass on the block
+    static constexpr int32_t kLaneDeviation = kLaneBass + kMaxSize;  // bent against low end
+    static constexpr int32_t kLaneLowAgain = kLaneDeviation + kMaxSize;  // twice band-limited
+    static constexpr int32_t kLaneDrop = kLaneLowAgain + kMaxSize;  // the drop envelope per bin
+    static constexpr int32_t kLaneChannelFloats = kLaneDrop + kMaxSize / 2 + 16;
+    // The lane's work frames of the analysis (low end, bent signal, the
+    // block's spectrum), after its channels.
+    static constexpr int32_t kLaneWork = kChannels * kLaneChannelFloats;
+    static constexpr int32_t kLaneFloats = kLaneWork + 3 * kFrameStride;
+    struct Lane {
+        AlignedArray<float> area;  // kLaneFloats
+        uint8_t lead_in = 0;       // the lead-in of the lane's block is in place
+        uint8_t analysed = 0;      // and analysed
+        int32_t channels = 0;
+    };
+    Lane* lane_at(int32_t lane);
+
     float sample_rate = 0.0f;
     std::array<float, kChannels> envelope{};        // E: the band signal's peak envelope
     std::array<float, kChannels> voice_envelope{};  // V: the pure bass's peak envelope
-    std::array<float, kLength>
-        work{};  // the deviation limit per sample, then the drop envelope per bin
+    std::array<float, kLength> work{};              // the deviation limit per sample
     DovoDuzeBand settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
-    // Work frames of twice the largest block (input, low end, bent signal),
-    // then each channel's input ahead of the block.
-    static constexpr int32_t kFrameStride = 2 * (1 << kMaxOrder) + 64;
+    // The constants for the geometry of the latest table set-up and the
+    // drop envelope's weights (j / k)^e, row k from column 0 (empty: the
+    // weights are computed where they are used).
+    Shape prepared_{};
+    bool has_shape_ = false;
+    std::vector<float> drop_weights_;
+    int32_t drop_columns_ = 0;
+    // Work frames of twice the largest block for the ordered rest (the
+    // harmonics' spectrum, the re-compressed signal), then each channel's
+    // input ahead of the block (the lead-in, written in block order).
     AlignedArray<float> frame_;
+    std::array<Lane, kLanes + 1> lanes_;
 
-    void process_channel(const float* x, float* out, float* y, float* nn, int32_t c,
-                         int32_t overlap, const float* edge, const float* inverse_edge);
+    void lead_in_channel(const float* x, float* frame, int32_t c, int32_t size, int32_t hop,
+                         const float* edge, const float* inverse_edge);
+    void analyse_channel(const float* x, float* lane_channel, float* work_frames, const Shape& s,
+                         const RealFft& fft, const RealFft& wide);
+    void process_channel(const float* lane_channel, float* out, int32_t c, int32_t overlap,
+                         const float* edge);
 };
 
 class TrueBass : public ChainModule {
@@ -112,8 +199,21 @@ public:
     // brackets it with the chain's difference monitor.
     void process(const TrueBassCall& call);
 
+    // The stage split at the block order (the chain's own lane `call.lane`
+    // holds the block in between): take_lead_in in block order, analyse
+    // outside it, then process in block order takes the lane's analysis.
+    // The output is the one process() alone gives. Nothing without a lane,
+    // and nothing where process() would add nothing.
+    void take_lead_in(const TrueBassCall& call);
+    void analyse(const TrueBassCall& call);
+    // The set-up of both bands' constants and tables for the rate and block
+    // size of `format`.
+    void prepare_tables(const StreamFormat& format);
 
 private:
+    // Whether the stage runs on the block of `call`.
+    bool runs(const TrueBassCall& call) const;
+
     std::array<std::unique_ptr<TrueBassBand>, 2> bands_;
     DovoDuzeSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;

@@ -708,6 +708,43 @@ TEST_F(StageDriverTest, BassAndHighsStagesRunAtTheirPlacement) {
     }
 }
 
+TEST_F(StageDriverTest, TheBassAndHighsStagesAddInASectionThatKeepsBlockOrder) {
+    // At the first two places the true bass analyses the block in a section
+    // entered without waiting, right after the section of the stage before
+    // it; what it adds (and the absolute highs) comes in the section after
+    // that, which waits for the block before. At the last place both run in
+    // their group's section.
+    namespace ps = pipeline_section;
+    struct Case {
+        int32_t place;
+        int32_t section;  // where both stages' calls are made
+    };
+    const Case cases[] = {{0, ps::kTrueBass}, {1, ps::kBeforeMb5}, {2, ps::kLowpassAndBassBoost}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = c.place;
+        run_block();
+        int32_t current = 0;
+        std::vector<int32_t> where;
+        for (const auto& e : trace.events) {
+            if (e.kind == StageEvent::Kind::Section) current = e.section;
+            if (e.kind == StageEvent::Kind::Call &&
+                (e.op == StageOp::TrueBassStage || e.op == StageOp::AbsoluteHighsStage))
+                where.push_back(current);
+        }
+        EXPECT_EQ(where, (std::vector<int32_t>{c.section, c.section}));
+        const std::vector<int32_t> walked = sections();
+        for (const std::vector<int32_t>& run :
+             {std::vector<int32_t>{ps::kEqualiserAndMb2, ps::kTrueBassAnalysis, ps::kTrueBass},
+              std::vector<int32_t>{ps::kMb5Start, ps::kTrueBassAnalysisBeforeMb5, ps::kBeforeMb5}}) {
+            const auto at = std::find(walked.begin(), walked.end(), run[0]);
+            ASSERT_LE(at + 3, walked.end());
+            EXPECT_EQ(std::vector<int32_t>(at, at + 3), run);
+        }
+    }
+}
+
 TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
     // The chain's own hand-over area (one per chain: the next block's MB3
     // may run before this block's MB5).

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <latch>
+#include <thread>
 
 #include "engine/band_settings.h"
 #include "engine/spectral_filter_module.h"
@@ -20,6 +22,7 @@ using stereo_test::amplitude_at;
 using stereo_test::db;
 using stereo_test::Signal;
 using stereo_test::sine;
+using stereo_test::kStride;
 
 class DovoDuzeTest : public stereo_test::StereoTest {
 protected:
@@ -189,6 +192,184 @@ TEST_F(DovoDuzeTest, RunsWithTheSettingsItsSetUpStepTook) {
     Signal d(n);
     for (std::size_t i = 0; i < n; ++i) d[i] = held[0][i] - x[i];
     EXPECT_LT(db(amplitude_at(d, 8 * 2048, 2 * 2048, 165.0) / A), -150.0);
+}
+
+// The stage split at the block order against the stage in one piece. Each
+// block has a buffer of its own (a chain's); the one-piece stage runs every
+// block to the end before the next, the split stage runs the next block's
+// lead-in and analysis on its lane before this block's process, as the
+// chain's sections let it. Both bands are on with the bin limiter and a
+// deviation limit that acts; between blocks the settings change (with no
+// block in flight, as the configuration step waits for that) and band 2 is
+// off for a few blocks, so its lead-in falls behind band 1's.
+class DovoDuzeSplit : public DovoDuzeTest {
+protected:
+    static constexpr int kBlocks = 12;
+    static constexpr int kLanes = 3;
+    void SetUp() override {
+        DovoDuzeTest::SetUp();
+        settings_.bands[0].enabled = settings_.bands[1].enabled = 1;
+        settings_.bands[0].peak_frequency = 56.0f;
+        settings_.bands[0].look_at_up_to = 6.0f;
+        settings_.bands[1].peak_frequency = 85.0f;
+        settings_.bands[1].upper_slope = 96.0f;
+        settings_.bands[0].pre_ringing_level = settings_.bands[1].pre_ringing_level = 0.05f;
+        // A loud bass tone under a quieter one and a low-level ramp: the
+        // deviation limit and the bin limiter both act.
+        const std::size_t n = static_cast<std::size_t>(kBlocks) * 2048 + 4096;
+        const Signal a = sine(n, 55.0, 9000.0), b = sine(n, 130.0, 3000.0, 44100.0, 1.0);
+        left_.resize(n);
+        right_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float ramp = static_cast<float>(i % 97) * 4.0f;
+            left_[i] = a[i] + b[i] + ramp;
+            right_[i] = 0.7f * a[i] - b[i];
+        }
+    }
+    // Block k's windowed input into `buffer`.
+    void cut(int k, std::vector<float>& buffer) const {
+        const float* u = format_.windows->analysis;
+        for (int i = 0; i < format_.size; ++i) {
+            buffer[static_cast<std::size_t>(i)] = left_[k * 2048 + i] * u[i];
+            buffer[static_cast<std::size_t>(kStride + i)] = right_[k * 2048 + i] * u[i];
+        }
+    }
+    TrueBassCall call_on(std::vector<float>& buffer, uint8_t* toggle, int k, int32_t lane) {
+        TrueBassCall a;
+        a.block = env(2);
+        a.signal = buffer.data();
+        a.toggle = toggle;
+        a.band_on = {1, static_cast<uint8_t>(k >= 5 && k < 8 ? 0 : 1)};
+        a.lane = lane;
+        return a;
+    }
+    // The settings from block `k` on (the change at block 5).
+    void settings_for(int k) {
+        if (k != 5) return;
+        settings_.bands[0].peak_frequency = 70.0f;
+        settings_.bands[0].pre_ringing_level = 0.1f;
+        settings_.bands[1].drop_steepness = 2.5f;
+    }
+    // Every block through the stage in one piece (set up without its tables:
+    // the drop envelope's weights computed where they are used).
+    std::vector<std::vector<float>> one_piece() {
+        TrueBass stage(&settings_);
+        std::vector<std::vector<float>> out;
+        uint8_t toggle = 0;
+        for (int k = 0; k < kBlocks; ++k) {
+            settings_for(k);
+            if (k == 0 || k == 5) stage.prepare(settings_);
+            std::vector<float> buffer(8 * kStride, 0.0f);
+            cut(k, buffer);
+            stage.process(call_on(buffer, &toggle, k, -1));
+            out.push_back(buffer);
+        }
+        return out;
+    }
+    std::vector<float> left_, right_;
+};
+
+TEST_F(DovoDuzeSplit, TheStageSplitAtTheBlockOrderGivesTheBytesOfTheStageInOnePiece) {
+    const DovoDuzeSettings first = settings_;
+    const std::vector<std::vector<float>> want = one_piece();
+    settings_ = first;
+    TrueBass stage(&settings_);
+    std::vector<std::vector<float>> buffers(kLanes, std::vector<float>(8 * kStride, 0.0f));
+    uint8_t toggle = 0;
+    auto ahead = [&](int k) {
+        std::vector<float>& buffer = buffers[static_cast<std::size_t>(k % kLanes)];
+        cut(k, buffer);
+        const TrueBassCall a = call_on(buffer, &toggle, k, k % kLanes);
+        stage.take_lead_in(a);
+        stage.analyse(a);
+    };
+    for (int k = 0; k < kBlocks; ++k) {
+        settings_for(k);
+        if (k == 0 || k == 5) {
+            stage.prepare(settings_);
+            stage.prepare_tables(format_);
+            ahead(k);
+        }
+        // the next block's lead-in and analysis ahead of this block's rest
+        // (not across the settings change)
+        if (k + 1 < kBlocks && k + 1 != 5) ahead(k + 1);
+        std::vector<float>& buffer = buffers[static_cast<std::size_t>(k % kLanes)];
+        stage.process(call_on(buffer, &toggle, k, k % kLanes));
+        ASSERT_EQ(0, std::memcmp(want[static_cast<std::size_t>(k)].data(), buffer.data(),
+                                 sizeof(float) * buffer.size()))
+            << "block " << k;
+    }
+    // The stage added something: the comparison is not one of unchanged blocks.
+    std::vector<float> input(8 * kStride, 0.0f);
+    cut(3, input);
+    EXPECT_NE(0, std::memcmp(input.data(), want[3].data(), sizeof(float) * input.size()));
+}
+
+TEST_F(DovoDuzeSplit, AProcessWithoutTheBlocksAnalysisOnItsLaneRunsTheStageInOnePiece) {
+    // A lane whose block had no lead-in (or only a lead-in) is made good by
+    // process(): the lead-in is taken once, and the bytes are the one-piece
+    // stage's. Lane numbers outside the chains' run the stage in one piece.
+    const DovoDuzeSettings first = settings_;
+    const std::vector<std::vector<float>> want = one_piece();
+    settings_ = first;
+    TrueBass stage(&settings_);
+    uint8_t toggle = 0;
+    for (int k = 0; k < kBlocks; ++k) {
+        settings_for(k);
+        if (k == 0 || k == 5) stage.prepare(settings_);
+        std::vector<float> buffer(8 * kStride, 0.0f);
+        cut(k, buffer);
+        const int32_t lanes[] = {1, 2, -1, TrueBassBand::kLanes, 99};
+        const int32_t lane = lanes[k % 5];
+        const TrueBassCall a = call_on(buffer, &toggle, k, lane);
+        if (k % 5 == 1) stage.take_lead_in(a);  // the analysis left to process()
+        stage.process(a);
+        ASSERT_EQ(0, std::memcmp(want[static_cast<std::size_t>(k)].data(), buffer.data(),
+                                 sizeof(float) * buffer.size()))
+            << "block " << k << " on lane " << lane;
+    }
+}
+
+TEST_F(DovoDuzeSplit, TheNextBlocksLeadInAndAnalysisRunBesideTheRestOfTheBlockBefore) {
+    // Two threads as two chains: while one runs block k's ordered rest, the
+    // other takes block k + 1's lead-in and analyses it on its own lane;
+    // both start together. The bytes are those of the one-piece stage (and
+    // the thread sanitizer build sees whatever the two share unordered).
+    const DovoDuzeSettings first = settings_;
+    const std::vector<std::vector<float>> want = one_piece();
+    settings_ = first;
+    TrueBass stage(&settings_);
+    stage.prepare(settings_);
+    stage.prepare_tables(format_);
+    std::vector<std::vector<float>> buffers(2, std::vector<float>(8 * kStride, 0.0f));
+    uint8_t toggle = 0;
+    const int blocks = 5;  // before the settings change
+    cut(0, buffers[0]);
+    {
+        const TrueBassCall a = call_on(buffers[0], &toggle, 0, 0);
+        stage.take_lead_in(a);
+        stage.analyse(a);
+    }
+    for (int k = 0; k < blocks; ++k) {
+        std::vector<float>& now = buffers[static_cast<std::size_t>(k & 1)];
+        std::vector<float>& next = buffers[static_cast<std::size_t>((k + 1) & 1)];
+        if (k + 1 < blocks) cut(k + 1, next);
+        std::latch start(2);
+        std::thread ahead([&] {
+            start.arrive_and_wait();
+            if (k + 1 >= blocks) return;
+            uint8_t unused = 0;
+            const TrueBassCall a = call_on(next, &unused, k + 1, (k + 1) & 1);
+            stage.take_lead_in(a);
+            stage.analyse(a);
+        });
+        start.arrive_and_wait();
+        stage.process(call_on(now, &toggle, k, k & 1));
+        ahead.join();
+        ASSERT_EQ(0, std::memcmp(want[static_cast<std::size_t>(k)].data(), now.data(),
+                                 sizeof(float) * now.size()))
+            << "block " << k;
+    }
 }
 
 // What the stage hands the spectral highpass step of its bands' sum: the
