@@ -10,8 +10,9 @@
 // 0x1007), any other name is a -p catalogue name ("category/name").
 //
 // After each run it prints the chain threads' block timers: the mean busy
-// time (the pre-chain and main chain of a block) and idle time (waiting for
-// the next block) per chain thread over the last blocks the timers keep.
+// time (the pre-chain and main chain of a block), the mean and median idle
+// time (waiting for the next block) per chain thread over the last blocks
+// the timers keep, each chain's first block (the start-up) left out.
 // The processor time of the run (all threads) shows the work apart from the
 // machine's load. With --stage-times a stage timer rides along on each run
 // and a table follows the run's lines: per stage (summed over the chain
@@ -45,6 +46,7 @@
 
 #include "app/options.h"
 #include "app/settings_seam.h"
+#include "bench/block_timer_summary.h"
 #include "engine/fft_specs.h"
 #include "chain/stage_timer.h"
 #include "platform/clock.h"
@@ -257,28 +259,24 @@ void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& c
     seam.read_from_state();
 }
 
-// The chain threads' block timers: mean busy and idle time per block, in
-// microseconds, over the blocks each timer's history holds, as lines of text.
+// The chain threads' block timers: mean busy and idle time and the median
+// idle time per block, in microseconds, over the blocks each timer's history
+// holds (the chain's first block left out; see summarise_block_timer), as
+// lines of text.
 std::string block_timer_lines(
     const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
     std::string lines;
     const double us_per_tick = 1e6 / static_cast<double>(vantrel::perf_frequency());
     for (int c = 0; c < chains && c < vantrel::kMaxFrameworkChains; ++c) {
-        const vantrel::PerfTimer& t = timers[static_cast<std::size_t>(c)];
-        double busy = 0;
-        double idle = 0;
-        int n = 0;
-        for (int i = 0; i < vantrel::PerfTimer::kHistory; ++i) {
-            if (t.busy_history[static_cast<std::size_t>(i)] <= 0.0f) continue;
-            busy += t.busy_history[static_cast<std::size_t>(i)];
-            idle += t.idle_history[static_cast<std::size_t>(i)];
-            ++n;
-        }
-        if (n == 0) continue;
-        char line[128];
+        const vantrel::BlockTimerSummary s =
+            vantrel::summarise_block_timer(timers[static_cast<std::size_t>(c)]);
+        if (s.blocks == 0) continue;
+        char line[160];
         std::snprintf(line, sizeof line,
-                      "  chain thread %d: busy %.1f us, idle %.1f us per block (last %d blocks)\n",
-                      c, busy * us_per_tick / n, idle * us_per_tick / n, n);
+                      "  chain thread %d: busy %.1f us, idle %.1f us (median %.1f us) per block "
+                      "(last %d blocks)\n",
+                      c, s.busy_mean * us_per_tick, s.idle_mean * us_per_tick,
+                      s.idle_median * us_per_tick, s.blocks);
         lines += line;
     }
     return lines;
