@@ -65,6 +65,40 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     }
 }
 
+void ProcessingChain::prepare_transforms(const ChainSetup& setup) {
+    // Only the set-up is read: configure builds and sets up the modules
+    // meanwhile, so neither they nor the chain's own records are looked at.
+    const StreamFormat* format = nullptr;
+    for (const StreamFormat* f : setup.formats)
+        if (f != nullptr) {
+            format = f;
+            break;
+        }
+    if (format == nullptr || setup.switches == nullptr) return;
+    const ChainConfig& on = *setup.switches;
+    const int32_t order = format->order;
+    // In the order they are first needed, the set-up's own first, so the
+    // set-up never waits for a plan that only a block needs.
+    // The phase equaliser's response (set-up): in place, on buffers of any
+    // alignment.
+    if (on.phase_eq_on != 0)
+        if (const RealFft* fft = fft_spec(PhaseEqualizer::kResponseOrder))
+            fft->prepare_in_place_plans(true);
+    if (on.dc_on != 0) {
+        // The declipper's transforms of the block size (set-up), then the
+        // 256-point frames it clamps to the reference with (first block).
+        if (const RealFft* fft = fft_spec(order)) fft->prepare_aligned_plans();
+        if (const RealFft* fft = fft_spec(8)) fft->prepare_in_place_plans(false);
+    }
+    // The phase equaliser's FIR kernel, twice the block at the usual taps,
+    // in place on buffers of any alignment (first block).
+    if (on.phase_eq_on != 0)
+        if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_in_place_plans(true);
+    // The Dovo Duze stage's wide transform, twice the block (first block).
+    if (on.true_bass_on != 0)
+        if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_aligned_plans();
+}
+
 void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (settings == nullptr) return;
     const ChainSettings& cs = *settings;

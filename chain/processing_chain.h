@@ -327,6 +327,8 @@ public:
     // prepare_block stores the block's number and runs prepare_chain; the two runs are prechain and
     // main_chain; a released block reports its progress finished.
     void configure(const ChainSetup& setup) override;
+    // The FFT plans the stages' first blocks make, ahead (module_setup.cpp).
+    void prepare_transforms(const ChainSetup& setup) override;
     void prepare_block(int c, const ChainBlockStart& start) override;
     void run_prechain(int c, float* block) override;
     void run_main_chain(int c, MainChainBlock& block) override;

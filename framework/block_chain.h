@@ -4,7 +4,8 @@
 // Before the first block, and again whenever the configuration the blocks
 // carry changes (their switch record or their geometry), the feeding thread
 // calls configure, once every block handed before has left the chain, so no
-// chain thread runs a module while it is set up.
+// chain thread runs a module while it is set up; prepare_transforms runs
+// beside it on a helper thread.
 // Per block, chain thread `chain` calls, in this order: prepare_block,
 // run_prechain, run_main_chain, take_claim_failure and release_block (or,
 // when the block faulted, release_faulted_block from its crash guard). The
@@ -81,6 +82,12 @@ public:
     // Sets the modules up for the blocks that follow (feeding thread, no
     // block in the chain).
     virtual void configure(const ChainSetup& setup) = 0;
+    // Makes ahead the FFT plans that the blocks after the set-up `setup`
+    // would otherwise make on the chain threads during their first pass.
+    // Runs on a helper thread of the feeding thread while configure runs,
+    // and ends before the block is handed on; it touches nothing but the
+    // shared FFT set-ups (whose planning is serialised) and reads `setup`.
+    virtual void prepare_transforms(const ChainSetup& setup) { (void)setup; }
     // Builds the chain on its first block, applies the thread set-up and
     // stores the block's format, pool, channels and switch record.
     virtual void prepare_block(int chain, const ChainBlockStart& start) = 0;

@@ -332,7 +332,18 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
         prepare_output_conversion(*output_converter[j][2], *f[0], *f[1], *f[2]);
     }
     setup.switches = block.has_switches ? &block.switches : nullptr;
+    // The FFT plans of the first blocks are made beside the set-up: FFTW
+    // plans one at a time, but most of the set-up makes no plan, and the
+    // chain threads would otherwise make them on the first block, with
+    // every other block of the start waiting behind it. Without a helper
+    // the first blocks make them as before.
+    Thread planner;
+    BlockChain* const chain_to_set_up = block.chain;
+    const bool planning =
+        planner.start(kPlannerThreadName, kPlannerThreadStack,
+                      [chain_to_set_up, &setup] { chain_to_set_up->prepare_transforms(setup); });
     block.chain->configure(setup);
+    if (planning) planner.join();
     configured_chain_ = block.chain;
     configured_switches_on_ = block.has_switches;
     configured_serial_ = block.switches.configuration_serial;

@@ -77,6 +77,10 @@ inline constexpr int32_t kFrameworkPipelineSlots = 8;
 inline constexpr std::size_t kFrameworkThreadStack = 64 * 1024;  // raised to the platform floor
 inline constexpr const char* kCollectThreadName = "Framework<LQLL>::Collect thread";
 inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
+// The helper that makes the chain's FFT plans beside its set-up (FFTW's
+// planner recurses: a stack of its own size).
+inline constexpr const char* kPlannerThreadName = "FFT planner";
+inline constexpr std::size_t kPlannerThreadStack = 1024 * 1024;
 
 // The instance parameters of a framework.
 struct FrameworkShape {
@@ -399,7 +403,8 @@ private:
     // block whose switch record or geometry the chain's modules were not
     // set up for: it waits until every block handed before has left the
     // chains, brings every chain's streams to the block's geometry and
-    // calls the chain's configure.
+    // calls the chain's configure, with the chain's prepare_transforms
+    // beside it on a helper thread that it waits for.
     void configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry);
     bool chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const;
     void wait_for_blocks_to_leave();

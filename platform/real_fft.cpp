@@ -84,6 +84,11 @@ void RealFft::prepare_aligned_plans() const {
     for (int kind = 0; kind < kKinds; ++kind) plan_for(plans_->plan, n_, kind, false);
 }
 
+void RealFft::prepare_in_place_plans(bool unaligned) const {
+    plan_for(plans_->plan, n_, kFwdIn, unaligned);
+    plan_for(plans_->plan, n_, kInvIn, unaligned);
+}
+
 std::unique_ptr<RealFft> RealFft::create(int length) {
     if (length < 1 || length > (1 << 24)) return nullptr;
     return std::unique_ptr<RealFft>(new RealFft(length));

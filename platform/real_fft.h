@@ -50,6 +50,10 @@ public:
     // on a processing thread only load them; the plans are those the first
     // use would make.
     void prepare_aligned_plans() const;
+    // Makes the in-place forward and inverse plans now, for buffers on
+    // FFTW's alignment or (`unaligned`) for buffers of any alignment: the
+    // plans those transforms' first use would make.
+    void prepare_in_place_plans(bool unaligned) const;
 
 private:
     struct Plans;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -389,6 +390,75 @@ TEST(FrameworkChain, TheChainIsSetUpOnTheFeedingThreadOnlyWhenItsConfigurationCh
         EXPECT_EQ(setups[i].serial, serials[i]) << "set-up " << i;
         EXPECT_EQ(setups[i].processing_overlap, overlaps[i]) << "set-up " << i;
     }
+}
+
+// A chain whose set-up and transform preparation each wait for the other to
+// have begun: they finish only when they run at the same time. Each wait has
+// a bound far beyond any hand-off, so that a framework which runs them one
+// after the other fails the test instead of hanging it.
+class OverlappingSetUpChain final : public BlockChain {
+public:
+    void configure(const ChainSetup&) override {
+        configure_thread = std::this_thread::get_id();
+        configure_began.set();
+        configure_saw_transforms = transforms_began.wait_for(kBoundMs);
+    }
+    void prepare_transforms(const ChainSetup& setup) override {
+        transforms_thread = std::this_thread::get_id();
+        transforms_saw_overlap = setup.formats[0] != nullptr ? setup.formats[0]->overlap : -1;
+        transforms_began.set();
+        transforms_saw_configure = configure_began.wait_for(kBoundMs);
+        transforms_done.store(true);
+    }
+    void prepare_block(int, const ChainBlockStart&) override {
+        if (!first_block_seen.exchange(true)) block_saw_transforms_done = transforms_done.load();
+    }
+    void run_prechain(int, float*) override {}
+    void run_main_chain(int, MainChainBlock&) override {}
+    bool take_claim_failure(int) override { return false; }
+    void release_block(int) override {}
+    void release_faulted_block(int, int32_t) override {}
+    void release_pipeline() override {}
+    void run_multiplex_step(int, const MultiplexStep&) override {}
+    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    WorkTimer* work_timer() const override { return nullptr; }
+    bool measures_output_power() const override { return false; }
+    void measure_output_power(const OutputPowerBlock&) override {}
+
+    static constexpr int kBoundMs = 20000;
+    AutoResetEvent configure_began;
+    AutoResetEvent transforms_began;
+    std::thread::id configure_thread;
+    std::thread::id transforms_thread;
+    bool configure_saw_transforms = false;
+    bool transforms_saw_configure = false;
+    int32_t transforms_saw_overlap = -1;
+    std::atomic<bool> transforms_done{false};
+    std::atomic<bool> first_block_seen{false};
+    bool block_saw_transforms_done = false;
+};
+
+TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn) {
+    OverlappingSetUpChain chain;
+    ChainConfig switches;
+    switches.configuration_serial = 1;
+    Framework fw(kShortRingLive);
+    small_blocks(fw);
+    fw.chain = &chain;
+    fw.switches = &switches;
+    fw.block_start = 0;
+    hand_off(fw);
+    // configure on the feeding thread, the preparation on another thread,
+    // each seeing the other under way, with the block's geometry.
+    EXPECT_EQ(chain.configure_thread, std::this_thread::get_id());
+    EXPECT_NE(chain.transforms_thread, std::thread::id{});
+    EXPECT_NE(chain.transforms_thread, std::this_thread::get_id());
+    EXPECT_TRUE(chain.configure_saw_transforms);
+    EXPECT_TRUE(chain.transforms_saw_configure);
+    EXPECT_EQ(chain.transforms_saw_overlap, 2048);
+    // The preparation had ended when the chain thread took the block.
+    EXPECT_TRUE(chain.first_block_seen.load());
+    EXPECT_TRUE(chain.block_saw_transforms_done);
 }
 
 TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {

@@ -141,6 +141,47 @@ TEST(RealFft, BuffersOfOnePlanGetTheSameSpectrumBitForBit) {
     EXPECT_FALSE(fft->same_forward_plan(in, in, b));
 }
 
+TEST(RealFft, PreparedInPlacePlansGiveTheFloatsOfPlansMadeOnFirstUse) {
+    // A prepared plan is the one the first use would make: the in-place
+    // transforms of a set-up prepared on another thread give the floats of
+    // a fresh set-up's, on buffers of FFTW's alignment and on buffers off
+    // it, whichever placements were prepared.
+    struct Case {
+        const char* name;
+        int n;
+        bool unaligned_plans;  // what is prepared
+        int offset;            // floats off an aligned start (1: off FFTW's alignment)
+    };
+    const Case cases[] = {
+        {"aligned plans, aligned buffer", 256, false, 0},
+        {"unaligned plans, unaligned buffer", 8192, true, 1},
+        {"unaligned plans, aligned buffer (the aligned plan is made on use)", 1024, true, 0},
+        {"aligned plans, unaligned buffer (the unaligned plan is made on use)", 512, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto prepared = RealFft::create(c.n);
+        auto fresh = RealFft::create(c.n);
+        ASSERT_NE(prepared, nullptr);
+        ASSERT_NE(fresh, nullptr);
+        std::thread planner([&] { prepared->prepare_in_place_plans(c.unaligned_plans); });
+        planner.join();
+        const auto x = noise(c.n, 41);
+        auto store = make_aligned_array<float>(2 * (c.n + 16));
+        float* a = store.get() + c.offset;
+        float* b = store.get() + (c.n + 16) + c.offset;
+        std::copy(x.begin(), x.begin() + c.n, a);
+        std::copy(x.begin(), x.begin() + c.n, b);
+        prepared->forward(a, a);
+        fresh->forward(b, b);
+        ASSERT_EQ(0, std::memcmp(a, b, sizeof(float) * (c.n + 2))) << "forward";
+        prepared->inverse(a, a);
+        fresh->inverse(b, b);
+        ASSERT_EQ(0, std::memcmp(a, b, sizeof(float) * c.n)) << "inverse";
+        for (int i = 0; i < c.n; ++i) ASSERT_NEAR(a[i], x[i], 1e-5f) << i;
+    }
+}
+
 TEST(RealFft, SetUpsCreatedConcurrentlyAllWork) {
     constexpr int kThreads = 8;
     std::atomic<int> good{0};
