@@ -7,6 +7,7 @@
 
 #include "chain/processing_chain.h"
 #include "engine/fft_specs.h"
+#include "engine/spectral_filter_module.h"
 #include "mpx/rds_station.h"
 #include "platform/real_fft.h"
 
@@ -53,6 +54,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
         if (shared == nullptr) shared = f;
     if (shared != nullptr) configure_shared_modules(*shared);
     if (shared != nullptr) configure_deessers(*shared);
+    if (shared != nullptr) configure_shared_spectral_filters(*shared);
     configure_band_containers(shared);
     configure_dynamics_bands(shared);
     configure_emphasis_filters();
@@ -204,6 +206,7 @@ void ProcessingChain::configure_emphasis_filters() {
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
+    configure_chain_spectral_filters(c, format);
     if (settings == nullptr) return;
     auto& sl = slots;
     if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
@@ -211,6 +214,19 @@ void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format)
     // The multipath stage's image record and the C/L stage's fixed fold.
     if (sl.multipath_stereo[c]) sl.multipath_stereo[c]->prepare(settings->stereo_image[2]);
     if (sl.cl_stereo[c] && sl.fixed_stereo) sl.cl_stereo[c]->prepare(*sl.fixed_stereo);
+}
+
+// The spectral filters take the stream's rate and order here; a block hands
+// them only the cutoffs it works out from its own values.
+void ProcessingChain::configure_shared_spectral_filters(const StreamFormat& format) {
+    for (SpectralFilterModule* f : {slots.pr_filter.get(), slots.lp_etc_filter.get(),
+                                    slots.lp_etc_spectral.get(), slots.lp2_etc_spectral.get()})
+        if (f != nullptr) f->prepare(format);
+}
+
+void ProcessingChain::configure_chain_spectral_filters(int c, const StreamFormat& format) {
+    for (SpectralFilterModule* f : {slots.chain_filter[c].get(), slots.band_splitter[c].get()})
+        if (f != nullptr) f->prepare(format);
 }
 
 }  // namespace vantrel

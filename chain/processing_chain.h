@@ -488,6 +488,10 @@ private:
     // the singleband compressor SB2's): copies of their records, and the
     // tables they build for the stream's geometry (`format`, if known).
     void configure_dynamics_bands(const StreamFormat* format);
+    // The spectral low- and highpass filters the stages band-limit with:
+    // the stream's rate and order, the ones all chains share and chain c's.
+    void configure_shared_spectral_filters(const StreamFormat& format);
+    void configure_chain_spectral_filters(int c, const StreamFormat& format);
     // The FM pre-emphasis filters: copies of the pre-emphasis record.
     void configure_emphasis_filters();
     // The de-essers: copies of their settings, the high band form's

@@ -106,8 +106,6 @@ void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* 
         trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
     if (module == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
-    module->rate = fmt_->rate;
-    if (fmt_->order > 0) module->set_fft_order_subblocks(fmt_->order);
     spectral_filter_stage(*module, *context_, signal, channels_, toggle, s);
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::SpectralLowpass, t);
 }
