@@ -3,9 +3,12 @@
 // feeding thread, before the first block and whenever that configuration
 // changes; the stages then only process.
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "chain/processing_chain.h"
+#include "chain/slot_rows.h"
 #include "engine/fft_specs.h"
 #include "engine/spectral_filter_module.h"
 #include "mpx/rds_station.h"
@@ -40,6 +43,20 @@ MultiplexSettings multiplex_settings_from(const ChainSettings& cs) {
     return m;
 }
 
+// What the configuration's switch record asks of the emphasis filters (the
+// blocks of the configuration carry the same record).
+EmphasisSwitches emphasis_switches_of(const ChainConfig& k) {
+    EmphasisSwitches e;
+    e.fm_preemphasis = k.fm_preemph_on;
+    e.am_preemphasis = k.am_preemph_on;
+    e.spike_on = k.spike_on;
+    e.spike_time_us = k.spike_time;
+    e.spike_any_on = k.spike_any_on;
+    e.fm_curve = k.fm_preemph_curve;
+    e.deemphasis_nonlinear = k.deemph_nonlinear;
+    return e;
+}
+
 }  // namespace
 
 static_assert(ChainSetup::kChains == kChainCount);
@@ -58,6 +75,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     configure_band_containers(shared);
     configure_dynamics_bands(shared);
     configure_emphasis_filters();
+    configure_emphasis_slots(shared);
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
     if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
@@ -203,6 +221,32 @@ void ProcessingChain::configure_emphasis_filters() {
     if (settings == nullptr) return;
     for (auto& f : slots.fm_pre_filter)
         if (f) f->prepare(settings->pre_emphasis[0]);
+}
+
+FftFilterModule* ProcessingChain::emphasis_filter(int32_t slot) const {
+    namespace ms = module_slot;
+    if (slot >= ms::kFirstEmphasis && slot < ms::kFirstDeemphasis)
+        return slots.fm_pre_filter[static_cast<std::size_t>(slot - ms::kFirstEmphasis)].get();
+    if (slot >= ms::kFirstDeemphasis && slot <= ms::kLastEmphasis)
+        return slots.flat_filter[static_cast<std::size_t>(slot - ms::kFirstDeemphasis)].get();
+    return nullptr;
+}
+
+const EmphasisSetting& ProcessingChain::emphasis_setting(int32_t slot) const {
+    const int32_t last = static_cast<int32_t>(emphasis_settings_.size()) - 1;
+    return emphasis_settings_[static_cast<std::size_t>(
+        std::clamp(slot - module_slot::kFirstEmphasis, 0, last))];
+}
+
+// The emphasis slots' settings follow the configuration's switch record; each
+// slot's filter takes its setting with the stream's geometry and designs its
+// response here (after the pre-emphasis filters took their record's copy),
+// so that the blocks of this configuration only filter.
+void ProcessingChain::configure_emphasis_slots(const StreamFormat* format) {
+    emphasis_settings_ = emphasis_settings_for(emphasis_switches_of(configured_switches_));
+    if (format == nullptr) return;
+    for (int32_t slot = module_slot::kFirstEmphasis; slot <= module_slot::kLastEmphasis; ++slot)
+        if (FftFilterModule* f = emphasis_filter(slot)) f->prepare(*format, emphasis_setting(slot));
 }
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
