@@ -251,6 +251,7 @@ void ProcessingChain::configure_emphasis_slots(const StreamFormat* format) {
 
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
     configure_chain_spectral_filters(c, format);
+    configure_spike_filters(c, format);
     if (settings == nullptr) return;
     auto& sl = slots;
     if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
@@ -271,6 +272,17 @@ void ProcessingChain::configure_shared_spectral_filters(const StreamFormat& form
 void ProcessingChain::configure_chain_spectral_filters(int c, const StreamFormat& format) {
     for (SpectralFilterModule* f : {slots.chain_filter[c].get(), slots.band_splitter[c].get()})
         if (f != nullptr) f->prepare(format);
+}
+
+// The spike filters run the custom time constant of the lossy-output
+// optimisation for FM (`LoTimeFM`) as the configuration's switch record gives
+// it; their blocks bring no setting of their own.
+void ProcessingChain::configure_spike_filters(int c, const StreamFormat& format) {
+    EmphasisSetting spike;
+    spike.custom_on = 1;
+    spike.custom_time_us = configured_switches_.spike_fm_time;
+    for (FftFilterModule* f : {slots.cl_filter_v1[c].get(), slots.cl_filter_v0[c].get()})
+        if (f != nullptr) f->prepare(format, spike);
 }
 
 }  // namespace vantrel

@@ -463,9 +463,6 @@ public:
     // section only, so the blocks draw from it in block order whatever the
     // thread count.
     Rand15 noise_random{1};
-    // The fields the main chain sets on each chain's early and late spike
-    // filters.
-    std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
     // The records the main chain fills for each chain's clipper and level
     // modules.
     std::array<ClipSetting, kChainCount> clip_setting{};
@@ -494,6 +491,9 @@ private:
     // the stream's rate and order, the ones all chains share and chain c's.
     void configure_shared_spectral_filters(const StreamFormat& format);
     void configure_chain_spectral_filters(int c, const StreamFormat& format);
+    // Chain c's early and late spike filters: the FM spike time constant of
+    // the configuration's switch record, and their responses for `format`.
+    void configure_spike_filters(int c, const StreamFormat& format);
     // The FM pre-emphasis filters: copies of the pre-emphasis record.
     void configure_emphasis_filters();
     // The emphasis slots' settings for the configuration's switch record, and

@@ -164,5 +164,25 @@ TEST_F(ChainSlots, TheLossyOutputOptimisationReachesTheSpikeEmphasisSlotsThrough
     }
 }
 
+TEST_F(ChainSlots, SpikeFiltersTakeTheirTimeConstantFromTheConfigurationStep) {
+    config_.spike_fm_time = 15.0f;
+    build_chain();
+    set_up_chain();
+    const auto expect_spike_filters = [&](float time_us, const char* when) {
+        const float t = time_us * 6.283185308000554e-6f;
+        for (const FftFilterModule* f :
+             {chain_->slots.cl_filter_v1[0].get(), chain_->slots.cl_filter_v0[0].get()}) {
+            SCOPED_TRACE(std::string(f->pre_emphasis() ? "early" : "late") + ", " + when);
+            expect_response(*f, t * t, format_.rate);
+        }
+    };
+    expect_spike_filters(15.0f, "before any block");
+    config_.spike_fm_time = 40.0f;
+    run_block(false);
+    expect_spike_filters(15.0f, "after a block of a rewritten record");
+    set_up_chain();
+    expect_spike_filters(40.0f, "after the next configuration step");
+}
+
 }  // namespace
 }  // namespace vantrel::chain_test
