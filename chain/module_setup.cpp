@@ -3,10 +3,14 @@
 // feeding thread, before the first block and whenever that configuration
 // changes; the stages then only process.
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "chain/processing_chain.h"
+#include "chain/slot_rows.h"
 #include "engine/fft_specs.h"
+#include "engine/spectral_filter_module.h"
 #include "mpx/rds_station.h"
 #include "platform/real_fft.h"
 
@@ -39,6 +43,20 @@ MultiplexSettings multiplex_settings_from(const ChainSettings& cs) {
     return m;
 }
 
+// What the configuration's switch record asks of the emphasis filters (the
+// blocks of the configuration carry the same record).
+EmphasisSwitches emphasis_switches_of(const ChainConfig& k) {
+    EmphasisSwitches e;
+    e.fm_preemphasis = k.fm_preemph_on;
+    e.am_preemphasis = k.am_preemph_on;
+    e.spike_on = k.spike_on;
+    e.spike_time_us = k.spike_time;
+    e.spike_any_on = k.spike_any_on;
+    e.fm_curve = k.fm_preemph_curve;
+    e.deemphasis_nonlinear = k.deemph_nonlinear;
+    return e;
+}
+
 }  // namespace
 
 static_assert(ChainSetup::kChains == kChainCount);
@@ -54,9 +72,11 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     if (shared != nullptr) configure_shared_modules(*shared);
     if (shared != nullptr) configure_deessers(*shared);
     if (shared != nullptr) configure_true_bass_tables(*shared);
+    if (shared != nullptr) configure_shared_spectral_filters(*shared);
     configure_band_containers(shared);
     configure_dynamics_bands(shared);
     configure_emphasis_filters();
+    configure_emphasis_slots(shared);
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
     if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
     for (int c = 0; c < kChainCount; ++c) {
@@ -244,7 +264,35 @@ void ProcessingChain::configure_emphasis_filters() {
         if (f) f->prepare(settings->pre_emphasis[0]);
 }
 
+FftFilterModule* ProcessingChain::emphasis_filter(int32_t slot) const {
+    namespace ms = module_slot;
+    if (slot >= ms::kFirstEmphasis && slot < ms::kFirstDeemphasis)
+        return slots.fm_pre_filter[static_cast<std::size_t>(slot - ms::kFirstEmphasis)].get();
+    if (slot >= ms::kFirstDeemphasis && slot <= ms::kLastEmphasis)
+        return slots.flat_filter[static_cast<std::size_t>(slot - ms::kFirstDeemphasis)].get();
+    return nullptr;
+}
+
+const EmphasisSetting& ProcessingChain::emphasis_setting(int32_t slot) const {
+    const int32_t last = static_cast<int32_t>(emphasis_settings_.size()) - 1;
+    return emphasis_settings_[static_cast<std::size_t>(
+        std::clamp(slot - module_slot::kFirstEmphasis, 0, last))];
+}
+
+// The emphasis slots' settings follow the configuration's switch record; each
+// slot's filter takes its setting with the stream's geometry and designs its
+// response here (after the pre-emphasis filters took their record's copy),
+// so that the blocks of this configuration only filter.
+void ProcessingChain::configure_emphasis_slots(const StreamFormat* format) {
+    emphasis_settings_ = emphasis_settings_for(emphasis_switches_of(configured_switches_));
+    if (format == nullptr) return;
+    for (int32_t slot = module_slot::kFirstEmphasis; slot <= module_slot::kLastEmphasis; ++slot)
+        if (FftFilterModule* f = emphasis_filter(slot)) f->prepare(*format, emphasis_setting(slot));
+}
+
 void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format) {
+    configure_chain_spectral_filters(c, format);
+    configure_spike_filters(c, format);
     if (settings == nullptr) return;
     auto& sl = slots;
     if (sl.clip[c]) sl.clip[c]->prepare(format, settings->clipper);
@@ -252,6 +300,30 @@ void ProcessingChain::configure_chain_modules(int c, const StreamFormat& format)
     // The multipath stage's image record and the C/L stage's fixed fold.
     if (sl.multipath_stereo[c]) sl.multipath_stereo[c]->prepare(settings->stereo_image[2]);
     if (sl.cl_stereo[c] && sl.fixed_stereo) sl.cl_stereo[c]->prepare(*sl.fixed_stereo);
+}
+
+// The spectral filters take the stream's rate and order here; a block hands
+// them only the cutoffs it works out from its own values.
+void ProcessingChain::configure_shared_spectral_filters(const StreamFormat& format) {
+    for (SpectralFilterModule* f : {slots.pr_filter.get(), slots.lp_etc_filter.get(),
+                                    slots.lp_etc_spectral.get(), slots.lp2_etc_spectral.get()})
+        if (f != nullptr) f->prepare(format);
+}
+
+void ProcessingChain::configure_chain_spectral_filters(int c, const StreamFormat& format) {
+    for (SpectralFilterModule* f : {slots.chain_filter[c].get(), slots.band_splitter[c].get()})
+        if (f != nullptr) f->prepare(format);
+}
+
+// The spike filters run the custom time constant of the lossy-output
+// optimisation for FM (`LoTimeFM`) as the configuration's switch record gives
+// it; their blocks bring no setting of their own.
+void ProcessingChain::configure_spike_filters(int c, const StreamFormat& format) {
+    EmphasisSetting spike;
+    spike.custom_on = 1;
+    spike.custom_time_us = configured_switches_.spike_fm_time;
+    for (FftFilterModule* f : {slots.cl_filter_v1[c].get(), slots.cl_filter_v0[c].get()})
+        if (f != nullptr) f->prepare(format, spike);
 }
 
 }  // namespace vantrel

@@ -465,17 +465,16 @@ public:
     // section only, so the blocks draw from it in block order whatever the
     // thread count.
     Rand15 noise_random{1};
-    // The fields the main chain sets on each chain's early and late spike
-    // filters.
-    std::array<std::array<EmphasisSetting, 2>, kChainCount> spike_emphasis{};
     // The records the main chain fills for each chain's clipper and level
     // modules.
     std::array<ClipSetting, kChainCount> clip_setting{};
     std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
     std::array<LevelSetting, kChainCount> hard_limit_setting{};
-    // The lossy-output optimisation with a time constant above 0 (`LoEnab`,
-    // `LoTime`), written by the engine: the spike filters of the emphasis set.
-    std::atomic<uint8_t> spike_any_on{0};
+    // The pre- and de-emphasis filter of an emphasis slot
+    // (module_slot::kFirstEmphasis .. kLastEmphasis; null for another slot),
+    // and the setting the configuration step gave the slot's filter.
+    FftFilterModule* emphasis_filter(int32_t slot) const;
+    const EmphasisSetting& emphasis_setting(int32_t slot) const;
 
 private:
     friend class StageDriver;
@@ -490,8 +489,18 @@ private:
     // the singleband compressor SB2's): copies of their records, and the
     // tables they build for the stream's geometry (`format`, if known).
     void configure_dynamics_bands(const StreamFormat* format);
+    // The spectral low- and highpass filters the stages band-limit with:
+    // the stream's rate and order, the ones all chains share and chain c's.
+    void configure_shared_spectral_filters(const StreamFormat& format);
+    void configure_chain_spectral_filters(int c, const StreamFormat& format);
+    // Chain c's early and late spike filters: the FM spike time constant of
+    // the configuration's switch record, and their responses for `format`.
+    void configure_spike_filters(int c, const StreamFormat& format);
     // The FM pre-emphasis filters: copies of the pre-emphasis record.
     void configure_emphasis_filters();
+    // The emphasis slots' settings for the configuration's switch record, and
+    // their filters' responses for the stream's geometry (`format`, if known).
+    void configure_emphasis_slots(const StreamFormat* format);
     // The de-essers: copies of their settings, the high band form's
     // crossover for the stream's geometry.
     void configure_deessers(const StreamFormat& format);
@@ -508,6 +517,9 @@ private:
     // The multiplex settings of the latest configuration (the step adds the
     // block's own switches).
     MultiplexSettings multiplex_settings_{};
+    // The emphasis slots' settings of the latest configuration, the
+    // pre-emphasis forms first (indexed from module_slot::kFirstEmphasis).
+    EmphasisSettings emphasis_settings_{};
     void start_worker(int c, int worker);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is

@@ -106,8 +106,6 @@ void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* 
         trace_call(StageOp::SpectralLowpass, module, LowpassCall{signal, toggle, s});
     if (module == nullptr) return;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
-    module->rate = fmt_->rate;
-    if (fmt_->order > 0) module->set_fft_order_subblocks(fmt_->order);
     spectral_filter_stage(*module, *context_, signal, channels_, toggle, s);
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::SpectralLowpass, t);
 }
@@ -176,15 +174,6 @@ void StageDriver::sum_difference(float a) {
         l[i] = a * (x + y);
         r[i] = a * (x - y);
     }
-}
-
-FftFilterModule* StageDriver::emphasis_filter(int32_t slot) const {
-    namespace ms = module_slot;
-    if (slot >= ms::kFirstEmphasis && slot < ms::kFirstDeemphasis)
-        return pc_.slots.fm_pre_filter[static_cast<std::size_t>(slot - ms::kFirstEmphasis)].get();
-    if (slot >= ms::kFirstDeemphasis && slot <= ms::kLastEmphasis)
-        return pc_.slots.flat_filter[static_cast<std::size_t>(slot - ms::kFirstDeemphasis)].get();
-    return nullptr;
 }
 
 void StageDriver::filter(FftFilterModule* module, float* source, float* destination,
@@ -284,15 +273,6 @@ void StageDriver::prepare_main_chain() {
     }
     pc_.output_lowpass_hz.store(lowpass_cut_, std::memory_order_relaxed);
     final_cut_ = std::min(lowpass_cut_ + 100.0f, 0.5f * fmt_->rate);
-    EmphasisSwitches emphasis;
-    emphasis.fm_preemphasis = k.fm_preemph_on;
-    emphasis.am_preemphasis = k.am_preemph_on;
-    emphasis.spike_on = k.spike_on;
-    emphasis.spike_time_us = k.spike_time;
-    emphasis.spike_any_on = pc_.spike_any_on.load(std::memory_order_relaxed);
-    emphasis.fm_curve = k.fm_preemph_curve;
-    emphasis.deemphasis_nonlinear = k.deemph_nonlinear;
-    emphasis_ = emphasis_settings_for(emphasis);
     work_ = claim("incoming");
     work_label_ = "incoming";
 }

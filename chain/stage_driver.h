@@ -198,11 +198,10 @@ private:
     void sum_difference(float a);
 
     // The pre- and de-emphasis filters of the emphasis slots
-    // (module_slot::kFirstEmphasis .. kLastEmphasis) and their settings.
-    FftFilterModule* emphasis_filter(int32_t slot) const;
-    EmphasisSetting& emphasis(int32_t slot) {
-        return emphasis_[static_cast<std::size_t>(slot - module_slot::kFirstEmphasis)];
-    }
+    // (module_slot::kFirstEmphasis .. kLastEmphasis) and the settings the
+    // chain's configuration step gave them.
+    FftFilterModule* emphasis_filter(int32_t slot) const { return pc_.emphasis_filter(slot); }
+    const EmphasisSetting& emphasis(int32_t slot) const { return pc_.emphasis_setting(slot); }
     // An FFT filter call over the block's channels from `source` into
     // `destination`.
     void filter(FftFilterModule* module, float* source, float* destination,
@@ -335,8 +334,6 @@ private:
     bool bs412_coupled_ = false;  // BS.412 runs: its two stages hold neighbouring sections
     bool combine_ = false;
     bool mb5_sum_ = false;  // MB5's band sum is left for the section after it
-    // The emphasis filters' settings for this block, from its switches.
-    EmphasisSettings emphasis_{};
     float gain_[2] = {1.0f, 1.0f};
     DriverSections sections_{*this};
 };

@@ -119,12 +119,10 @@ void StageDriver::am_mono_fold(float* signal) {
 }
 
 void StageDriver::spike_filter(int32_t late) {
-    EmphasisSetting& e = pc_.spike_emphasis[c_][static_cast<std::size_t>(late)];
-    e.custom_time_us = cfg_->spike_fm_time;
-    e.custom_on = 1;
+    // The filter runs the time constant its set-up took.
     FftFilterModule* module =
         late != 0 ? pc_.slots.cl_filter_v0[c_].get() : pc_.slots.cl_filter_v1[c_].get();
-    filter(module, block_, block_, &e);
+    filter(module, block_, block_, nullptr);
 }
 
 void StageDriver::multipath_stereo() {

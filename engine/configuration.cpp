@@ -784,6 +784,7 @@ void fill_main_chain_switches(const EngineConfig& config, const EngineSettings& 
                                  config.preemphasis_path != 0);
     record.spike_on = config.lossy_opt_on;
     record.spike_time = settings.LoTime;
+    record.spike_any_on = b(settings.LoEnab != 0 && settings.LoTime > 0.0f);
     record.spike_fm_on =
         b(settings.LoEnabFM != 0 && (config.extra_loudness_on != 0 || config.hard_limit_on != 0) &&
           config.stereo_encoder == 0 && config.rds_on == 0);

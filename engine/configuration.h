@@ -367,6 +367,9 @@ struct ChainConfig {
     uint8_t preemph_filter_on = 0;
     uint8_t spike_on = 0;
     float spike_time = 0.0f;  // us
+    // The lossy-output optimisation with a time constant above 0 (`LoEnab`,
+    // `LoTime`): the spike filters of the emphasis set under pre-emphasis.
+    uint8_t spike_any_on = 0;
     uint8_t spike_fm_on = 0;
     float spike_fm_time = 0.0f;  // us
     uint8_t fm_preemph_on = 0;

@@ -127,6 +127,11 @@ void SpectralFilterModule::set_fft_order_subblocks(int32_t n) {
     apply_overlap_guarded(overlap_shift, guard);
 }
 
+void SpectralFilterModule::prepare(const StreamFormat& format) {
+    rate = format.rate;
+    if (format.order > 0) set_fft_order_subblocks(format.order);
+}
+
 void SpectralFilterModule::apply_overlap_guarded(int32_t shift, uint8_t g) {
     guard = g;
     ChainModule::apply_overlap_guarded(shift, g);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
+#include "engine/stream_format.h"
 
 namespace vantrel {
 
@@ -70,6 +71,10 @@ public:
     // guard flag and the fade window rebuilt. Orders above the one the
     // buffers were made for are held at that order.
     void set_fft_order_subblocks(int32_t n);
+    // The owner's set-up for a stream: the rate of `format` and, when the
+    // format has an order, that order with the geometry above, so that its
+    // blocks only filter.
+    void prepare(const StreamFormat& format);
     // Stores g as the guard flag, then the base rules.
     void apply_overlap_guarded(int32_t shift, uint8_t g);
 

@@ -442,10 +442,6 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     publish(fw.tilt, tilt_filters[2].get());
     publish(fw.stats, &statistics);
 
-    if (chain != nullptr)
-        chain->spike_any_on.store(settings.LoEnab != 0 && settings.LoTime > 0.0f ? 1 : 0,
-                                  std::memory_order_relaxed);
-
     // The chain's switches; the chains get the switch record as a copy with
     // each block, and the chain sets its modules up again when its number
     // changes (a changed record or a requested update).

@@ -125,6 +125,13 @@ void FftFilterModule::prepare(const StreamFormat& format) {
     design_response(curve_);
 }
 
+void FftFilterModule::prepare(const StreamFormat& format, const EmphasisSetting& setting) {
+    setup_emphasis_ = setting;
+    has_setup_emphasis_ = true;
+    take_emphasis(setting);
+    prepare(format);
+}
+
 bool FftFilterModule::curve_on() const {
     if (curve_ == nullptr) return false;
     if (curve_enabled_byte_ != nullptr) return *curve_enabled_byte_ != 0;
@@ -399,7 +406,10 @@ LoudnessWeighting FftFilterModule::weighting() const {
 
 void FftFilterModule::filter(const FilterCall& call) {
     if (call.block.format == nullptr) return;
-    if (call.emphasis != nullptr) take_emphasis(*call.emphasis);
+    if (call.emphasis != nullptr)
+        take_emphasis(*call.emphasis);
+    else if (has_setup_emphasis_)
+        take_emphasis(setup_emphasis_);
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     process_channels(call.block.context, *call.block.format, call.source, call.destination,

@@ -115,6 +115,11 @@ public:
     // that blocks of that geometry only filter (a block redesigns only when
     // one of the response's inputs changed).
     void prepare(const StreamFormat& format);
+    // The chain's configuration step for a filter of an emphasis slot: the
+    // emphasis setting its blocks run with is taken (and kept for the calls
+    // that bring none), and the response is designed for it and the rate and
+    // order of `format`.
+    void prepare(const StreamFormat& format, const EmphasisSetting& setting);
 
     // Interleaved stereo block of N = 2^order frames (order from the format)
     // filtered into `output` (may be `input`); `spectrum` holds N/2 + 2 bins.
@@ -133,7 +138,8 @@ public:
     // into the destination in toggle order. The emphasis setting's AM
     // curve, custom time constant and non-linear (phase-true) switches are
     // taken first, and its FM curve choice when the filter was built without
-    // a settings record of its own.
+    // a settings record of its own; a call without a setting takes the one
+    // of the latest emphasis set-up, if there was one.
     void filter(const FilterCall& call);
     // The chain's emphasis fields onto the filter's flags.
     void take_emphasis(const EmphasisSetting& setting);
@@ -201,6 +207,9 @@ private:
     // filter built on one.
     PreEmphasisRecord emphasis_record_;
     bool has_emphasis_record_ = false;
+    // The emphasis setting of the latest emphasis set-up.
+    EmphasisSetting setup_emphasis_{};
+    bool has_setup_emphasis_ = false;
 
     void construct();
     bool curve_on() const;

@@ -1073,8 +1073,8 @@ TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetU
 TEST_F(StageDriverTest, TheEmphasisFiltersTakeThePreEmphasisCurveOfTheSwitchRecord) {
     // The FM curve (0: 50 us, else 75 us) the emphasis filters are handed
     // with the block is the switch record's, taken at the configuration
-    // update: the shared "Pre-emphasis time", rewritten while blocks run,
-    // changes nothing.
+    // step: the shared "Pre-emphasis time", and the record itself, rewritten
+    // while blocks run, change nothing until the next configuration step.
     config.preemph_filter_on = 1;
     config.fm_preemph_on = 1;
     struct Case {
@@ -1083,8 +1083,13 @@ TEST_F(StageDriverTest, TheEmphasisFiltersTakeThePreEmphasisCurveOfTheSwitchReco
     const Case cases[] = {{1, 0}, {0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "record " << c.record_curve);
-        settings.pre_emphasis[0].FmPreTm = c.shared_curve;
         config.fm_preemph_curve = c.record_curve;
+        ChainSetup setup;
+        setup.formats[0] = &format;
+        setup.switches = &config;
+        chain->configure(setup);
+        settings.pre_emphasis[0].FmPreTm = c.shared_curve;
+        config.fm_preemph_curve = c.shared_curve;
         std::vector<int32_t> curves;  // read while the block's settings exist
         trace.on_call = [&curves](const StageEvent& e) {
             if (e.op != StageOp::FilterChannels) return;
