@@ -38,12 +38,12 @@ float measured_sample(float x) {
 
 Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
                          const SinglebandCompressorSettings* speeds)
-    : limiter_final(std::make_unique<PowerLevelProcessor>()),
-      limiter_preview(std::make_unique<PowerLevelProcessor>()),
-      limiter_deess_normal(std::make_unique<PowerLevelProcessor>()),
-      limiter_deess_preemp(std::make_unique<PowerLevelProcessor>()),
-      limiter_debass_normal(std::make_unique<PowerLevelProcessor>()),
-      limiter_debass_weighted(std::make_unique<PowerLevelProcessor>()),
+    : limiter_final_(std::make_unique<PowerLevelProcessor>()),
+      limiter_preview_(std::make_unique<PowerLevelProcessor>()),
+      limiter_deess_normal_(std::make_unique<PowerLevelProcessor>()),
+      limiter_deess_preemp_(std::make_unique<PowerLevelProcessor>()),
+      limiter_debass_normal_(std::make_unique<PowerLevelProcessor>()),
+      limiter_debass_weighted_(std::make_unique<PowerLevelProcessor>()),
       bass_splitter_(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
       weighting_settings_(std::make_unique<FftFilterSettings>()) {
     for (PowerLevelProcessor* p : processors()) {
@@ -150,8 +150,8 @@ void Bs412Module::configure_processors() {
 Bs412Module::~Bs412Module() = default;
 
 std::array<PowerLevelProcessor*, 6> Bs412Module::processors() const {
-    return {limiter_final.get(),        limiter_preview.get(),       limiter_deess_normal.get(),
-            limiter_deess_preemp.get(), limiter_debass_normal.get(), limiter_debass_weighted.get()};
+    return {limiter_final_.get(),        limiter_preview_.get(),       limiter_deess_normal_.get(),
+            limiter_deess_preemp_.get(), limiter_debass_normal_.get(), limiter_debass_weighted_.get()};
 }
 
 void Bs412Module::reset() {
@@ -238,7 +238,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     take_long_term_state(call.sequence);
     deess_enabled = call.preemphasis != 0 ? 1 : 0;
 
-    PowerLevelProcessor& p0 = *limiter_final;
+    PowerLevelProcessor& p0 = *limiter_final_;
     const bool logs = logs_allocated_ != 0;
 
     // The input amplification.
@@ -276,7 +276,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     // the de-basser ratio (at the speeds of the set-up).
     p0.set_block_target(target_of(w_vol * lv.final_level * kLevelScale));
     const int32_t final_target = p0.settings().target_level[0];
-    for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()})
+    for (PowerLevelProcessor* p : {limiter_debass_normal_.get(), limiter_debass_weighted_.get()})
         p->set_block_target(target_of(static_cast<float>(final_target) * lv.debasser_ratio));
 
     ScratchPool& pool = *format->pool;
@@ -333,8 +333,8 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
     float* limited_normal = normal_slot.get();
     float* limited_weighted = weighted_slot.get();
     if (limited_normal == nullptr || limited_weighted == nullptr) return 1.0f;
-    limiter_debass_normal->run(call.block.context, format, x, x, limited_normal, frames, 0.0f, 0);
-    limiter_debass_weighted->run(call.block.context, format, weighted, x, limited_weighted, frames,
+    limiter_debass_normal_->run(call.block.context, format, x, x, limited_normal, frames, 0.0f, 0);
+    limiter_debass_weighted_->run(call.block.context, format, weighted, x, limited_weighted, frames,
                                  0.0f, 0);
     // D: how much more the unweighted measurement limits than the weighted
     // one. C = 1 takes the whole sample down by it, C = 0 only the part the
@@ -378,10 +378,10 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
     if (processed == nullptr || limited_normal == nullptr || limited_preemp == nullptr ||
         processed_preemp == nullptr || incoming_preemp == nullptr)
         return false;
-    PowerLevelProcessor& p0 = *limiter_final;
-    PowerLevelProcessor& p1 = *limiter_preview;
-    PowerLevelProcessor& p2 = *limiter_deess_normal;
-    PowerLevelProcessor& p3 = *limiter_deess_preemp;
+    PowerLevelProcessor& p0 = *limiter_final_;
+    PowerLevelProcessor& p1 = *limiter_preview_;
+    PowerLevelProcessor& p2 = *limiter_deess_normal_;
+    PowerLevelProcessor& p3 = *limiter_deess_preemp_;
 
     // A preview of the final limiter.
     const int32_t final_target = p0.settings().target_level[0];

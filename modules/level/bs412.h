@@ -157,15 +157,23 @@ public:
     double consumed_energy = 0.0;  // the measurement's energy total stage 2 has taken
     int64_t history_epoch = 0;     // the first block of the current history
 
-    // The six processors: p0 .. p5.
-    std::unique_ptr<PowerLevelProcessor> limiter_final;
-    std::unique_ptr<PowerLevelProcessor> limiter_preview;
-    std::unique_ptr<PowerLevelProcessor> limiter_deess_normal;
-    std::unique_ptr<PowerLevelProcessor> limiter_deess_preemp;
-    std::unique_ptr<PowerLevelProcessor> limiter_debass_normal;
-    std::unique_ptr<PowerLevelProcessor> limiter_debass_weighted;
+    // The six processors, p0 .. p5, as the set-up and the blocks left them.
+    const PowerLevelProcessor& limiter_final() const { return *limiter_final_; }
+    const PowerLevelProcessor& limiter_preview() const { return *limiter_preview_; }
+    const PowerLevelProcessor& limiter_deess_normal() const { return *limiter_deess_normal_; }
+    const PowerLevelProcessor& limiter_deess_preemp() const { return *limiter_deess_preemp_; }
+    const PowerLevelProcessor& limiter_debass_normal() const { return *limiter_debass_normal_; }
+    const PowerLevelProcessor& limiter_debass_weighted() const {
+        return *limiter_debass_weighted_;
+    }
 
 private:
+    std::unique_ptr<PowerLevelProcessor> limiter_final_;
+    std::unique_ptr<PowerLevelProcessor> limiter_preview_;
+    std::unique_ptr<PowerLevelProcessor> limiter_deess_normal_;
+    std::unique_ptr<PowerLevelProcessor> limiter_deess_preemp_;
+    std::unique_ptr<PowerLevelProcessor> limiter_debass_normal_;
+    std::unique_ptr<PowerLevelProcessor> limiter_debass_weighted_;
     std::unique_ptr<SpectralFilterModule> bass_splitter_;
     std::unique_ptr<FftFilterSettings> weighting_settings_;
     std::unique_ptr<FftFilterModule> weighting_filter_;

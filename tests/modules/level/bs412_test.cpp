@@ -262,12 +262,12 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
             float right_peak_ratio;  // the de-esser's keep the reset value, 2
         };
         const Expected expected[] = {
-            {m.limiter_final.get(), 0.001f, final_down, 1.2f},
-            {m.limiter_preview.get(), 0.001f, down, 1.2f},
-            {m.limiter_debass_normal.get(), cubed(0.001f), cubed(final_down), 1.2f},
-            {m.limiter_debass_weighted.get(), cubed(0.001f), cubed(final_down), 1.2f},
-            {m.limiter_deess_normal.get(), cubed(0.001f), cubed(down), 2.0f},
-            {m.limiter_deess_preemp.get(), cubed(0.001f), cubed(down), 2.0f},
+            {&m.limiter_final(), 0.001f, final_down, 1.2f},
+            {&m.limiter_preview(), 0.001f, down, 1.2f},
+            {&m.limiter_debass_normal(), cubed(0.001f), cubed(final_down), 1.2f},
+            {&m.limiter_debass_weighted(), cubed(0.001f), cubed(final_down), 1.2f},
+            {&m.limiter_deess_normal(), cubed(0.001f), cubed(down), 2.0f},
+            {&m.limiter_deess_preemp(), cubed(0.001f), cubed(down), 2.0f},
         };
         for (const Expected& e : expected) {
             SCOPED_TRACE(&e - expected);
@@ -277,8 +277,8 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
             EXPECT_EQ(e.p->settings().peak_ratio[1], e.right_peak_ratio);
             EXPECT_EQ(e.p->settings().mpx_limited, 1);
         }
-        EXPECT_EQ(m.limiter_final->settings().rise_limit, 1);
-        EXPECT_EQ(m.limiter_preview->settings().rise_limit, 0);
+        EXPECT_EQ(m.limiter_final().settings().rise_limit, 1);
+        EXPECT_EQ(m.limiter_preview().settings().rise_limit, 0);
     }
 }
 
@@ -403,7 +403,7 @@ TEST_F(Bs412Stage, FinalLimiterReleasesAtThePreviewsSpeedOnlyAfterTheDeesser) {
         a.deemphasis_setting = &fifty;
         module_->prepare(format_, settings_, speeds_);
         module_->first_stage(a);
-        EXPECT_EQ(module_->limiter_final->settings().decay_speed, c.decay);
+        EXPECT_EQ(module_->limiter_final().settings().decay_speed, c.decay);
     }
 }
 
@@ -442,21 +442,21 @@ TEST_F(Bs412Stage, StageOneTakesTheLowerVolumeOfStageTwo) {
         make_block(b, {{kMid, 20000.0}}, 0.0);
         first();
     }
-    const int32_t full = module_->limiter_final->settings().target_level[0];
+    const int32_t full = module_->limiter_final().settings().target_level[0];
     module_->volume_gain = 0.9f;
     make_block(40, {{kMid, 20000.0}}, 0.0);
     first();
-    EXPECT_NEAR(module_->limiter_final->settings().target_level[0], full * std::pow(0.9, 6.0), 2.0);
+    EXPECT_NEAR(module_->limiter_final().settings().target_level[0], full * std::pow(0.9, 6.0), 2.0);
     // At a 60-second level of 1.0 or more the volume loses 0.02 more.
     module_->volume_gain = 1.0f;
     module_->window_level = 1.2f;
     make_block(41, {{kMid, 20000.0}}, 0.0);
     first();
-    EXPECT_NEAR(module_->limiter_final->settings().target_level[0], full * 0.98, 2.0);
+    EXPECT_NEAR(module_->limiter_final().settings().target_level[0], full * 0.98, 2.0);
     // And never falls below 1e-4.
     module_->volume_gain = 0.0f;
     first();
-    EXPECT_LE(module_->limiter_final->settings().target_level[0], std::max(1.0, full * 1e-4 + 1.0));
+    EXPECT_LE(module_->limiter_final().settings().target_level[0], std::max(1.0, full * 1e-4 + 1.0));
 }
 
 TEST_F(Bs412Stage, DebasserTakesTheBassOrTheWholeProgrammeDown) {
