@@ -177,8 +177,10 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     if (sl.sb1_power) sl.sb1_power->prepare(cs.singleband);
     if (sl.sb1_spectrum) sl.sb1_spectrum->prepare(cs.singleband);
 
-    // BS.412: its section and the singleband section's speeds.
-    if (sl.bs412) sl.bs412->prepare(cs.bs412, cs.singleband);
+    // BS.412: its section, the singleband section's speeds and stage 1's
+    // geometry; its 24-hour logs are made once a record switches it on.
+    if (sl.bs412) sl.bs412->prepare(format, cs.bs412, cs.singleband);
+    if (sl.bs412 && configured_switches_.bs412_on != 0) sl.bs412->prepare_logs();
 
     // The bass boost's section and the bass protection's "Common" settings
     // (with the level factor of its boost).

@@ -12,8 +12,8 @@
 namespace vantrel {
 
 Ag2Module::Ag2Module()
-    : processor(make_module<PowerLevelProcessor>()),
-      splitter(make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
+    : splitter(make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
+      processor_(make_module<PowerLevelProcessor>()) {
     Ag2Module::reset();
 }
 
@@ -33,12 +33,12 @@ void Ag2Module::configure_members() {
         splitter->band_window->upper_ramp_start = 150.0f;
         splitter->band_window->upper_edge = 250.0f;
     }
-    if (processor != nullptr) {
-        PowerLevelSettings p = processor->settings();
+    if (processor_ != nullptr) {
+        PowerLevelSettings p = processor_->settings();
         p.attack_speed = settings_.AbUp;
         p.decay_speed = settings_.AbDn;
         p.peak_ratio[0] = p.peak_ratio[1] = settings_.AbRmPA;
-        processor->configure(p);
+        processor_->configure(p);
     }
 }
 
@@ -54,7 +54,7 @@ void Ag2Module::reset() {
 
 void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
                         const StreamFormat& format, float* spectrum, float* block) {
-    if (splitter == nullptr || processor == nullptr || !has_settings_ || block == nullptr ||
+    if (splitter == nullptr || processor_ == nullptr || !has_settings_ || block == nullptr ||
         format.pool == nullptr)
         return;
     float* low = claim_ss_labelled(*format.pool, "j_agc_low");
@@ -66,7 +66,7 @@ void Ag2Module::process(const ModuleContextPair* context, float* band_buffer,
     const int32_t n = format.size;
     split_bands(*splitter, context, band_buffer, spectrum, block, low, nullptr, n, 3, 2, 1);
     // The target and coupling follow the driver's values of this block.
-    PowerLevelProcessor& p = *processor;
+    PowerLevelProcessor& p = *processor_;
     const float t = target_scale * settings_.AbRelMax;
     p.set_block_target(target_of(t));
     p.set_coupling(channel_separation);
@@ -103,9 +103,9 @@ float bass_protection_level_factor(const CommonSettings& s) {
 }
 
 void Ag2Module::publish_meters() {
-    if (processor == nullptr) return;
-    level_meter.publish(*processor);
-    if (restart_meters.take()) processor->restart_headroom_hold();
+    if (processor_ == nullptr) return;
+    level_meter.publish(*processor_);
+    if (restart_meters.take()) processor_->restart_headroom_hold();
 }
 
 }  // namespace vantrel

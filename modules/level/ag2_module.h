@@ -55,7 +55,9 @@ public:
     float channel_separation = 1.0f;
     float ratio = 1000.0f;
     uint8_t db_ratio = 0;
-    std::unique_ptr<PowerLevelProcessor> processor;
+    // The level processor as the set-up and the blocks left it (null: not
+    // built).
+    const PowerLevelProcessor* processor() const { return processor_.get(); }
     std::unique_ptr<SpectralFilterModule> splitter;
     // Display meter of the level processor, published after every call, and
     // the request to restart its headroom hold.
@@ -65,6 +67,8 @@ public:
 
 private:
     void configure_members();
+
+    std::unique_ptr<PowerLevelProcessor> processor_;
 
     PreCompressorBassSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;

@@ -7,9 +7,11 @@
 
 #include "engine/band_splitter.h"
 #include "engine/block_helpers.h"
+#include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
+#include "platform/real_fft.h"
 
 namespace vantrel {
 
@@ -36,14 +38,14 @@ float measured_sample(float x) {
 
 Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
                          const SinglebandCompressorSettings* speeds)
-    : limiter_final(std::make_unique<PowerLevelProcessor>()),
-      limiter_preview(std::make_unique<PowerLevelProcessor>()),
-      limiter_deess_normal(std::make_unique<PowerLevelProcessor>()),
-      limiter_deess_preemp(std::make_unique<PowerLevelProcessor>()),
-      limiter_debass_normal(std::make_unique<PowerLevelProcessor>()),
-      limiter_debass_weighted(std::make_unique<PowerLevelProcessor>()),
-      bass_splitter(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
-      weighting_settings(std::make_unique<FftFilterSettings>()) {
+    : limiter_final_(std::make_unique<PowerLevelProcessor>()),
+      limiter_preview_(std::make_unique<PowerLevelProcessor>()),
+      limiter_deess_normal_(std::make_unique<PowerLevelProcessor>()),
+      limiter_deess_preemp_(std::make_unique<PowerLevelProcessor>()),
+      limiter_debass_normal_(std::make_unique<PowerLevelProcessor>()),
+      limiter_debass_weighted_(std::make_unique<PowerLevelProcessor>()),
+      bass_splitter_(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
+      weighting_settings_(std::make_unique<FftFilterSettings>()) {
     for (PowerLevelProcessor* p : processors()) {
         PowerLevelSettings limiter = p->settings();
         limiter.gate_level = 0.0f;
@@ -63,21 +65,21 @@ Bs412Module::Bs412Module(const Bs412Settings* bs412_settings,
     configure_processors();
     // The loudness weighting: the low-frequency roll-off alone (an emphasis
     // of time constant 0 is flat).
-    FftFilterSettings& ws = *weighting_settings;
+    FftFilterSettings& ws = *weighting_settings_;
     ws.emphasis_time = 0;
     ws.curve_enabled = 0;
     ws.curve.reset();
     ws.curve.mode = 12;
     ws.curve.points.fill(0.0f);
     ws.curve.end_marker = -1;
-    weighting_filter = std::make_unique<FftFilterModule>(uint8_t{0}, weighting_settings.get());
+    weighting_filter_ = std::make_unique<FftFilterModule>(uint8_t{0}, weighting_settings_.get());
     LoudnessWeighting weighting;
     weighting.low_cut = 1;
-    weighting_filter->prepare_weighting(weighting);
+    weighting_filter_->prepare_weighting(weighting);
     EmphasisSetting flat;
     flat.custom_on = 1;
     flat.custom_time_us = 0.0f;
-    weighting_filter->take_emphasis(flat);
+    weighting_filter_->take_emphasis(flat);
     Bs412Module::reset();
 }
 
@@ -87,6 +89,25 @@ void Bs412Module::prepare(const Bs412Settings& bs412_settings,
     speeds_ = speeds;
     has_settings_ = has_speeds_ = true;
     configure_processors();
+}
+
+void Bs412Module::prepare(const StreamFormat& format, const Bs412Settings& bs412_settings,
+                          const SinglebandCompressorSettings& speeds) {
+    prepare(bs412_settings, speeds);
+    sample_rate_ = format.rate;
+    rate = format.rate;
+    if (format.order != fft_order) set_fft_order(format.order);
+    bass_splitter_->rate = rate;
+    // The loudness weighting's rate, and its response designed for it.
+    weighting_filter_->prepare(format);
+    // The compatibility weighting takes off the band below a window falling
+    // from 0 Hz to 300 Hz.
+    bass_splitter_->band_window->upper_edge = 300.0f;
+    bass_splitter_->band_window->upper_ramp_start = 0.0f;
+    // Both weightings transform at the block's FFT order: their plans are
+    // made here, not by the first block.
+    if (const RealFft* fft = fft_spec(fft_order)) fft->prepare_aligned_plans();
+    has_format_ = 1;
 }
 
 // The processors' speeds, peak ratios and modes, which the section and the
@@ -129,8 +150,8 @@ void Bs412Module::configure_processors() {
 Bs412Module::~Bs412Module() = default;
 
 std::array<PowerLevelProcessor*, 6> Bs412Module::processors() const {
-    return {limiter_final.get(),        limiter_preview.get(),       limiter_deess_normal.get(),
-            limiter_deess_preemp.get(), limiter_debass_normal.get(), limiter_debass_weighted.get()};
+    return {limiter_final_.get(),        limiter_preview_.get(),       limiter_deess_normal_.get(),
+            limiter_deess_preemp_.get(), limiter_debass_normal_.get(), limiter_debass_weighted_.get()};
 }
 
 void Bs412Module::reset() {
@@ -168,32 +189,33 @@ void Bs412Module::reset_history(int64_t sequence) {
 
 void Bs412Module::set_fft_order(int32_t order) {
     set_order(order);
-    bass_splitter->set_fft_order_subblocks(order);
-    weighting_filter->set_fft_order(order);
+    bass_splitter_->set_fft_order_subblocks(order);
+    weighting_filter_->set_fft_order(order);
 }
 
 // ------------------------------------------------------------------ logs
 
-bool Bs412Module::allocate_logs() {
-    if (logs_allocated != 0) return true;
+bool Bs412Module::prepare_logs() {
+    if (logs_allocated_ != 0) return true;
     try {
-        day_logs.assign(static_cast<std::size_t>(kLogs - 1) * kLogEntries, -1.0f);
-        peak_log_store.reset(new std::atomic<float>[kLogEntries]);
+        day_logs_.assign(static_cast<std::size_t>(kLogs - 1) * kLogEntries, -1.0f);
+        peak_log_store_.reset(new std::atomic<float>[kLogEntries]);
     } catch (const std::bad_alloc&) {
-        day_logs.clear();
+        day_logs_.clear();
+        day_logs_.shrink_to_fit();
         return false;
     }
     for (int32_t i = 0; i < kLogEntries; ++i)
-        peak_log_store[i].store(-1.0f, std::memory_order_relaxed);
-    peak_log.store(peak_log_store.get(), std::memory_order_release);
-    logs_allocated = 1;
+        peak_log_store_[i].store(-1.0f, std::memory_order_relaxed);
+    peak_log_.store(peak_log_store_.get(), std::memory_order_release);
+    logs_allocated_ = 1;
     return true;
 }
 
 void Bs412Module::start_log_entry(int32_t index, float w, float f, float b, float a) {
     const float start[kLogs - 1] = {w, std::max(f, 1e-11f), b, a, a, 100.0f, 0.0f, 100.0f, 0.0f};
     for (int32_t k = 0; k < kLogs - 1; ++k) log(k)[index] = start[k];
-    peak_log_store[index].store(0.0f, std::memory_order_relaxed);
+    peak_log_store_[index].store(0.0f, std::memory_order_relaxed);
 }
 
 // ------------------------------------------------------------------ stage 1
@@ -201,24 +223,23 @@ void Bs412Module::start_log_entry(int32_t index, float w, float f, float b, floa
 void Bs412Module::first_stage(const Bs412FirstCall& call) {
     const StreamFormat* format = call.block.format;
     float* x = call.pairs;
-    if (!has_settings_ || !has_speeds_ || format == nullptr || format->pool == nullptr ||
-        x == nullptr || call.block.aux_area == nullptr || call.block.work_area == nullptr)
+    if (!has_settings_ || !has_speeds_ || has_format_ == 0 || format == nullptr ||
+        format->pool == nullptr || x == nullptr || call.block.aux_area == nullptr ||
+        call.block.work_area == nullptr)
         return;
+    // The weightings run at the set-up's FFT order; a block of another order
+    // would be split over the wrong length, so it passes unchanged.
+    if (format->order != fft_order) return;
     const int32_t frames = format->size;
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
     const int32_t m = 2 * frames;
     const Bs412Levels& lv = call.levels;
     attach_context(call.block.context);
-    sample_rate = format->rate;
-    rate = format->rate;
-    if (format->order != fft_order) set_fft_order(format->order);
     take_long_term_state(call.sequence);
-    bass_splitter->rate = rate;
-    weighting_filter->rate = rate;
     deess_enabled = call.preemphasis != 0 ? 1 : 0;
 
-    PowerLevelProcessor& p0 = *limiter_final;
-    const bool logs = allocate_logs();
+    PowerLevelProcessor& p0 = *limiter_final_;
+    const bool logs = logs_allocated_ != 0;
 
     // The input amplification.
     const float amp = 2.0f * settings_.B412Amp;
@@ -233,15 +254,15 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     // The log entry of this quarter second.
     const float a_log = 200.0f * std::min(p0.gain_state().output_gain[0], 0.005f) * stage2_gain;
     if (logs) {
-        int32_t index = log_index.load(std::memory_order_relaxed);
+        int32_t index = log_index_.load(std::memory_order_relaxed);
         log(3)[index] = std::min(log(3)[index], a_log);
         log(4)[index] = std::max(log(4)[index], a_log);
         log_time += static_cast<float>(frames - format->overlap);
-        if (log_time >= 0.25f * sample_rate) {
-            log_time -= 0.25f * sample_rate;
+        if (log_time >= 0.25f * sample_rate_) {
+            log_time -= 0.25f * sample_rate_;
             index = index + 1 >= kLogEntries ? 0 : index + 1;
             start_log_entry(index, w_vol, window_level, stage2_gain, a_log);
-            log_index.store(index, std::memory_order_release);
+            log_index_.store(index, std::memory_order_release);
         }
         log(0)[index] = std::min(log(0)[index], w_vol);
         log(1)[index] = std::max(log(1)[index], window_level);
@@ -255,7 +276,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     // the de-basser ratio (at the speeds of the set-up).
     p0.set_block_target(target_of(w_vol * lv.final_level * kLevelScale));
     const int32_t final_target = p0.settings().target_level[0];
-    for (PowerLevelProcessor* p : {limiter_debass_normal.get(), limiter_debass_weighted.get()})
+    for (PowerLevelProcessor* p : {limiter_debass_normal_.get(), limiter_debass_weighted_.get()})
         p->set_block_target(target_of(static_cast<float>(final_target) * lv.debasser_ratio));
 
     ScratchPool& pool = *format->pool;
@@ -287,11 +308,9 @@ bool Bs412Module::weighted_copy(const Bs412FirstCall& call, float* weighted) {
     const int32_t frames = format.size;
     float* x = call.pairs;
     if (settings_.B412CoBs != 0) {
-        // Compatibility weighting: the block less its band below a window
-        // falling from 0 Hz to 300 Hz.
-        bass_splitter->band_window->upper_edge = 300.0f;
-        bass_splitter->band_window->upper_ramp_start = 0.0f;
-        split_bands(*bass_splitter, call.block.context, call.block.aux_area, call.block.work_area,
+        // Compatibility weighting: the block less its band below the
+        // set-up's window.
+        split_bands(*bass_splitter_, call.block.context, call.block.aux_area, call.block.work_area,
                     x, weighted, nullptr, frames, 0, 3, 1);
         return true;
     }
@@ -300,7 +319,7 @@ bool Bs412Module::weighted_copy(const Bs412FirstCall& call, float* weighted) {
     if (mus == nullptr) return false;
     deinterleave_block(x, mus, 2, frames);
     uint8_t toggle = 0;  // always left first
-    weighting_filter->process_channels(call.block.context, format, mus, mus, 2, toggle);
+    weighting_filter_->process_channels(call.block.context, format, mus, mus, 2, toggle);
     interleave_block(mus, weighted, 2, frames);
     return true;
 }
@@ -314,8 +333,8 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
     float* limited_normal = normal_slot.get();
     float* limited_weighted = weighted_slot.get();
     if (limited_normal == nullptr || limited_weighted == nullptr) return 1.0f;
-    limiter_debass_normal->run(call.block.context, format, x, x, limited_normal, frames, 0.0f, 0);
-    limiter_debass_weighted->run(call.block.context, format, weighted, x, limited_weighted, frames,
+    limiter_debass_normal_->run(call.block.context, format, x, x, limited_normal, frames, 0.0f, 0);
+    limiter_debass_weighted_->run(call.block.context, format, weighted, x, limited_weighted, frames,
                                  0.0f, 0);
     // D: how much more the unweighted measurement limits than the weighted
     // one. C = 1 takes the whole sample down by it, C = 0 only the part the
@@ -332,8 +351,8 @@ float Bs412Module::debass(const Bs412FirstCall& call, float* x, const float* wei
         x[i] = c * g * v + (1.0f - c) * (g * (v - wv) + wv);
         if (i == frames) d_mid = d;
     }
-    if (logs_allocated != 0) {
-        const int32_t index = log_index.load(std::memory_order_relaxed);
+    if (logs_allocated_ != 0) {
+        const int32_t index = log_index_.load(std::memory_order_relaxed);
         log(7)[index] = std::min(log(7)[index], d_mid);
         log(8)[index] = std::max(log(8)[index], d_mid);
     }
@@ -359,10 +378,10 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
     if (processed == nullptr || limited_normal == nullptr || limited_preemp == nullptr ||
         processed_preemp == nullptr || incoming_preemp == nullptr)
         return false;
-    PowerLevelProcessor& p0 = *limiter_final;
-    PowerLevelProcessor& p1 = *limiter_preview;
-    PowerLevelProcessor& p2 = *limiter_deess_normal;
-    PowerLevelProcessor& p3 = *limiter_deess_preemp;
+    PowerLevelProcessor& p0 = *limiter_final_;
+    PowerLevelProcessor& p1 = *limiter_preview_;
+    PowerLevelProcessor& p2 = *limiter_deess_normal_;
+    PowerLevelProcessor& p3 = *limiter_deess_preemp_;
 
     // A preview of the final limiter.
     const int32_t final_target = p0.settings().target_level[0];
@@ -385,8 +404,8 @@ bool Bs412Module::deess(const Bs412FirstCall& call, float* x) {
         if (ln > 1.0f) f = std::fabs(limited_preemp[i]) / ln;
         x[i] += f * (incoming_preemp[i] - x[i]);
     }
-    if (logs_allocated != 0) {
-        const int32_t index = log_index.load(std::memory_order_relaxed);
+    if (logs_allocated_ != 0) {
+        const int32_t index = log_index_.load(std::memory_order_relaxed);
         log(5)[index] = std::min(log(5)[index], f);
         log(6)[index] = std::max(log(6)[index], f);
     }
@@ -580,9 +599,9 @@ void Bs412Module::add_power(float p, float peak) {
         fd.history_position =
             fd.history_position + 1 >= std::max(fd.history_length, 1) ? 0 : fd.history_position + 1;
     }
-    std::atomic<float>* peaks = peak_log.load(std::memory_order_acquire);
+    std::atomic<float>* peaks = peak_log_.load(std::memory_order_acquire);
     if (peaks != nullptr) {
-        std::atomic<float>& cell = peaks[log_index.load(std::memory_order_acquire)];
+        std::atomic<float>& cell = peaks[log_index_.load(std::memory_order_acquire)];
         const float v = peak / 32768.0f;
         if (v > cell.load(std::memory_order_relaxed)) cell.store(v, std::memory_order_relaxed);
     }

@@ -85,13 +85,32 @@ public:
     // The set-up step: the section's settings and the speeds, copied for
     // every block until the next set-up.
     void prepare(const Bs412Settings& bs412_settings, const SinglebandCompressorSettings& speeds);
+    // The same with the stream's format: stage 1, its bass splitter and its
+    // loudness weighting take the format's rate and FFT order (their
+    // transforms are planned here) and the splitter its 0-300 Hz window.
+    // Stage 1 runs only after such a set-up, on blocks of its FFT order.
+    void prepare(const StreamFormat& format, const Bs412Settings& bs412_settings,
+                 const SinglebandCompressorSettings& speeds);
+    // The 24-hour logs, made once (the chain's set-up while BS.412 is on),
+    // never by a block; false when there was no memory for them (stage 1
+    // then runs without logging).
+    bool prepare_logs();
+    // The logs H0 .. H8 one after the other, and H9; null before
+    // prepare_logs() made them.
+    const float* day_log_data() const { return logs_allocated_ != 0 ? day_logs_.data() : nullptr; }
+    const std::atomic<float>* peak_log_data() const {
+        return peak_log_.load(std::memory_order_acquire);
+    }
+    // Stage 1's compatibility weighting and loudness weighting as the
+    // latest set-up left them.
+    const SpectralFilterModule& bass_splitter() const { return *bass_splitter_; }
+    const FftFilterModule& weighting_filter() const { return *weighting_filter_; }
     // The section as the latest set-up took it (the level budget's
     // amplification and the output drive's deviation).
     const Bs412Settings& settings() const { return settings_; }
     // Everything stage 2 keeps and the measurement (run it while the
     // collect thread is not measuring); the logs stay.
     void reset() override;
-    void set_fft_order(int32_t order);
 
     void first_stage(const Bs412FirstCall& call);
     void second_stage(const Bs412SecondCall& call);
@@ -117,7 +136,6 @@ public:
     float spare = 1.0f;
     float reference_level = 32768.0f;
     float log_time = 0.0f;
-    uint8_t logs_allocated = 0;
     uint8_t deess_enabled = 0;
     uint8_t status[2] = {0, 0};
 
@@ -133,32 +151,43 @@ public:
     float cached_mpx_rate = -1.0f;
     float cached_rate = -1.0f;
     float block_rate = -1.0f;   // stage 2's block rate
-    float sample_rate = -1.0f;  // stage 1's block rate
     float gain_floor = 1.0f;    // t
     float gain_tracker = 1.0f;  // T
     float rise_state = 0.0f;
     double consumed_energy = 0.0;  // the measurement's energy total stage 2 has taken
     int64_t history_epoch = 0;     // the first block of the current history
 
-    // The six processors: p0 .. p5.
-    std::unique_ptr<PowerLevelProcessor> limiter_final;
-    std::unique_ptr<PowerLevelProcessor> limiter_preview;
-    std::unique_ptr<PowerLevelProcessor> limiter_deess_normal;
-    std::unique_ptr<PowerLevelProcessor> limiter_deess_preemp;
-    std::unique_ptr<PowerLevelProcessor> limiter_debass_normal;
-    std::unique_ptr<PowerLevelProcessor> limiter_debass_weighted;
-    std::unique_ptr<SpectralFilterModule> bass_splitter;
-    std::unique_ptr<FftFilterSettings> weighting_settings;
-    std::unique_ptr<FftFilterModule> weighting_filter;
+    // The six processors, p0 .. p5, as the set-up and the blocks left them.
+    const PowerLevelProcessor& limiter_final() const { return *limiter_final_; }
+    const PowerLevelProcessor& limiter_preview() const { return *limiter_preview_; }
+    const PowerLevelProcessor& limiter_deess_normal() const { return *limiter_deess_normal_; }
+    const PowerLevelProcessor& limiter_deess_preemp() const { return *limiter_deess_preemp_; }
+    const PowerLevelProcessor& limiter_debass_normal() const { return *limiter_debass_normal_; }
+    const PowerLevelProcessor& limiter_debass_weighted() const {
+        return *limiter_debass_weighted_;
+    }
+
+private:
+    std::unique_ptr<PowerLevelProcessor> limiter_final_;
+    std::unique_ptr<PowerLevelProcessor> limiter_preview_;
+    std::unique_ptr<PowerLevelProcessor> limiter_deess_normal_;
+    std::unique_ptr<PowerLevelProcessor> limiter_deess_preemp_;
+    std::unique_ptr<PowerLevelProcessor> limiter_debass_normal_;
+    std::unique_ptr<PowerLevelProcessor> limiter_debass_weighted_;
+    std::unique_ptr<SpectralFilterModule> bass_splitter_;
+    std::unique_ptr<FftFilterSettings> weighting_settings_;
+    std::unique_ptr<FftFilterModule> weighting_filter_;
 
     // The 24-hour logs H0 .. H8 (kLogEntries each, one after the other) and
     // H9, the output peak the measurement writes.
-    std::vector<float> day_logs;
-    std::unique_ptr<std::atomic<float>[]> peak_log_store;
-    std::atomic<std::atomic<float>*> peak_log{nullptr};
-    std::atomic<int32_t> log_index{0};
+    std::vector<float> day_logs_;
+    std::unique_ptr<std::atomic<float>[]> peak_log_store_;
+    std::atomic<std::atomic<float>*> peak_log_{nullptr};
+    std::atomic<int32_t> log_index_{0};
+    uint8_t logs_allocated_ = 0;
+    uint8_t has_format_ = 0;  // a set-up gave stage 1 the stream's format
+    float sample_rate_ = -1.0f;  // stage 1's block rate, from the set-up
 
-private:
     Bs412Settings settings_{};               // as the latest set-up took them
     SinglebandCompressorSettings speeds_{};  // `412Up`, `412Down`, `412RPA`
     bool has_settings_ = false;
@@ -167,10 +196,11 @@ private:
 
     // The processors' speeds, peak ratios and modes from the copies.
     void configure_processors();
+    // Stage 1's order, with its splitter's and its weighting's.
+    void set_fft_order(int32_t order);
 
     std::array<PowerLevelProcessor*, 6> processors() const;
-    float* log(int32_t k) { return day_logs.data() + static_cast<std::size_t>(k) * kLogEntries; }
-    bool allocate_logs();
+    float* log(int32_t k) { return day_logs_.data() + static_cast<std::size_t>(k) * kLogEntries; }
     void start_log_entry(int32_t index, float w, float f, float b, float a);
     // Stage 1's parts; false when a scratch slot was missing.
     bool weighted_copy(const Bs412FirstCall& call, float* weighted);

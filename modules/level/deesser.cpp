@@ -32,8 +32,8 @@ float deess_mix(float r, float slope) {
 }
 
 EsModule::EsModule(const CommonSettings* common_settings)
-    : limiter_normal(std::make_unique<PowerLevelProcessor>()),
-      limiter_preemp(std::make_unique<PowerLevelProcessor>()) {
+    : limiter_normal_(std::make_unique<PowerLevelProcessor>()),
+      limiter_preemp_(std::make_unique<PowerLevelProcessor>()) {
     if (common_settings != nullptr) prepare(*common_settings);
     PowerLevelSettings limiter;
     limiter.attack_speed = 0.0024291440f;
@@ -43,7 +43,7 @@ EsModule::EsModule(const CommonSettings* common_settings)
     limiter.coupling = 1.0f;
     limiter.scaled_gains = 1;
     limiter.soft_knee = 0;
-    for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
+    for (PowerLevelProcessor* p : {limiter_normal_.get(), limiter_preemp_.get()})
         p->configure(limiter);
 }
 
@@ -67,7 +67,7 @@ void EsModule::process(const DeesserCall& call) {
     level_product = call.loudness_offset;
     const int32_t target =
         target_of(std::max(kMinTarget, deess_limit / std::max(kMinDivisor, 1.0f + level_product)));
-    for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
+    for (PowerLevelProcessor* p : {limiter_normal_.get(), limiter_preemp_.get()})
         p->set_block_target(target);
     ScratchPool& pool = *format.pool;
     ScopedSlot s_incoming(pool, "incoming_normal");
@@ -80,8 +80,8 @@ void EsModule::process(const DeesserCall& call) {
     if (call.deemphasis_setting != nullptr)
         call.deemphasis->take_emphasis(*call.deemphasis_setting);
     call.deemphasis->filter_stereo(ctx, format, call.block.work_area, x, flat);
-    limiter_normal->run(ctx, format, flat, x, limited_flat, frames, 0.0f, 0);
-    limiter_preemp->run(ctx, format, x, x, limited_emphasised, frames, 0.0f, 0);
+    limiter_normal_->run(ctx, format, flat, x, limited_flat, frames, 0.0f, 0);
+    limiter_preemp_->run(ctx, format, x, x, limited_emphasised, frames, 0.0f, 0);
     // r: how much the pre-emphasised measurement limits relative to the flat
     // one; below the knee the sample fades towards its flat copy by r, above
     // it back to itself twice as fast.
@@ -98,8 +98,8 @@ void EsModule::process(const DeesserCall& call) {
 }
 
 EsHighModule::EsHighModule()
-    : high_limiter(std::make_unique<PowerLevelProcessor>()),
-      crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})) {
+    : crossover(std::make_unique<SpectralFilterModule>(0, 0, 0, uint8_t{0})),
+      high_limiter_(std::make_unique<PowerLevelProcessor>()) {
     PowerLevelSettings p;
     p.attack_speed = 0.99f;
     p.decay_speed = 0.0f;
@@ -108,7 +108,7 @@ EsHighModule::EsHighModule()
     p.coupling = 1.0f;
     p.soft_knee = 0;
     p.min_mode = 1;
-    high_limiter->configure(p);
+    high_limiter_->configure(p);
 }
 
 EsHighModule::~EsHighModule() = default;
@@ -142,16 +142,16 @@ void EsHighModule::process(const DeesserCall& call) {
     split_bands(*crossover, call.block.context, call.block.aux_area, call.block.work_area, x, low,
                 nullptr, frames, 3, 2, 1);
     level_product = call.loudness_offset;
-    high_limiter->set_block_target(
+    high_limiter_->set_block_target(
         target_of(settings_.LdHiDees / std::max(kMinDivisor, level_product + 1.0f)));
-    high_limiter->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
+    high_limiter_->run(call.block.context, format, x, x, x, frames, 0.0f, 0);
     for (int32_t i = 0; i < 2 * frames; ++i) x[i] += low[i];
     publish_meters();
 }
 
 void EsModule::publish_meters() {
     float r = 0.0f;
-    for (const PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()})
+    for (const PowerLevelProcessor* p : {limiter_normal_.get(), limiter_preemp_.get()})
         if (p != nullptr)
             r = std::max(r, std::max(p->statistics().highest_inverse_ratio[0],
                                      p->statistics().highest_inverse_ratio[1]));
@@ -159,7 +159,7 @@ void EsModule::publish_meters() {
     meter_min_mix.set(min_mix);
     if (restart_meters.take()) {
         min_mix = 1.0f;
-        for (PowerLevelProcessor* p : {limiter_normal.get(), limiter_preemp.get()}) {
+        for (PowerLevelProcessor* p : {limiter_normal_.get(), limiter_preemp_.get()}) {
             if (p == nullptr) continue;
             p->restart_highest_ratio();
             p->restart_lowest_gain();
@@ -168,11 +168,11 @@ void EsModule::publish_meters() {
 }
 
 void EsHighModule::publish_meters() {
-    if (high_limiter == nullptr) return;
-    level_meter.publish(*high_limiter);
+    if (high_limiter_ == nullptr) return;
+    level_meter.publish(*high_limiter_);
     if (restart_meters.take()) {
-        high_limiter->restart_highest_ratio();
-        high_limiter->restart_lowest_gain();
+        high_limiter_->restart_highest_ratio();
+        high_limiter_->restart_lowest_gain();
     }
 }
 

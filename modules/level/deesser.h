@@ -53,8 +53,10 @@ public:
     float deess_limit = 1.0f;
     float level_product = 0.0f;
     float min_mix = 1.0f;  // the lowest mix factor since the statistics last took it
-    std::unique_ptr<PowerLevelProcessor> limiter_normal;
-    std::unique_ptr<PowerLevelProcessor> limiter_preemp;
+    // The limiters of the flat and the pre-emphasised measurement as the
+    // set-up and the blocks left them.
+    const PowerLevelProcessor& limiter_normal() const { return *limiter_normal_; }
+    const PowerLevelProcessor& limiter_preemp() const { return *limiter_preemp_; }
     // Display meters after every call: the larger highest inverse ratio of
     // the two limiters and the lowest mix factor; the request restarts the
     // mix hold at 1.0 and the limiters' ratio holds.
@@ -64,6 +66,8 @@ public:
     void publish_meters();
 
 private:
+    std::unique_ptr<PowerLevelProcessor> limiter_normal_;
+    std::unique_ptr<PowerLevelProcessor> limiter_preemp_;
     CommonSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
 };
@@ -86,7 +90,8 @@ public:
     void process(const DeesserCall& call);
 
     float level_product = 0.0f;
-    std::unique_ptr<PowerLevelProcessor> high_limiter;
+    // The high band's limiter as the set-up and the blocks left it.
+    const PowerLevelProcessor& high_limiter() const { return *high_limiter_; }
     // Display meter of the high-band limiter after every call; the request
     // sets its three restart flags.
     LevelMeter level_meter;
@@ -95,6 +100,7 @@ public:
     std::unique_ptr<SpectralFilterModule> crossover;
 
 private:
+    std::unique_ptr<PowerLevelProcessor> high_limiter_;
     CommonSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
 };

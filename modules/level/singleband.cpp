@@ -8,7 +8,7 @@
 namespace vantrel {
 
 Sb1PowerModule::Sb1PowerModule(const SinglebandCompressorSettings* sb_settings)
-    : level_processor(std::make_unique<PowerLevelProcessor>()) {
+    : level_processor_(std::make_unique<PowerLevelProcessor>()) {
     if (sb_settings != nullptr) prepare(*sb_settings);
     Sb1PowerModule::reset();
 }
@@ -20,24 +20,24 @@ void Sb1PowerModule::prepare(const SinglebandCompressorSettings& sb_settings) {
 }
 
 void Sb1PowerModule::configure_processor() {
-    PowerLevelSettings p = level_processor->settings();
+    PowerLevelSettings p = level_processor_->settings();
     p.attack_speed = settings_.SiAgUpSp;
     p.decay_speed = settings_.SiAgDnSp;
     p.target_level[0] = p.target_level[1] = target_of(settings_.SiAgMaxV);
     p.peak_ratio[0] = p.peak_ratio[1] = settings_.SiRmPA1;
-    level_processor->configure(p);
+    level_processor_->configure(p);
 }
 
 Sb1PowerModule::~Sb1PowerModule() = default;
 
 void Sb1PowerModule::reset() {
-    level_processor->reset();
-    PowerLevelSettings p = level_processor->settings();
+    level_processor_->reset();
+    PowerLevelSettings p = level_processor_->settings();
     p.gate_level = 0.0f;
     p.coupling = 1.0f;
     p.scaled_gains = 1;
     p.soft_knee = 0;
-    level_processor->configure(p);
+    level_processor_->configure(p);
     // The processor's reset restores its own speeds and targets; the
     // section's come back from the set-up's copy.
     if (has_settings_) configure_processor();
@@ -52,7 +52,7 @@ void Sb1PowerModule::process(const Sb1PowerCall& call) {
     if (frames < 1 || frames > PowerLevelProcessor::kMaxFrames) return;
     // Per-channel measurement (neither multiplex mode), with the speeds,
     // target and peak ratio the set-up gave the processor.
-    PowerLevelProcessor& p = *level_processor;
+    PowerLevelProcessor& p = *level_processor_;
     p.run(call.block.context, *format, call.measured, call.signal, call.output, frames, 0.0f, 0);
     publish_meters();
 }
@@ -102,9 +102,9 @@ void Sb1SpectrumModule::process(const BufferCall& call) {
 }
 
 void Sb1PowerModule::publish_meters() {
-    if (level_processor == nullptr) return;
-    level_meter.publish(*level_processor);
-    if (restart_meters.take()) level_processor->restart_headroom_hold();
+    if (level_processor_ == nullptr) return;
+    level_meter.publish(*level_processor_);
+    if (restart_meters.take()) level_processor_->restart_headroom_hold();
 }
 
 void Sb1SpectrumModule::publish_meters() {

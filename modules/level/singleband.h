@@ -39,7 +39,8 @@ public:
 
     void process(const Sb1PowerCall& call);
 
-    std::unique_ptr<PowerLevelProcessor> level_processor;
+    // The level processor as the set-up and the blocks left it.
+    const PowerLevelProcessor& level_processor() const { return *level_processor_; }
     // Display meter of the level processor after every call; the request
     // restarts its headroom hold.
     LevelMeter level_meter;
@@ -47,6 +48,7 @@ public:
     void publish_meters();
 
 private:
+    std::unique_ptr<PowerLevelProcessor> level_processor_;
     SinglebandCompressorSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
     // The section's speeds, target and peak ratio into the level processor.

@@ -52,8 +52,8 @@ TEST_F(LowBandAgc, ReducesLoudBassAndLeavesTheRest) {
     EXPECT_LT(bass, 20000.0 * 0.5);
     EXPECT_NEAR(mid, 3000.0, 3.0);
     // The band target is AgTarget x AbRelMax (1.2 x 8000) for 3.3 x the band RMS.
-    EXPECT_EQ(agc_->processor->settings().target_level[0], 9600);
-    EXPECT_EQ(agc_->processor->settings().target_level[1], 9600);
+    EXPECT_EQ(agc_->processor()->settings().target_level[0], 9600);
+    EXPECT_EQ(agc_->processor()->settings().target_level[1], 9600);
 }
 
 TEST_F(LowBandAgc, QuietBassPassesUnchanged) {
@@ -77,8 +77,8 @@ TEST_F(LowBandAgc, DriverValuesBecomeProcessorSettings) {
     agc_->ratio = 0.5f;  // below 1: blend 1.0, the gain reduction is undone entirely
     agc_->channel_separation = 0.25f;
     for (int b = 0; b < 6; ++b) run_block(b, 20000.0, 0.0);
-    EXPECT_EQ(agc_->processor->settings().target_level[0], 32767);
-    EXPECT_EQ(agc_->processor->settings().coupling, 0.25f);
+    EXPECT_EQ(agc_->processor()->settings().target_level[0], 32767);
+    EXPECT_EQ(agc_->processor()->settings().coupling, 0.25f);
     std::vector<float> expect(2 * kN);
     sine(expect.data(), kN, 6 * kBin, 20000.0, 20000.0, kRate, int64_t{5} * 2048);
     for (int i = 0; i < 2 * kN; ++i) ASSERT_NEAR(x_[i], expect[i], 0.05f) << i;
@@ -101,8 +101,8 @@ TEST_F(LowBandAgc, RunsWithTheSettingsItsSetUpStepTook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set_up);
         run_block(1, 20000.0, 0.0, c.set_up);
-        EXPECT_EQ(agc_->processor->settings().target_level[0], c.target);
-        EXPECT_EQ(agc_->processor->settings().target_level[1], c.target);
+        EXPECT_EQ(agc_->processor()->settings().target_level[0], c.target);
+        EXPECT_EQ(agc_->processor()->settings().target_level[1], c.target);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(LowBandAgc, TheSetUpConfiguresTheSplitterAndTheProcessor) {
         std::vector<double> v;
         const auto add = [&v](auto... x) { (v.push_back(static_cast<double>(x)), ...); };
         const SpectralFilterModule& sp = *agc_->splitter;
-        const PowerLevelProcessor& p = *agc_->processor;
+        const PowerLevelProcessor& p = *agc_->processor();
         add(sp.rate, sp.fft_order, sp.band_window->upper_ramp_start, sp.band_window->upper_edge,
             p.settings().attack_speed, p.settings().decay_speed, p.settings().peak_ratio[0],
             p.settings().peak_ratio[1]);
@@ -146,7 +146,7 @@ TEST_F(LowBandAgc, PublishesItsProcessorAndRestartsTheHeadroomHoldOnRequest) {
     // until the request, after which the loud blocks' own stands.
     const auto published_headroom = [&] {
         agc_->publish_meters();
-        const PowerLevelProcessor& p = *agc_->processor;
+        const PowerLevelProcessor& p = *agc_->processor();
         EXPECT_EQ(agc_->level_meter.output_gain[1].get(), p.gain_state().output_gain[1]);
         EXPECT_EQ(agc_->level_meter.lowest_gain[0].get(), p.statistics().lowest_gain[0]);
         EXPECT_EQ(agc_->level_meter.min_headroom[1].get(), p.statistics().min_headroom[1]);

@@ -541,8 +541,8 @@ TEST_F(AgStage, LowBandAgcTakesTheSectionValues) {
         ASSERT_TRUE(all_finite(work_.get(), 2 * kN));
     }
     EXPECT_EQ(m.target_scale, 8000.0f);
-    EXPECT_EQ(m.processor->settings().coupling, 0.5f);
-    EXPECT_EQ(m.processor->settings().target_level[0],
+    EXPECT_EQ(m.processor()->settings().coupling, 0.5f);
+    EXPECT_EQ(m.processor()->settings().target_level[0],
               static_cast<int32_t>(8000.0f * settings_->pre_compressor_bass.AbRelMax));
     EXPECT_LT(amplitude_at(work_.get(), kN, 0, 6 * kBin, kRate, int64_t{59} * kHop), 10000.0);
     EXPECT_NEAR(amplitude_at(work_.get(), kN, 0, 279 * kBin, kRate, int64_t{59} * kHop), 3000.0,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -169,7 +171,7 @@ protected:
         a.sequence = sequence;
         a.preemphasis = preemphasis ? 1 : 0;
         a.levels = levels_;
-        if (set_up) module_->prepare(settings_, speeds_);
+        if (set_up) module_->prepare(format_, settings_, speeds_);
         module_->first_stage(a);
         ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
     }
@@ -216,16 +218,16 @@ TEST_F(Bs412Stage, QuietProgrammePassesStageOneAtTheInputAmplification) {
 
 TEST_F(Bs412Stage, RunsWithTheSettingsItsSetUpStepTook) {
     // The input amplification halved in the record after the set-up: the
-    // quiet programme keeps coming through at 1 until the next set-up step,
-    // then at 0.5.
-    settings_.B412Amp = 1.0f;
-    SetUp();
+    // quiet programme keeps coming through at 0.5 until the next set-up
+    // step, then at 0.25.
     settings_.B412Amp = 0.5f;
+    module_->prepare(format_, settings_, speeds_);
+    settings_.B412Amp = 0.25f;
     struct Case {
         bool set_up;
         double gain;
     };
-    const Case cases[] = {{false, 1.0}, {true, 0.5}};
+    const Case cases[] = {{false, 0.5}, {true, 0.25}};
     int64_t b = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set_up);
@@ -260,12 +262,12 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
             float right_peak_ratio;  // the de-esser's keep the reset value, 2
         };
         const Expected expected[] = {
-            {m.limiter_final.get(), 0.001f, final_down, 1.2f},
-            {m.limiter_preview.get(), 0.001f, down, 1.2f},
-            {m.limiter_debass_normal.get(), cubed(0.001f), cubed(final_down), 1.2f},
-            {m.limiter_debass_weighted.get(), cubed(0.001f), cubed(final_down), 1.2f},
-            {m.limiter_deess_normal.get(), cubed(0.001f), cubed(down), 2.0f},
-            {m.limiter_deess_preemp.get(), cubed(0.001f), cubed(down), 2.0f},
+            {&m.limiter_final(), 0.001f, final_down, 1.2f},
+            {&m.limiter_preview(), 0.001f, down, 1.2f},
+            {&m.limiter_debass_normal(), cubed(0.001f), cubed(final_down), 1.2f},
+            {&m.limiter_debass_weighted(), cubed(0.001f), cubed(final_down), 1.2f},
+            {&m.limiter_deess_normal(), cubed(0.001f), cubed(down), 2.0f},
+            {&m.limiter_deess_preemp(), cubed(0.001f), cubed(down), 2.0f},
         };
         for (const Expected& e : expected) {
             SCOPED_TRACE(&e - expected);
@@ -275,8 +277,99 @@ TEST_F(Bs412Stage, SetUpGivesTheLimitersTheirSpeedsAndModesBeforeAnyBlock) {
             EXPECT_EQ(e.p->settings().peak_ratio[1], e.right_peak_ratio);
             EXPECT_EQ(e.p->settings().mpx_limited, 1);
         }
-        EXPECT_EQ(m.limiter_final->settings().rise_limit, 1);
-        EXPECT_EQ(m.limiter_preview->settings().rise_limit, 0);
+        EXPECT_EQ(m.limiter_final().settings().rise_limit, 1);
+        EXPECT_EQ(m.limiter_preview().settings().rise_limit, 0);
+    }
+}
+
+TEST_F(Bs412Stage, SetUpGivesStageOneItsGeometryAndBlocksOnlyRun) {
+    // Stage 1, its bass splitter (with its 0-300 Hz window) and its
+    // loudness weighting take the rate and FFT order of the set-up's format
+    // before any block. A block of another rate runs on them unchanged, one
+    // of another order passes unchanged (as does one before any set-up), and
+    // the next set-up takes the new geometry.
+    settings_.B412CoBs = 1;  // the compatibility weighting: the splitter runs
+    settings_.B412Amp = 0.5f;  // a block that runs comes out at half its level
+    module_ = std::make_unique<Bs412Module>(&settings_, &speeds_);
+    const Bs412Module& m = *module_;
+    const auto geometry = [&m] {
+        const SpectralFilterModule& split = m.bass_splitter();
+        const FftFilterModule& weighting = m.weighting_filter();
+        return std::vector<double>{m.rate,
+                                   static_cast<double>(m.fft_order),
+                                   split.rate,
+                                   static_cast<double>(split.fft_order),
+                                   split.band_window->upper_ramp_start,
+                                   split.band_window->upper_edge,
+                                   weighting.rate,
+                                   static_cast<double>(weighting.fft_order)};
+    };
+    const auto unchanged = [&] { return std::equal(input_.begin(), input_.end(), x_.get()); };
+    const std::vector<double> at_48k{48000.0, 11.0, 48000.0, 11.0, 0.0, 300.0, 48000.0, 11.0};
+    const std::vector<double> at_44k{44100.0, 12.0, 44100.0, 12.0, 0.0, 300.0, 44100.0, 12.0};
+
+    set_format(11, 2048, 1024, 48000.0f);
+    make_block(0, {{kMid, 300.0}}, 0.5);
+    first(false, 0, false);
+    EXPECT_TRUE(unchanged()) << "before any set-up";
+
+    module_->prepare(format_, settings_, speeds_);
+    EXPECT_EQ(geometry(), at_48k) << "set up, before any block";
+
+    set_format(11, 2048, 1024, 44100.0f);
+    make_block(1, {{kMid, 300.0}}, 0.5);
+    first(false, 1, false);
+    EXPECT_FALSE(unchanged()) << "a block of another rate runs";
+    EXPECT_EQ(geometry(), at_48k) << "and leaves the set-up's geometry";
+
+    set_format(12, 4096, 2048, 44100.0f);
+    make_block(2, {{kMid, 300.0}}, 0.5);
+    first(false, 2, false);
+    EXPECT_TRUE(unchanged()) << "a block of another order";
+    EXPECT_EQ(geometry(), at_48k);
+
+    first(false, 3, true);
+    EXPECT_EQ(geometry(), at_44k) << "the next set-up";
+    EXPECT_FALSE(unchanged());
+    expect_pool_balanced();
+}
+
+TEST_F(Bs412Stage, TheLogsAreMadeByTheSetUpNeverByABlock) {
+    // The 24-hour logs exist from prepare_logs() on, every entry unwritten
+    // (-1); blocks write into that storage without moving it, a second
+    // prepare_logs() keeps it, and stage 1 without it runs without logs.
+    for (const bool logs : {false, true}) {
+        SCOPED_TRACE(logs);
+        SetUp();
+        module_->prepare(format_, settings_, speeds_);
+        if (logs) {
+            ASSERT_TRUE(module_->prepare_logs());
+            ASSERT_NE(module_->day_log_data(), nullptr);
+            ASSERT_NE(module_->peak_log_data(), nullptr);
+            const float* h = module_->day_log_data();
+            const std::size_t entries = static_cast<std::size_t>(Bs412Module::kLogs - 1) *
+                                        Bs412Module::kLogEntries;
+            EXPECT_TRUE(std::all_of(h, h + entries, [](float v) { return v == -1.0f; }));
+            EXPECT_EQ(module_->peak_log_data()[Bs412Module::kLogEntries - 1].load(), -1.0f);
+        }
+        const float* day = module_->day_log_data();
+        const std::atomic<float>* peak = module_->peak_log_data();
+        // A second of blocks: four log entries begun.
+        for (int64_t b = 0; b < 24; ++b) {
+            make_block(b, {{kMid, 300.0}}, 0.5);
+            first(false, b);
+        }
+        EXPECT_EQ(module_->day_log_data(), day);
+        EXPECT_EQ(module_->peak_log_data(), peak);
+        if (logs) {
+            ASSERT_TRUE(module_->prepare_logs());
+            EXPECT_EQ(module_->day_log_data(), day);
+            // The second entry was begun from stage 2's state (a volume of
+            // 1, a window level of 0) and the quiet blocks after it.
+            EXPECT_EQ(day[0 * Bs412Module::kLogEntries + 1], 1.0f);
+            EXPECT_EQ(day[1 * Bs412Module::kLogEntries + 1], 1e-11f);
+            EXPECT_EQ(peak[1].load(), 0.0f);
+        }
     }
 }
 
@@ -308,9 +401,9 @@ TEST_F(Bs412Stage, FinalLimiterReleasesAtThePreviewsSpeedOnlyAfterTheDeesser) {
         a.deemphasis = &de;
         a.emphasis_setting = &fifty;
         a.deemphasis_setting = &fifty;
-        module_->prepare(settings_, speeds_);
+        module_->prepare(format_, settings_, speeds_);
         module_->first_stage(a);
-        EXPECT_EQ(module_->limiter_final->settings().decay_speed, c.decay);
+        EXPECT_EQ(module_->limiter_final().settings().decay_speed, c.decay);
     }
 }
 
@@ -349,21 +442,21 @@ TEST_F(Bs412Stage, StageOneTakesTheLowerVolumeOfStageTwo) {
         make_block(b, {{kMid, 20000.0}}, 0.0);
         first();
     }
-    const int32_t full = module_->limiter_final->settings().target_level[0];
+    const int32_t full = module_->limiter_final().settings().target_level[0];
     module_->volume_gain = 0.9f;
     make_block(40, {{kMid, 20000.0}}, 0.0);
     first();
-    EXPECT_NEAR(module_->limiter_final->settings().target_level[0], full * std::pow(0.9, 6.0), 2.0);
+    EXPECT_NEAR(module_->limiter_final().settings().target_level[0], full * std::pow(0.9, 6.0), 2.0);
     // At a 60-second level of 1.0 or more the volume loses 0.02 more.
     module_->volume_gain = 1.0f;
     module_->window_level = 1.2f;
     make_block(41, {{kMid, 20000.0}}, 0.0);
     first();
-    EXPECT_NEAR(module_->limiter_final->settings().target_level[0], full * 0.98, 2.0);
+    EXPECT_NEAR(module_->limiter_final().settings().target_level[0], full * 0.98, 2.0);
     // And never falls below 1e-4.
     module_->volume_gain = 0.0f;
     first();
-    EXPECT_LE(module_->limiter_final->settings().target_level[0], std::max(1.0, full * 1e-4 + 1.0));
+    EXPECT_LE(module_->limiter_final().settings().target_level[0], std::max(1.0, full * 1e-4 + 1.0));
 }
 
 TEST_F(Bs412Stage, DebasserTakesTheBassOrTheWholeProgrammeDown) {
@@ -434,7 +527,7 @@ TEST_F(Bs412Stage, DeesserTakesSibilanceDownBehindThePreEmphasis) {
             a.emphasis_setting = &fifty;
             a.deemphasis_setting = &fifty;
             a.levels = levels_;
-            module_->prepare(settings_, speeds_);
+            module_->prepare(format_, settings_, speeds_);
             module_->first_stage(a);
             ASSERT_TRUE(all_finite(x_.get(), 2 * format_.size));
         }

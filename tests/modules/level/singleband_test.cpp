@@ -39,11 +39,11 @@ TEST_F(Singleband, RmsStyleTargetIsTheTruncatedSetting) {
         a.block = env();
         a.measured = a.signal = a.output = x_.get();
         m.process(a);
-        EXPECT_EQ(m.level_processor->settings().target_level[0], c.target);
-        EXPECT_EQ(m.level_processor->settings().target_level[1], c.target);
-        EXPECT_EQ(m.level_processor->settings().peak_ratio[1], 1.75f);
-        EXPECT_EQ(m.level_processor->settings().mpx_limited, 0);
-        EXPECT_EQ(m.level_processor->settings().mpx_power, 0);
+        EXPECT_EQ(m.level_processor().settings().target_level[0], c.target);
+        EXPECT_EQ(m.level_processor().settings().target_level[1], c.target);
+        EXPECT_EQ(m.level_processor().settings().peak_ratio[1], 1.75f);
+        EXPECT_EQ(m.level_processor().settings().mpx_limited, 0);
+        EXPECT_EQ(m.level_processor().settings().mpx_power, 0);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Singleband, BothFormsRunWithTheSettingsTheirSetUpStepTook) {
         a.block = env();
         a.measured = a.signal = a.output = x_.get();
         power.process(a);
-        EXPECT_EQ(power.level_processor->settings().target_level[0], c.target);
+        EXPECT_EQ(power.level_processor().settings().target_level[0], c.target);
         // The rest gain is reached from either side within 60 blocks.
         for (int i = 0; i < 60; ++i, ++b) {
             make_block(b, 1000.0);
@@ -192,7 +192,7 @@ TEST_F(Singleband, RmsStyleProcessorHasTheSectionsValuesFromTheSetUpAndKeepsThem
     for (const bool after_reset : {false, true}) {
         SCOPED_TRACE(after_reset);
         if (after_reset) m.reset();
-        const PowerLevelProcessor& p = *m.level_processor;
+        const PowerLevelProcessor& p = m.level_processor();
         EXPECT_EQ(p.settings().attack_speed, 0.002f);
         EXPECT_EQ(p.settings().decay_speed, 0.03f);
         EXPECT_EQ(p.settings().target_level[0], 4321);
