@@ -117,6 +117,13 @@ void ProcessingChain::prepare_transforms(const ChainSetup& setup) {
     // The Dovo Duze stage's wide transform, twice the block (first block).
     if (on.true_bass_on != 0)
         if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_aligned_plans();
+    // The de-esser's high band form splits over one transform of twice the
+    // block (its interleaved pairs); BS.412's weightings transform at the
+    // block's order. A stage that is off makes no plan.
+    if (on.extra_loudness_on != 0 && on.fm_preemph_on == 0)
+        if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_aligned_plans();
+    if (on.bs412_on != 0)
+        if (const RealFft* fft = fft_spec(order)) fft->prepare_aligned_plans();
 }
 
 void ProcessingChain::configure_shared_modules(const StreamFormat& format) {

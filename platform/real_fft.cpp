@@ -89,6 +89,14 @@ void RealFft::prepare_in_place_plans(bool unaligned) const {
     plan_for(plans_->plan, n_, kInvIn, unaligned);
 }
 
+int RealFft::plans_made() const {
+    int made = 0;
+    for (const auto& kind : plans_->plan)
+        for (const auto& p : kind)
+            if (p.load(std::memory_order_acquire) != nullptr) ++made;
+    return made;
+}
+
 std::unique_ptr<RealFft> RealFft::create(int length) {
     if (length < 1 || length > (1 << 24)) return nullptr;
     return std::unique_ptr<RealFft>(new RealFft(length));

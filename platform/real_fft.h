@@ -54,6 +54,8 @@ public:
     // FFTW's alignment or (`unaligned`) for buffers of any alignment: the
     // plans those transforms' first use would make.
     void prepare_in_place_plans(bool unaligned) const;
+    // How many plans this set-up has made so far (each is made once).
+    int plans_made() const;
 
 private:
     struct Plans;

@@ -7,11 +7,9 @@
 
 #include "engine/band_splitter.h"
 #include "engine/block_helpers.h"
-#include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
-#include "platform/real_fft.h"
 
 namespace vantrel {
 
@@ -104,9 +102,6 @@ void Bs412Module::prepare(const StreamFormat& format, const Bs412Settings& bs412
     // from 0 Hz to 300 Hz.
     bass_splitter_->band_window->upper_edge = 300.0f;
     bass_splitter_->band_window->upper_ramp_start = 0.0f;
-    // Both weightings transform at the block's FFT order: their plans are
-    // made here, not by the first block.
-    if (const RealFft* fft = fft_spec(fft_order)) fft->prepare_aligned_plans();
     has_format_ = 1;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/band_splitter.h"
-#include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 
@@ -120,9 +119,6 @@ void EsHighModule::prepare(const StreamFormat& format, const CommonSettings& com
     if (format.order != crossover->fft_order) crossover->set_fft_order_subblocks(format.order);
     crossover->band_window->upper_ramp_start = kHighRampStart;
     crossover->band_window->upper_edge = kHighCutoff;
-    // The split runs one real transform of twice the block's length over
-    // the interleaved pairs; its plans are made here, not by the first block.
-    if (const RealFft* fft = fft_spec(crossover->fft_order + 1)) fft->prepare_aligned_plans();
 }
 
 void EsHighModule::process(const DeesserCall& call) {
