@@ -57,6 +57,14 @@ EmphasisSwitches emphasis_switches_of(const ChainConfig& k) {
     return e;
 }
 
+// The geometry of the first chain that has one (every chain's blocks share
+// it), or null.
+const StreamFormat* first_format(const ChainSetup& setup) {
+    for (const StreamFormat* f : setup.formats)
+        if (f != nullptr) return f;
+    return nullptr;
+}
+
 }  // namespace
 
 static_assert(ChainSetup::kChains == kChainCount);
@@ -66,9 +74,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     configured_ = true;
     // The chain-wide modules take the geometry of the first chain that has
     // one (every chain's blocks share it).
-    const StreamFormat* shared = nullptr;
-    for (const StreamFormat* f : setup.formats)
-        if (shared == nullptr) shared = f;
+    const StreamFormat* shared = first_format(setup);
     if (shared != nullptr) configure_shared_modules(*shared);
     if (shared != nullptr) configure_deessers(*shared);
     if (shared != nullptr) configure_true_bass_tables(*shared);
@@ -88,12 +94,7 @@ void ProcessingChain::configure(const ChainSetup& setup) {
 void ProcessingChain::prepare_transforms(const ChainSetup& setup) {
     // Only the set-up is read: configure builds and sets up the modules
     // meanwhile, so neither they nor the chain's own records are looked at.
-    const StreamFormat* format = nullptr;
-    for (const StreamFormat* f : setup.formats)
-        if (f != nullptr) {
-            format = f;
-            break;
-        }
+    const StreamFormat* format = first_format(setup);
     if (format == nullptr || setup.switches == nullptr) return;
     const ChainConfig& on = *setup.switches;
     const int32_t order = format->order;
@@ -143,10 +144,6 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
         sl.phase_equalizer->prepare(format, cs.phase_equalizer);
     if (sl.equalizer && configured_switches_.eq_on != 0)
         sl.equalizer->prepare(format, cs.equalizer);
-    // The declipper's transforms of the block size are planned here rather
-    // than on a chain worker during the first block.
-    if (sl.declipper && configured_switches_.dc_on != 0)
-        if (const RealFft* fft = fft_spec(format.order)) fft->prepare_aligned_plans();
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
     if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));

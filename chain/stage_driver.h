@@ -288,6 +288,9 @@ private:
     // A step of "Dovo Duze" ahead of its process call on the chain's lane
     // (the lead-in or the analysis), timed like a module call.
     void true_bass_ahead(void (TrueBass::*step)(const TrueBassCall&));
+    // The three steps of "Dovo Duze" at one place with their sections.
+    bool true_bass_steps(int32_t place, int32_t analysis_section, int32_t ordered_section,
+                         const char* stage_label);
     void absolute_highs();
     // The post highpass setting of LP ETC and LP2 ETC.
     SpectralFilterSetting post_highpass(bool highpass_on) const;

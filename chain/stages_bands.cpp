@@ -105,20 +105,30 @@ void StageDriver::equaliser_and_old_multiband() {
         call(sl.mb2, StageOp::Multiband2Process, &Multiband2::process, a);
         toggle_ = 0;
     }
-    // At its first place "Dovo Duze" takes the block's lead-in here, in block
-    // order, analyses it on the chain's lane while the block before may
-    // still be adding its harmonics, and adds its own in block order.
-    const bool true_bass_here = k.true_bass_place == 0 && hear(kHearBiyf);
-    if (true_bass_here) true_bass_ahead(&TrueBass::take_lead_in);
-    section_no_wait(pipeline_section::kTrueBassAnalysis);
-    if (true_bass_here) true_bass_ahead(&TrueBass::analyse);
-    if (!section(pipeline_section::kTrueBass)) return;
-    if (true_bass_here) {
-        label("Chain_HQ PC BIYF0");
-        true_bass(c_);
-    }
+    if (!true_bass_steps(0, pipeline_section::kTrueBassAnalysis, pipeline_section::kTrueBass,
+                         "Chain_HQ PC BIYF0"))
+        return;
     label("Chain_HQ PC HIYF0");
     if (k.absolute_highs_place == 0 && hear(kHearHiyf)) absolute_highs();
+}
+
+// "Dovo Duze" at `place` takes the block's lead-in in block order (inside the
+// section the caller is in), analyses it on the chain's lane in the passed
+// section `analysis_section` while the block before may still be adding its
+// harmonics, and adds its own in `ordered_section`, in block order. False
+// when the block was given up.
+bool StageDriver::true_bass_steps(int32_t place, int32_t analysis_section,
+                                  int32_t ordered_section, const char* stage_label) {
+    const bool here = cfg_->true_bass_place == place && hear(kHearBiyf);
+    if (here) true_bass_ahead(&TrueBass::take_lead_in);
+    section_no_wait(analysis_section);
+    if (here) true_bass_ahead(&TrueBass::analyse);
+    if (!section(ordered_section)) return false;
+    if (here) {
+        label(stage_label);
+        true_bass(c_);
+    }
+    return true;
 }
 
 void StageDriver::split_ahead(BandContainer* container, BandContainerCall args) {
@@ -169,16 +179,8 @@ void StageDriver::multiband_compressors() {
     }
     if (!section(ps::kMb5Start)) return;
     if (mb3) sum_bands(sl.mb3.get(), a);
-    // At its second place "Dovo Duze" runs in three steps as at its first.
-    const bool true_bass_here = k.true_bass_place == 1 && hear(kHearBiyf);
-    if (true_bass_here) true_bass_ahead(&TrueBass::take_lead_in);
-    section_no_wait(ps::kTrueBassAnalysisBeforeMb5);
-    if (true_bass_here) true_bass_ahead(&TrueBass::analyse);
-    if (!section(ps::kBeforeMb5)) return;
-    if (true_bass_here) {
-        label("Chain_HQ PC BIYF1");
-        true_bass(c_);
-    }
+    if (!true_bass_steps(1, ps::kTrueBassAnalysisBeforeMb5, ps::kBeforeMb5, "Chain_HQ PC BIYF1"))
+        return;
     label("Chain_HQ PC HIYF1");
     if (k.absolute_highs_place == 1 && hear(kHearHiyf)) absolute_highs();
     const bool mb5 = k.mb5_on && hear(kHearMb5);
