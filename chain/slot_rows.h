@@ -36,8 +36,12 @@ inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler it
 // that share a module or a value share one. A block enters a stage as soon
 // as the block before has left that stage.
 inline constexpr int32_t kFmHiss = 11;
-inline constexpr int32_t kNoiseGate = 12;
-inline constexpr int32_t kPrechainEnd = 13;
+// The noise gate splits the block into its bands on the chain's own lane
+// after its split section was passed without waiting; its gains follow in
+// block order, in the pre-chain's last section.
+inline constexpr int32_t kNoiseGateSplit = 12;  // passed: the noise gate's band split
+inline constexpr int32_t kPrechainEnd = 13;     // the noise gate, then output highpass, pre-gain
+inline constexpr int32_t kNoiseGate = kPrechainEnd;
 // The multiplex step between the pre-chain and the main chain: the shared
 // multiplex encoder builds the blocks one at a time, in block order.
 inline constexpr int32_t kMultiplex = 14;
@@ -195,6 +199,7 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::FillHoles,           module_slot::kDelossifierHoleFiller, 0, kAnySection, "FillHoles",  "hole filler"},
     {StageOp::RemoveHiss,          module_slot::kFmHiss,                0, kAnySection, "RemoveHiss", "FM hiss removal"},
     {StageOp::GateNoise,           module_slot::kNoiseGate,             0, kAnySection, "GateNoise",  "noise gate"},
+    {StageOp::GateNoiseAhead,      module_slot::kNoiseGate,             0, kAnySection, "GateNoiseAhead", "noise gate band split"},
     {StageOp::DifferenceCapture,   module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceCapture", "difference monitor"},
     {StageOp::DifferenceFinish,    module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceFinish",  "difference monitor"},
     // main chain
@@ -266,7 +271,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::TrueBassAhead); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::GateNoiseAhead); ++op)
         for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)

@@ -258,7 +258,8 @@ const PrechainCase kPrechainCases[] = {
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN",
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
       "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
-      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoise"},
+      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
+      "C:GateNoise"},
      // The declipper passes its tilt search, enters its history, passes its
      // rebuilding and enters its hand-over itself, the dequantiser passes
      // its rebuilding and enters the late noise reducer's section; the hole
@@ -791,6 +792,9 @@ const OverlapCase kOverlapCases[] = {
     {"hiss removal while the block before is in the noise gate",
      [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
      ps::kNoiseGate, ps::kFmHiss},
+    {"the noise gate's band split while the block before is in the gate",
+     [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoise, StageOp::GateNoiseAhead,
+     ps::kNoiseGate, ps::kNoiseGateSplit},
     {"phase rotator while the block before is in stereo delay",
      [](ChainConfig& k) { k.rotator_early_on = k.stereo_delay_on = 1; },
      StageOp::StereoDelayProcess, StageOp::RotatorProcess, ps::kStereoDelay, ps::kPhaseRotator},
