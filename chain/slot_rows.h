@@ -88,7 +88,9 @@ inline constexpr int32_t kLowpassAndBassBoost = 38;
 // record changes.)
 inline constexpr int32_t kSb1 = 39;
 inline constexpr int32_t kSb2 = 40;
-inline constexpr int32_t kIcn2Clip = 41;  // the clip against the level-matched reference
+// passed: the clip against the level-matched reference, on the chain's own
+// channel object (it reads only the block and the reference)
+inline constexpr int32_t kIcn2Clip = 41;
 inline constexpr int32_t kIcn2 = 42;      // the second gain step; later R128 passes start here
 inline constexpr int32_t kIldp = 43;
 inline constexpr int32_t kPostHighpass = 44;  // the second post highpass (LP2 ETC)

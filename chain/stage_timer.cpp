@@ -77,7 +77,7 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
         case ps::kSb1: return "SB1";
         case ps::kSb2: return "SB2";
-        case ps::kIcn2Clip: return "ICN2 clip";
+        case ps::kIcn2Clip: return "ICN2 clip (passed)";
         case ps::kIcn2: return "ICN2";
         case ps::kIldp: return "bass protection (ILDP)";
         case ps::kPostHighpass: return "post highpass (LP2 ETC)";

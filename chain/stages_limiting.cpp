@@ -64,7 +64,9 @@ void StageDriver::bs412_and_singleband() {
         call(sl.sb2, StageOp::DynamicsFrame, &SpectralDynamicsBand::process, a);
         finish(value(sl.sb2, StageValue::OutputGain, &SpectralDynamicsBand::output_gain));
     }
-    if (!stage_section(ps::kIcn2Clip)) return;
+    // The clip against the reference carries nothing from block to block:
+    // each chain clips on its own lane without waiting for the block before.
+    if (enters(ps::kIcn2Clip)) section_no_wait(ps::kIcn2Clip);
     label("Chain_HQ PC ICN2");
     if (reference_on_ && reference_ != nullptr) {
         SpectralClipCall a;
@@ -72,6 +74,7 @@ void StageDriver::bs412_and_singleband() {
         a.reference = reference_;
         a.flag = 0;
         a.gains = {1.0f, 1.125f, 1.25f};
+        a.lane = c_;
         call(sl.icn2_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
         toggle_ = 0;
         release(reference_, "incoming_copy", true);

@@ -602,6 +602,7 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         ASSERT_EQ(icn2.size(), 1u);
         EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[1], 1.125f);
         EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[2], 1.25f);
+        EXPECT_EQ(icn2[0].as<SpectralClipCall>().lane, 0) << "the block's chain clips on its lane";
         expect_pool_balanced();
     }
 }
@@ -792,6 +793,9 @@ const OverlapCase kOverlapCases[] = {
     {"hiss removal while the block before is in the noise gate",
      [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
      ps::kNoiseGate, ps::kFmHiss},
+    {"ICN2's clip against the reference while the block before is in it",
+     [](ChainConfig& k) { k.mb2_on = 1; k.block_order[0] = k.block_order[1] = 12; },
+     StageOp::SpectralClip, StageOp::SpectralClip, ps::kIcn2Clip, ps::kIcn2Clip},
     {"the noise gate's band split while the block before is in the gate",
      [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoise, StageOp::GateNoiseAhead,
      ps::kNoiseGate, ps::kNoiseGateSplit},
@@ -1400,9 +1404,15 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
         settings.noise_gate.NoisDiff = 1 - c.set_up;
         block = input;
         run_block();
+        // The band split on the chain's lane, then the gate with the switch.
         const auto gate = calls_on(chain->slots.noise_gate.get());
-        ASSERT_EQ(gate.size(), 1u);
-        EXPECT_EQ(gate[0].as<NoiseGateCall>().subtract, c.subtract);
+        ASSERT_EQ(gate.size(), 2u);
+        EXPECT_EQ(gate[0].op, StageOp::GateNoiseAhead);
+        EXPECT_EQ(gate[1].op, StageOp::GateNoise);
+        for (const StageEvent& e : gate) {
+            EXPECT_EQ(e.as<NoiseGateCall>().subtract, c.subtract);
+            EXPECT_EQ(e.as<NoiseGateCall>().lane, 0);
+        }
         expect_pool_balanced();
     }
 }
