@@ -576,7 +576,7 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
         float* x = run_of(call.signal, c);
         ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
                          call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
-        for (int32_t i = 0; i < fft_size; ++i)
+        for (int32_t i = 0; i < ch.fft_size; ++i)
             if (!(x[i] > -4.0e8f && x[i] < 4.0e8f)) x[i] = 0.0f;
     }
 }
