@@ -99,7 +99,9 @@ inline constexpr int32_t kPreEmphasis = 46;
 inline constexpr int32_t kDeesser = 47;
 inline constexpr int32_t kBs412First = 48;
 inline constexpr int32_t kFinalStage = 49;
-inline constexpr int32_t kFinalClipper = 50;  // the final stage's clipper, then the C/L copy
+// The final stage's clipper, then the C/L copy; passed without waiting
+// unless the C/L copy filters a second output.
+inline constexpr int32_t kFinalClipper = 50;
 inline constexpr int32_t kOutputs = 51;       // entered without waiting
 inline constexpr int32_t kEnd = 52;
 inline constexpr int32_t kMainChainDone = 53;

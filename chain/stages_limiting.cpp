@@ -173,8 +173,17 @@ void StageDriver::final_stage() {
         const float gain = value(sl.fc, StageValue::OutputGain, &FcModule::output_gain);
         if (!k.extra_loudness_on) {
             // Without the extra loudness the clipper runs here, on the final
-            // stage's output.
-            if (!stage_section(ps::kFinalClipper)) return;
+            // stage's output. The chain's own clipper carries nothing from
+            // block to block in this call (its bass protection, whose history
+            // all chains share, is off here), so the next block may clip
+            // beside it; the section keeps block order only where the C/L
+            // copy after it runs the second output through the shared
+            // emphasis filters.
+            if (outputs_ == 2 && cl_preemph_) {
+                if (!stage_section(ps::kFinalClipper)) return;
+            } else if (enters(ps::kFinalClipper)) {
+                section_no_wait(ps::kFinalClipper);
+            }
             ClipSetting& cl = pc_.clip_setting[c_];
             cl = ClipSetting{};
             cl.multicore = k.multicore_on;

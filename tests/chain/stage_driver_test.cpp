@@ -787,6 +787,8 @@ struct OverlapCase {
     StageOp reached;  // block 1 must get this far meanwhile
     int32_t held_section;
     int32_t reached_section;
+    // The set-up steps the case needs beyond the switch record (none: null).
+    void (*set_up)(ChainSettings&, ProcessingChain&, const StreamFormat&) = nullptr;
 };
 
 const OverlapCase kOverlapCases[] = {
@@ -808,6 +810,14 @@ const OverlapCase kOverlapCases[] = {
     {"SB2 while the block before is in ICN2's second gain step",
      [](ChainConfig& k) { k.sb2_spectral_on = k.sb2_gain_on = 1; }, StageOp::GainComputerProcess,
      StageOp::DynamicsFrame, ps::kIcn2, ps::kSb2},
+    // (Last: the final stage stays set up.)
+    {"the final stage's clipper while the block before is in it",
+     [](ChainConfig& k) { k.extra_loudness_on = 0; }, StageOp::ClipProcess, StageOp::ClipProcess,
+     ps::kFinalClipper, ps::kFinalClipper,
+     [](ChainSettings& s, ProcessingChain& pc, const StreamFormat& f) {
+         s.final_limiter.FiLiEnab = 1;
+         pc.slots.fc->prepare(f, s.final_limiter);
+     }},
 };
 
 TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALaterOne) {
@@ -816,6 +826,7 @@ TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALa
         config = ChainConfig{};
         config.true_bass_place = config.absolute_highs_place = 3;
         c.setup(config);
+        if (c.set_up != nullptr) c.set_up(settings, *chain, format);
         chain->mode_word = 1;
         trace.events.clear();
 
