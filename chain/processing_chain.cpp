@@ -157,7 +157,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.dovo_duze_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
         sl.convolver = make_module<ImpulseResponseConvolver>();
         sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
-        sl.noise_gate = make_module<NoiseGate>();
+        sl.noise_gate = make_module<NoiseGate>(kChainCount);
         sl.phase_rotator = make_module<PhaseRotatorCore>(rec(&ChainSettings::phase_rotator));
         sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
@@ -206,7 +206,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.es = make_module<EsModule>(rec(&ChainSettings::common));
         sl.fc = make_module<FcModule>();
         sl.pn_clip = make_module<Clip>(kJobNone);
-        sl.icn2_clip = make_module<Clip>(kJobNone);
+        sl.icn2_clip = make_module<Clip>(kJobNone, kChainCount);
 
         latest_clip.store(slots.clip[0].get());
         latest_hard_limit.store(slots.hard_limit_pair[0].get());

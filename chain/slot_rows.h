@@ -36,8 +36,12 @@ inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler it
 // that share a module or a value share one. A block enters a stage as soon
 // as the block before has left that stage.
 inline constexpr int32_t kFmHiss = 11;
-inline constexpr int32_t kNoiseGate = 12;
-inline constexpr int32_t kPrechainEnd = 13;
+// The noise gate splits the block into its bands on the chain's own lane
+// after its split section was passed without waiting; its gains follow in
+// block order, in the pre-chain's last section.
+inline constexpr int32_t kNoiseGateSplit = 12;  // passed: the noise gate's band split
+inline constexpr int32_t kPrechainEnd = 13;     // the noise gate, then output highpass, pre-gain
+inline constexpr int32_t kNoiseGate = kPrechainEnd;
 // The multiplex step between the pre-chain and the main chain: the shared
 // multiplex encoder builds the blocks one at a time, in block order.
 inline constexpr int32_t kMultiplex = 14;
@@ -84,7 +88,9 @@ inline constexpr int32_t kLowpassAndBassBoost = 38;
 // record changes.)
 inline constexpr int32_t kSb1 = 39;
 inline constexpr int32_t kSb2 = 40;
-inline constexpr int32_t kIcn2Clip = 41;  // the clip against the level-matched reference
+// passed: the clip against the level-matched reference, on the chain's own
+// channel object (it reads only the block and the reference)
+inline constexpr int32_t kIcn2Clip = 41;
 inline constexpr int32_t kIcn2 = 42;      // the second gain step; later R128 passes start here
 inline constexpr int32_t kIldp = 43;
 inline constexpr int32_t kPostHighpass = 44;  // the second post highpass (LP2 ETC)
@@ -93,7 +99,9 @@ inline constexpr int32_t kPreEmphasis = 46;
 inline constexpr int32_t kDeesser = 47;
 inline constexpr int32_t kBs412First = 48;
 inline constexpr int32_t kFinalStage = 49;
-inline constexpr int32_t kFinalClipper = 50;  // the final stage's clipper, then the C/L copy
+// The final stage's clipper, then the C/L copy; passed without waiting
+// unless the C/L copy filters a second output.
+inline constexpr int32_t kFinalClipper = 50;
 inline constexpr int32_t kOutputs = 51;       // entered without waiting
 inline constexpr int32_t kEnd = 52;
 inline constexpr int32_t kMainChainDone = 53;
@@ -195,6 +203,7 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::FillHoles,           module_slot::kDelossifierHoleFiller, 0, kAnySection, "FillHoles",  "hole filler"},
     {StageOp::RemoveHiss,          module_slot::kFmHiss,                0, kAnySection, "RemoveHiss", "FM hiss removal"},
     {StageOp::GateNoise,           module_slot::kNoiseGate,             0, kAnySection, "GateNoise",  "noise gate"},
+    {StageOp::GateNoiseAhead,      module_slot::kNoiseGate,             0, kAnySection, "GateNoiseAhead", "noise gate band split"},
     {StageOp::DifferenceCapture,   module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceCapture", "difference monitor"},
     {StageOp::DifferenceFinish,    module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceFinish",  "difference monitor"},
     // main chain
@@ -266,7 +275,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::TrueBassAhead); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::GateNoiseAhead); ++op)
         for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)

@@ -48,8 +48,8 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kHoleFiller: return "hole filler";
         case ps::kHoleFillerWait: return "hole filler wait";
         case ps::kFmHiss: return "FM hiss removal";
-        case ps::kNoiseGate: return "noise gate";
-        case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
+        case ps::kNoiseGateSplit: return "noise gate band split (passed)";
+        case ps::kPrechainEnd: return "noise gate, pre-chain end (output highpass, pre-gain)";
         case ps::kMultiplex: return "multiplex carriers and RDS";
         case ps::kPhaseRotator: return "phase rotator";
         case ps::kLowpassBefore: return "lowpass before the stereo stages";
@@ -77,7 +77,7 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
         case ps::kSb1: return "SB1";
         case ps::kSb2: return "SB2";
-        case ps::kIcn2Clip: return "ICN2 clip";
+        case ps::kIcn2Clip: return "ICN2 clip (passed)";
         case ps::kIcn2: return "ICN2";
         case ps::kIldp: return "bass protection (ILDP)";
         case ps::kPostHighpass: return "post highpass (LP2 ETC)";

@@ -60,6 +60,7 @@ enum class StageOp : int32_t {
     BandContainerSplit,  // a container's band split ahead (timed, not traced)
     BandContainerSum,    // a container's band sum after its section (timed, not traced)
     TrueBassAhead,       // the true bass lead-in and analysis on the chain's lane (timed, not traced)
+    GateNoiseAhead,      // the noise gate's band split on the chain's lane
 };
 
 const char* stage_op_name(StageOp op);

@@ -64,7 +64,9 @@ void StageDriver::bs412_and_singleband() {
         call(sl.sb2, StageOp::DynamicsFrame, &SpectralDynamicsBand::process, a);
         finish(value(sl.sb2, StageValue::OutputGain, &SpectralDynamicsBand::output_gain));
     }
-    if (!stage_section(ps::kIcn2Clip)) return;
+    // The clip against the reference carries nothing from block to block:
+    // each chain clips on its own lane without waiting for the block before.
+    if (enters(ps::kIcn2Clip)) section_no_wait(ps::kIcn2Clip);
     label("Chain_HQ PC ICN2");
     if (reference_on_ && reference_ != nullptr) {
         SpectralClipCall a;
@@ -72,6 +74,7 @@ void StageDriver::bs412_and_singleband() {
         a.reference = reference_;
         a.flag = 0;
         a.gains = {1.0f, 1.125f, 1.25f};
+        a.lane = c_;
         call(sl.icn2_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
         toggle_ = 0;
         release(reference_, "incoming_copy", true);
@@ -170,8 +173,17 @@ void StageDriver::final_stage() {
         const float gain = value(sl.fc, StageValue::OutputGain, &FcModule::output_gain);
         if (!k.extra_loudness_on) {
             // Without the extra loudness the clipper runs here, on the final
-            // stage's output.
-            if (!stage_section(ps::kFinalClipper)) return;
+            // stage's output. The chain's own clipper carries nothing from
+            // block to block in this call (its bass protection, whose history
+            // all chains share, is off here), so the next block may clip
+            // beside it; the section keeps block order only where the C/L
+            // copy after it runs the second output through the shared
+            // emphasis filters.
+            if (outputs_ == 2 && cl_preemph_) {
+                if (!stage_section(ps::kFinalClipper)) return;
+            } else if (enters(ps::kFinalClipper)) {
+                section_no_wait(ps::kFinalClipper);
+            }
             ClipSetting& cl = pc_.clip_setting[c_];
             cl = ClipSetting{};
             cl.multicore = k.multicore_on;

@@ -16,7 +16,8 @@ void StageDriver::prechain() {
         // No switch record: every stage is off; the sections are walked.
         for (int32_t s :
              {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
-              ps::kHoleFiller, ps::kHoleFillerWait, ps::kFmHiss, ps::kNoiseGate, ps::kPrechainEnd})
+              ps::kHoleFiller, ps::kHoleFillerWait, ps::kFmHiss, ps::kNoiseGateSplit,
+              ps::kPrechainEnd})
             section(s);
         return;
     }
@@ -46,9 +47,9 @@ void StageDriver::prechain() {
 
     if (!section(ps::kFmHiss)) return;
     pc_.latest_hole_filler.store(pc_.slots.dl_hole_filler[c_].get());
+    // The noise gate enters the pre-chain's last section.
     if (!hiss_and_gate(incoming)) return;
     release(incoming, "incoming");
-    if (!section(ps::kPrechainEnd)) return;
 }
 
 void StageDriver::analysis_deemphasis() {
@@ -192,12 +193,19 @@ bool StageDriver::hiss_and_gate(float* incoming) {
         deinterleave_block(incoming, block_, channels_, frames_);
     }
     label("Chain_HQ PC NG ETC");
+    const bool gate = k.ng_on && allowed(6);
+    // "Difference" hears what the gate takes away.
+    NoiseGateCall a;
+    a.signal = block_;
+    a.subtract = module_settings(sl.noise_gate.get()).NoisDiff ? 0 : 1;
+    a.lane = c_;
+    // The band split reads only this block: it runs on the chain's lane
+    // while the block before may still be in the gate; the gains follow in
+    // block order.
+    section_no_wait(pipeline_section::kNoiseGateSplit);
+    if (gate) call(sl.noise_gate, StageOp::GateNoiseAhead, &NoiseGate::split_ahead, a);
     if (!section(pipeline_section::kNoiseGate)) return false;
-    if (k.ng_on && allowed(6)) {
-        // "Difference" hears what the gate takes away.
-        NoiseGateCall a;
-        a.signal = block_;
-        a.subtract = module_settings(sl.noise_gate.get()).NoisDiff ? 0 : 1;
+    if (gate) {
         call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
         toggle_ = 0;
     }

@@ -49,7 +49,13 @@ float* run_of(float* block, int32_t c) {
 }
 }  // namespace
 
-Clip::Clip(int32_t code) : job_code(code) {
+Clip::Clip(int32_t code, int32_t reference_lanes) : job_code(code) {
+    for (int32_t c = 0; c < std::clamp(reference_lanes, 0, kMaxReferenceLanes); ++c) {
+        auto lane = std::make_unique<ClipChannel>();
+        make_window(lane->sqrt_window(), 256, 128, 0);
+        root_window(lane->sqrt_window(), 256);
+        reference_lanes_[static_cast<std::size_t>(c)] = std::move(lane);
+    }
     span = 0;
     reset();
     per_rate = -1.0f;
@@ -551,18 +557,26 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
     const int32_t order = b.format->order;
     // Blocks shorter than 1024 samples pass untouched.
     if (order < 10 || order > kClipMaxOrder || !(b.format->rate > 0.0f)) return;
-    if (order != fft_order) set_block_order(order);
-    rate = b.format->rate;
-    prepare_sqrt_window();
-    ClipChannel& ch = channels[0];
-    ch.rate = rate;
+    ClipChannel* lane = call.lane >= 0 && call.lane < kMaxReferenceLanes
+                            ? reference_lanes_[static_cast<std::size_t>(call.lane)].get()
+                            : nullptr;
+    if (lane != nullptr) {
+        // The lane's own channel object: nothing of the clipper's is written.
+        if (order != lane->fft_order) lane->set_block_order(order);
+    } else {
+        if (order != fft_order) set_block_order(order);
+        rate = b.format->rate;
+        prepare_sqrt_window();
+    }
+    ClipChannel& ch = lane != nullptr ? *lane : channels[0];
+    ch.rate = b.format->rate;
     const bool single = call.flag != 0;
     // Channels 0 and 1, both through channel object 0.
     for (int32_t c = 0; c < 2; ++c) {
         float* x = run_of(call.signal, c);
         ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
                          call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
-        for (int32_t i = 0; i < fft_size; ++i)
+        for (int32_t i = 0; i < ch.fft_size; ++i)
             if (!(x[i] > -4.0e8f && x[i] < 4.0e8f)) x[i] = 0.0f;
     }
 }

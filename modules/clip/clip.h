@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
@@ -80,6 +81,10 @@ struct SpectralClipCall {
     const float* reference = nullptr;
     int32_t flag = 0;
     std::array<float, 3> gains{{1.0f, 1.0f, 1.0f}};
+    // The chain's lane whose channel object clips the block (-1: the
+    // clipper's channel 0). A block's spectral clip reads only the block and
+    // its reference, so blocks on lanes of their own need no order.
+    int32_t lane = -1;
 };
 
 inline constexpr int32_t kClipChannels = 8;
@@ -94,9 +99,12 @@ inline constexpr int32_t kClipSideFloats = 18432;  // a block at 4x, with room t
 
 class Clip : public ChainModule {
 public:
+    static constexpr int32_t kMaxReferenceLanes = 8;
     // `code`: the worker job of its channels (-1: it runs on its caller's
-    // thread alone); the second stage's job is `code` + 1.
-    explicit Clip(int32_t code);
+    // thread alone); the second stage's job is `code` + 1. `reference_lanes`:
+    // how many chains clip against a reference on a channel object of their
+    // own (0 .. kMaxReferenceLanes).
+    explicit Clip(int32_t code, int32_t reference_lanes = 0);
     ~Clip() override;
     void reset() override;
     void set_block_order(int32_t order);
@@ -234,6 +242,9 @@ private:
     alignas(64) std::array<float, kClipMaxSize> inverse_envelope_{};
     alignas(64) std::array<float, kClipMaxSize> voice_weight_{};
     alignas(64) std::array<float, kClipMaxSize> overlap_weight_{};
+    // The lanes' channel objects of the spectral clip against a reference,
+    // each with its own square-root window.
+    std::array<std::unique_ptr<ClipChannel>, kMaxReferenceLanes> reference_lanes_;
 };
 
 }  // namespace vantrel

@@ -106,12 +106,24 @@ FftBandSplit::FftBandSplit(int32_t band_count)
       time_l_(floats(kBandMaxFrames)),
       time_r_(floats(kBandMaxFrames)),
       sum_l_(floats(kBandMaxFrames)),
-      sum_r_(floats(kBandMaxFrames)) {}
+      sum_r_(floats(kBandMaxFrames)) {
+    ring_a_in_ = ring_a_.get();
+}
+
+BandSplitLane::BandSplitLane(int32_t band_count)
+    : ring_a_(floats(band_count * kRingFloats)),
+      in_l_(floats(kSpectrumFloats)),
+      in_r_(floats(kSpectrumFloats)),
+      band_l_(floats(kSpectrumFloats)),
+      band_r_(floats(kSpectrumFloats)),
+      time_l_(floats(kBandMaxFrames)),
+      time_r_(floats(kBandMaxFrames)) {}
 
 bool FftBandSplit::set_order(int32_t order) {
     order = std::clamp(order, kBandMinOrder, kBandMaxOrder);
     if (order == order_ && fft_ != nullptr) return false;
     order_ = order;
+    ++generation_;
     n_ = int32_t{1} << order;
     fft_ = fft_spec(order);
     clear_rings();
@@ -119,12 +131,14 @@ bool FftBandSplit::set_order(int32_t order) {
 }
 
 void FftBandSplit::clear_rings() {
+    ring_a_in_ = ring_a_.get();
     std::fill_n(ring_a_.get(), static_cast<std::size_t>(bands_) * kRingFloats, 0.0f);
     std::fill_n(ring_b_.get(), static_cast<std::size_t>(bands_) * kRingFloats, 0.0f);
 }
 
 void FftBandSplit::set_edges(int32_t b, int32_t x0, int32_t x1, int32_t x2, int32_t x3) {
     const int32_t top = n_ / 2 + 1;
+    ++generation_;
     BandEdges& e = edges_[b];
     e.x0 = std::clamp(x0, 0, top);
     e.x1 = std::clamp(x1, e.x0, top);
@@ -148,6 +162,7 @@ void FftBandSplit::set_layout_hz(const float (*hz)[4], float rate, const float* 
 }
 
 void FftBandSplit::build_curves(const float* weight, BandSlope slope) {
+    ++generation_;
     const double split_power = slope == BandSlope::FourthRoot ? 0.25 : 1.0;
     const int32_t end = n_ / 2 + 8;
     for (int32_t b = 0; b < bands_; ++b) {
@@ -178,18 +193,22 @@ void FftBandSplit::analyse(const float* left, const float* right) {
 }
 
 int32_t FftBandSplit::band_limit(float rate, float hz) {
-    const int32_t half = n_ / 2;
+    return limit_spectra(in_l_.get(), in_r_.get(), n_, rate, hz);
+}
+
+int32_t FftBandSplit::limit_spectra(float* left, float* right, int32_t n, float rate, float hz) {
+    const int32_t half = n / 2;
     if (!(rate > 0.0f)) return half;
     constexpr int32_t kFar = 1 << 24;
     const double r = static_cast<double>(rate);
     const int32_t cut_unclamped =
-        trunc_clamped(static_cast<double>(n_) * static_cast<double>(hz) / r, -kFar, kFar);
+        trunc_clamped(static_cast<double>(n) * static_cast<double>(hz) / r, -kFar, kFar);
     const int32_t cut = std::clamp(cut_unclamped, 0, half);
-    const int32_t width = std::max(2, 10 * n_ / 2048);
+    const int32_t width = std::max(2, 10 * n / 2048);
     const int32_t start =
         trunc_clamped(static_cast<double>(cut_unclamped) - width * 44100.0 / r, -kFar, kFar);
     const float step = 1.0f / (static_cast<float>(cut_unclamped - start) + 0.00001f);
-    float* s[2] = {in_l_.get(), in_r_.get()};
+    float* s[2] = {left, right};
     for (int32_t k = std::max(start, 0); k < cut; ++k) {
         const float v = 1.0f - static_cast<float>(k - start) * step;
         for (float* x : s) {
@@ -203,14 +222,44 @@ int32_t FftBandSplit::band_limit(float rate, float hz) {
 
 void FftBandSplit::split(int32_t overlap, const float* synthesis) {
     if (fft_ == nullptr) return;
+    band_signals(in_l_.get(), in_r_.get(), band_l_.get(), band_r_.get(), time_l_.get(),
+                 time_r_.get(), ring_a_.get());
+    ring_a_in_ = ring_a_.get();
+    overlap_rings(ring_a_.get(), overlap, synthesis);
+}
+
+void FftBandSplit::split_ahead(BandSplitLane& lane, const float* left, const float* right,
+                               bool limit, float rate, float limit_hz) const {
+    static_assert(BandSplitLane::kRingFloats == kRingFloats &&
+                  BandSplitLane::kSpectrumFloats == kSpectrumFloats);
+    lane.order_ = 0;
+    if (fft_ == nullptr) return;
+    fft_->forward(left, lane.in_l_.get());
+    fft_->forward(right, lane.in_r_.get());
+    lane.cut_ = limit ? limit_spectra(lane.in_l_.get(), lane.in_r_.get(), n_, rate, limit_hz)
+                      : n_ / 2;
+    band_signals(lane.in_l_.get(), lane.in_r_.get(), lane.band_l_.get(), lane.band_r_.get(),
+                 lane.time_l_.get(), lane.time_r_.get(), lane.ring_a_.get());
+    lane.generation_ = generation_;
+    lane.order_ = order_;
+}
+
+void FftBandSplit::take_ahead(const BandSplitLane& lane, int32_t overlap, const float* synthesis) {
+    if (fft_ == nullptr) return;
+    ring_a_in_ = lane.ring_a_.get();
+    overlap_rings(lane.ring_a_.get(), overlap, synthesis);
+}
+
+void FftBandSplit::band_signals(const float* in_l, const float* in_r, float* band_l,
+                                float* band_r, float* time_l, float* time_r,
+                                float* rings) const {
     const int32_t n = n_;
-    const int32_t ov = std::clamp(overlap, 0, n - 1);
     for (int32_t b = 0; b < bands_; ++b) {
         const BandEdges& e = edges_[b];
         const int32_t end = std::min(e.x3, n / 2 + 1);
         const float* c = curve(b);
-        float* sl = band_l_.get();
-        float* sr = band_r_.get();
+        float* sl = band_l;
+        float* sr = band_r;
         // The spectrum times the band's curve, zero outside it (only the
         // bins outside are cleared).
         const int32_t from = std::clamp(e.x0, 0, n / 2 + 1);
@@ -225,36 +274,44 @@ void FftBandSplit::split(int32_t overlap, const float* synthesis) {
             // bins k and k + 1: each curve value on both parts of its bin
             const __m128 cv = load_two(c + k);
             const __m128 c2 = _mm_unpacklo_ps(cv, cv);
-            _mm_storeu_ps(sl + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_l_.get() + 2 * k), c2));
-            _mm_storeu_ps(sr + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_r_.get() + 2 * k), c2));
+            _mm_storeu_ps(sl + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_l + 2 * k), c2));
+            _mm_storeu_ps(sr + 2 * k, _mm_mul_ps(_mm_loadu_ps(in_r + 2 * k), c2));
         }
 #endif
         for (; k < to; ++k) {
-            sl[2 * k] = in_l_[2 * k] * c[k];
-            sl[2 * k + 1] = in_l_[2 * k + 1] * c[k];
-            sr[2 * k] = in_r_[2 * k] * c[k];
-            sr[2 * k + 1] = in_r_[2 * k + 1] * c[k];
+            sl[2 * k] = in_l[2 * k] * c[k];
+            sl[2 * k + 1] = in_l[2 * k + 1] * c[k];
+            sr[2 * k] = in_r[2 * k] * c[k];
+            sr[2 * k + 1] = in_r[2 * k + 1] * c[k];
         }
-        fft_->inverse(sl, time_l_.get());
-        fft_->inverse(sr, time_r_.get());
-        float* a = ring(ring_a_, b);
-        float* rb = ring(ring_b_, b);
+        fft_->inverse(sl, time_l);
+        fft_->inverse(sr, time_r);
+        float* a = rings + static_cast<std::ptrdiff_t>(b) * kRingFloats;
         int32_t i = 0;
 #if defined(__SSE2__)
         for (; i + 4 <= n; i += 4) {
-            const __m128 l = _mm_loadu_ps(time_l_.get() + i);
-            const __m128 r = _mm_loadu_ps(time_r_.get() + i);
+            const __m128 l = _mm_loadu_ps(time_l + i);
+            const __m128 r = _mm_loadu_ps(time_r + i);
             _mm_storeu_ps(a + 2 * i, _mm_unpacklo_ps(l, r));
             _mm_storeu_ps(a + 2 * i + 4, _mm_unpackhi_ps(l, r));
         }
 #endif
         for (; i < n; ++i) {
-            a[2 * i] = time_l_[i];
-            a[2 * i + 1] = time_r_[i];
+            a[2 * i] = time_l[i];
+            a[2 * i + 1] = time_r[i];
         }
+    }
+}
+
+void FftBandSplit::overlap_rings(const float* rings, int32_t overlap, const float* synthesis) {
+    const int32_t n = n_;
+    const int32_t ov = std::clamp(overlap, 0, n - 1);
+    for (int32_t b = 0; b < bands_; ++b) {
+        const float* a = rings + static_cast<std::ptrdiff_t>(b) * kRingFloats;
+        float* rb = ring(ring_b_, b);
         // In increasing i each old tail value is read before it is written
         // (two samples at a time where the hop is at least two).
-        i = 0;
+        int32_t i = 0;
 #if defined(__SSE2__)
         if (n - ov >= 2) {
             for (; i + 2 <= ov; i += 2) {

@@ -128,6 +128,33 @@ struct BandLayoutKey {
 // of the spectrum.
 inline constexpr float kTopBin = -1.0f;
 
+// A chain's own buffers for a block split ahead: the block's spectra, the
+// transforms' scratch and ring A of every band, so that the split of one
+// block can run while the band processor still works on the block before.
+// Sized for the largest block; made at set-up, never on a processing thread.
+class BandSplitLane {
+public:
+    explicit BandSplitLane(int32_t band_count);
+    // A split is waiting for its block's ordered part.
+    bool ready() const { return order_ != 0; }
+    int32_t order() const { return order_; }
+    // The band limit's cutoff bin of the waiting split (N/2 without).
+    int32_t cut() const { return cut_; }
+    // The split's layout generation (FftBandSplit::layout_generation).
+    uint64_t generation() const { return generation_; }
+    void forget() { order_ = 0; }
+
+private:
+    friend class FftBandSplit;
+    static constexpr int32_t kRingFloats = 2 * kBandMaxFrames;
+    static constexpr int32_t kSpectrumFloats = kBandMaxFrames + 16;
+    AlignedArray<float> ring_a_;
+    AlignedArray<float> in_l_, in_r_, band_l_, band_r_, time_l_, time_r_;
+    int32_t order_ = 0;
+    int32_t cut_ = 0;
+    uint64_t generation_ = 0;
+};
+
 class FftBandSplit {
 public:
     explicit FftBandSplit(int32_t band_count);
@@ -137,6 +164,9 @@ public:
     int32_t band_count() const { return bands_; }
     int32_t order() const { return order_; }
     int32_t frames() const { return n_; }
+    // Counts the changes of the order and the curves: a split made ahead
+    // holds while it is the same.
+    uint64_t layout_generation() const { return generation_; }
 
     // A block geometry of order kBandMinOrder .. kBandMaxOrder; another
     // order than the current one clears the rings and returns true (the
@@ -172,8 +202,21 @@ public:
     int32_t band_limit(float rate, float hz);
     // Rings A and B of every band from the input spectra.
     void split(int32_t overlap, const float* synthesis);
+    // The part of analyse, band_limit and split that reads only this block
+    // and the layout, into `lane`: the forward transforms of `left` and
+    // `right`, the band limit at `limit_hz` where `limit` is set, and ring A
+    // of every band. The layout must stay as it is until take_ahead.
+    void split_ahead(BandSplitLane& lane, const float* left, const float* right, bool limit,
+                     float rate, float limit_hz) const;
+    // The rest of split with the lane's ring A: ring B of every band from
+    // it and the tail the previous block left. Ring A then reads as the
+    // lane's until the next split. The same floats as analyse, band_limit
+    // and split on the same block.
+    void take_ahead(const BandSplitLane& lane, int32_t overlap, const float* synthesis);
 
-    const float* ring_a(int32_t b) const { return ring(ring_a_, b); }
+    const float* ring_a(int32_t b) const {
+        return ring_a_in_ + static_cast<std::ptrdiff_t>(b) * kRingFloats;
+    }
     const float* ring_b(int32_t b) const { return ring(ring_b_, b); }
     float* ring_c(int32_t b) { return ring(ring_c_, b); }
 
@@ -201,6 +244,14 @@ private:
     float* ring(const AlignedArray<float>& rings, int32_t b) const {
         return rings.get() + static_cast<std::ptrdiff_t>(b) * kRingFloats;
     }
+    // The band limit on the spectra `left` and `right` of N = `n` points.
+    static int32_t limit_spectra(float* left, float* right, int32_t n, float rate, float hz);
+    // Ring A of every band (in `rings`) from the input spectra, with the
+    // band spectra and time signals as scratch.
+    void band_signals(const float* in_l, const float* in_r, float* band_l, float* band_r,
+                      float* time_l, float* time_r, float* rings) const;
+    // Ring B of every band from ring A in `rings`.
+    void overlap_rings(const float* rings, int32_t overlap, const float* synthesis);
     // Ring C of band b transformed into the band spectra.
     void band_spectrum(int32_t b);
     void begin_spectral();
@@ -211,11 +262,13 @@ private:
     int32_t n_ = 0;
     const RealFft* fft_ = nullptr;
     bool spectral_ = false;  // a band went through the accumulated spectra this block
+    uint64_t generation_ = 0;
 
     std::unique_ptr<BandEdges[]> edges_;
     AlignedArray<float> curves_;     // split curves, kCurveFloats per band
     AlignedArray<float> recombine_;  // recombination curves
     AlignedArray<float> ring_a_, ring_b_, ring_c_;
+    const float* ring_a_in_ = nullptr;  // ring A of this block: ring_a_ or a lane's
     AlignedArray<float> in_l_, in_r_;      // input spectra
     AlignedArray<float> band_l_, band_r_;  // one band's spectra
     AlignedArray<float> acc_l_, acc_r_;    // accumulated spectra

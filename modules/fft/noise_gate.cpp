@@ -40,7 +40,9 @@ constexpr float kGateEdges[NoiseGate::kBands][4] = {
 
 }  // namespace
 
-NoiseGate::NoiseGate() {
+NoiseGate::NoiseGate(int32_t lanes) {
+    for (int32_t c = 0; c < std::clamp(lanes, 0, kMaxLanes); ++c)
+        lanes_[static_cast<std::size_t>(c)] = std::make_unique<BandSplitLane>(kBands);
     split_.set_order(11);
     for (auto& band : live_.g)
         for (float& g : band) g = 10000.0f;
@@ -76,14 +78,42 @@ void NoiseGate::prepare(const StreamFormat& format, const NoiseGateSettings& gat
     }
     // (A geometry the band split cannot run keeps the one in use, as its
     // blocks pass unchanged.)
-    if (band_geometry_runs(format)) take_geometry(format.order, format.rate);
+    ahead_order_ = 0;
+    ahead_rate_ = 0.0f;
+    if (band_geometry_runs(format)) {
+        take_geometry(format.order, format.rate);
+        ahead_order_ = format.order;
+        ahead_rate_ = format.rate;
+    }
+    for (auto& l : lanes_)
+        if (l) l->forget();
     gates_highs_ = gates_highs(gate_levels);
     prepared_ = true;
 }
 
-void NoiseGate::take_geometry(int32_t order, float rate) {
-    if (split_.set_order(order)) layout_.forget();
-    if (layout_.update(rate, frequency_, weight_, settings_.slope_shape)) rebuild_band_layout(rate);
+bool NoiseGate::take_geometry(int32_t order, float rate) {
+    const bool reordered = split_.set_order(order);
+    if (reordered) layout_.forget();
+    if (!layout_.update(rate, frequency_, weight_, settings_.slope_shape)) return reordered;
+    rebuild_band_layout(rate);
+    return true;
+}
+
+BandSplitLane* NoiseGate::lane(int32_t index) const {
+    if (index < 0 || index >= kMaxLanes) return nullptr;
+    return lanes_[static_cast<std::size_t>(index)].get();
+}
+
+void NoiseGate::split_ahead(const NoiseGateCall& call) {
+    BandSplitLane* l = lane(call.lane);
+    if (l == nullptr) return;
+    l->forget();
+    if (!prepared_) return;
+    const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+    if (!blk || blk->order != ahead_order_ || blk->rate != ahead_rate_) return;
+    const NoiseGateSettings& s = settings_;
+    split_.split_ahead(*l, blk->left, blk->right, s.band_limit_on != 0, blk->rate,
+                       s.band_limit_hz);
 }
 
 void NoiseGate::process(const NoiseGateCall& call) {
@@ -92,17 +122,35 @@ void NoiseGate::process(const NoiseGateCall& call) {
     if (!blk) return;
     const BandBlock& b = *blk;
     const NoiseGateSettings& s = settings_;
-    take_geometry(b.order, b.rate);
+    const bool rebuilt = take_geometry(b.order, b.rate);
     const std::array<float, kBands>& level = level_;
 
-    split_.analyse(b.left, b.right);
+    // The split made ahead holds when it was made for this block's
+    // geometry with the layout in use.
+    BandSplitLane* ahead = lane(call.lane);
+    const bool take = ahead != nullptr && ahead->ready() && !rebuilt &&
+                      ahead->generation() == split_.layout_generation() &&
+                      ahead->order() == b.order && b.order == ahead_order_ &&
+                      b.rate == ahead_rate_;
     const int32_t n = b.frames;
-    const int32_t cut = s.band_limit_on ? split_.band_limit(b.rate, s.band_limit_hz) : n / 2;
-    split_.clear_sums();
-    split_.split(b.overlap, b.synthesis);
+    int32_t cut = n / 2;
+    if (take) {
+        cut = ahead->cut();
+        split_.clear_sums();
+        split_.take_ahead(*ahead, b.overlap, b.synthesis);
+    } else {
+        split_.analyse(b.left, b.right);
+        if (s.band_limit_on) cut = split_.band_limit(b.rate, s.band_limit_hz);
+        split_.clear_sums();
+        split_.split(b.overlap, b.synthesis);
+    }
+    if (ahead != nullptr) ahead->forget();
     clip_count_.fill(0);
     live_ = saved_;
-    gate_samples(b, level);
+    if (straightforward_)
+        gate_samples_scalar(b, level);
+    else
+        gate_samples(b, level);
 
     // The removed part of each band, added as it is or confined to the
     // band's bins through the spectrum.

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
@@ -33,13 +34,19 @@ struct NoiseGateCall {
     float* signal = nullptr;  // planar: left at 0, right at kChannelStride
     // 1: the block minus what the gate removes; 0: what it removes.
     int32_t subtract = 1;
+    // The chain's lane whose band split ahead the block takes (-1: none, the
+    // block is split in process).
+    int32_t lane = -1;
 };
 
 class NoiseGate : public ChainModule {
 public:
     static constexpr int32_t kBands = 7;
+    static constexpr int32_t kMaxLanes = 8;
 
-    NoiseGate();
+    // `lanes`: how many chains split their blocks ahead on lanes of their
+    // own (0 .. kMaxLanes; 0: every block is split in process).
+    explicit NoiseGate(int32_t lanes = 0);
 
     void reset() override;
     // The set-up step: takes the settings and the gate levels (T of bands
@@ -55,10 +62,20 @@ public:
     // the set-up step. A block of another geometry than the set-up step's
     // takes its layout first.
     void process(const NoiseGateCall& call);
+    // The band split of the block on the call's lane, which reads only the
+    // block and the layout of the set-up step: a chain runs it before the
+    // block before has left process, and process then takes it. A block of
+    // another geometry than the set-up step's, or without a lane, is split
+    // in process. (Every block between two set-up steps has the set-up's
+    // geometry: a block of another one rebuilds the layout in process.)
+    void split_ahead(const NoiseGateCall& call);
     // The band layout of the current geometry (also run by process when
     // the rate, the order, a band frequency, a band weight or the slope
     // shape changed).
     void rebuild_band_layout(float rate);
+    // Runs the gain law one sample of one band and channel at a time, the
+    // straightforward loop the vector kernel must match float for float.
+    void use_straightforward_law(bool on) { straightforward_ = on; }
 
     // The gate of the highs runs only while its lowest band's level is
     // above 1 (16-bit scale): at the default threshold it never runs.
@@ -88,7 +105,10 @@ private:
     };
     // The transform order and band layout for a block of `order` at `rate`
     // (nothing when they are those in use).
-    void take_geometry(int32_t order, float rate);
+    // True when the layout was rebuilt.
+    bool take_geometry(int32_t order, float rate);
+    // The lane of a call (null without one).
+    BandSplitLane* lane(int32_t index) const;
     void gate_samples(const BandBlock& b, const std::array<float, kBands>& level);
     // The same loop one sample of one band and channel at a time (where SSE
     // is missing).
@@ -107,6 +127,11 @@ private:
     std::array<float, kBands> level_{};      // gate levels in use
     bool prepared_ = false;
     bool gates_highs_ = false;
+    bool straightforward_ = false;
+    // The geometry of the set-up step that lanes split with (order 0: none).
+    int32_t ahead_order_ = 0;
+    float ahead_rate_ = 0.0f;
+    std::array<std::unique_ptr<BandSplitLane>, kMaxLanes> lanes_;
 };
 
 }  // namespace vantrel

@@ -258,7 +258,8 @@ const PrechainCase kPrechainCases[] = {
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN",
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
       "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
-      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoise"},
+      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
+      "C:GateNoise"},
      // The declipper passes its tilt search, enters its history, passes its
      // rebuilding and enters its hand-over itself, the dequantiser passes
      // its rebuilding and enters the late noise reducer's section; the hole
@@ -601,6 +602,7 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         ASSERT_EQ(icn2.size(), 1u);
         EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[1], 1.125f);
         EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[2], 1.25f);
+        EXPECT_EQ(icn2[0].as<SpectralClipCall>().lane, 0) << "the block's chain clips on its lane";
         expect_pool_balanced();
     }
 }
@@ -785,12 +787,20 @@ struct OverlapCase {
     StageOp reached;  // block 1 must get this far meanwhile
     int32_t held_section;
     int32_t reached_section;
+    // The set-up steps the case needs beyond the switch record (none: null).
+    void (*set_up)(ChainSettings&, ProcessingChain&, const StreamFormat&) = nullptr;
 };
 
 const OverlapCase kOverlapCases[] = {
     {"hiss removal while the block before is in the noise gate",
      [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
      ps::kNoiseGate, ps::kFmHiss},
+    {"ICN2's clip against the reference while the block before is in it",
+     [](ChainConfig& k) { k.mb2_on = 1; k.block_order[0] = k.block_order[1] = 12; },
+     StageOp::SpectralClip, StageOp::SpectralClip, ps::kIcn2Clip, ps::kIcn2Clip},
+    {"the noise gate's band split while the block before is in the gate",
+     [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoise, StageOp::GateNoiseAhead,
+     ps::kNoiseGate, ps::kNoiseGateSplit},
     {"phase rotator while the block before is in stereo delay",
      [](ChainConfig& k) { k.rotator_early_on = k.stereo_delay_on = 1; },
      StageOp::StereoDelayProcess, StageOp::RotatorProcess, ps::kStereoDelay, ps::kPhaseRotator},
@@ -800,6 +810,14 @@ const OverlapCase kOverlapCases[] = {
     {"SB2 while the block before is in ICN2's second gain step",
      [](ChainConfig& k) { k.sb2_spectral_on = k.sb2_gain_on = 1; }, StageOp::GainComputerProcess,
      StageOp::DynamicsFrame, ps::kIcn2, ps::kSb2},
+    // (Last: the final stage stays set up.)
+    {"the final stage's clipper while the block before is in it",
+     [](ChainConfig& k) { k.extra_loudness_on = 0; }, StageOp::ClipProcess, StageOp::ClipProcess,
+     ps::kFinalClipper, ps::kFinalClipper,
+     [](ChainSettings& s, ProcessingChain& pc, const StreamFormat& f) {
+         s.final_limiter.FiLiEnab = 1;
+         pc.slots.fc->prepare(f, s.final_limiter);
+     }},
 };
 
 TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALaterOne) {
@@ -808,6 +826,7 @@ TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALa
         config = ChainConfig{};
         config.true_bass_place = config.absolute_highs_place = 3;
         c.setup(config);
+        if (c.set_up != nullptr) c.set_up(settings, *chain, format);
         chain->mode_word = 1;
         trace.events.clear();
 
@@ -1396,9 +1415,15 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
         settings.noise_gate.NoisDiff = 1 - c.set_up;
         block = input;
         run_block();
+        // The band split on the chain's lane, then the gate with the switch.
         const auto gate = calls_on(chain->slots.noise_gate.get());
-        ASSERT_EQ(gate.size(), 1u);
-        EXPECT_EQ(gate[0].as<NoiseGateCall>().subtract, c.subtract);
+        ASSERT_EQ(gate.size(), 2u);
+        EXPECT_EQ(gate[0].op, StageOp::GateNoiseAhead);
+        EXPECT_EQ(gate[1].op, StageOp::GateNoise);
+        for (const StageEvent& e : gate) {
+            EXPECT_EQ(e.as<NoiseGateCall>().subtract, c.subtract);
+            EXPECT_EQ(e.as<NoiseGateCall>().lane, 0);
+        }
         expect_pool_balanced();
     }
 }

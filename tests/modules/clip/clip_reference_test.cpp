@@ -12,7 +12,8 @@ namespace {
 using ClipReference = ClipFixture;
 
 void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work,
-                  std::vector<float>& data, const std::vector<float>& reference, bool single_pass) {
+                  std::vector<float>& data, const std::vector<float>& reference, bool single_pass,
+                  int32_t lane = -1) {
     SpectralClipCall call;
     call.block.format = &format;
     call.block.work_area = work.data();
@@ -22,7 +23,41 @@ void clip_against(Clip& clip, StreamFormat& format, std::vector<float>& work,
     call.reference = reference.data();
     call.flag = single_pass ? 1 : 0;
     call.gains = {1.0f, single_pass ? 1.0f : 1.125f, single_pass ? 1.0f : 1.25f};
+    call.lane = lane;
     clip.clip_to_reference(call);
+}
+
+// Each chain's lane clips with a channel object of its own: a block gives the
+// clipper's own floats on any lane, in any order of lanes and geometries
+// (a lane takes a new order for itself), with the signal well over its
+// reference so that the clip works.
+TEST_F(ClipReference, LanesGiveTheFloatsOfTheClippersOwnChannel) {
+    struct Case {
+        int order;
+        bool single_pass;
+        int32_t lane;
+        double over;  // signal level over the reference's
+    };
+    const Case cases[] = {{12, false, 0, 4.0}, {12, true, 3, 2.0}, {11, false, 3, 8.0},
+                          {10, false, 6, 3.0}, {12, false, 6, 1.5}, {11, true, 0, 6.0}};
+    Clip lanes(-1, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "order " << c.order << " lane " << c.lane);
+        geometry(c.order);
+        const int n = 1 << c.order;
+        auto reference = planar(2);
+        fill_noise(reference.data(), n, 2000.0, 11);
+        fill_noise(reference.data() + kClipRunFloats, n, 500.0, 12);
+        auto data = planar(2);
+        fill_noise(data.data(), n, 2000.0 * c.over, 13);
+        fill_noise(data.data() + kClipRunFloats, n, 500.0 * c.over, 14);
+        auto own = data;
+        clip_against(*clip, format, work, own, reference, c.single_pass);
+        auto on_lane = data;
+        clip_against(lanes, format, work, on_lane, reference, c.single_pass, c.lane);
+        EXPECT_NE(own, data) << "the clip changed nothing";
+        EXPECT_EQ(on_lane, own);
+    }
 }
 
 // A block equal to its reference comes back (one pass and two), and blocks

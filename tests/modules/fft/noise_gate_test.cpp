@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "tests/modules/fft/band_stream.h"
 
@@ -198,6 +201,158 @@ TEST_F(NoiseGateTest, SilenceStaysSilentInBothModes) {
         prepare(gate);
         const Stereo out = gate_stream(gate, in, subtract);
         for (float v : out) ASSERT_EQ(v, 0.0f);
+    }
+}
+
+// The gate's settings a case of the kernel and split tables varies.
+struct GateVariant {
+    const char* name;
+    int order;
+    int overlap;  // frames
+    uint8_t band_limit, slope, clip, force;
+    float level;     // every band's gate level (16-bit scale)
+    int32_t subtract;
+};
+
+const GateVariant kGateVariants[] = {
+    {"half overlap, tone and noise near the level", 12, 2048, 0, 0, 0, 0, 819.2f, 1},
+    {"clipping bands added through the spectrum", 12, 2048, 0, 0, 1, 0, 2000.0f, 1},
+    {"band limit, fourth-root slopes, the removed part", 11, 1024, 1, 1, 1, 0, 600.0f, 0},
+    {"three-quarter overlap, forced recombination", 11, 1536, 1, 0, 0, 1, 300.0f, 1},
+    {"no overlap", 10, 0, 0, 0, 1, 0, 1500.0f, 1},
+};
+
+class NoiseGateKernelTest : public NoiseGateTest {
+protected:
+    void take(const GateVariant& v) {
+        set_format(v.order, v.overlap, 44100.0f);
+        set_level(v.level);
+        gate_.band_limit_on = v.band_limit;
+        gate_.band_limit_hz = 9000.0f;
+        gate_.slope_shape = v.slope;
+        gate_.clip_on = v.clip;
+        gate_.clip_ratio.fill(1.5f);
+        gate_.force_recombination = v.force;
+    }
+    // Noise, a tone that rises through the gate level on the left and a
+    // burst on the right that makes the bands attack and recover.
+    Stereo programme() const {
+        Stereo in = mix(pink(0.8, -30.0, 17), tone(1000.0, 1500.0, 500.0, 0.8));
+        const std::size_t n = in.size() / 2;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double ramp = static_cast<double>(i) / static_cast<double>(n);
+            in[2 * i] = static_cast<float>(in[2 * i] * (0.2 + 1.6 * ramp));
+            if (i > n / 2 && i < n / 2 + n / 16) in[2 * i + 1] *= 8.0f;
+        }
+        return in;
+    }
+    static bool same_floats(const Stereo& a, const Stereo& b) {
+        return a.size() == b.size() &&
+               std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    }
+};
+
+// The vector gain law makes, lane for lane, the straightforward loop's
+// operations: the same floats out and the same gains left for the next
+// block, with and without its clip.
+TEST_F(NoiseGateKernelTest, VectorLawGivesTheStraightforwardLoopsFloats) {
+    for (const GateVariant& v : kGateVariants) {
+        SCOPED_TRACE(v.name);
+        take(v);
+        const Stereo in = programme();
+        NoiseGate vector_law, straight;
+        straight.use_straightforward_law(true);
+        prepare(vector_law);
+        prepare(straight);
+        const Stereo a = gate_stream(vector_law, in, v.subtract);
+        const Stereo b = gate_stream(straight, in, v.subtract);
+        EXPECT_TRUE(same_floats(a, b)) << "largest difference "
+                                       << worst_difference(a, b, 0, in.size() / 2);
+        for (int32_t band = 0; band < NoiseGate::kBands; ++band)
+            for (int ch = 0; ch < 2; ++ch)
+                EXPECT_EQ(vector_law.gain(band, ch), straight.gain(band, ch)) << band << ch;
+        // The gate worked on the signal (its gains left 1).
+        float lowest = 1.0f;
+        for (int32_t band = 0; band < NoiseGate::kBands; ++band)
+            lowest = std::min(lowest, vector_law.gain(band, 0));
+        EXPECT_LT(lowest, 0.99f);
+    }
+}
+
+// A block split ahead on a chain's lane gives the floats of the split in
+// process, with two lanes taking turns and each block's split made before
+// the block before it has been gated, as two chains run them. A block of
+// another geometry than the set-up step's is split in process: the split
+// its lane holds is not taken.
+TEST_F(NoiseGateKernelTest, SplitAheadOnALaneGivesTheFloatsOfTheSplitInProcess) {
+    // The output stream of `gate` on `in` with block k + 1 split ahead on
+    // lane (k + 1) % 2 before block k is gated.
+    auto ahead_stream = [&](NoiseGate& gate, const Stereo& in, int32_t subtract) {
+        const auto count = static_cast<int64_t>(in.size() / 2);
+        std::vector<std::vector<float>> blocks;
+        std::vector<int64_t> starts;
+        for (int64_t start = -hop(); start < count; start += hop()) {
+            load_block(in, start);
+            blocks.emplace_back(planar(), planar() + 2 * kChannelStride);
+            starts.push_back(start);
+        }
+        auto call_on = [&](std::size_t k) {
+            NoiseGateCall call;
+            call.block = block();
+            call.signal = blocks[k].data();
+            call.subtract = subtract;
+            call.lane = static_cast<int32_t>(k % 2);
+            return call;
+        };
+        Stereo out(in.size(), 0.0f);
+        const float* syn = format_.windows->synthesis_ratio;
+        if (!blocks.empty()) gate.split_ahead(call_on(0));
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            if (k + 1 < blocks.size()) gate.split_ahead(call_on(k + 1));
+            gate.process(call_on(k));
+            for (int i = 0; i < frames(); ++i) {
+                const int64_t f = starts[k] + i;
+                if (f < 0 || f >= count) continue;
+                out[2 * f] += blocks[k][static_cast<std::size_t>(i)] * syn[i];
+                out[2 * f + 1] += blocks[k][kChannelStride + static_cast<std::size_t>(i)] * syn[i];
+            }
+        }
+        return out;
+    };
+    for (const GateVariant& v : kGateVariants) {
+        SCOPED_TRACE(v.name);
+        take(v);
+        const Stereo in = programme();
+        NoiseGate in_process, ahead(2);
+        prepare(in_process);
+        prepare(ahead);
+        const Stereo expected = gate_stream(in_process, in, v.subtract);
+        const Stereo got = ahead_stream(ahead, in, v.subtract);
+        EXPECT_TRUE(same_floats(got, expected))
+            << "largest difference " << worst_difference(got, expected, 0, in.size() / 2);
+
+        // Blocks of half the set-up step's size, then at another rate:
+        // the gate takes their layout in process, and again for the
+        // set-up's geometry after each (the splits its lanes made with the
+        // layout before are not taken).
+        const struct {
+            int order;
+            int overlap;
+            float rate;
+        } other[] = {{v.order - 1, v.overlap / 2, 44100.0f}, {v.order, v.overlap, 48000.0f}};
+        for (const auto& o : other) {
+            SCOPED_TRACE(o.rate + o.order);
+            for (int back = 0; back < 2; ++back) {
+                if (back == 0)
+                    set_format(o.order, o.overlap, o.rate);
+                else
+                    set_format(v.order, v.overlap, 44100.0f);
+                const Stereo e = gate_stream(in_process, in, v.subtract);
+                const Stereo g = ahead_stream(ahead, in, v.subtract);
+                EXPECT_TRUE(same_floats(g, e))
+                    << back << ": largest difference " << worst_difference(g, e, 0, in.size() / 2);
+            }
+        }
     }
 }
 
