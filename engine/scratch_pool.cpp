@@ -1,5 +1,6 @@
 #include "engine/scratch_pool.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/error_slot.h"
@@ -9,13 +10,22 @@ namespace vantrel {
 ScratchPool::ScratchPool()
     : slots_(make_aligned_array<float>(
           static_cast<std::size_t>(kScratchSlotCount + kBigClaimSlots) * kScratchSlotFloats)) {
-    const int64_t total =
-        static_cast<int64_t>(kScratchSlotCount + kBigClaimSlots) * kScratchSlotFloats;
-    for (int64_t i = 0; i < total; ++i) slots_[i] = -1.0f;
     free_stack_.fill(-1);
     ss_inuse_.fill(0);
     ss_last_freed_index_ = -1;
     fallback_ = slots_.get() + static_cast<int64_t>(kScratchSlotCount) * kScratchSlotFloats;
+}
+
+void ScratchPool::fill_slots(int32_t first, int32_t count) {
+    static_assert(kScratchSlotCount + kBigClaimSlots <= 64);
+    for (int32_t i = std::max(first, 0);
+         i < std::min(first + count, kScratchSlotCount + kBigClaimSlots); ++i) {
+        const uint64_t bit = uint64_t{1} << i;
+        if ((filled_ & bit) != 0) continue;
+        filled_ |= bit;
+        float* s = slots_.get() + static_cast<int64_t>(i) * kScratchSlotFloats;
+        std::fill_n(s, kScratchSlotFloats, -1.0f);
+    }
 }
 
 void ScratchPool::reset() {
@@ -46,6 +56,7 @@ int32_t ScratchPool::index_of(const float* s) const {
 
 float* ScratchPool::fail_claim() {
     claim_failed_ = 1;
+    fill_slots(kScratchSlotCount, kBigClaimSlots);
     return fallback_;
 }
 
@@ -113,6 +124,7 @@ float* claimbigf(ScratchPool& pool, int32_t first, int32_t count) {
     }
     for (int32_t i = first; i < first + kBigClaimSlots; ++i)
         pool.ss_inuse_[static_cast<std::size_t>(i)] = 1;
+    pool.fill_slots(first, kBigClaimSlots);
     float* run = pool.slot(first);
     run[kBigClaimFloats - 1] = kBigClaimGuard;
     return run;

@@ -35,8 +35,9 @@ inline constexpr float kBigClaimGuard = 17185.0f;                               
 
 class ScratchPool {
 public:
-    // Fills every slot with -1.0, the free stack with -1, clears the in-use
-    // bytes; stack top -1.
+    // Every slot reads -1.0 (each is filled when it is first handed out or
+    // looked at, so a chain touches only the slots its blocks use), the free
+    // stack holds -1, the in-use bytes are clear; stack top -1.
     ScratchPool();
     ScratchPool(const ScratchPool&) = delete;
     ScratchPool& operator=(const ScratchPool&) = delete;
@@ -52,6 +53,7 @@ public:
 
     // Start of slot `index` (0..31).
     float* slot(int32_t index) {
+        if (((filled_ >> (index & 63)) & 1u) == 0) fill_slots(index, 1);
         return slots_.get() + static_cast<int64_t>(index) * kScratchSlotFloats;
     }
     bool in_use(int32_t index) const { return ss_inuse_[static_cast<std::size_t>(index)] != 0; }
@@ -68,6 +70,9 @@ private:
     // Slot index of a pointer into the slots, or -1 when it points elsewhere.
     int32_t index_of(const float* s) const;
     float* fail_claim();
+    // Writes -1.0 over those of slots first .. first + count - 1 (the
+    // fallback run's six included) that have not been filled yet.
+    void fill_slots(int32_t first, int32_t count);
 
     AlignedArray<float> slots_;                          // 32 slots, then the fallback run
     std::array<int32_t, kScratchSlotCount> free_stack_;  // indices of released slots
@@ -76,6 +81,7 @@ private:
     float* fallback_ = nullptr;                          // six slots after the 32
     uint32_t fallback_runs_ = 0;  // first slots of runs served by the fallback
     uint8_t claim_failed_ = 0;
+    uint64_t filled_ = 0;  // bit i: slot i holds its -1.0 fill (or what was written since)
 };
 
 // Hands out one slot: the last one released, else the first free one found by

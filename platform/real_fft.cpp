@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -12,8 +13,31 @@
 namespace vantrel {
 
 namespace {
-std::mutex& planner_mutex() {
-    static std::mutex m;
+// FFTW's planner serves one caller at a time, in the order they came: a
+// helper making a series of plans beside the set-up releases and retakes it
+// between plans, and a plain mutex would let it take it straight back while
+// the set-up, waiting for a single plan, sleeps until the whole series is
+// done.
+class PlannerLock {
+public:
+    void lock() {
+        const uint32_t ticket = next_.fetch_add(1, std::memory_order_relaxed);
+        for (uint32_t s = serving_.load(std::memory_order_acquire); s != ticket;
+             s = serving_.load(std::memory_order_acquire))
+            serving_.wait(s, std::memory_order_acquire);
+    }
+    void unlock() {
+        serving_.fetch_add(1, std::memory_order_release);
+        serving_.notify_all();
+    }
+
+private:
+    std::atomic<uint32_t> next_{0};
+    std::atomic<uint32_t> serving_{0};
+};
+
+PlannerLock& planner_lock() {
+    static PlannerLock m;
     return m;
 }
 }  // namespace
@@ -32,7 +56,7 @@ struct RealFft::Plans {
 RealFft::RealFft(int n) : n_(n), scale_(1.0f / static_cast<float>(n)), plans_(new Plans) {}
 
 RealFft::~RealFft() {
-    std::lock_guard<std::mutex> lock(planner_mutex());
+    std::lock_guard<PlannerLock> lock(planner_lock());
     for (auto& kind : plans_->plan)
         for (auto& p : kind)
             if (fftwf_plan q = p.load()) fftwf_destroy_plan(q);
@@ -71,7 +95,7 @@ static fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds][2], int n, i
     std::atomic<fftwf_plan>& slot = slots[kind][unaligned ? 1 : 0];
     fftwf_plan p = slot.load(std::memory_order_acquire);
     if (p != nullptr) return p;
-    std::lock_guard<std::mutex> lock(planner_mutex());
+    std::lock_guard<PlannerLock> lock(planner_lock());
     p = slot.load(std::memory_order_relaxed);
     if (p == nullptr) {
         p = make_plan(n, kind, unaligned);

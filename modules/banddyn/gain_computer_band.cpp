@@ -402,7 +402,8 @@ void GainComputerBand::update_level_weights() {
     state_.weight_peq = peq;
     state_.weight_version = q.peq.version;
     state_.weight_length = n;
-    log_curve_to_bins(q.peq, state_.sample_rate, n, state_.peq_bins.data(), 0);
+    // The equaliser curve's bins are read only while it is on.
+    if (peq != 0) log_curve_to_bins(q.peq, state_.sample_rate, n, state_.peq_bins.data(), 0);
     for (int32_t k = 0; k <= n / 2; ++k) {
         const float f = (state_.sample_rate / static_cast<float>(n)) * static_cast<float>(k);
         float w = 1.0f;

@@ -318,8 +318,9 @@ void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
     state_.cached_bass = p.bs1770_bass;
     state_.cached_peq_on = p.peq_on;
     if (p.peq_on != 0) state_.cached_peq_version = peq.version;
-    // Fills bins 0 .. N/2 (the top bin by the same rule as the others).
-    log_curve_to_bins(peq, rate, N, state_.peq_bin_db.data(), 0);
+    // Fills bins 0 .. N/2 (the top bin by the same rule as the others); they
+    // are read only while the equaliser curve is on.
+    if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, state_.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
         const float f = step * static_cast<float>(i);

@@ -106,5 +106,83 @@ TEST(LogCurveToBins, FollowsTheLogGridAndCombineModes) {
     }
 }
 
+// A curve asked for again gives the same bins, and any input that decides
+// the bins, changed after a curve was asked for, gives the bins of the
+// changed input (as worked out with nothing asked for in between), never
+// the earlier curve's; inputs that decide nothing (points past the count,
+// the floor level without the floor) give the earlier bins.
+TEST(LogCurveToBins, ACurveAskedForAgainOrChangedGivesItsOwnBins) {
+    struct Input {
+        EqualizerCurve curve;
+        float rate = 44100.0f;
+        int size = 1024;
+        uint8_t floor_mode = 0;
+    };
+    auto bins_of = [](const Input& in) {
+        std::vector<float> out(static_cast<std::size_t>(std::max(1, in.size / 2)) + 1, -99.0f);
+        log_curve_to_bins(in.curve, in.rate, in.size, out.data(), in.floor_mode);
+        return out;
+    };
+    // Bins of other curves in between, so that what follows is worked out
+    // afresh.
+    auto others = [&bins_of] {
+        for (int i = 0; i < 8; ++i) {
+            Input other;
+            other.curve = flat(static_cast<float>(i) - 20.0f, 8);
+            other.size = 64 + 2 * i;
+            bins_of(other);
+        }
+    };
+    Input base;
+    base.curve = flat(0.0f, 32);
+    for (int i = 16; i < 32; ++i) base.curve.points[static_cast<std::size_t>(i)] = 4.0f;
+    base.curve.level = 1.0f;
+
+    struct Case {
+        const char* change;
+        void (*apply)(Input&);
+        bool same_bins;
+    };
+    const Case cases[] = {
+        {"nothing", [](Input&) {}, true},
+        {"one point", [](Input& in) { in.curve.points[20] = -3.0f; }, false},
+        {"the first point", [](Input& in) { in.curve.points[0] = 2.0f; }, false},
+        {"a point past the count", [](Input& in) { in.curve.points[40] = 9.0f; }, true},
+        {"the point count", [](Input& in) { in.curve.point_count = 24; }, false},
+        {"the combine mode", [](Input& in) { in.curve.end_marker = 1; }, false},
+        {"the rate", [](Input& in) { in.rate = 48000.0f; }, false},
+        {"the size", [](Input& in) { in.size = 2048; }, false},
+        {"the floor on", [](Input& in) { in.floor_mode = 1; }, false},
+        {"the floor level, floor off", [](Input& in) { in.curve.level = 3.0f; }, true},
+        {"the floor level, floor on",
+         [](Input& in) {
+             in.floor_mode = 1;
+             in.curve.level = 3.0f;
+         },
+         false},
+    };
+    others();
+    const std::vector<float> base_bins = bins_of(base);
+    Input floor_on = base;
+    floor_on.floor_mode = 1;
+    others();
+    const std::vector<float> floor_on_bins = bins_of(floor_on);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Input changed = base;
+        c.apply(changed);
+        others();
+        const std::vector<float> fresh = bins_of(changed);
+        // Each asked for right after the other.
+        EXPECT_EQ(bins_of(base), base_bins);
+        EXPECT_EQ(bins_of(floor_on), floor_on_bins);
+        EXPECT_EQ(bins_of(changed), fresh);
+        EXPECT_EQ(bins_of(base), base_bins);
+        EXPECT_EQ(bins_of(changed), fresh) << "asked for twice";
+        EXPECT_EQ(fresh == base_bins, c.same_bins);
+    }
+    EXPECT_NE(floor_on_bins, base_bins);
+}
+
 }  // namespace
 }  // namespace vantrel

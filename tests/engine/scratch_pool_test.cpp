@@ -42,6 +42,44 @@ TEST_F(ScratchPoolTest, StartsFilledWithMinusOneAndAllFree) {
     EXPECT_EQ(pool().slot(1) - pool().slot(0), 37184);
 }
 
+// What a claim hands out reads -1.0 over its whole length the first time,
+// however the pool was used before (the slots are filled as they are first
+// handed out), and a slot keeps what a block wrote into it when it is
+// handed out again.
+TEST_F(ScratchPoolTest, WhatAClaimHandsOutFirstReadsMinusOneAndThenKeepsItsContents) {
+    auto all_minus_one = [](const float* p, int floats) {
+        for (int i = 0; i < floats; ++i)
+            if (p[i] != -1.0f) return false;
+        return true;
+    };
+    ScratchPool fresh;  // only claims touch this pool
+    fresh.reset();
+    float* a = claim_ss(fresh);
+    EXPECT_TRUE(all_minus_one(a, kScratchSlotFloats)) << "a single slot";
+    for (int i = 0; i < kScratchSlotFloats; ++i) a[i] = 3.0f;
+    EXPECT_EQ(release_ss(fresh, a), 0);
+    EXPECT_EQ(claim_ss(fresh), a);
+    EXPECT_EQ(a[0], 3.0f) << "written, released and handed out again";
+    EXPECT_EQ(a[kScratchSlotFloats - 1], 3.0f);
+    // A six-slot run beside slots already filled: all -1 but its guard.
+    float* b = claim_ss(fresh);
+    float* run = claimbigf(fresh, 4, 6);
+    ASSERT_NE(run, nullptr);
+    EXPECT_FALSE(fresh.is_fallback(run));
+    EXPECT_TRUE(all_minus_one(b, kScratchSlotFloats));
+    EXPECT_TRUE(all_minus_one(run, kBigClaimFloats - 1)) << "a six-slot run";
+    EXPECT_EQ(run[kBigClaimFloats - 1], kBigClaimGuard);
+    releasebigf(fresh, 4, 6);
+    // The fallback run of an exhausted pool.
+    std::vector<float*> held;
+    while (held.size() < static_cast<std::size_t>(kScratchSlotCount) - 2)
+        held.push_back(claim_ss(fresh));
+    float* extra = claim_ss(fresh);
+    ASSERT_TRUE(fresh.is_fallback(extra));
+    EXPECT_TRUE(all_minus_one(extra, kBigClaimFloats)) << "the fallback run";
+    EXPECT_EQ(asserts(), Lines{"claim_ss: result != NULL"});
+}
+
 TEST_F(ScratchPoolTest, ClaimsScanUpwardAndReuseTheLastReleasedSlot) {
     pool().reset();
     float* a = claim_ss(pool());

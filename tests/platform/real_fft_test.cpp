@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -220,6 +221,39 @@ TEST(RealFft, OneSetUpRunFromManyThreadsAtOnceGivesOneResult) {
     for (auto& th : threads) th.join();
     fft->forward(x.data(), ref.data());
     for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], ref) << "thread " << t;
+}
+
+TEST(RealFft, PlansAskedForDuringASeriesOfPlansAreMadeInTheirTurn) {
+    // A helper makes a long series of plans, taking the planner for each in
+    // turn; a set-up that asks for a few plans meanwhile gets each after the
+    // plan under way, not after the whole series.
+    constexpr int kSeries = 96;
+    constexpr int kWanted = 8;
+    std::vector<std::unique_ptr<RealFft>> series;
+    for (int i = 0; i < kSeries; ++i) series.push_back(RealFft::create(2048 + 32 * i));
+    std::atomic<int> made{0};
+    std::atomic<bool> first_made{false};
+    std::thread helper([&] {
+        for (auto& fft : series) {
+            fft->prepare_aligned_plans();
+            made.fetch_add(1);
+            if (!first_made.exchange(true)) first_made.notify_all();
+        }
+    });
+    first_made.wait(false);
+    for (int i = 0; i < kWanted; ++i) {
+        const int n = 3000 + 2 * i;
+        auto wanted = RealFft::create(n);
+        ASSERT_NE(wanted, nullptr);
+        const auto x = noise(n, 9);
+        std::vector<float> s(static_cast<std::size_t>(n) + 2);
+        wanted->forward(x.data(), s.data());
+        EXPECT_EQ(wanted->plans_made(), 1);
+    }
+    const int made_before = made.load();
+    helper.join();
+    // In turn: about one of the helper's plans per plan asked for.
+    EXPECT_LT(made_before, kSeries / 3);
 }
 
 TEST(RealFft, RejectsLengthsItCannotPlan) {

@@ -682,6 +682,28 @@ TEST_F(GainBand, ASetUpGivenTheGeometryBuildsTheTablesTheBlocksRead) {
     EXPECT_GT(b.state().level_weights[static_cast<std::size_t>(bin_2k)], 1.0f);
 }
 
+TEST_F(GainBand, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStart) {
+    // The level weighting's equaliser curve is only worked out while it is
+    // on: a band set up first without it, then with it, must weigh the bins
+    // exactly as a band set up with it from the start (and unlike one
+    // without it, so the curve is seen at all).
+    params.bs1770_head = 1;
+    params.peq.reset();
+    params.peq.point_count = 64;
+    for (int32_t i = 32; i < 64; ++i) params.peq.points[static_cast<std::size_t>(i)] = 6.0f;
+    params.peq.version = 3;
+    params.peq_on = 0;
+    GainComputerBand later(&settings, &params);
+    later.prepare(settings, params, &format);
+    const auto without = later.state().level_weights;
+    params.peq_on = 1;
+    later.prepare(settings, params, &format);
+    GainComputerBand fresh(&settings, &params);
+    fresh.prepare(settings, params, &format);
+    EXPECT_EQ(later.state().level_weights, fresh.state().level_weights);
+    EXPECT_NE(later.state().level_weights, without);
+}
+
 TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {
     auto b = band();
     start_block(*b);

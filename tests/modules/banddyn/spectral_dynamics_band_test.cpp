@@ -141,6 +141,27 @@ TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
     EXPECT_EQ(set_up->state().bin_weight, framed->state().bin_weight);
 }
 
+TEST_F(SpectralBandTest, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStart) {
+    // The bin weighting's equaliser curve is only worked out while it is on:
+    // a band set up first without it, then with it, weighs the bins as one
+    // set up with it from the start, and unlike one without it.
+    params_.bs1770_bass = 1;
+    params_.peq.reset();
+    params_.peq.point_count = 64;
+    for (int32_t i = 32; i < 64; ++i) params_.peq.points[static_cast<std::size_t>(i)] = 6.0f;
+    params_.peq.version = 3;
+    params_.peq_on = 0;
+    auto later = make_band();
+    later->prepare(settings_, params_, &format_);
+    const auto without = later->state().bin_weight;
+    params_.peq_on = 1;
+    later->prepare(settings_, params_, &format_);
+    auto fresh = make_band();
+    fresh->prepare(settings_, params_, &format_);
+    EXPECT_EQ(later->state().bin_weight, fresh->state().bin_weight);
+    EXPECT_NE(later->state().bin_weight, without);
+}
+
 TEST_F(SpectralBandTest, ChannelLinkingCases) {
     struct Row {
         int32_t detection;
