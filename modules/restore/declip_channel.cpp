@@ -48,6 +48,11 @@ void peak_levels(const int32_t* h, int32_t threshold, int32_t& negative, int32_t
 
 bool same_sign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.0f && b < 0.0f); }
 
+// x[i] *= scale for n samples: the single multiply of the scaled inverse.
+void scale_samples(float* x, int32_t n, float scale) {
+    for (int32_t i = 0; i < n; ++i) x[i] *= scale;
+}
+
 // Soft thresholding of the bins 0 .. half of a packed spectrum: each
 // magnitude m loses `floor_t`, is divided by `norm` and grows by at most g:
 // factor = min(g, max(1e-10, m - floor_t) / m / norm), m = max(1e-10, |X|).
@@ -394,7 +399,7 @@ void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     // The tilt search: the block's own spectrum.
     std::copy_n(weighted, N, X);
     fft->forward(X, X);
-    tilt_measurement_ = search_.measure(X, order, y, tilt_settings_);
+    tilt_measurement_ = search_.measure(X, order, y, tilt_settings_, estimate_.get());
 }
 
 void DeclipperChannel::settle_block() {
@@ -412,24 +417,32 @@ void DeclipperChannel::settle_block() {
     float* y = detilted.get();
     const float* X = spectrum_.get();
 
-    // The estimate moves; the block with the tilt removed.
+    // The estimate moves; the block with the tilt removed. From 512 points
+    // on the rotated spectrum goes to a buffer of its own and is transformed
+    // into the block (the in-place floats without FFTW's copy).
     const InputTiltResult tilt =
         history.tilt.advance(tilt_measurement_, order, tilt_settings_, hop);
     marking_allowed_ = tilt.marking_allowed;
     {
+        float* r = N >= kOutOfPlaceInverseSize ? estimate_.get() : y;
         const float a = tilt.angle * kPi;
         const float co = std::cos(a);
         const float si = std::sin(a);
-        y[0] = X[0];
-        y[1] = X[1];
+        r[0] = X[0];
+        r[1] = X[1];
         for (int32_t k = 1; k <= N / 2; ++k) {
             const float re = X[2 * k];
             const float im = X[2 * k + 1];
-            y[2 * k] = re * co + im * si;
-            y[2 * k + 1] = im * co - re * si;
+            r[2 * k] = re * co + im * si;
+            r[2 * k + 1] = im * co - re * si;
         }
-        y[N + 1] = 0.0f;
-        fft->inverse(y, y);
+        r[N + 1] = 0.0f;
+        if (r != y) {
+            fft->inverse_unscaled_destroying(r, y);
+            scale_samples(y, N, fft->scale());
+        } else {
+            fft->inverse(y, y);
+        }
     }
 
     // This block's slot of the long-term ring.
@@ -485,14 +498,25 @@ void DeclipperChannel::mark_block() {
     const float Q = levels_.peak_neg;
 
     // The short-term histograms of the block.
+    // A sample counts in bin 0 of the side it is not on: those counts are
+    // kept apart and added once (not one increment of the same bin per
+    // sample).
     hist_pos_.fill(0);
     hist_neg_.fill(0);
-    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) {
+    int32_t above = 0, below = 0, interior = 0;
+    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i, ++interior) {
         const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins,
                                             kDeclipHistogramBins);
-        ++hist_pos_[static_cast<std::size_t>(std::clamp(k, 0, kDeclipHistogramBins - 1))];
-        ++hist_neg_[static_cast<std::size_t>(std::clamp(-k, 0, kDeclipHistogramBins - 1))];
+        if (k > 0) {
+            ++above;
+            ++hist_pos_[static_cast<std::size_t>(std::min(k, kDeclipHistogramBins - 1))];
+        } else if (k < 0) {
+            ++below;
+            ++hist_neg_[static_cast<std::size_t>(std::min(-k, kDeclipHistogramBins - 1))];
+        }
     }
+    hist_pos_[0] += interior - above;
+    hist_neg_[0] += interior - below;
 
     // Relative levels, none below the absolute floor.
     const float f = dc_.DcNotBel - 1.0f;
@@ -575,6 +599,7 @@ void DeclipperChannel::mark_block() {
     // Runs that do not look clipped lose their marks.
     int32_t start[3] = {-1, -1, -1};
     for (int32_t i = 0; i < N; ++i) {
+        if (marks[i] == 0 && start[1] < 0 && start[2] < 0) continue;  // outside every run
         for (int32_t m = 1; m <= 2; ++m) {
             if (marks[i] == m) {
                 if (start[m] < 0) start[m] = i;
@@ -837,7 +862,16 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
     fft.forward(o, o);
     fft.forward(reference, temp);
     clamp_bins_to_reference(o, temp, N, gain_limit);
-    fft.inverse(o, o);
+    // From 512 points on the limited block goes to a buffer of its own (the
+    // in-place floats without FFTW's copy); `output` is written again below.
+    if (N >= kOutOfPlaceInverseSize) {
+        float* z = estimate_.get();
+        fft.inverse_unscaled_destroying(o, z);
+        scale_samples(z, N, fft.scale());
+        o = z;
+    } else {
+        fft.inverse(o, o);
+    }
     float* fb = frame_buffer_.get();
     const float* w256 = frame_windows_[0].get();
     if (N > 256) clamp_frames_to_reference(temp, N, o, copy, fb, 1.0f, w256);
@@ -854,10 +888,10 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
         const float ratio =
             std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
         if (ratio < 6.0f)
-            clamp_frames_to_reference(temp, N, fb, block, o,
+            clamp_frames_to_reference(temp, N, fb, block, output,
                                       ratio * (1.0f + level2) / (1.0f + level1), w256);
         else
-            std::copy_n(fb, N, o);
+            std::copy_n(fb, N, output);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <emmintrin.h>
 #include <immintrin.h>
@@ -18,6 +19,10 @@ constexpr int32_t kMaxHalvings = 28;
 constexpr float kNoRange = 131072.0f;  // start of the running minimum
 constexpr float kCheckOffset = 0.25f;  // 45 degrees either side of the best angle
 constexpr float kShapeTolerance = 0.03f;
+// From this size on an inverse from another buffer gives the in-place floats.
+constexpr int32_t kDestroyingInverseSize = 512;
+
+bool fft_aligned(const float* p) { return reinterpret_cast<std::uintptr_t>(p) % 64 == 0; }
 
 // Whether a curve over the sorted table rises (or falls) somewhere and never
 // turns back after its first such step; `turn` receives the angle of the later
@@ -81,12 +86,18 @@ __attribute__((target("avx"))) int32_t extremes_avx(const float* x, int32_t i, i
 
 }  // namespace
 
-RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle) {
+RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle,
+                                 float* work) {
     const int32_t n = int32_t{1} << order;
     RotatedExtremes e;
     if (n < 68) return e;
     const RealFft* fft = fft_spec(order);
     if (fft == nullptr) return e;
+    // The rotated spectrum goes to `work` where its inverse into `out` gives
+    // the in-place floats (FFTW's alignment, 512 samples on).
+    float* const result = out;
+    if (work != nullptr && n >= kDestroyingInverseSize && fft_aligned(work) && fft_aligned(out))
+        out = work;
     const float a = angle * kPi;
     const float co = std::cos(a);
     const float si = std::sin(a);
@@ -116,7 +127,12 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     // The extremes of the unscaled inverse, scaled once: the scale 1/N is
     // positive and rounding keeps order, so these are the extremes of the
     // scaled samples.
-    fft->inverse_unscaled(out, out);
+    if (out != result) {
+        fft->inverse_unscaled_destroying(out, result);
+        out = result;
+    } else {
+        fft->inverse_unscaled(out, out);
+    }
     // The extremes do not depend on the order they are taken in.
     __m128 hi = _mm_setzero_ps(), lo = _mm_setzero_ps();
     int32_t i = 32;
@@ -155,8 +171,8 @@ void InputTiltEstimator::reset() {
 }
 
 InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order,
-                                                   float* scratch, float angle) {
-    const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle);
+                                                   float* scratch, float angle, float* work) {
+    const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle, work);
     Entry e{angle, x.largest - x.smallest, x.largest, x.smallest};
     if (count_ < kMaxEntries) table_[static_cast<std::size_t>(count_++)] = e;
     return e;
@@ -169,7 +185,8 @@ InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order,
 
 InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order,
                                                             float* scratch,
-                                                            const InputTiltSettings& s) {
+                                                            const InputTiltSettings& s,
+                                                            float* work) {
     Measurement result;
     count_ = 0;
     if (!s.measure) return result;
@@ -180,14 +197,14 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     const float centre = (s.maximum + s.minimum) / 2.0f;
     const int32_t halvings =
         truncate_to_range(std::log2(std::max(1.0f, 720.0f * half_range)), 0, kMaxHalvings);
-    eval(spectrum, order, scratch, centre);
+    eval(spectrum, order, scratch, centre, work);
     bool valid = true;
     float best = centre;
     float best_range = 0.0f;
     float step = half_range;
     for (int32_t k = 0; k < halvings; ++k) {
-        eval(spectrum, order, scratch, best - step);
-        eval(spectrum, order, scratch, best + step);
+        eval(spectrum, order, scratch, best - step, work);
+        eval(spectrum, order, scratch, best + step, work);
         step /= 2.0f;
         float running = kNoRange;
         for (int32_t i = 0; i < count_; ++i) {
@@ -202,8 +219,8 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     }
 
     // Sharpness: how much worse the block looks 45 degrees to either side.
-    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset);
-    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset);
+    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset, work);
+    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset, work);
     float contributions = 0.0f;
     for (const Entry* side : {&left, &right}) {
         if (side->range <= 1.1f * best_range)

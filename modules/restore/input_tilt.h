@@ -45,8 +45,12 @@ struct RotatedExtremes {
 // Nyquist bin unchanged) into `out` (N + 2 floats), transforms it back in
 // place (left unscaled: N times the rotated block) and returns the largest
 // and smallest sample of the rotated block over the samples 32 to N - 33,
-// both started at 0. N < 68 gives (0, 0).
-RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle);
+// both started at 0. N < 68 gives (0, 0). With `work` (another N + 2
+// floats; 64-byte aligned, as `out`) blocks of 512 samples on are rotated
+// there and transformed into `out`, which spares FFTW the copy of its
+// in-place inverse and gives the same floats.
+RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle,
+                                 float* work = nullptr);
 
 // The estimate of one channel, kept from block to block.
 class InputTiltEstimator {
@@ -78,9 +82,10 @@ public:
         float best = 0.0f;
         float sharpness = 0.0f;
     };
-    // The search alone: fills the table, leaves the estimate.
+    // The search alone: fills the table, leaves the estimate. `work`, when
+    // given, is rotated_extremes' second buffer.
     Measurement measure(const float* spectrum, int32_t order, float* scratch,
-                        const InputTiltSettings& s);
+                        const InputTiltSettings& s, float* work = nullptr);
     // Moves the estimate by a block's measurement (in block order).
     InputTiltResult advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
                             int32_t hop = kDefaultHop);
@@ -92,7 +97,7 @@ public:
     int32_t table_size() const { return count_; }
 
 private:
-    Entry eval(const float* spectrum, int32_t order, float* scratch, float angle);
+    Entry eval(const float* spectrum, int32_t order, float* scratch, float angle, float* work);
 
     float estimate_ = 0.0f;
     bool first_ = true;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/fft_specs.h"
+#include "platform/memory.h"
 #include "tests/modules/restore/declip_fixture.h"
 
 namespace vantrel {
@@ -125,6 +127,56 @@ TEST_F(InputTilt, RunsOfBlocksWithoutMeasurementStayFinite) {
     for (int i = 0; i < 20000; ++i) e.update(spec.data(), 8, scratch.data(), s);
     EXPECT_TRUE(std::isfinite(e.estimate()));
     EXPECT_LE(std::fabs(e.estimate()), 0.5f);
+}
+
+// The search with a second buffer (the rotated spectrum transformed from
+// there) keeps every float of the search in one buffer: the same table,
+// angle and sharpness at every size, on and off FFTW's alignment.
+TEST_F(InputTilt, ASecondBufferGivesTheSameSearchToTheLastBit) {
+    struct Case {
+        int32_t order;
+        float tilt;
+        double peak;
+        double clip;
+    };
+    const Case cases[] = {
+        {8, 0.1f, 26000.0, 16384.0},  {9, -0.17f, 26000.0, 16384.0}, {10, 0.05f, 30000.0, 9000.0},
+        {11, 0.0f, 20000.0, 19000.0}, {12, 0.2f, 26000.0, 16384.0},  {12, -0.1f, 1500.0, 1000.0},
+    };
+    constexpr int32_t kStride = 4224;  // 4098 floats and more, a multiple of 64 bytes
+    auto plain_store = make_aligned_array<float>(kStride);
+    auto work_store = make_aligned_array<float>(2 * kStride);
+    for (const Case& c : cases) {
+        for (int32_t offset : {0, 1}) {  // 1: a work buffer off FFTW's alignment
+            SCOPED_TRACE(::testing::Message()
+                         << "order " << c.order << " tilt " << c.tilt << " offset " << offset);
+            const auto spec = clipped_sine_spectrum(c.order, c.tilt, c.peak, c.clip);
+            InputTiltSettings s;
+            InputTiltEstimator plain, second;
+            float* out = work_store.get();
+            float* work = work_store.get() + kStride + offset;
+            const auto a = plain.measure(spec.data(), c.order, plain_store.get(), s);
+            const auto b = second.measure(spec.data(), c.order, out, s, work);
+            EXPECT_EQ(a.valid, b.valid);
+            EXPECT_EQ(a.marking_allowed, b.marking_allowed);
+            EXPECT_EQ(0, std::memcmp(&a.best, &b.best, sizeof a.best));
+            EXPECT_EQ(0, std::memcmp(&a.sharpness, &b.sharpness, sizeof a.sharpness));
+            ASSERT_EQ(plain.table_size(), second.table_size());
+            ASSERT_GT(plain.table_size(), 0);
+            EXPECT_EQ(0, std::memcmp(plain.table(), second.table(),
+                                     sizeof(InputTiltEstimator::Entry) *
+                                         static_cast<std::size_t>(plain.table_size())));
+            // The rotated block itself, sample for sample.
+            const int32_t n = 1 << c.order;
+            const RotatedExtremes x =
+                rotated_extremes(spec.data(), c.order, plain_store.get(), 0.13f);
+            const RotatedExtremes y = rotated_extremes(spec.data(), c.order, out, 0.13f, work);
+            EXPECT_EQ(x.largest, y.largest);
+            EXPECT_EQ(x.smallest, y.smallest);
+            EXPECT_EQ(0, std::memcmp(plain_store.get(), out,
+                                     sizeof(float) * static_cast<std::size_t>(n)));
+        }
+    }
 }
 
 }  // namespace
