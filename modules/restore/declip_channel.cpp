@@ -76,11 +76,26 @@ int32_t shrink_bins_sse(float* X, int32_t half, float floor_t, float norm, float
 #if defined(__x86_64__) || defined(__i386__)
 // Four bins at a time where the processor has AVX (the divisions and square
 // roots dominate the declip passes).
+// Eight bins a step take each magnitude and factor once (the four-bin
+// step makes each twice, in the lanes of its real and imaginary part): the
+// sums of squares are paired by a horizontal add (re^2 + im^2, the same
+// value), the factors spread back to both parts of their bin.
 __attribute__((target("avx"))) int32_t shrink_bins_avx(float* X, int32_t half, float floor_t,
                                                        float norm, float g) {
     const __m256 tiny = _mm256_set1_ps(1e-10f), ft = _mm256_set1_ps(floor_t),
                  nv = _mm256_set1_ps(norm), gv = _mm256_set1_ps(g);
     int32_t k = 0;
+    for (; k + 7 < half + 1; k += 8) {
+        const __m256 a = _mm256_loadu_ps(X + 2 * k);      // bins k .. k + 3
+        const __m256 b = _mm256_loadu_ps(X + 2 * k + 8);  // bins k + 4 .. k + 7
+        // Bins k, k+1, k+4, k+5 | k+2, k+3, k+6, k+7.
+        const __m256 p = _mm256_hadd_ps(_mm256_mul_ps(a, a), _mm256_mul_ps(b, b));
+        const __m256 m = _mm256_max_ps(_mm256_sqrt_ps(p), tiny);
+        const __m256 q = _mm256_min_ps(
+            _mm256_div_ps(_mm256_div_ps(_mm256_max_ps(_mm256_sub_ps(m, ft), tiny), m), nv), gv);
+        _mm256_storeu_ps(X + 2 * k, _mm256_mul_ps(a, _mm256_unpacklo_ps(q, q)));
+        _mm256_storeu_ps(X + 2 * k + 8, _mm256_mul_ps(b, _mm256_unpackhi_ps(q, q)));
+    }
     for (; k + 3 < half + 1; k += 4) {
         const __m256 v = _mm256_loadu_ps(X + 2 * k);
         const __m256 sq = _mm256_mul_ps(v, v);
@@ -100,6 +115,8 @@ bool has_avx() {
 }
 #endif
 
+}  // namespace
+
 void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g) {
     int32_t k = 0;
 #if defined(__x86_64__) || defined(__i386__)
@@ -114,8 +131,6 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
         X[2 * k + 1] = im * factor;
     }
 }
-
-}  // namespace
 
 DeclipperHistory::DeclipperHistory(bool declip) {
     ring_sum = make_aligned_array<int32_t>(kDeclipRingBins);
@@ -323,34 +338,38 @@ void DeclipperChannel::build_veil(const float* y) {
     float* vn = veil_neg.get();
     // The positive and the negative veil follow the block side by side (each
     // its own recursion, in the same order): forwards from silence, then
-    // backwards from where the forward run ended.
+    // backwards from where the forward run ended. A decay that restarts
+    // becomes min(dn, ds + u), else min(dn, d + u): both are made before the
+    // comparison picks one, which keeps the addition off the recursion's
+    // critical path (the same floats as restarting, then adding).
+    const float restarted = std::min(dn, ds + u);
     float v = 0.0f, w = 0.0f;
     float d = dn, e = dn;
     for (int32_t i = 0; i < N; ++i) {
         const float c = v * d;
         const float b = w * e;
-        if (y[i] > c) d = ds;
-        if (y[i] < b) e = ds;
+        const float dk = std::min(dn, d + u);
+        const float ek = std::min(dn, e + u);
+        d = y[i] > c ? restarted : dk;
+        e = y[i] < b ? restarted : ek;
         v = std::max(y[i], c);
         w = std::min(y[i], b);
         vp[i] = v;
         vn[i] = w;
-        d = std::min(dn, d + u);
-        e = std::min(dn, e + u);
     }
     d = dn;
     e = dn;
     for (int32_t i = N - 1; i >= 0; --i) {
         const float c = v * d;
         const float b = w * e;
-        if (vp[i] > c) d = ds;
-        if (vn[i] < b) e = ds;
+        const float dk = std::min(dn, d + u);
+        const float ek = std::min(dn, e + u);
+        d = vp[i] > c ? restarted : dk;
+        e = vn[i] < b ? restarted : ek;
         v = std::max(vp[i], c);
         w = std::min(vn[i], b);
         vp[i] = v;
         vn[i] = w;
-        d = std::min(dn, d + u);
-        e = std::min(dn, e + u);
     }
 }
 
@@ -683,10 +702,13 @@ DeclipperChannel::InputSpectrum DeclipperChannel::analyse_input(const RealFft& f
     const float* Wr = weights.reciprocal_output_window;
     float* X = spectrum_.get();
     InputSpectrum summary;
-    std::copy_n(input, N, X);
     float P = 1.0f;
     for (int32_t i = 0; i < N; ++i) P = std::max(P, std::fabs(input[i]) * Wr[i]);
     summary.peak = P;
+    // Without gaps no pass runs and no sample changes, which rejects the
+    // block whatever the strength: only the peak is read then.
+    if (gap_count_ == 0) return summary;
+    std::copy_n(input, N, X);
     fft.forward(X, X);
     const int32_t half = N / 2;
     auto power = [&](int32_t k) { return X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1]; };
@@ -845,7 +867,7 @@ uint8_t DeclipperChannel::restoration_accepted(const float* input, const float* 
 void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block,
                                           const float* reference, float* output, float* copy,
                                           float* temp, float gain_limit, int32_t overlap_a,
-                                          int32_t overlap_b) {
+                                          int32_t overlap_b, uint8_t accepted) {
     const int32_t N = geometry_.size;
     const uint8_t* rel = reliable.get();
     float* o = output;
@@ -884,7 +906,8 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
         level2 = std::max(level2, restored[i]);
     }
     display_levels = {level1, level2};
-    if (N > 256) {
+    // A block that is not used needs only its levels.
+    if (N > 256 && accepted) {
         const float ratio =
             std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
         if (ratio < 6.0f)
@@ -913,7 +936,7 @@ uint8_t DeclipperChannel::declip_finish(const float* block, const float* input, 
     const uint8_t accepted = restoration_accepted(input, output, summary.strength);
     // Spectral limits against the input: the whole block, then its frames.
     limit_to_reference(*fft, block, reference, output, copy, temp, gain_limit, overlap_a,
-                       overlap_b);
+                       overlap_b, accepted);
     return accepted;
 }
 
