@@ -633,13 +633,19 @@ void DeclipperChannel::mark_block() {
     const float* vp = veil_pos.get();
     const float* vn = veil_neg.get();
     const float margin = dc_.DcVeiMar;
+    // The rules in their order as selects on the sample's mark, which the
+    // compiler can take several samples at a time.
+    const bool allowed = marking_allowed_;
+    const bool maybe = dc_.DcDynMay != 0;
     for (int32_t i = 0; i < N; ++i) {
         const float v = y[i];
-        if (marking_allowed_ && v >= Dp) marks[i] = 1;
-        if (dc_.DcDynMay && v > 0.0f && v < Mp2) marks[i] = 0;
-        if (marking_allowed_ && v <= -Dn) marks[i] = 2;
-        if (dc_.DcDynMay && v > -Mn2 && v < 0.0f) marks[i] = 0;
-        if (vn[i] * margin < v && v < vp[i] * margin) marks[i] = 0;
+        int32_t m = marks[i];
+        m = (allowed && v >= Dp) ? 1 : m;
+        m = (maybe && v > 0.0f && v < Mp2) ? 0 : m;
+        m = (allowed && v <= -Dn) ? 2 : m;
+        m = (maybe && v > -Mn2 && v < 0.0f) ? 0 : m;
+        m = (vn[i] * margin < v && v < vp[i] * margin) ? 0 : m;
+        marks[i] = m;
     }
 }
 
