@@ -48,6 +48,11 @@ void peak_levels(const int32_t* h, int32_t threshold, int32_t& negative, int32_t
 
 bool same_sign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.0f && b < 0.0f); }
 
+// x[i] *= scale for n samples: the single multiply of the scaled inverse.
+void scale_samples(float* x, int32_t n, float scale) {
+    for (int32_t i = 0; i < n; ++i) x[i] *= scale;
+}
+
 // Soft thresholding of the bins 0 .. half of a packed spectrum: each
 // magnitude m loses `floor_t`, is divided by `norm` and grows by at most g:
 // factor = min(g, max(1e-10, m - floor_t) / m / norm), m = max(1e-10, |X|).
@@ -71,11 +76,26 @@ int32_t shrink_bins_sse(float* X, int32_t half, float floor_t, float norm, float
 #if defined(__x86_64__) || defined(__i386__)
 // Four bins at a time where the processor has AVX (the divisions and square
 // roots dominate the declip passes).
+// Eight bins a step take each magnitude and factor once (the four-bin
+// step makes each twice, in the lanes of its real and imaginary part): the
+// sums of squares are paired by a horizontal add (re^2 + im^2, the same
+// value), the factors spread back to both parts of their bin.
 __attribute__((target("avx"))) int32_t shrink_bins_avx(float* X, int32_t half, float floor_t,
                                                        float norm, float g) {
     const __m256 tiny = _mm256_set1_ps(1e-10f), ft = _mm256_set1_ps(floor_t),
                  nv = _mm256_set1_ps(norm), gv = _mm256_set1_ps(g);
     int32_t k = 0;
+    for (; k + 7 < half + 1; k += 8) {
+        const __m256 a = _mm256_loadu_ps(X + 2 * k);      // bins k .. k + 3
+        const __m256 b = _mm256_loadu_ps(X + 2 * k + 8);  // bins k + 4 .. k + 7
+        // Bins k, k+1, k+4, k+5 | k+2, k+3, k+6, k+7.
+        const __m256 p = _mm256_hadd_ps(_mm256_mul_ps(a, a), _mm256_mul_ps(b, b));
+        const __m256 m = _mm256_max_ps(_mm256_sqrt_ps(p), tiny);
+        const __m256 q = _mm256_min_ps(
+            _mm256_div_ps(_mm256_div_ps(_mm256_max_ps(_mm256_sub_ps(m, ft), tiny), m), nv), gv);
+        _mm256_storeu_ps(X + 2 * k, _mm256_mul_ps(a, _mm256_unpacklo_ps(q, q)));
+        _mm256_storeu_ps(X + 2 * k + 8, _mm256_mul_ps(b, _mm256_unpackhi_ps(q, q)));
+    }
     for (; k + 3 < half + 1; k += 4) {
         const __m256 v = _mm256_loadu_ps(X + 2 * k);
         const __m256 sq = _mm256_mul_ps(v, v);
@@ -95,6 +115,8 @@ bool has_avx() {
 }
 #endif
 
+}  // namespace
+
 void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g) {
     int32_t k = 0;
 #if defined(__x86_64__) || defined(__i386__)
@@ -109,8 +131,6 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
         X[2 * k + 1] = im * factor;
     }
 }
-
-}  // namespace
 
 DeclipperHistory::DeclipperHistory(bool declip) {
     ring_sum = make_aligned_array<int32_t>(kDeclipRingBins);
@@ -318,34 +338,38 @@ void DeclipperChannel::build_veil(const float* y) {
     float* vn = veil_neg.get();
     // The positive and the negative veil follow the block side by side (each
     // its own recursion, in the same order): forwards from silence, then
-    // backwards from where the forward run ended.
+    // backwards from where the forward run ended. A decay that restarts
+    // becomes min(dn, ds + u), else min(dn, d + u): both are made before the
+    // comparison picks one, which keeps the addition off the recursion's
+    // critical path (the same floats as restarting, then adding).
+    const float restarted = std::min(dn, ds + u);
     float v = 0.0f, w = 0.0f;
     float d = dn, e = dn;
     for (int32_t i = 0; i < N; ++i) {
         const float c = v * d;
         const float b = w * e;
-        if (y[i] > c) d = ds;
-        if (y[i] < b) e = ds;
+        const float dk = std::min(dn, d + u);
+        const float ek = std::min(dn, e + u);
+        d = y[i] > c ? restarted : dk;
+        e = y[i] < b ? restarted : ek;
         v = std::max(y[i], c);
         w = std::min(y[i], b);
         vp[i] = v;
         vn[i] = w;
-        d = std::min(dn, d + u);
-        e = std::min(dn, e + u);
     }
     d = dn;
     e = dn;
     for (int32_t i = N - 1; i >= 0; --i) {
         const float c = v * d;
         const float b = w * e;
-        if (vp[i] > c) d = ds;
-        if (vn[i] < b) e = ds;
+        const float dk = std::min(dn, d + u);
+        const float ek = std::min(dn, e + u);
+        d = vp[i] > c ? restarted : dk;
+        e = vn[i] < b ? restarted : ek;
         v = std::max(vp[i], c);
         w = std::min(vn[i], b);
         vp[i] = v;
         vn[i] = w;
-        d = std::min(dn, d + u);
-        e = std::min(dn, e + u);
     }
 }
 
@@ -394,7 +418,7 @@ void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     // The tilt search: the block's own spectrum.
     std::copy_n(weighted, N, X);
     fft->forward(X, X);
-    tilt_measurement_ = search_.measure(X, order, y, tilt_settings_);
+    tilt_measurement_ = search_.measure(X, order, y, tilt_settings_, estimate_.get());
 }
 
 void DeclipperChannel::settle_block() {
@@ -412,24 +436,32 @@ void DeclipperChannel::settle_block() {
     float* y = detilted.get();
     const float* X = spectrum_.get();
 
-    // The estimate moves; the block with the tilt removed.
+    // The estimate moves; the block with the tilt removed. From 512 points
+    // on the rotated spectrum goes to a buffer of its own and is transformed
+    // into the block (the in-place floats without FFTW's copy).
     const InputTiltResult tilt =
         history.tilt.advance(tilt_measurement_, order, tilt_settings_, hop);
     marking_allowed_ = tilt.marking_allowed;
     {
+        float* r = N >= kOutOfPlaceInverseSize ? estimate_.get() : y;
         const float a = tilt.angle * kPi;
         const float co = std::cos(a);
         const float si = std::sin(a);
-        y[0] = X[0];
-        y[1] = X[1];
+        r[0] = X[0];
+        r[1] = X[1];
         for (int32_t k = 1; k <= N / 2; ++k) {
             const float re = X[2 * k];
             const float im = X[2 * k + 1];
-            y[2 * k] = re * co + im * si;
-            y[2 * k + 1] = im * co - re * si;
+            r[2 * k] = re * co + im * si;
+            r[2 * k + 1] = im * co - re * si;
         }
-        y[N + 1] = 0.0f;
-        fft->inverse(y, y);
+        r[N + 1] = 0.0f;
+        if (r != y) {
+            fft->inverse_unscaled_destroying(r, y);
+            scale_samples(y, N, fft->scale());
+        } else {
+            fft->inverse(y, y);
+        }
     }
 
     // This block's slot of the long-term ring.
@@ -485,14 +517,25 @@ void DeclipperChannel::mark_block() {
     const float Q = levels_.peak_neg;
 
     // The short-term histograms of the block.
+    // A sample counts in bin 0 of the side it is not on: those counts are
+    // kept apart and added once (not one increment of the same bin per
+    // sample).
     hist_pos_.fill(0);
     hist_neg_.fill(0);
-    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i) {
+    int32_t above = 0, below = 0, interior = 0;
+    for (int32_t i = kInterior; i <= N - kInterior - 1; ++i, ++interior) {
         const int32_t k = truncate_to_range(y[i] / static_cast<float>(w), -kDeclipHistogramBins,
                                             kDeclipHistogramBins);
-        ++hist_pos_[static_cast<std::size_t>(std::clamp(k, 0, kDeclipHistogramBins - 1))];
-        ++hist_neg_[static_cast<std::size_t>(std::clamp(-k, 0, kDeclipHistogramBins - 1))];
+        if (k > 0) {
+            ++above;
+            ++hist_pos_[static_cast<std::size_t>(std::min(k, kDeclipHistogramBins - 1))];
+        } else if (k < 0) {
+            ++below;
+            ++hist_neg_[static_cast<std::size_t>(std::min(-k, kDeclipHistogramBins - 1))];
+        }
     }
+    hist_pos_[0] += interior - above;
+    hist_neg_[0] += interior - below;
 
     // Relative levels, none below the absolute floor.
     const float f = dc_.DcNotBel - 1.0f;
@@ -575,6 +618,7 @@ void DeclipperChannel::mark_block() {
     // Runs that do not look clipped lose their marks.
     int32_t start[3] = {-1, -1, -1};
     for (int32_t i = 0; i < N; ++i) {
+        if (marks[i] == 0 && start[1] < 0 && start[2] < 0) continue;  // outside every run
         for (int32_t m = 1; m <= 2; ++m) {
             if (marks[i] == m) {
                 if (start[m] < 0) start[m] = i;
@@ -589,13 +633,19 @@ void DeclipperChannel::mark_block() {
     const float* vp = veil_pos.get();
     const float* vn = veil_neg.get();
     const float margin = dc_.DcVeiMar;
+    // The rules in their order as selects on the sample's mark, which the
+    // compiler can take several samples at a time.
+    const bool allowed = marking_allowed_;
+    const bool maybe = dc_.DcDynMay != 0;
     for (int32_t i = 0; i < N; ++i) {
         const float v = y[i];
-        if (marking_allowed_ && v >= Dp) marks[i] = 1;
-        if (dc_.DcDynMay && v > 0.0f && v < Mp2) marks[i] = 0;
-        if (marking_allowed_ && v <= -Dn) marks[i] = 2;
-        if (dc_.DcDynMay && v > -Mn2 && v < 0.0f) marks[i] = 0;
-        if (vn[i] * margin < v && v < vp[i] * margin) marks[i] = 0;
+        int32_t m = marks[i];
+        m = (allowed && v >= Dp) ? 1 : m;
+        m = (maybe && v > 0.0f && v < Mp2) ? 0 : m;
+        m = (allowed && v <= -Dn) ? 2 : m;
+        m = (maybe && v > -Mn2 && v < 0.0f) ? 0 : m;
+        m = (vn[i] * margin < v && v < vp[i] * margin) ? 0 : m;
+        marks[i] = m;
     }
 }
 
@@ -658,10 +708,13 @@ DeclipperChannel::InputSpectrum DeclipperChannel::analyse_input(const RealFft& f
     const float* Wr = weights.reciprocal_output_window;
     float* X = spectrum_.get();
     InputSpectrum summary;
-    std::copy_n(input, N, X);
     float P = 1.0f;
     for (int32_t i = 0; i < N; ++i) P = std::max(P, std::fabs(input[i]) * Wr[i]);
     summary.peak = P;
+    // Without gaps no pass runs and no sample changes, which rejects the
+    // block whatever the strength: only the peak is read then.
+    if (gap_count_ == 0) return summary;
+    std::copy_n(input, N, X);
     fft.forward(X, X);
     const int32_t half = N / 2;
     auto power = [&](int32_t k) { return X[2 * k] * X[2 * k] + X[2 * k + 1] * X[2 * k + 1]; };
@@ -820,7 +873,7 @@ uint8_t DeclipperChannel::restoration_accepted(const float* input, const float* 
 void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block,
                                           const float* reference, float* output, float* copy,
                                           float* temp, float gain_limit, int32_t overlap_a,
-                                          int32_t overlap_b) {
+                                          int32_t overlap_b, uint8_t accepted) {
     const int32_t N = geometry_.size;
     const uint8_t* rel = reliable.get();
     float* o = output;
@@ -837,7 +890,16 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
     fft.forward(o, o);
     fft.forward(reference, temp);
     clamp_bins_to_reference(o, temp, N, gain_limit);
-    fft.inverse(o, o);
+    // From 512 points on the limited block goes to a buffer of its own (the
+    // in-place floats without FFTW's copy); `output` is written again below.
+    if (N >= kOutOfPlaceInverseSize) {
+        float* z = estimate_.get();
+        fft.inverse_unscaled_destroying(o, z);
+        scale_samples(z, N, fft.scale());
+        o = z;
+    } else {
+        fft.inverse(o, o);
+    }
     float* fb = frame_buffer_.get();
     const float* w256 = frame_windows_[0].get();
     if (N > 256) clamp_frames_to_reference(temp, N, o, copy, fb, 1.0f, w256);
@@ -850,14 +912,15 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
         level2 = std::max(level2, restored[i]);
     }
     display_levels = {level1, level2};
-    if (N > 256) {
+    // A block that is not used needs only its levels.
+    if (N > 256 && accepted) {
         const float ratio =
             std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
         if (ratio < 6.0f)
-            clamp_frames_to_reference(temp, N, fb, block, o,
+            clamp_frames_to_reference(temp, N, fb, block, output,
                                       ratio * (1.0f + level2) / (1.0f + level1), w256);
         else
-            std::copy_n(fb, N, o);
+            std::copy_n(fb, N, output);
     }
 }
 
@@ -879,7 +942,7 @@ uint8_t DeclipperChannel::declip_finish(const float* block, const float* input, 
     const uint8_t accepted = restoration_accepted(input, output, summary.strength);
     // Spectral limits against the input: the whole block, then its frames.
     limit_to_reference(*fft, block, reference, output, copy, temp, gain_limit, overlap_a,
-                       overlap_b);
+                       overlap_b, accepted);
     return accepted;
 }
 

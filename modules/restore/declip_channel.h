@@ -51,6 +51,11 @@ struct StageWeightSet {
 // the same bin of `r`, in place; a bin of magnitude 0 keeps its value.
 void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k);
 
+// Soft thresholding of the bins 0 .. half of the packed spectrum `X`, in
+// place: each magnitude m = max(1e-10, |X|) is scaled by
+// min(g, max(1e-10, m - floor_t) / m / norm).
+void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g);
+
 // Limits the 256-point frame spectra (hop 128, square-root Hann frames
 // `w256`) of block `p` (n samples) to k times those of block `q` and
 // overlap-adds the result into `o`; `scratch` holds two frames (at 0 and
@@ -100,9 +105,9 @@ public:
     void mark_block();
     void flag_unreliable(const float* weighted);
     // The reconstruction of the untrusted samples of `input` into `output`;
-    // true when `output` is to be delivered. `block` is the stage's block,
-    // `reference` the stage's incoming copy, `copy` and `temp` scratch;
-    // `statistic` receives the last gain limit.
+    // true when `output` is to be delivered (false: `output` holds scratch).
+    // `block` is the stage's block, `reference` the stage's incoming copy,
+    // `copy` and `temp` scratch; `statistic` receives the last gain limit.
     uint8_t declip_finish(const float* block, const float* input, float* output, int32_t count,
                           float* statistic, const float* reference, float* copy, float* temp,
                           int32_t overlap_a, int32_t overlap_b);
@@ -173,9 +178,11 @@ private:
     float reconstruct_gaps(const RealFft& fft, const float* input, float* output, int32_t count,
                            float* statistic, const InputSpectrum& summary, int32_t trusted);
     uint8_t restoration_accepted(const float* input, const float* output, float strength) const;
+    // `accepted` clear: the block is not delivered, only its display levels
+    // are made (`output` is then left as scratch).
     void limit_to_reference(const RealFft& fft, const float* block, const float* reference,
                             float* output, float* copy, float* temp, float gain_limit,
-                            int32_t overlap_a, int32_t overlap_b);
+                            int32_t overlap_a, int32_t overlap_b, uint8_t accepted);
     void run_tests(const float* y, int32_t start, int32_t n, int32_t mark);
     void build_veil(const float* y);
 

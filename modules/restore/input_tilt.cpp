@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <emmintrin.h>
 #include <immintrin.h>
@@ -18,6 +19,10 @@ constexpr int32_t kMaxHalvings = 28;
 constexpr float kNoRange = 131072.0f;  // start of the running minimum
 constexpr float kCheckOffset = 0.25f;  // 45 degrees either side of the best angle
 constexpr float kShapeTolerance = 0.03f;
+// From this size on an inverse from another buffer gives the in-place floats.
+constexpr int32_t kDestroyingInverseSize = 512;
+
+bool fft_aligned(const float* p) { return reinterpret_cast<std::uintptr_t>(p) % 64 == 0; }
 
 // Whether a curve over the sorted table rises (or falls) somewhere and never
 // turns back after its first such step; `turn` receives the angle of the later
@@ -81,12 +86,18 @@ __attribute__((target("avx"))) int32_t extremes_avx(const float* x, int32_t i, i
 
 }  // namespace
 
-RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle) {
+RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle,
+                                 float* work) {
     const int32_t n = int32_t{1} << order;
     RotatedExtremes e;
     if (n < 68) return e;
     const RealFft* fft = fft_spec(order);
     if (fft == nullptr) return e;
+    // The rotated spectrum goes to `work` where its inverse into `out` gives
+    // the in-place floats (FFTW's alignment, 512 samples on).
+    float* const result = out;
+    if (work != nullptr && n >= kDestroyingInverseSize && fft_aligned(work) && fft_aligned(out))
+        out = work;
     const float a = angle * kPi;
     const float co = std::cos(a);
     const float si = std::sin(a);
@@ -116,7 +127,12 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     // The extremes of the unscaled inverse, scaled once: the scale 1/N is
     // positive and rounding keeps order, so these are the extremes of the
     // scaled samples.
-    fft->inverse_unscaled(out, out);
+    if (out != result) {
+        fft->inverse_unscaled_destroying(out, result);
+        out = result;
+    } else {
+        fft->inverse_unscaled(out, out);
+    }
     // The extremes do not depend on the order they are taken in.
     __m128 hi = _mm_setzero_ps(), lo = _mm_setzero_ps();
     int32_t i = 32;
@@ -148,6 +164,94 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     return e;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+namespace {
+
+// The running extremes of cos plain + sin turned + the DC and Nyquist part
+// from sample `i` (even) up to `end` (exclusive), eight at a time, folded
+// into hi and lo; returns the first sample left.
+__attribute__((target("avx"))) int32_t combined_extremes_avx(const RotationParts& p, float co,
+                                                             float si, int32_t i, int32_t end,
+                                                             __m128& hi, __m128& lo) {
+    const __m256 cv = _mm256_set1_ps(co), sv = _mm256_set1_ps(si);
+    const __m256 dv = _mm256_set_ps(p.odd, p.even, p.odd, p.even, p.odd, p.even, p.odd, p.even);
+    __m256 h = _mm256_setzero_ps(), l = _mm256_setzero_ps();
+    for (; i + 8 <= end; i += 8) {
+        const __m256 v =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(p.plain + i), cv),
+                                        _mm256_mul_ps(_mm256_loadu_ps(p.turned + i), sv)),
+                          dv);
+        h = _mm256_max_ps(v, h);
+        l = _mm256_min_ps(v, l);
+    }
+    hi = _mm_max_ps(_mm256_castps256_ps128(h), _mm_max_ps(_mm256_extractf128_ps(h, 1), hi));
+    lo = _mm_min_ps(_mm256_castps256_ps128(l), _mm_min_ps(_mm256_extractf128_ps(l, 1), lo));
+    _mm256_zeroupper();
+    return i;
+}
+
+}  // namespace
+#endif
+
+RotationParts make_rotation_parts(const float* spectrum, int32_t order, float* plain,
+                                  float* turned) {
+    RotationParts parts;
+    const int32_t n = int32_t{1} << order;
+    if (n < 68) return parts;
+    const RealFft* fft = fft_spec(order);
+    if (fft == nullptr) return parts;
+    plain[0] = plain[1] = turned[0] = turned[1] = 0.0f;
+    for (int32_t k = 1; k < n / 2; ++k) {
+        const float re = spectrum[2 * k];
+        const float im = spectrum[2 * k + 1];
+        plain[2 * k] = re;
+        plain[2 * k + 1] = im;
+        turned[2 * k] = im;
+        turned[2 * k + 1] = -re;
+    }
+    plain[n] = plain[n + 1] = turned[n] = turned[n + 1] = 0.0f;
+    fft->inverse_unscaled(plain, plain);
+    fft->inverse_unscaled(turned, turned);
+    parts.plain = plain;
+    parts.turned = turned;
+    parts.even = spectrum[0] + spectrum[n];
+    parts.odd = spectrum[0] - spectrum[n];
+    parts.size = n;
+    return parts;
+}
+
+RotatedExtremes combined_extremes(const RotationParts& parts, float angle) {
+    RotatedExtremes e;
+    const int32_t n = parts.size;
+    if (n < 68) return e;
+    const float a = angle * kPi;
+    const float co = std::cos(a);
+    const float si = std::sin(a);
+    __m128 hi = _mm_setzero_ps(), lo = _mm_setzero_ps();
+    int32_t i = 32;
+#if defined(__x86_64__) || defined(__i386__)
+    if (has_avx()) i = combined_extremes_avx(parts, co, si, i, n - 32, hi, lo);
+#endif
+    alignas(16) float h[4], l[4];
+    _mm_store_ps(h, hi);
+    _mm_store_ps(l, lo);
+    for (int32_t j = 0; j < 4; ++j) {
+        e.largest = std::max(e.largest, h[j]);
+        e.smallest = std::min(e.smallest, l[j]);
+    }
+    for (; i <= n - 33; ++i) {
+        const float v =
+            parts.plain[i] * co + parts.turned[i] * si + ((i & 1) != 0 ? parts.odd : parts.even);
+        e.largest = std::max(e.largest, v);
+        e.smallest = std::min(e.smallest, v);
+    }
+    const float scale = 1.0f / static_cast<float>(n);
+    e.largest *= scale;
+    e.smallest *= scale;
+    if (e.smallest == 0.0f) e.smallest = 0.0f;
+    return e;
+}
+
 void InputTiltEstimator::reset() {
     estimate_ = 0.0f;
     first_ = true;
@@ -155,8 +259,10 @@ void InputTiltEstimator::reset() {
 }
 
 InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order,
-                                                   float* scratch, float angle) {
-    const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle);
+                                                   float* scratch, float angle,
+                                                   const RotationParts& parts) {
+    const RotatedExtremes x = parts.size > 0 ? combined_extremes(parts, angle)
+                                             : rotated_extremes(spectrum, order, scratch, angle);
     Entry e{angle, x.largest - x.smallest, x.largest, x.smallest};
     if (count_ < kMaxEntries) table_[static_cast<std::size_t>(count_++)] = e;
     return e;
@@ -169,25 +275,28 @@ InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order,
 
 InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order,
                                                             float* scratch,
-                                                            const InputTiltSettings& s) {
+                                                            const InputTiltSettings& s,
+                                                            float* work) {
     Measurement result;
     count_ = 0;
     if (!s.measure) return result;
     result.measured = true;
+    const RotationParts parts =
+        work != nullptr ? make_rotation_parts(spectrum, order, scratch, work) : RotationParts{};
 
     // The halving search around the middle of the range.
     const float half_range = (s.maximum - s.minimum) / 2.0f;
     const float centre = (s.maximum + s.minimum) / 2.0f;
     const int32_t halvings =
         truncate_to_range(std::log2(std::max(1.0f, 720.0f * half_range)), 0, kMaxHalvings);
-    eval(spectrum, order, scratch, centre);
+    eval(spectrum, order, scratch, centre, parts);
     bool valid = true;
     float best = centre;
     float best_range = 0.0f;
     float step = half_range;
     for (int32_t k = 0; k < halvings; ++k) {
-        eval(spectrum, order, scratch, best - step);
-        eval(spectrum, order, scratch, best + step);
+        eval(spectrum, order, scratch, best - step, parts);
+        eval(spectrum, order, scratch, best + step, parts);
         step /= 2.0f;
         float running = kNoRange;
         for (int32_t i = 0; i < count_; ++i) {
@@ -202,8 +311,8 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     }
 
     // Sharpness: how much worse the block looks 45 degrees to either side.
-    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset);
-    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset);
+    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset, parts);
+    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset, parts);
     float contributions = 0.0f;
     for (const Entry* side : {&left, &right}) {
         if (side->range <= 1.1f * best_range)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/fft_specs.h"
@@ -90,6 +91,31 @@ TEST(DeclipperStage, UnclippedInputPassesBitIdentical) {
         // The samples judged clipped are still reported for the display.
         const uint8_t* rel = st.engine->reliable_flags(0);
         EXPECT_EQ(std::count(rel, rel + st.size(), uint8_t{0}) > 0, peak > 2040.0);
+    }
+}
+
+// A block that is not used still reports its restored level for the
+// display: with nothing to rebuild it is the input's level (to the
+// rounding of the spectral limits), with rebuilt peaks above it.
+TEST(DeclipperStage, BlocksNotUsedStillReportTheirRestoredLevel) {
+    struct Case {
+        double peak;
+        bool rebuilt;
+    };
+    const Case cases[] = {{1500.0, false}, {12000.0, true}, {30000.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peak);
+        DeclipStage st(true);
+        const int32_t n = st.hop() * 6 + st.size();
+        st.stream({tone(n, true, c.peak)}, false);
+        ASSERT_EQ(st.engine->declipped[0], 0);
+        const float in = st.wrapper.level_statistics[0];
+        const float restored = st.wrapper.level_statistics[2];
+        EXPECT_GT(in, 0.5f * static_cast<float>(c.peak));
+        if (c.rebuilt)
+            EXPECT_GT(restored, in);
+        else
+            EXPECT_NEAR(restored, in, 1e-3f * in);
     }
 }
 
@@ -483,6 +509,43 @@ TEST(DeclipperEngine, IterationCounts) {
         if (c.sum > 0.0f) {
             EXPECT_NEAR(sum, c.sum, 1e-5f);
         }
+    }
+}
+
+// The soft thresholding of a pass, several bins at a time, gives every float
+// of the one-bin form: spectra of odd and even bin counts (the wide steps
+// and each narrower remainder), with silent, tiny and loud bins and a
+// threshold above some magnitudes.
+TEST(DeclipperChannel, SoftThresholdingGivesTheOneBinFormToTheLastBit) {
+    struct Case {
+        int32_t half;
+        float floor_t, norm, g;
+    };
+    const Case cases[] = {
+        {2048, 3000.0f, 0.89f, 1.3f}, {1024, 0.0f, 1.0f, 1.0f}, {15, 500.0f, 0.5f, 4.0f},
+        {9, 20000.0f, 0.9f, 1.01f},   {7, 100.0f, 0.99f, 2.0f}, {4, 1e6f, 0.7f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.half);
+        const auto n = static_cast<std::size_t>(2 * c.half + 2);
+        std::vector<float> x(n);
+        uint32_t state = 12345u + static_cast<uint32_t>(c.half);
+        for (std::size_t i = 0; i < n; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const float u = static_cast<float>(state >> 8) / 16777216.0f - 0.5f;
+            // Every seventh value silent, every fifth tiny, the rest loud.
+            x[i] = i % 7 == 3 ? 0.0f : (i % 5 == 1 ? u * 1e-12f : u * 60000.0f);
+        }
+        std::vector<float> want = x;
+        for (int32_t k = 0; k <= c.half; ++k) {
+            const float re = want[2 * k], im = want[2 * k + 1];
+            const float m = std::max(1e-10f, std::sqrt(re * re + im * im));
+            const float f = std::min(c.g, std::max(1e-10f, m - c.floor_t) / m / c.norm);
+            want[2 * k] = re * f;
+            want[2 * k + 1] = im * f;
+        }
+        shrink_spectrum(x.data(), c.half, c.floor_t, c.norm, c.g);
+        EXPECT_EQ(0, std::memcmp(want.data(), x.data(), n * sizeof(float)));
     }
 }
 
