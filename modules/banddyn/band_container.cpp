@@ -77,6 +77,7 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
             make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
         lane.correction = make_zeroed_array<float>(kBandWeightFloats);
         if (container_settings != nullptr && container_settings->has_gain_bands()) {
+            lane.raw = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
             lane.curves = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
             lane.coupled = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
             lane.attenuation = make_zeroed_array<float>(static_cast<std::size_t>(kBandBlockChannels) *
@@ -539,8 +540,9 @@ void BandContainer::sum_bands(const BandContainerCall& call) {
 
 void BandContainer::leave_finish(const BandContainerCall& call) {
     // What the output stage reads of the block in the container goes onto
-    // the lane: the smoothed curves (the next block's gain law rewrites the
-    // bands' own), the bands' plans and the block's geometry and holds.
+    // the lane: the raw gains (the next block's gain law rewrites the
+    // bands' own; a band that does not smooth keeps its curve), the bands'
+    // plans and the block's geometry and holds.
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     const int32_t n = band_count_;
     const int32_t N = size_;
@@ -560,9 +562,14 @@ void BandContainer::leave_finish(const BandContainerCall& call) {
         lane.apply_on[i] = g->input_area() != nullptr ? 1 : 0;
         lane.plans[i] = g->output_plan();
         lane.use_coupled[i].fill(0);
-        for (int32_t c = 0; c < channel_count_; ++c)
-            std::copy_n(g->smoothed_curve(c), N,
-                        lane.curves.get() + i * kBandAreaFloats + static_cast<std::size_t>(c) * kBand);
+        const GainOutputPlan& plan = lane.plans[i];
+        for (int32_t c = 0; c < channel_count_; ++c) {
+            const std::size_t at = i * kBandAreaFloats + static_cast<std::size_t>(c) * kBand;
+            if (plan.smoothed)
+                std::copy_n(g->state().raw_run(c), plan.block_length, lane.raw.get() + at);
+            else
+                std::copy_n(g->smoothed_curve(c), N, lane.curves.get() + at);
+        }
     }
     lane.sum = band_sum();
     if (lane.sum.flat_tops != 0)
@@ -576,25 +583,31 @@ void BandContainer::finish_ahead(const BandContainerCall& call) {
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     if (lane.finish_pending == 0) return;
     lane.finish_pending = 0;
-    // The channels' curves are linked first (the link reads every channel).
+    const int32_t channels = lane.finish_channels;
+    const StageBlock& blk = call.block;
+    const int32_t workers =
+        (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
+    auto each_channel = [&](uint8_t phase) {
+        lane.finish_phase = phase;
+        if (workers > 0) {
+            blk.jobs->post(job_code_ + 5, channels);
+            finish_lane_channel(call.lane, 0);
+            for (int32_t c = workers + 1; c < channels; ++c) finish_lane_channel(call.lane, c);
+            blk.jobs->wait(channels);
+        } else {
+            for (int32_t c = 0; c < channels; ++c) finish_lane_channel(call.lane, c);
+        }
+    };
+    // The channels' curves are smoothed, then linked (the link reads every
+    // channel), then coupled and applied.
+    each_channel(0);
     for (int32_t b = 0; b < lane.finish_bands; ++b) {
         const auto i = static_cast<std::size_t>(b);
         if (lane.curve_on[i] != 0)
             GainComputerBand::link_planned_curves(lane.plans[i], lane.curves.get() + i * kBandAreaFloats,
                                                   lane.finish_channels);
     }
-    const int32_t channels = lane.finish_channels;
-    const StageBlock& blk = call.block;
-    const int32_t workers =
-        (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
-    if (workers > 0) {
-        blk.jobs->post(job_code_ + 5, channels);
-        finish_lane_channel(call.lane, 0);
-        for (int32_t c = workers + 1; c < channels; ++c) finish_lane_channel(call.lane, c);
-        blk.jobs->wait(channels);
-    } else {
-        for (int32_t c = 0; c < channels; ++c) finish_lane_channel(call.lane, c);
-    }
+    each_channel(1);
     lane.stats_pending = 1;
 }
 
@@ -603,6 +616,28 @@ void BandContainer::finish_lane_channel(int32_t lane_index, int32_t c) {
     SplitLane& lane = lanes_[static_cast<std::size_t>(lane_index)];
     if (c < 0 || c >= lane.finish_channels) return;
     const auto ch = static_cast<std::size_t>(c);
+    if (lane.finish_phase == 0) {
+        // Each band's curve is its own: the bands are smoothed two at a time.
+        int32_t pending = -1;
+        auto at = [&](int32_t b) { return static_cast<std::size_t>(b) * kBandAreaFloats + ch * kBand; };
+        for (int32_t b = 0; b < lane.finish_bands; ++b) {
+            if (lane.curve_on[static_cast<std::size_t>(b)] == 0) continue;
+            if (pending < 0) {
+                pending = b;
+                continue;
+            }
+            GainComputerBand::smooth_planned_curve_pair(
+                lane.plans[static_cast<std::size_t>(pending)], lane.raw.get() + at(pending),
+                lane.curves.get() + at(pending), lane.plans[static_cast<std::size_t>(b)],
+                lane.raw.get() + at(b), lane.curves.get() + at(b));
+            pending = -1;
+        }
+        if (pending >= 0)
+            GainComputerBand::smooth_planned_curve(lane.plans[static_cast<std::size_t>(pending)],
+                                                   lane.raw.get() + at(pending),
+                                                   lane.curves.get() + at(pending));
+        return;
+    }
     auto curve = [&](int32_t b) -> float* {
         const auto i = static_cast<std::size_t>(b);
         if (lane.curve_on[i] == 0) return nullptr;
@@ -868,15 +903,16 @@ void BandContainer::process_channel(int32_t job) {
         for (int32_t b = balance ? 0 : first; b < (balance ? n : end); ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
                 g->prepare_channel(g->input_area(), g->level_area(), c);
+    // A block whose output stage is left on its lane is smoothed there.
     if (balance) {
         balance_channel(c, gate_row);
-        smooth_gain_curves(c, 0, n);
+        if (finish_later_ == 0) smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
     if (gain_mode()) {
         run_gain_laws(c, gate_row, 0, size_, nullptr, first, end);
-        smooth_gain_curves(c, first, end);
+        if (finish_later_ == 0) smooth_gain_curves(c, first, end);
     }
     for (int32_t b = first; b < end; ++b) {
         if (!gain_mode() && band_runs(b)) {

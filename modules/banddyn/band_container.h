@@ -125,13 +125,14 @@ public:
     // the lane has no sum left.
     void sum_bands(const BandContainerCall& call);
     // After a process() with `finish_later` on the lane `call.lane`, outside
-    // block order: the block's curves, copied onto the lane, linked across
-    // the channels, coupled and pulled, then each band's output gain and
+    // block order: the block's raw gains, copied onto the lane, smoothed,
+    // linked across the channels, coupled and pulled, then each band's output gain and
     // limiter on the lane's bands (one channel per worker), as process()
     // does without `finish_later`. It reads only the lane and the set-up's
     // records. Nothing when the lane has no such step left.
     void finish_ahead(const BandContainerCall& call);
-    // The worker job of finish_ahead on channel `channel` of lane `lane`.
+    // The worker jobs of finish_ahead on channel `channel` of lane `lane`
+    // (the smoothing, then the output stage).
     void finish_lane_channel(int32_t lane, int32_t channel);
     // After finish_ahead (which it runs first where it is still left), in
     // block order: the block's gain minima and histograms into the bands
@@ -404,11 +405,13 @@ private:
         ZeroedArray<float> correction;  // the flat tops correction (kBandWeightFloats)
         uint8_t sum_pending = 0;
         // A gain-mode block's output stage left for finish_ahead: the bands'
-        // smoothed curves (laid out as the band area), their coupled curves,
+        // raw gains and their smoothed curves (laid out as the band area),
+        // their coupled curves,
         // the channels' attenuation rows and limiter gains, each band's plan
         // and what the block in the container had: bands, channels, size,
         // coupling and edge holds. Then the statistics the stage leaves for
         // record_statistics.
+        ZeroedArray<float> raw;
         ZeroedArray<float> curves;
         ZeroedArray<float> coupled;
         ZeroedArray<float> attenuation;  // per channel kContainerBands x kBand
@@ -425,6 +428,7 @@ private:
         std::array<uint8_t, kContainerBands> finish_edge_hold{};
         uint8_t finish_any_held = 0;
         uint8_t finish_pending = 0;
+        uint8_t finish_phase = 0;  // the channel jobs' step: 0 the smoothing, 1 the output stage
         uint8_t stats_pending = 0;
     };
     std::array<SplitLane, kContainerLanes> lanes_{};

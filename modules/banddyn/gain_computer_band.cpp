@@ -681,13 +681,9 @@ int32_t GainComputerBand::smoothing_width() const {
     return L > 0 && 2 * L + 1 <= n ? L : 0;
 }
 
-void GainComputerBand::look_ahead_minimum(int32_t c) {
-    const int32_t n = state_.block_length;
-    float* g = state_.curve_run(c);
-    int32_t D = truncate_clamped(
-        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
-        kGainRun);
-    D = std::min(round_to_eight(D), n);
+namespace {
+// The look-ahead minimum of length D over the n samples of curve g.
+void look_ahead_minimum_of(float* g, int32_t n, int32_t D) {
     if (D <= 0) return;
     int32_t i = 0;
 #if defined(__SSE2__)
@@ -700,6 +696,16 @@ void GainComputerBand::look_ahead_minimum(int32_t c) {
     for (; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
     const float last = g[n - 1];
     for (i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
+}
+}  // namespace
+
+void GainComputerBand::look_ahead_minimum(int32_t c) {
+    const int32_t n = state_.block_length;
+    int32_t D = truncate_clamped(
+        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
+        kGainRun);
+    D = std::min(round_to_eight(D), n);
+    look_ahead_minimum_of(state_.curve_run(c), n, D);
 }
 
 void GainComputerBand::smooth_gain_curve(int32_t c) {
@@ -1047,6 +1053,12 @@ GainOutputPlan GainComputerBand::output_plan() const {
     r.gain = settings_.density_drive * q.density * q.output_level * state_.makeup_gain;
     r.total_gain = q.drive * r.gain;
     r.separation = q.channel_separation;
+    r.smoothed = has_settings_ && state_.block_length > 0;
+    r.smoothing_width = smoothing_width();
+    const int32_t D = truncate_clamped(
+        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
+        kGainRun);
+    r.look_ahead = std::min(round_to_eight(D), state_.block_length);
     r.limiter = q.limit_level < 2000000.0f && (r.block_length & 3) == 0 &&
                 state_.limit_ramp_length >= 0;
     r.ceiling = q.output_level * q.limit_level * state_.agc_target_scaled;
@@ -1056,6 +1068,32 @@ GainOutputPlan GainComputerBand::output_plan() const {
     r.limiter_window = state_.limiter_window;
     r.boundary_release_weight = state_.boundary_release_weight;
     return r;
+}
+
+void GainComputerBand::smooth_planned_curve(const GainOutputPlan& plan, const float* raw,
+                                            float* curve) {
+    if (!plan.smoothed) return;
+    const int32_t n = plan.block_length;
+    if (plan.smoothing_width > 0)
+        moving_average_edges(raw, curve, n, plan.smoothing_width);
+    else
+        std::memcpy(curve, raw, sizeof(float) * static_cast<std::size_t>(n));
+    look_ahead_minimum_of(curve, n, plan.look_ahead);
+}
+
+void GainComputerBand::smooth_planned_curve_pair(const GainOutputPlan& a, const float* raw_a,
+                                                 float* curve_a, const GainOutputPlan& b,
+                                                 const float* raw_b, float* curve_b) {
+    const bool both = a.smoothed && b.smoothed && a.block_length == b.block_length;
+    const int32_t L = both ? a.smoothing_width : 0;
+    if (L == 0 || b.smoothing_width != L) {
+        smooth_planned_curve(a, raw_a, curve_a);
+        smooth_planned_curve(b, raw_b, curve_b);
+        return;
+    }
+    moving_average_edges_pair(raw_a, curve_a, raw_b, curve_b, a.block_length, L);
+    look_ahead_minimum_of(curve_a, a.block_length, a.look_ahead);
+    look_ahead_minimum_of(curve_b, b.block_length, b.look_ahead);
 }
 
 void GainComputerBand::link_planned_curves(const GainOutputPlan& plan, float* curves,

@@ -123,6 +123,12 @@ struct GainOutputPlan {
     float gain = 1.0f;        // density drive x density x output level x makeup gain
     float total_gain = 1.0f;  // drive x gain
     float separation = 1.0f;  // the channel separation the curves are linked by
+    // The smoothing of the raw gains: whether it runs (a band without
+    // settings keeps its curve), the moving average's half width (0: none)
+    // and the look-ahead minimum's length.
+    bool smoothed = false;
+    int32_t smoothing_width = 0;
+    int32_t look_ahead = 0;
     bool limiter = false;
     float ceiling = 0.0f;
     int32_t ramp_start = 0;
@@ -305,6 +311,13 @@ public:
     // histograms. The results equal apply_channel_gain's and
     // record_channel_gain's.
     GainOutputPlan output_plan() const;
+    // The smoothing of a channel's raw gains `raw` into `curve` as
+    // smooth_gain_curve, and of two bands' side by side as
+    // smooth_gain_curve_pair (the same results).
+    static void smooth_planned_curve(const GainOutputPlan& plan, const float* raw, float* curve);
+    static void smooth_planned_curve_pair(const GainOutputPlan& a, const float* raw_a,
+                                          float* curve_a, const GainOutputPlan& b,
+                                          const float* raw_b, float* curve_b);
     static void link_planned_curves(const GainOutputPlan& plan, float* curves, int32_t count);
     static GainOutputStats apply_planned_gain(const GainOutputPlan& plan, const float* curve,
                                               float* audio, float* limiter_gain);
