@@ -94,9 +94,8 @@ inline constexpr int32_t kChainBlockBufferFloats = 65536;
 // Job codes of the worker job table. A band container posts its split job
 // at its base + 1, its band job at its base + 2, its split ahead at its
 // base + 3, its finish job at its base + 4 and its output stage left on a
-// lane at its base + 5; a clipper its second
-// stage at its channel job + 1; a module built with kJobNone runs on its
-// caller's thread alone.
+// lane at its base + 5; a clipper its second stage at its channel job + 1;
+// a module built with kJobNone runs on its caller's thread alone.
 inline constexpr int32_t kJobNone = -1;
 inline constexpr int32_t kJobDeclip = 10;
 inline constexpr int32_t kJobNdBase = 20;

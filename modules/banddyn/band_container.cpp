@@ -80,8 +80,8 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
             lane.raw = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
             lane.curves = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
             lane.coupled = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
-            lane.attenuation = make_zeroed_array<float>(static_cast<std::size_t>(kBandBlockChannels) *
-                                                        kContainerBands * kBand);
+            lane.attenuation = make_zeroed_array<float>(
+                static_cast<std::size_t>(kBandBlockChannels) * kContainerBands * kBand);
             lane.limiter = make_zeroed_array<float>(kBandAreaFloats);
         }
     }
@@ -604,8 +604,8 @@ void BandContainer::finish_ahead(const BandContainerCall& call) {
     for (int32_t b = 0; b < lane.finish_bands; ++b) {
         const auto i = static_cast<std::size_t>(b);
         if (lane.curve_on[i] != 0)
-            GainComputerBand::link_planned_curves(lane.plans[i], lane.curves.get() + i * kBandAreaFloats,
-                                                  lane.finish_channels);
+            GainComputerBand::link_planned_curves(
+                lane.plans[i], lane.curves.get() + i * kBandAreaFloats, lane.finish_channels);
     }
     each_channel(1);
     lane.stats_pending = 1;
@@ -619,7 +619,9 @@ void BandContainer::finish_lane_channel(int32_t lane_index, int32_t c) {
     if (lane.finish_phase == 0) {
         // Each band's curve is its own: the bands are smoothed two at a time.
         int32_t pending = -1;
-        auto at = [&](int32_t b) { return static_cast<std::size_t>(b) * kBandAreaFloats + ch * kBand; };
+        auto at = [&](int32_t b) {
+            return static_cast<std::size_t>(b) * kBandAreaFloats + ch * kBand;
+        };
         for (int32_t b = 0; b < lane.finish_bands; ++b) {
             if (lane.curve_on[static_cast<std::size_t>(b)] == 0) continue;
             if (pending < 0) {
@@ -1047,8 +1049,7 @@ void BandContainer::couple_rows(int32_t n, int32_t N, uint8_t coupling,
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
-            for (; i + 4 <= N; i += 4)
-                _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
+            for (; i + 4 <= N; i += 4) _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
 #endif
             for (; i < N; ++i) a[i] = 1.0f / g[i];
         }
@@ -1483,10 +1484,8 @@ void BandContainer::process(const BandContainerCall& call) {
     windows.update(call.block.format->windows, size_);
     block_windows_ = &windows;
     sum_later_ = lane != nullptr && call.sum_later != 0 ? 1 : 0;
-    finish_later_ = sum_later_ != 0 && call.finish_later != 0 && gain_mode() &&
-                            lane->curves != nullptr
-                        ? 1
-                        : 0;
+    finish_later_ =
+        sum_later_ != 0 && call.finish_later != 0 && gain_mode() && lane->curves != nullptr ? 1 : 0;
     ScratchPool& pool = *call.block.format->pool;
     fft_buffer_ = claim_ss_labelled(pool, "fft");
     std::array<SpectralDynamicsBand*, kContainerBands> analysed{};

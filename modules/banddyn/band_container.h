@@ -126,9 +126,9 @@ public:
     void sum_bands(const BandContainerCall& call);
     // After a process() with `finish_later` on the lane `call.lane`, outside
     // block order: the block's raw gains, copied onto the lane, smoothed,
-    // linked across the channels, coupled and pulled, then each band's output gain and
-    // limiter on the lane's bands (one channel per worker), as process()
-    // does without `finish_later`. It reads only the lane and the set-up's
+    // linked across the channels, coupled and pulled, then each band's
+    // output gain and limiter on the lane's bands (one channel per worker),
+    // as process() does without `finish_later`. It reads only the lane and the set-up's
     // records. Nothing when the lane has no such step left.
     void finish_ahead(const BandContainerCall& call);
     // The worker jobs of finish_ahead on channel `channel` of lane `lane`
@@ -406,11 +406,10 @@ private:
         uint8_t sum_pending = 0;
         // A gain-mode block's output stage left for finish_ahead: the bands'
         // raw gains and their smoothed curves (laid out as the band area),
-        // their coupled curves,
-        // the channels' attenuation rows and limiter gains, each band's plan
-        // and what the block in the container had: bands, channels, size,
-        // coupling and edge holds. Then the statistics the stage leaves for
-        // record_statistics.
+        // their coupled curves, the channels' attenuation rows and limiter
+        // gains, each band's plan and what the block in the container had:
+        // bands, channels, size, coupling and edge holds. Then the
+        // statistics the stage leaves for record_statistics.
         ZeroedArray<float> raw;
         ZeroedArray<float> curves;
         ZeroedArray<float> coupled;

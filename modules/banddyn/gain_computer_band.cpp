@@ -1059,8 +1059,8 @@ GainOutputPlan GainComputerBand::output_plan() const {
         0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
         kGainRun);
     r.look_ahead = std::min(round_to_eight(D), state_.block_length);
-    r.limiter = q.limit_level < 2000000.0f && (r.block_length & 3) == 0 &&
-                state_.limit_ramp_length >= 0;
+    r.limiter =
+        q.limit_level < 2000000.0f && (r.block_length & 3) == 0 && state_.limit_ramp_length >= 0;
     r.ceiling = q.output_level * q.limit_level * state_.agc_target_scaled;
     r.ramp_start = (state_.limit_ramp_length + 7) & ~7;
     r.rising = state_.limit_ramp.data();
@@ -1101,9 +1101,8 @@ void GainComputerBand::link_planned_curves(const GainOutputPlan& plan, float* cu
     link_curves(curves, count, plan.block_length, plan.separation);
 }
 
-GainOutputStats GainComputerBand::apply_planned_gain(const GainOutputPlan& plan,
-                                                     const float* curve, float* audio,
-                                                     float* limiter_gain) {
+GainOutputStats GainComputerBand::apply_planned_gain(const GainOutputPlan& plan, const float* curve,
+                                                     float* audio, float* limiter_gain) {
     // The curve and the gain, then the output limiter, as apply_channel_gain.
     const float* g = curve;
     float* x = audio;

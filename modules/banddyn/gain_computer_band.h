@@ -132,7 +132,7 @@ struct GainOutputPlan {
     bool limiter = false;
     float ceiling = 0.0f;
     int32_t ramp_start = 0;
-    const float* rising = nullptr;   // the band's limiter ramps (rebuilt only by a set-up)
+    const float* rising = nullptr;  // the band's limiter ramps (rebuilt only by a set-up)
     const float* falling = nullptr;
     const float* limiter_window = nullptr;
     std::array<float, kGainChannels> boundary_release_weight{};

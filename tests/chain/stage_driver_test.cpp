@@ -766,7 +766,8 @@ TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
     EXPECT_EQ(alone[0].as<BandContainerCall>().combined_in, nullptr);
 }
 
-TEST_F(StageDriverTest, Mb3AndMb5LeaveTheirOutputStagesForAPassedSectionAndTheirStatisticsForTheNext) {
+TEST_F(StageDriverTest,
+       Mb3AndMb5LeaveTheirOutputStagesForAPassedSectionAndTheirStatisticsForTheNext) {
     // Each container's process call leaves its bands' output stage and sum
     // on the chain's lane; the block then passes a section of their own
     // without waiting (the next block may take the container meanwhile)
@@ -785,7 +786,8 @@ TEST_F(StageDriverTest, Mb3AndMb5LeaveTheirOutputStagesForAPassedSectionAndTheir
     const std::vector<int32_t> walked = sections();
     for (const std::vector<int32_t>& run :
          {std::vector<int32_t>{ps::kMb3Split, ps::kMb3, ps::kMb3Finish, ps::kMb5Start},
-          std::vector<int32_t>{ps::kMb5Split, ps::kMb5, ps::kMb5Finish, ps::kLowpassAndBassBoost}}) {
+          std::vector<int32_t>{ps::kMb5Split, ps::kMb5, ps::kMb5Finish,
+                               ps::kLowpassAndBassBoost}}) {
         const auto at = std::find(walked.begin(), walked.end(), run[0]);
         ASSERT_LE(at + 4, walked.end());
         EXPECT_EQ(std::vector<int32_t>(at, at + 4), run);

@@ -710,18 +710,19 @@ TEST_F(Container, AGainOutputStageLeftOnTheLaneGivesTheBytesAndStatisticsOfTheOn
                 later->record_statistics(call);
                 ASSERT_EQ(0, std::memcmp(once.data(), got[j].data(), sizeof(float) * once.size()))
                     << "block " << k + j << ": a step ran twice";
-                ASSERT_EQ(0, std::memcmp(want[j].data(), got[j].data(),
-                                         sizeof(float) * want[j].size()))
+                ASSERT_EQ(
+                    0, std::memcmp(want[j].data(), got[j].data(), sizeof(float) * want[j].size()))
                     << "block " << k + j;
                 ASSERT_EQ(0, std::memcmp(want_area[j].data(), got_area[j].data(),
                                          sizeof(float) * area_floats))
                     << "block " << k + j << ": hand-over areas";
                 for (int32_t ch = 0; ch < c.channels; ++ch)
                     for (int32_t i = 0; i < kN; ++i) {
-                        const std::size_t at = static_cast<std::size_t>(ch) * kBandChannelFloats + i;
+                        const std::size_t at =
+                            static_cast<std::size_t>(ch) * kBandChannelFloats + i;
                         ASSERT_TRUE(std::isfinite(got[j][at]));
-                        changed = std::max(changed, static_cast<double>(
-                                                        std::fabs(got[j][at] - in[j][at])));
+                        changed = std::max(changed,
+                                           static_cast<double>(std::fabs(got[j][at] - in[j][at])));
                     }
             }
             expect_same_statistics(*inside, *later, settings.band_count, c.channels);
@@ -772,8 +773,10 @@ TEST_F(Container, ABlockInItsOutputStageOnItsLaneLetsTheNextBlockRunItsGainLaws)
             lane = lane_index;
         }
         void post(int32_t code, int32_t channels) override {
-            if (code == bc_.job_code() + 5) meeting_.meet(meeting_.stage_inside, meeting_.laws_inside);
-            if (code == bc_.job_code() + 2) meeting_.meet(meeting_.laws_inside, meeting_.stage_inside);
+            if (code == bc_.job_code() + 5)
+                meeting_.meet(meeting_.stage_inside, meeting_.laws_inside);
+            if (code == bc_.job_code() + 2)
+                meeting_.meet(meeting_.laws_inside, meeting_.stage_inside);
             ThreadJobs::post(code, channels);
         }
 
@@ -840,8 +843,8 @@ TEST_F(Container, ABlockInItsOutputStageOnItsLaneLetsTheNextBlockRunItsGainLaws)
     for (int32_t j = 0; j < 2; ++j) {
         EXPECT_EQ(0, std::memcmp(want[j].data(), got[j].data(), sizeof(float) * want[j].size()))
             << "block " << j;
-        EXPECT_EQ(0, std::memcmp(want_area[j].data(), got_area[j].data(),
-                                 sizeof(float) * area_floats))
+        EXPECT_EQ(0,
+                  std::memcmp(want_area[j].data(), got_area[j].data(), sizeof(float) * area_floats))
             << "block " << j << ": hand-over areas";
     }
     expect_same_statistics(*serial, *lanes, settings.band_count, 2);
