@@ -114,6 +114,15 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             if (container != nullptr) container->split_lane_channel(c, w);
             return;
         }
+        // So does an output stage left on the lane.
+        case kJobMb3FinishAhead:
+        case kJobHiyf1FinishAhead: {
+            BandContainer* container = code == kJobMb3FinishAhead ? s.mb3.get() : s.hiyf1.get();
+            if (job_observer)
+                job_observer(JobRun{c, w, w, code, container, JobKind::FinishChannel});
+            if (container != nullptr) container->finish_lane_channel(c, w);
+            return;
+        }
         case kJobHiyf1Split:
             return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel,
                            &BandContainer::split_channel);

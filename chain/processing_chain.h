@@ -93,9 +93,9 @@ inline constexpr int32_t kChainBlockBufferFloats = 65536;
 
 // Job codes of the worker job table. A band container posts its split job
 // at its base + 1, its band job at its base + 2, its split ahead at its
-// base + 3 and its finish job at its base + 4; a clipper its second
-// stage at its channel job + 1; a module built with kJobNone runs on its
-// caller's thread alone.
+// base + 3, its finish job at its base + 4 and its output stage left on a
+// lane at its base + 5; a clipper its second stage at its channel job + 1;
+// a module built with kJobNone runs on its caller's thread alone.
 inline constexpr int32_t kJobNone = -1;
 inline constexpr int32_t kJobDeclip = 10;
 inline constexpr int32_t kJobNdBase = 20;
@@ -107,6 +107,7 @@ inline constexpr int32_t kJobMb3Split = kJobMb3Base + 1;
 inline constexpr int32_t kJobMb3Process = kJobMb3Base + 2;
 inline constexpr int32_t kJobMb3SplitAhead = kJobMb3Base + 3;
 inline constexpr int32_t kJobMb3Finish = kJobMb3Base + 4;
+inline constexpr int32_t kJobMb3FinishAhead = kJobMb3Base + 5;
 inline constexpr int32_t kJobClipChannel = 40;
 inline constexpr int32_t kJobClipSecondStage = kJobClipChannel + 1;
 inline constexpr int32_t kJobDequantize = 50;
@@ -115,6 +116,7 @@ inline constexpr int32_t kJobHiyf1Split = kJobHiyf1Base + 1;
 inline constexpr int32_t kJobHiyf1Process = kJobHiyf1Base + 2;
 inline constexpr int32_t kJobHiyf1SplitAhead = kJobHiyf1Base + 3;
 inline constexpr int32_t kJobHiyf1Finish = kJobHiyf1Base + 4;
+inline constexpr int32_t kJobHiyf1FinishAhead = kJobHiyf1Base + 5;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
 

@@ -67,16 +67,20 @@ inline constexpr int32_t kEqualiserAndMb2 = 28;  // and the true bass lead-in at
 inline constexpr int32_t kTrueBassAnalysis = 29;  // passed: the true bass analysis
 inline constexpr int32_t kTrueBass = 30;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
-// section was passed without waiting; the containers' dynamics keep order.
+// section was passed without waiting; the containers' dynamics keep order;
+// their bands' output stages and sums run on the lane again in a passed
+// section, and their statistics in block order in the section after it.
 inline constexpr int32_t kMb3Split = 31;  // passed: MB3's band split
 inline constexpr int32_t kMb3 = 32;
-inline constexpr int32_t kMb5Start = 33;  // MB3's band sum, the true bass lead-in at its second place
+inline constexpr int32_t kMb3Finish = 33;  // passed: MB3's output stage and band sum
+inline constexpr int32_t kMb5Start = 34;  // MB3's statistics, the true bass lead-in at its second place
 // "Dovo Duze" at its second place as at its first.
-inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 34;  // passed: the true bass analysis
-inline constexpr int32_t kBeforeMb5 = 35;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 36;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 37;
-inline constexpr int32_t kLowpassAndBassBoost = 38;
+inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 35;  // passed: the true bass analysis
+inline constexpr int32_t kBeforeMb5 = 36;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 37;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 38;
+inline constexpr int32_t kMb5Finish = 39;  // passed: MB5's output stage and band sum
+inline constexpr int32_t kLowpassAndBassBoost = 40;
 // The stages between BS.412's two stages. BS.412's first stage takes the
 // long-term state its second stage left two blocks before, which holds only
 // while the two stages sit in neighbouring sections: with BS.412 on, a block
@@ -86,26 +90,26 @@ inline constexpr int32_t kLowpassAndBassBoost = 38;
 // own section and kBs412First is not entered. (The switch is the same for
 // every block in the pipeline: the pipeline is emptied before the switch
 // record changes.)
-inline constexpr int32_t kSb1 = 39;
-inline constexpr int32_t kSb2 = 40;
+inline constexpr int32_t kSb1 = 41;
+inline constexpr int32_t kSb2 = 42;
 // passed: the clip against the level-matched reference, on the chain's own
 // channel object (it reads only the block and the reference)
-inline constexpr int32_t kIcn2Clip = 41;
-inline constexpr int32_t kIcn2 = 42;      // the second gain step; later R128 passes start here
-inline constexpr int32_t kIldp = 43;
-inline constexpr int32_t kPostHighpass = 44;  // the second post highpass (LP2 ETC)
-inline constexpr int32_t kLateRotator = 45;   // the phase rotator late in the chain
-inline constexpr int32_t kPreEmphasis = 46;
-inline constexpr int32_t kDeesser = 47;
-inline constexpr int32_t kBs412First = 48;
-inline constexpr int32_t kFinalStage = 49;
+inline constexpr int32_t kIcn2Clip = 43;
+inline constexpr int32_t kIcn2 = 44;      // the second gain step; later R128 passes start here
+inline constexpr int32_t kIldp = 45;
+inline constexpr int32_t kPostHighpass = 46;  // the second post highpass (LP2 ETC)
+inline constexpr int32_t kLateRotator = 47;   // the phase rotator late in the chain
+inline constexpr int32_t kPreEmphasis = 48;
+inline constexpr int32_t kDeesser = 49;
+inline constexpr int32_t kBs412First = 50;
+inline constexpr int32_t kFinalStage = 51;
 // The final stage's clipper, then the C/L copy; passed without waiting
 // unless the C/L copy filters a second output.
-inline constexpr int32_t kFinalClipper = 50;
-inline constexpr int32_t kOutputs = 51;       // entered without waiting
-inline constexpr int32_t kEnd = 52;
-inline constexpr int32_t kMainChainDone = 53;
-inline constexpr int32_t kCount = 54;  // section numbers 0 .. kCount - 1 (0: none entered yet)
+inline constexpr int32_t kFinalClipper = 52;
+inline constexpr int32_t kOutputs = 53;       // entered without waiting
+inline constexpr int32_t kEnd = 54;
+inline constexpr int32_t kMainChainDone = 55;
+inline constexpr int32_t kCount = 56;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -251,8 +255,10 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::BandContainerSplit,  module_slot::kMb3,                  ps::kMb3Split, ps::kMb3Split, "BandContainerSplit",  "MB3 band split"},
     {StageOp::BandContainerSplit,  module_slot::kHiyf1,                ps::kMb5Split, ps::kMb5Split, "BandContainerSplit",  "MB5 band split"},
     {StageOp::BandContainerSplit,  module_slot::kMb3,                   0, kAnySection, "BandContainerSplit", "band split"},
-    {StageOp::BandContainerSum,    module_slot::kMb3,                  ps::kMb5Start, ps::kMb5Start, "BandContainerSum", "MB3 band sum"},
-    {StageOp::BandContainerSum,    module_slot::kHiyf1,                ps::kLowpassAndBassBoost, ps::kLowpassAndBassBoost, "BandContainerSum", "MB5 band sum"},
+    {StageOp::BandContainerSum,    module_slot::kMb3,                  ps::kMb3Finish, ps::kMb3Finish, "BandContainerSum", "MB3 output stage and band sum"},
+    {StageOp::BandContainerSum,    module_slot::kMb3,                  ps::kMb5Start, ps::kMb5Start, "BandContainerSum", "MB3 statistics"},
+    {StageOp::BandContainerSum,    module_slot::kHiyf1,                ps::kMb5Finish, ps::kMb5Finish, "BandContainerSum", "MB5 output stage and band sum"},
+    {StageOp::BandContainerSum,    module_slot::kHiyf1,                ps::kLowpassAndBassBoost, ps::kLowpassAndBassBoost, "BandContainerSum", "MB5 statistics"},
     {StageOp::BandContainerSum,    module_slot::kMb3,                   0, kAnySection, "BandContainerSum", "band sum"},
     {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kEqualiserAndMb2, ps::kEqualiserAndMb2, "TrueBassAhead", "Dovo Duze lead-in"},
     {StageOp::TrueBassAhead,       module_slot::kTrueBass,             ps::kTrueBassAnalysis, ps::kTrueBassAnalysis, "TrueBassAhead", "Dovo Duze analysis"},

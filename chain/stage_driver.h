@@ -141,10 +141,12 @@ private:
               void (Module::*method)(const Call&), Call args) {
         call(module.get(), op, method, std::move(args));
     }
-    // A band container's split ahead of its process call on the chain's lane,
-    // and the sum of its bands after it (once the next block may enter it).
+    // A band container's split ahead of its process call on the chain's lane;
+    // its output stage and band sum left on the lane after it (once the next
+    // block may enter it), and its statistics in block order after them.
     void split_ahead(BandContainer* container, BandContainerCall args);
-    void sum_bands(BandContainer* container, BandContainerCall args);
+    void finish_ahead(BandContainer* container, BandContainerCall args);
+    void record_statistics(BandContainer* container, BandContainerCall args);
     // Records a call in the trace (only with a trace attached).
     void trace_call(StageOp op, const void* module, StageCall args);
     // A level value of a module (1.0 when the slot is empty).
@@ -336,7 +338,7 @@ private:
     bool post_hpf_pending_ = false;
     bool bs412_coupled_ = false;  // BS.412 runs: its two stages hold neighbouring sections
     bool combine_ = false;
-    bool mb5_sum_ = false;  // MB5's band sum is left for the section after it
+    bool mb5_statistics_ = false;  // MB5's statistics are left for the section after it
     float gain_[2] = {1.0f, 1.0f};
     DriverSections sections_{*this};
 };

@@ -69,11 +69,13 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kTrueBass: return "true bass and absolute highs";
         case ps::kMb3Split: return "MB3 band split (passed)";
         case ps::kMb3: return "MB3";
-        case ps::kMb5Start: return "MB3 band sum, true bass lead-in before MB5";
+        case ps::kMb3Finish: return "MB3 output stage and band sum (passed)";
+        case ps::kMb5Start: return "MB3 statistics, true bass lead-in before MB5";
         case ps::kTrueBassAnalysisBeforeMb5: return "true bass analysis before MB5 (passed)";
         case ps::kBeforeMb5: return "true bass and absolute highs before MB5";
         case ps::kMb5Split: return "MB5 band split (passed)";
         case ps::kMb5: return "MB5";
+        case ps::kMb5Finish: return "MB5 output stage and band sum (passed)";
         case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
         case ps::kSb1: return "SB1";
         case ps::kSb2: return "SB2";

@@ -140,11 +140,20 @@ void StageDriver::split_ahead(BandContainer* container, BandContainerCall args) 
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::BandContainerSplit, t);
 }
 
-void StageDriver::sum_bands(BandContainer* container, BandContainerCall args) {
+void StageDriver::finish_ahead(BandContainer* container, BandContainerCall args) {
     if (container == nullptr) return;
     args.block = env_;
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    container->finish_ahead(args);
     container->sum_bands(args);
+    if (timer_ != nullptr) timer_->add_op(c_, StageOp::BandContainerSum, t);
+}
+
+void StageDriver::record_statistics(BandContainer* container, BandContainerCall args) {
+    if (container == nullptr) return;
+    args.block = env_;
+    const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
+    container->record_statistics(args);
     if (timer_ != nullptr) timer_->add_op(c_, StageOp::BandContainerSum, t);
 }
 
@@ -155,11 +164,13 @@ void StageDriver::multiband_compressors() {
     // Each container splits the block into its bands on the chain's lane
     // while the block before may still be in the container (the split reads
     // only this block and the weight tables); its dynamics then run in block
-    // order and take the split bands. Their sum into the block (and the
-    // flat tops correction) waits until the container is free for the next
-    // block: it works on the chain's lane alone.
+    // order and take the split bands. The bands' output stages (gain mode:
+    // linking, coupling, output gains and limiters) and their sum into the
+    // block (and the flat tops correction) wait until the container is free
+    // for the next block: they work on the chain's lane alone. The bands'
+    // statistics follow in block order in the next ordered section.
     label("Chain_HQ PC MB3");
-    mb5_sum_ = false;
+    mb5_statistics_ = false;
     combine_ = false;
     const bool mb3 = k.mb3_on && hear(kHearMb);
     BandContainerCall a;
@@ -174,11 +185,14 @@ void StageDriver::multiband_compressors() {
         a.combined_out =
             combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
         a.sum_later = 1;
+        a.finish_later = 1;
         call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }
+    section_no_wait(ps::kMb3Finish);
+    if (mb3) finish_ahead(sl.mb3.get(), a);
     if (!section(ps::kMb5Start)) return;
-    if (mb3) sum_bands(sl.mb3.get(), a);
+    if (mb3) record_statistics(sl.mb3.get(), a);
     if (!true_bass_steps(1, ps::kTrueBassAnalysisBeforeMb5, ps::kBeforeMb5, "Chain_HQ PC BIYF1"))
         return;
     label("Chain_HQ PC HIYF1");
@@ -195,23 +209,26 @@ void StageDriver::multiband_compressors() {
     if (!section(ps::kMb5)) return;
     if (mb5) {
         b.sum_later = 1;
+        b.finish_later = 1;
         call(sl.hiyf1, StageOp::BandContainerProcess, &BandContainer::process, b);
         toggle_ = 0;
-        mb5_sum_ = true;
+        mb5_statistics_ = true;
     }
+    section_no_wait(ps::kMb5Finish);
+    if (mb5) finish_ahead(sl.hiyf1.get(), b);
 }
 
 void StageDriver::lowpass_and_bass_boost() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     if (!section(pipeline_section::kLowpassAndBassBoost)) return;
-    if (mb5_sum_) {
+    if (mb5_statistics_) {
         BandContainerCall b;
         b.signal = block_;
         b.multicore = k.multicore_on;
         b.lane = c_;
-        sum_bands(sl.hiyf1.get(), b);
-        mb5_sum_ = false;
+        record_statistics(sl.hiyf1.get(), b);
+        mb5_statistics_ = false;
     }
     if (k.true_bass_place == 2 && hear(kHearBiyf)) {
         label("Chain_HQ PC BIYF2");

@@ -76,6 +76,14 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
         lane.weights =
             make_zeroed_array<float>(kContainerBands * static_cast<std::size_t>(kBandWeightFloats));
         lane.correction = make_zeroed_array<float>(kBandWeightFloats);
+        if (container_settings != nullptr && container_settings->has_gain_bands()) {
+            lane.raw = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
+            lane.curves = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
+            lane.coupled = make_zeroed_array<float>(kContainerBands * kBandAreaFloats);
+            lane.attenuation = make_zeroed_array<float>(
+                static_cast<std::size_t>(kBandBlockChannels) * kContainerBands * kBand);
+            lane.limiter = make_zeroed_array<float>(kBandAreaFloats);
+        }
     }
     cached_top_values_.fill(-1.0f);
     cached_steep_left_.fill(-1.0f);
@@ -518,10 +526,181 @@ void BandContainer::sum_bands(const BandContainerCall& call) {
     if (call.lane < 0 || call.lane >= kContainerLanes || call.signal == nullptr) return;
     SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
     if (lane.sum_pending == 0) return;
+    // An output stage still left runs first, on the caller's thread.
+    if (lane.finish_pending != 0) {
+        BandContainerCall own = call;
+        own.multicore = 0;
+        finish_ahead(own);
+    }
     lane.sum_pending = 0;
     for (int32_t c = 0; c < lane.sum.channels; ++c)
         sum_channel(lane.sum, lane.bands.get(), lane.correction.get(), lane.windows, call.signal,
                     call.combined_out, c);
+}
+
+void BandContainer::leave_finish(const BandContainerCall& call) {
+    // What the output stage reads of the block in the container goes onto
+    // the lane: the raw gains (the next block's gain law rewrites the
+    // bands' own; a band that does not smooth keeps its curve), the bands'
+    // plans and the block's geometry and holds.
+    SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+    const int32_t n = band_count_;
+    const int32_t N = size_;
+    lane.finish_bands = n;
+    lane.finish_channels = channel_count_;
+    lane.finish_size = N;
+    lane.finish_coupling = coupling_active_;
+    lane.finish_edge_hold = edge_hold_;
+    lane.finish_any_held = any_held_;
+    lane.curve_on.fill(0);
+    lane.apply_on.fill(0);
+    for (int32_t b = 0; b < n; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const GainComputerBand* g = gain_[i].get();
+        if (g == nullptr) continue;
+        lane.curve_on[i] = 1;
+        lane.apply_on[i] = g->input_area() != nullptr ? 1 : 0;
+        lane.plans[i] = g->output_plan();
+        lane.use_coupled[i].fill(0);
+        const GainOutputPlan& plan = lane.plans[i];
+        for (int32_t c = 0; c < channel_count_; ++c) {
+            const std::size_t at = i * kBandAreaFloats + static_cast<std::size_t>(c) * kBand;
+            if (plan.smoothed)
+                std::copy_n(g->state().raw_run(c), plan.block_length, lane.raw.get() + at);
+            else
+                std::copy_n(g->smoothed_curve(c), N, lane.curves.get() + at);
+        }
+    }
+    lane.sum = band_sum();
+    if (lane.sum.flat_tops != 0)
+        std::copy(sum_correction_.begin(), sum_correction_.end(), lane.correction.get());
+    lane.finish_pending = 1;
+    lane.sum_pending = 1;
+}
+
+void BandContainer::finish_ahead(const BandContainerCall& call) {
+    if (call.lane < 0 || call.lane >= kContainerLanes) return;
+    SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+    if (lane.finish_pending == 0) return;
+    lane.finish_pending = 0;
+    const int32_t channels = lane.finish_channels;
+    const StageBlock& blk = call.block;
+    const int32_t workers =
+        (blk.jobs != nullptr && call.multicore != 0) ? blk.jobs->workers_for(channels) : 0;
+    auto each_channel = [&](uint8_t phase) {
+        lane.finish_phase = phase;
+        if (workers > 0) {
+            blk.jobs->post(job_code_ + 5, channels);
+            finish_lane_channel(call.lane, 0);
+            for (int32_t c = workers + 1; c < channels; ++c) finish_lane_channel(call.lane, c);
+            blk.jobs->wait(channels);
+        } else {
+            for (int32_t c = 0; c < channels; ++c) finish_lane_channel(call.lane, c);
+        }
+    };
+    // The channels' curves are smoothed, then linked (the link reads every
+    // channel), then coupled and applied.
+    each_channel(0);
+    for (int32_t b = 0; b < lane.finish_bands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        if (lane.curve_on[i] != 0)
+            GainComputerBand::link_planned_curves(
+                lane.plans[i], lane.curves.get() + i * kBandAreaFloats, lane.finish_channels);
+    }
+    each_channel(1);
+    lane.stats_pending = 1;
+}
+
+void BandContainer::finish_lane_channel(int32_t lane_index, int32_t c) {
+    if (lane_index < 0 || lane_index >= kContainerLanes) return;
+    SplitLane& lane = lanes_[static_cast<std::size_t>(lane_index)];
+    if (c < 0 || c >= lane.finish_channels) return;
+    const auto ch = static_cast<std::size_t>(c);
+    if (lane.finish_phase == 0) {
+        // Each band's curve is its own: the bands are smoothed two at a time.
+        int32_t pending = -1;
+        auto at = [&](int32_t b) {
+            return static_cast<std::size_t>(b) * kBandAreaFloats + ch * kBand;
+        };
+        for (int32_t b = 0; b < lane.finish_bands; ++b) {
+            if (lane.curve_on[static_cast<std::size_t>(b)] == 0) continue;
+            if (pending < 0) {
+                pending = b;
+                continue;
+            }
+            GainComputerBand::smooth_planned_curve_pair(
+                lane.plans[static_cast<std::size_t>(pending)], lane.raw.get() + at(pending),
+                lane.curves.get() + at(pending), lane.plans[static_cast<std::size_t>(b)],
+                lane.raw.get() + at(b), lane.curves.get() + at(b));
+            pending = -1;
+        }
+        if (pending >= 0)
+            GainComputerBand::smooth_planned_curve(lane.plans[static_cast<std::size_t>(pending)],
+                                                   lane.raw.get() + at(pending),
+                                                   lane.curves.get() + at(pending));
+        return;
+    }
+    auto curve = [&](int32_t b) -> float* {
+        const auto i = static_cast<std::size_t>(b);
+        if (lane.curve_on[i] == 0) return nullptr;
+        return lane.curves.get() + i * kBandAreaFloats + ch * kBand;
+    };
+    auto applied = [&](int32_t b) -> float* {
+        const auto i = static_cast<std::size_t>(b);
+        if (lane.curve_on[i] == 0) return nullptr;
+        return (lane.use_coupled[i][ch] != 0 ? lane.coupled.get() : lane.curves.get()) +
+               i * kBandAreaFloats + ch * kBand;
+    };
+    if (lane.finish_any_held != 0)
+        couple_rows(
+            lane.finish_bands, lane.finish_size, lane.finish_coupling, lane.finish_edge_hold,
+            lane.attenuation.get() + ch * kContainerBands * kBand,
+            [&](int32_t b) -> const float* { return curve(b); },
+            [&](int32_t r) -> float* {
+                const auto i = static_cast<std::size_t>(r);
+                lane.use_coupled[i][ch] = 1;
+                return lane.coupled.get() + i * kBandAreaFloats + ch * kBand;
+            },
+            applied);
+    for (int32_t b = 0; b < lane.finish_bands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        if (lane.apply_on[i] == 0) continue;
+        lane.stats[i][ch] = GainComputerBand::apply_planned_gain(
+            lane.plans[i], applied(b), lane.bands.get() + i * kBandAreaFloats + ch * kBand,
+            lane.limiter.get() + ch * kBand);
+    }
+}
+
+void BandContainer::record_statistics(const BandContainerCall& call) {
+    if (call.lane < 0 || call.lane >= kContainerLanes) return;
+    SplitLane& lane = lanes_[static_cast<std::size_t>(call.lane)];
+    if (lane.finish_pending != 0) {
+        BandContainerCall own = call;
+        own.multicore = 0;
+        finish_ahead(own);
+    }
+    if (lane.stats_pending == 0) return;
+    lane.stats_pending = 0;
+    const int32_t n = lane.finish_bands;
+    const int32_t channels = lane.finish_channels;
+    // The minima of every channel, then the histograms (their dither runs
+    // through the channels in order), then the meters.
+    for (int32_t c = 0; c < channels; ++c)
+        for (int32_t b = 0; b < n; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            if (lane.apply_on[i] != 0)
+                gain_[i]->record_planned_minima(lane.plans[i],
+                                                lane.stats[i][static_cast<std::size_t>(c)], c);
+        }
+    for (int32_t c = 0; c < channels; ++c)
+        for (int32_t b = 0; b < n; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            if (lane.apply_on[i] != 0)
+                gain_[i]->record_planned_histogram(
+                    lane.plans[i], lane.stats[i][static_cast<std::size_t>(c)], c, channels == 1);
+        }
+    for (int32_t b = 0; b < n; ++b)
+        if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) g->publish_meters();
 }
 
 void BandContainer::split_ahead(const BandContainerCall& call) {
@@ -726,15 +905,16 @@ void BandContainer::process_channel(int32_t job) {
         for (int32_t b = balance ? 0 : first; b < (balance ? n : end); ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
                 g->prepare_channel(g->input_area(), g->level_area(), c);
+    // A block whose output stage is left on its lane is smoothed there.
     if (balance) {
         balance_channel(c, gate_row);
-        smooth_gain_curves(c, 0, n);
+        if (finish_later_ == 0) smooth_gain_curves(c, 0, n);
         for (int32_t b = 0; b < n; ++b) filter_band(c, b);
         return;
     }
     if (gain_mode()) {
         run_gain_laws(c, gate_row, 0, size_, nullptr, first, end);
-        smooth_gain_curves(c, first, end);
+        if (finish_later_ == 0) smooth_gain_curves(c, first, end);
     }
     for (int32_t b = first; b < end; ++b) {
         if (!gain_mode() && band_runs(b)) {
@@ -755,10 +935,10 @@ float* BandContainer::gain_array(int32_t b, int32_t c) {
     return band->applied_curve(c);
 }
 
-void BandContainer::pull_toward_neighbour(float* T, const float* S, float x) const {
+void BandContainer::pull_toward_neighbour(float* T, const float* S, float x, int32_t N) const {
     if (T == nullptr || S == nullptr) return;
     const bool non_linear = settings_.non_linear != 0;
-    for (int32_t i = 0; i < size_; ++i) {
+    for (int32_t i = 0; i < N; ++i) {
         if (x > 0.995f) T[i] = std::min(T[i], S[i]);
         if (non_linear)
             T[i] = std::min(T[i], 1.0f - (1.0f - S[i]) * x);
@@ -853,31 +1033,30 @@ void BandContainer::update_coupling_matrix() {
     }
 }
 
-void BandContainer::couple_and_pull(int32_t c) {
+template <class Own, class Coupled, class Applied>
+void BandContainer::couple_rows(int32_t n, int32_t N, uint8_t coupling,
+                                const std::array<uint8_t, kContainerBands>& edge_hold,
+                                float* attenuation, Own&& own_gain, Coupled&& coupled,
+                                Applied&& applied) const {
     const BandContainerSettings& s = settings_;
-    const int32_t n = band_count_;
-    // The channel's own attenuations: the channels couple side by side.
-    float* const attenuation =
-        attenuation_.get() + static_cast<std::size_t>(c) * kContainerBands * kBand;
-    if (coupling_active_ != 0) {
+    if (coupling != 0) {
         // The attenuations 1 / g_j of every band once, then per receiving
         // band the weighted sum of its row's range.
         for (int32_t j = 0; j < n; ++j) {
-            const float* g = own_gain(j, c);
+            const float* g = own_gain(j);
             if (g == nullptr) continue;
             float* a = attenuation + static_cast<std::size_t>(j) * kBand;
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
-            for (; i + 4 <= size_; i += 4)
-                _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
+            for (; i + 4 <= N; i += 4) _mm_storeu_ps(a + i, _mm_div_ps(one, _mm_loadu_ps(g + i)));
 #endif
-            for (; i < size_; ++i) a[i] = 1.0f / g[i];
+            for (; i < N; ++i) a[i] = 1.0f / g[i];
         }
         // The coupled gain goes to the band's held curve (gain mode) or its
         // burst gain (spectral mode).
         for (int32_t r = 0; r < n; ++r) {
-            const float* own = own_gain(r, c);
+            const float* own = own_gain(r);
             if (own == nullptr) continue;
             // The row's weights and attenuations of the bands that run, in
             // band order: each sample's sum adds them in that order from 0.
@@ -886,25 +1065,19 @@ void BandContainer::couple_and_pull(int32_t c) {
             int32_t terms = 0;
             for (int32_t j = coupling_first_[static_cast<std::size_t>(r)];
                  j <= coupling_last_[static_cast<std::size_t>(r)]; ++j) {
-                if (own_gain(j, c) == nullptr) continue;
+                if (own_gain(j) == nullptr) continue;
                 w[static_cast<std::size_t>(terms)] =
                     coupling_matrix_[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
                 a[static_cast<std::size_t>(terms)] =
                     attenuation + static_cast<std::size_t>(j) * kBand;
                 ++terms;
             }
-            float* out;
-            if (gain_mode()) {
-                GainComputerBand* target = gain_[static_cast<std::size_t>(r)].get();
-                out = target->coupled_curve(c);
-            } else {
-                out = spectral_[static_cast<std::size_t>(r)]->coupled_gain_row(c);
-            }
+            float* out = coupled(r);
             const bool pull_down = s.only_pull_down != 0;
             int32_t i = 0;
 #if defined(__SSE2__)
             const __m128 one = _mm_set1_ps(1.0f);
-            for (; i + 4 <= size_; i += 4) {
+            for (; i + 4 <= N; i += 4) {
                 __m128 h = _mm_setzero_ps();
                 for (int32_t t = 0; t < terms; ++t)
                     h = _mm_add_ps(h, _mm_mul_ps(_mm_set1_ps(w[static_cast<std::size_t>(t)]),
@@ -915,7 +1088,7 @@ void BandContainer::couple_and_pull(int32_t c) {
                 _mm_storeu_ps(out + i, v);
             }
 #endif
-            for (; i < size_; ++i) {
+            for (; i < N; ++i) {
                 float h = 0.0f;
                 for (int32_t t = 0; t < terms; ++t)
                     h += w[static_cast<std::size_t>(t)] * a[static_cast<std::size_t>(t)][i];
@@ -924,16 +1097,30 @@ void BandContainer::couple_and_pull(int32_t c) {
             }
         }
     }
-    if (n >= 4 && edge_hold_[1] != 0 && s.pull_3_to_2 > 0.0f)
-        pull_toward_neighbour(gain_array(1, c), gain_array(2, c), s.pull_3_to_2);
-    if (n >= 2 && edge_hold_[0] != 0 && s.pull_2_to_1 > 0.0f)
-        pull_toward_neighbour(gain_array(0, c), gain_array(1, c), s.pull_2_to_1);
-    if (n >= 4 && edge_hold_[static_cast<std::size_t>(n - 2)] != 0 && s.pull_n2_to_n1 > 0.0f)
-        pull_toward_neighbour(gain_array(n - 2, c), gain_array(n - 3, c), s.pull_n2_to_n1);
-    if (n >= 2 && edge_hold_[static_cast<std::size_t>(n - 1)] != 0 && s.pull_n1_to_n > 0.0f)
-        pull_toward_neighbour(gain_array(n - 1, c), gain_array(n - 2, c), s.pull_n1_to_n);
+    if (n >= 4 && edge_hold[1] != 0 && s.pull_3_to_2 > 0.0f)
+        pull_toward_neighbour(applied(1), applied(2), s.pull_3_to_2, N);
+    if (n >= 2 && edge_hold[0] != 0 && s.pull_2_to_1 > 0.0f)
+        pull_toward_neighbour(applied(0), applied(1), s.pull_2_to_1, N);
+    if (n >= 4 && edge_hold[static_cast<std::size_t>(n - 2)] != 0 && s.pull_n2_to_n1 > 0.0f)
+        pull_toward_neighbour(applied(n - 2), applied(n - 3), s.pull_n2_to_n1, N);
+    if (n >= 2 && edge_hold[static_cast<std::size_t>(n - 1)] != 0 && s.pull_n1_to_n > 0.0f)
+        pull_toward_neighbour(applied(n - 1), applied(n - 2), s.pull_n1_to_n, N);
+}
+
+void BandContainer::couple_and_pull(int32_t c) {
+    // The channel's own attenuations: the channels couple side by side.
+    float* const attenuation =
+        attenuation_.get() + static_cast<std::size_t>(c) * kContainerBands * kBand;
+    couple_rows(
+        band_count_, size_, coupling_active_, edge_hold_, attenuation,
+        [&](int32_t b) { return own_gain(b, c); },
+        [&](int32_t r) -> float* {
+            if (gain_mode()) return gain_[static_cast<std::size_t>(r)]->coupled_curve(c);
+            return spectral_[static_cast<std::size_t>(r)]->coupled_gain_row(c);
+        },
+        [&](int32_t b) { return gain_array(b, c); });
     if (!gain_mode())
-        for (int32_t b = 0; b < n; ++b)
+        for (int32_t b = 0; b < band_count_; ++b)
             if (held(b) && band_runs(b))
                 spectral_[static_cast<std::size_t>(b)]->apply_held_gain(c, coupling_active_);
 }
@@ -1104,7 +1291,7 @@ void BandContainer::run_band_dynamics(const BandContainerCall& call, ScratchPool
     gating_buffer_ = nullptr;
     gate_rows_ = nullptr;
 
-    if (gain_mode())
+    if (gain_mode() && finish_later_ == 0)
         for (int32_t b = 0; b < n; ++b)
             if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
                 g->link_channel_curves(channel_count_);
@@ -1216,6 +1403,10 @@ void BandContainer::sum_channel(const BandSum& s, const float* bands, const floa
 }
 
 void BandContainer::finish_bands(const BandContainerCall& call) {
+    if (finish_later_ != 0) {
+        leave_finish(call);
+        return;
+    }
     finish_signal_ = call.signal;
     finish_out_ = call.combined_out;
     block_sum_ = band_sum();
@@ -1243,9 +1434,15 @@ void BandContainer::finish_bands(const BandContainerCall& call) {
 
 void BandContainer::release_band_frames() {
     if (gain_mode()) {
+        // A block whose statistics are left for record_statistics publishes
+        // the meters there.
         for (int32_t b = 0; b < band_count_; ++b)
-            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get())
-                g->release_buffers();
+            if (GainComputerBand* g = gain_[static_cast<std::size_t>(b)].get()) {
+                if (finish_later_ != 0)
+                    g->release_block_buffers();
+                else
+                    g->release_buffers();
+            }
     } else {
         for (int32_t b = 0; b < band_count_; ++b)
             if (band_runs(b)) spectral_[static_cast<std::size_t>(b)]->release_frame();
@@ -1272,7 +1469,11 @@ void BandContainer::process(const BandContainerCall& call) {
     SplitLane* lane = call.lane >= 0 && call.lane < kContainerLanes
                           ? &lanes_[static_cast<std::size_t>(call.lane)]
                           : nullptr;
-    if (lane != nullptr) lane->sum_pending = 0;
+    if (lane != nullptr) {
+        lane->sum_pending = 0;
+        lane->finish_pending = 0;
+        lane->stats_pending = 0;
+    }
     if (!configure_block(call)) return;
     update_band_weights();
     // The block's bands live on its lane (where the split ahead put them)
@@ -1283,6 +1484,8 @@ void BandContainer::process(const BandContainerCall& call) {
     windows.update(call.block.format->windows, size_);
     block_windows_ = &windows;
     sum_later_ = lane != nullptr && call.sum_later != 0 ? 1 : 0;
+    finish_later_ =
+        sum_later_ != 0 && call.finish_later != 0 && gain_mode() && lane->curves != nullptr ? 1 : 0;
     ScratchPool& pool = *call.block.format->pool;
     fft_buffer_ = claim_ss_labelled(pool, "fft");
     std::array<SpectralDynamicsBand*, kContainerBands> analysed{};
@@ -1300,6 +1503,7 @@ void BandContainer::process(const BandContainerCall& call) {
     block_bands_ = nullptr;
     block_windows_ = nullptr;
     sum_later_ = 0;
+    finish_later_ = 0;
 }
 
 }  // namespace vantrel

@@ -58,6 +58,10 @@ struct BandContainerCall {
     // The bands' sum into the signal (and the hand-over areas) is left for
     // sum_bands on the lane (needs a lane; otherwise process sums them).
     int32_t sum_later = 0;
+    // Gain mode with `sum_later`: the bands' linking, coupling and output
+    // stage are left on the lane as well, for finish_ahead, and the bands'
+    // statistics for record_statistics.
+    int32_t finish_later = 0;
 };
 
 inline constexpr int32_t kContainerBands = 9;
@@ -120,6 +124,22 @@ public:
     // container's own state may already hold a later block. Nothing when
     // the lane has no sum left.
     void sum_bands(const BandContainerCall& call);
+    // After a process() with `finish_later` on the lane `call.lane`, outside
+    // block order: the block's raw gains, copied onto the lane, smoothed,
+    // linked across the channels, coupled and pulled, then each band's
+    // output gain and limiter on the lane's bands (one channel per worker),
+    // as process() does without `finish_later`. It reads only the lane and the set-up's
+    // records. Nothing when the lane has no such step left.
+    void finish_ahead(const BandContainerCall& call);
+    // The worker jobs of finish_ahead on channel `channel` of lane `lane`
+    // (the smoothing, then the output stage).
+    void finish_lane_channel(int32_t lane, int32_t channel);
+    // After finish_ahead (which it runs first where it is still left), in
+    // block order: the block's gain minima and histograms into the bands
+    // and their meters published, as process() does without
+    // `finish_later`. Touches only the bands' statistics, so a later block
+    // may be inside process() meanwhile.
+    void record_statistics(const BandContainerCall& call);
     // The worker jobs on channel `channel`; the band job `job` runs the
     // bands of channel job % channels, all of them or (where the bands are
     // independent and the workers are there) one of their two halves (gain
@@ -233,7 +253,17 @@ private:
     void rebuild_weights(int32_t n, int32_t N, float G);
     void update_coupling_matrix();
     void couple_and_pull(int32_t c);
-    void pull_toward_neighbour(float* target, const float* source, float x) const;
+    // The coupling rows and edge pulls of one channel over N samples: the
+    // bands' own gains from `own(b)`, the coupled gains into `coupled(b)`,
+    // the pulls on `applied(b)` (each null where band b does not run), with
+    // the channel's attenuation rows.
+    template <class Own, class Coupled, class Applied>
+    void couple_rows(int32_t n, int32_t N, uint8_t coupling,
+                     const std::array<uint8_t, kContainerBands>& edge_hold, float* attenuation,
+                     Own&& own, Coupled&& coupled, Applied&& applied) const;
+    void pull_toward_neighbour(float* target, const float* source, float x, int32_t N) const;
+    // What finish_bands leaves on the lane with `finish_later`.
+    void leave_finish(const BandContainerCall& call);
     float* gain_array(int32_t b, int32_t c);
     void filter_band(int32_t c, int32_t b);
     void balance_channel(int32_t c, const float* gate_row);
@@ -374,6 +404,31 @@ private:
         BandSum sum;
         ZeroedArray<float> correction;  // the flat tops correction (kBandWeightFloats)
         uint8_t sum_pending = 0;
+        // A gain-mode block's output stage left for finish_ahead: the bands'
+        // raw gains and their smoothed curves (laid out as the band area),
+        // their coupled curves, the channels' attenuation rows and limiter
+        // gains, each band's plan and what the block in the container had:
+        // bands, channels, size, coupling and edge holds. Then the
+        // statistics the stage leaves for record_statistics.
+        ZeroedArray<float> raw;
+        ZeroedArray<float> curves;
+        ZeroedArray<float> coupled;
+        ZeroedArray<float> attenuation;  // per channel kContainerBands x kBand
+        ZeroedArray<float> limiter;      // per channel kBand
+        std::array<GainOutputPlan, kContainerBands> plans{};
+        std::array<uint8_t, kContainerBands> curve_on{};  // the band runs (its curve couples)
+        std::array<uint8_t, kContainerBands> apply_on{};  // its output stage runs
+        std::array<std::array<uint8_t, kBandBlockChannels>, kContainerBands> use_coupled{};
+        std::array<std::array<GainOutputStats, kBandBlockChannels>, kContainerBands> stats{};
+        int32_t finish_bands = 0;
+        int32_t finish_channels = 0;
+        int32_t finish_size = 0;
+        uint8_t finish_coupling = 0;
+        std::array<uint8_t, kContainerBands> finish_edge_hold{};
+        uint8_t finish_any_held = 0;
+        uint8_t finish_pending = 0;
+        uint8_t finish_phase = 0;  // the channel jobs' step: 0 the smoothing, 1 the output stage
+        uint8_t stats_pending = 0;
     };
     std::array<SplitLane, kContainerLanes> lanes_{};
     // Counts the weight table rebuilds (raised under the weight lock once a
@@ -390,6 +445,7 @@ private:
     float* block_bands_ = nullptr;
     const SplitWindows* block_windows_ = nullptr;
     uint8_t sum_later_ = 0;
+    uint8_t finish_later_ = 0;  // gain mode: the output stage is left on the lane
     BandSum block_sum_{};  // the finish job's block
     const float* gate_rows_ = nullptr;
     float* fft_buffer_ = nullptr;

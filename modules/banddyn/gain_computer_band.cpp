@@ -682,13 +682,9 @@ int32_t GainComputerBand::smoothing_width() const {
     return L > 0 && 2 * L + 1 <= n ? L : 0;
 }
 
-void GainComputerBand::look_ahead_minimum(int32_t c) {
-    const int32_t n = state_.block_length;
-    float* g = state_.curve_run(c);
-    int32_t D = truncate_clamped(
-        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
-        kGainRun);
-    D = std::min(round_to_eight(D), n);
+namespace {
+// The look-ahead minimum of length D over the n samples of curve g.
+void look_ahead_minimum_of(float* g, int32_t n, int32_t D) {
     if (D <= 0) return;
     int32_t i = 0;
 #if defined(__SSE2__)
@@ -701,6 +697,16 @@ void GainComputerBand::look_ahead_minimum(int32_t c) {
     for (; i < n - D; ++i) g[i] = std::min(g[i], g[i + D]);
     const float last = g[n - 1];
     for (i = n - D; i < n; ++i) g[i] = std::min(g[i], last);
+}
+}  // namespace
+
+void GainComputerBand::look_ahead_minimum(int32_t c) {
+    const int32_t n = state_.block_length;
+    int32_t D = truncate_clamped(
+        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
+        kGainRun);
+    D = std::min(round_to_eight(D), n);
+    look_ahead_minimum_of(state_.curve_run(c), n, D);
 }
 
 void GainComputerBand::smooth_gain_curve(int32_t c) {
@@ -733,11 +739,12 @@ void GainComputerBand::smooth_gain_curve_pair(GainComputerBand& a, GainComputerB
     b.look_ahead_minimum(c);
 }
 
-void GainComputerBand::combine_channels(float* curves, int32_t count) {
-    const float sep = p().channel_separation;
+namespace {
+// Links `count` channels' curves (runs of kGainRun floats) of n samples by
+// the separation `sep`.
+void link_curves(float* curves, int32_t count, int32_t n, float sep) {
     if (!(sep < 1.0f) || count <= 1 || curves == nullptr) return;
     count = std::min(count, kGainChannels);
-    const int32_t n = state_.block_length;
     int32_t i = 0;
 #if defined(__SSE2__)
     // Four samples at a time, each with the scalar loop's operations.
@@ -774,6 +781,11 @@ void GainComputerBand::combine_channels(float* curves, int32_t count) {
                 1.0f / std::max(ak, sep * ak + (1.0f - sep) * m);
         }
     }
+}
+}  // namespace
+
+void GainComputerBand::combine_channels(float* curves, int32_t count) {
+    link_curves(curves, count, state_.block_length, p().channel_separation);
 }
 
 namespace {
@@ -1034,7 +1046,147 @@ void GainComputerBand::record_channel_gain(int32_t channel, bool mono) {
         channel, mono);
 }
 
+GainOutputPlan GainComputerBand::output_plan() const {
+    const BandDynamicsParams& q = p();
+    GainOutputPlan r;
+    r.block_length = state_.block_length;
+    r.overlap_length = state_.overlap_length;
+    r.gain = settings_.density_drive * q.density * q.output_level * state_.makeup_gain;
+    r.total_gain = q.drive * r.gain;
+    r.separation = q.channel_separation;
+    r.smoothed = has_settings_ && state_.block_length > 0;
+    r.smoothing_width = smoothing_width();
+    const int32_t D = truncate_clamped(
+        0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
+        kGainRun);
+    r.look_ahead = std::min(round_to_eight(D), state_.block_length);
+    r.limiter =
+        q.limit_level < 2000000.0f && (r.block_length & 3) == 0 && state_.limit_ramp_length >= 0;
+    r.ceiling = q.output_level * q.limit_level * state_.agc_target_scaled;
+    r.ramp_start = (state_.limit_ramp_length + 7) & ~7;
+    r.rising = state_.limit_ramp.data();
+    r.falling = state_.limit_ramp_reversed.data();
+    r.limiter_window = state_.limiter_window;
+    r.boundary_release_weight = state_.boundary_release_weight;
+    return r;
+}
+
+void GainComputerBand::smooth_planned_curve(const GainOutputPlan& plan, const float* raw,
+                                            float* curve) {
+    if (!plan.smoothed) return;
+    const int32_t n = plan.block_length;
+    if (plan.smoothing_width > 0)
+        moving_average_edges(raw, curve, n, plan.smoothing_width);
+    else
+        std::memcpy(curve, raw, sizeof(float) * static_cast<std::size_t>(n));
+    look_ahead_minimum_of(curve, n, plan.look_ahead);
+}
+
+void GainComputerBand::smooth_planned_curve_pair(const GainOutputPlan& a, const float* raw_a,
+                                                 float* curve_a, const GainOutputPlan& b,
+                                                 const float* raw_b, float* curve_b) {
+    const bool both = a.smoothed && b.smoothed && a.block_length == b.block_length;
+    const int32_t L = both ? a.smoothing_width : 0;
+    if (L == 0 || b.smoothing_width != L) {
+        smooth_planned_curve(a, raw_a, curve_a);
+        smooth_planned_curve(b, raw_b, curve_b);
+        return;
+    }
+    moving_average_edges_pair(raw_a, curve_a, raw_b, curve_b, a.block_length, L);
+    look_ahead_minimum_of(curve_a, a.block_length, a.look_ahead);
+    look_ahead_minimum_of(curve_b, b.block_length, b.look_ahead);
+}
+
+void GainComputerBand::link_planned_curves(const GainOutputPlan& plan, float* curves,
+                                           int32_t count) {
+    link_curves(curves, count, plan.block_length, plan.separation);
+}
+
+GainOutputStats GainComputerBand::apply_planned_gain(const GainOutputPlan& plan, const float* curve,
+                                                     float* audio, float* limiter_gain) {
+    // The curve and the gain, then the output limiter, as apply_channel_gain.
+    const float* g = curve;
+    float* x = audio;
+    const int32_t n = plan.block_length;
+    const float k = plan.gain;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128 k4 = _mm_set1_ps(k);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
+#endif
+    for (; i < n; ++i) x[i] = g[i] * k * x[i];
+    const float* h = nullptr;
+    if (plan.limiter && limiter_gain != nullptr) {
+        LimiterRamps ramps;
+        ramps.ceiling = plan.ceiling;
+        ramps.rising = plan.rising;
+        ramps.falling = plan.falling;
+        ramps.start = plan.ramp_start;
+        std::array<float, kGainRun / 4> peaks;
+        limiter_group_peaks(x, plan.limiter_window, n, peaks.data());
+#if defined(__SSE2__)
+        if (ramps.start <= kLimitRampFloats - 4)
+            limit_groups_four_wide(x, limiter_gain, peaks.data(), n, ramps);
+        else
+#endif
+            limit_groups_scalar(x, limiter_gain, peaks.data(), n, ramps);
+        h = limiter_gain;
+    }
+    // The minima over the centre of the block, as record_channel_minima.
+    GainOutputStats r;
+    const int32_t lo = plan.overlap_length / 2;
+    const int32_t hi = n - plan.overlap_length / 2;
+    float min_g = 1.0f;
+    float min_t = 1.0f;
+    if (h != nullptr) {
+        for (i = lo; i < hi; ++i) {
+            min_g = std::min(min_g, g[i]);
+            min_t = std::min(min_t, g[i] * h[i]);
+        }
+    } else {
+        for (i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
+    }
+    r.min_gain = min_g;
+    r.min_total_gain = min_t;
+    r.middle_gain = n > 0 ? curve[n / 2] : 1.0f;
+    return r;
+}
+
+void GainComputerBand::record_planned_minima(const GainOutputPlan& plan,
+                                             const GainOutputStats& stats, int32_t channel) {
+    if (channel < 0 || channel >= kGainChannels || !has_settings_) return;
+    const auto ch = static_cast<std::size_t>(channel);
+    state_.min_compressor_gain[ch] = stats.min_gain;
+    state_.min_total_gain[ch] = stats.min_total_gain;
+    state_.held_min_gain[ch] = std::min(state_.held_min_gain[ch], plan.boundary_release_weight[ch]);
+}
+
+void GainComputerBand::record_planned_histogram(const GainOutputPlan& plan,
+                                                const GainOutputStats& stats, int32_t channel,
+                                                bool mono) {
+    if (channel < 0 || channel >= kGainChannels || !has_settings_) return;
+    const auto ch = static_cast<std::size_t>(channel);
+    state_.total_gain = plan.total_gain;
+    state_.histogram_rng = state_.histogram_rng * 214013u + 2531011u;
+    const float r = static_cast<float>((state_.histogram_rng >> 16) & 0x7FFF);
+    const int32_t bin = truncate_clamped(128.0f * stats.middle_gain + r / 32768.0f, 0, 127);
+    ++state_.gain_histogram[ch][static_cast<std::size_t>(bin)];
+    ++state_.histogram_total[ch];
+    if (mono && channel + 1 < kGainChannels) {
+        ++state_.gain_histogram[ch + 1][static_cast<std::size_t>(bin)];
+        ++state_.histogram_total[ch + 1];
+        state_.min_compressor_gain[ch + 1] = state_.min_compressor_gain[ch];
+        state_.min_total_gain[ch + 1] = state_.min_total_gain[ch];
+    }
+}
+
 void GainComputerBand::release_buffers() {
+    release_block_buffers();
+    publish_meters();
+}
+
+void GainComputerBand::release_block_buffers() {
     if (state_.scratch_pool != nullptr && claimed_) {
         if (state_.input_buffer != nullptr)
             release_ss_forward(*state_.scratch_pool, state_.input_buffer);
@@ -1044,7 +1196,6 @@ void GainComputerBand::release_buffers() {
     state_.input_buffer = nullptr;
     state_.normalized_buffer = nullptr;
     claimed_ = false;
-    publish_meters();
 }
 
 float GainComputerBand::median_gain(int32_t c) {

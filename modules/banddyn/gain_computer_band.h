@@ -113,6 +113,40 @@ struct GainLawVariant {
     int32_t index() const;       // the loop's place in the table, 0 .. 383
 };
 
+// What a block's output stage needs of its band (the gain, the limiter and
+// the gain-law state the held minimum takes), taken in block order once the
+// gain law of the block has run, so that the stage can run on the block's
+// own copy of the curves while the band takes a later block.
+struct GainOutputPlan {
+    int32_t block_length = 0;
+    int32_t overlap_length = 0;
+    float gain = 1.0f;        // density drive x density x output level x makeup gain
+    float total_gain = 1.0f;  // drive x gain
+    float separation = 1.0f;  // the channel separation the curves are linked by
+    // The smoothing of the raw gains: whether it runs (a band without
+    // settings keeps its curve), the moving average's half width (0: none)
+    // and the look-ahead minimum's length.
+    bool smoothed = false;
+    int32_t smoothing_width = 0;
+    int32_t look_ahead = 0;
+    bool limiter = false;
+    float ceiling = 0.0f;
+    int32_t ramp_start = 0;
+    const float* rising = nullptr;  // the band's limiter ramps (rebuilt only by a set-up)
+    const float* falling = nullptr;
+    const float* limiter_window = nullptr;
+    std::array<float, kGainChannels> boundary_release_weight{};
+};
+
+// One channel's statistics of a planned output stage, recorded in block
+// order: the lowest compressor and total gains over the block's centre and
+// the gain at the block's middle (the histogram's sample).
+struct GainOutputStats {
+    float min_gain = 1.0f;
+    float min_total_gain = 1.0f;
+    float middle_gain = 1.0f;
+};
+
 // The working state of a band: the block geometry and coefficients the
 // parameter update derives, the gain law's running states, the gain minima,
 // the tables with the keys they were built from, the statistics and the
@@ -268,6 +302,32 @@ public:
     // the channel's histogram (whose dither runs through the channels).
     void apply_channel_gain(float* audio, int32_t channel);
     void record_channel_gain(int32_t channel, bool mono);
+    // The output stage in three steps for an owner that runs it on its own
+    // copies of the block's curves after the band has moved on: the plan of
+    // the block (in block order, after the gain law), then, on the block's
+    // copies and touching nothing of the band, the channels' curves linked
+    // and each channel's curve, limiter and statistics, and last, in block
+    // order and channel order, the statistics into the band's minima and
+    // histograms. The results equal apply_channel_gain's and
+    // record_channel_gain's.
+    GainOutputPlan output_plan() const;
+    // The smoothing of a channel's raw gains `raw` into `curve` as
+    // smooth_gain_curve, and of two bands' side by side as
+    // smooth_gain_curve_pair (the same results).
+    static void smooth_planned_curve(const GainOutputPlan& plan, const float* raw, float* curve);
+    static void smooth_planned_curve_pair(const GainOutputPlan& a, const float* raw_a,
+                                          float* curve_a, const GainOutputPlan& b,
+                                          const float* raw_b, float* curve_b);
+    static void link_planned_curves(const GainOutputPlan& plan, float* curves, int32_t count);
+    static GainOutputStats apply_planned_gain(const GainOutputPlan& plan, const float* curve,
+                                              float* audio, float* limiter_gain);
+    void record_planned_minima(const GainOutputPlan& plan, const GainOutputStats& stats,
+                               int32_t channel);
+    void record_planned_histogram(const GainOutputPlan& plan, const GainOutputStats& stats,
+                                  int32_t channel, bool mono);
+    // release_buffers without publishing the meters (the owner publishes
+    // them once it has recorded the block's statistics).
+    void release_block_buffers();
     void release_buffers();
     float median_gain(int32_t channel);
 

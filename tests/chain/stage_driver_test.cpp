@@ -768,6 +768,34 @@ TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
     EXPECT_EQ(alone[0].as<BandContainerCall>().combined_in, nullptr);
 }
 
+TEST_F(StageDriverTest,
+       Mb3AndMb5LeaveTheirOutputStagesForAPassedSectionAndTheirStatisticsForTheNext) {
+    // Each container's process call leaves its bands' output stage and sum
+    // on the chain's lane; the block then passes a section of their own
+    // without waiting (the next block may take the container meanwhile)
+    // and records the statistics in the ordered section after it.
+    namespace ps = pipeline_section;
+    config.mb3_on = config.mb5_on = 1;
+    run_block();
+    for (BandContainer* container : {chain->slots.mb3.get(), chain->slots.hiyf1.get()}) {
+        const auto calls = calls_on(container);
+        ASSERT_EQ(calls.size(), 1u);
+        const BandContainerCall& a = calls[0].as<BandContainerCall>();
+        EXPECT_EQ(a.sum_later, 1);
+        EXPECT_EQ(a.finish_later, 1);
+        EXPECT_EQ(a.lane, 0);
+    }
+    const std::vector<int32_t> walked = sections();
+    for (const std::vector<int32_t>& run :
+         {std::vector<int32_t>{ps::kMb3Split, ps::kMb3, ps::kMb3Finish, ps::kMb5Start},
+          std::vector<int32_t>{ps::kMb5Split, ps::kMb5, ps::kMb5Finish,
+                               ps::kLowpassAndBassBoost}}) {
+        const auto at = std::find(walked.begin(), walked.end(), run[0]);
+        ASSERT_LE(at + 4, walked.end());
+        EXPECT_EQ(std::vector<int32_t>(at, at + 4), run);
+    }
+}
+
 TEST_F(StageDriverTest, MonoBlockSkipsStereoDelayAndFakeStereo) {
     config.stereo_delay_on = config.fake_stereo_on = 1;
     run_block(1);

@@ -3,7 +3,8 @@
 // container with ratio 1, the same output with and without workers, the
 // coupling matrix, band monitoring and the release gate curve; in spectral
 // mode, held bands (coupling, edge pulls, the boosts of "Zadozer Edovovuz 2")
-// with and without workers; splits ahead and band sums left on the lanes.
+// with and without workers; splits ahead, band sums and gain bands' output
+// stages left on the lanes.
 #include "modules/banddyn/band_container.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ public:
                 if (code == container_.job_code() + 2) container_.process_channel(w);
                 if (code == container_.job_code() + 3) container_.split_lane_channel(lane, w);
                 if (code == container_.job_code() + 4) container_.finish_channel(w);
+                if (code == container_.job_code() + 5) container_.finish_lane_channel(lane, w);
             });
     }
     void wait(int32_t) override {
@@ -53,7 +55,7 @@ public:
         threads_.clear();
     }
     int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
-    int32_t lane = 0;  // the lane a split ahead runs on
+    int32_t lane = 0;  // the lane a split ahead or an output stage left on a lane runs on
 
 private:
     BandContainer& container_;
@@ -578,6 +580,274 @@ TEST_F(Container, ABandSumLeftOnTheLaneGivesTheBytesOfTheSumInProcess) {
         }
         EXPECT_GT(changed, 10.0) << "the bands did not act on the block";
     }
+}
+
+// Gain bands compressed hard, with output limiters, for the tests of the
+// output stage left on a lane.
+void compress_hard(BandContainerSettings& s, float coupling, float pull, uint8_t flat_tops,
+                   int32_t monitored) {
+    s.band_count = 5;
+    s.coupling = coupling;
+    s.pull_2_to_1 = s.pull_3_to_2 = s.pull_n2_to_n1 = s.pull_n1_to_n = pull;
+    s.flat_band_tops = flat_tops;
+    s.monitor.fill(0);
+    if (monitored >= 0) s.monitor[static_cast<std::size_t>(monitored)] = 1;
+    for (auto& p : s.band_params) {
+        p.ratio = 8.0f;
+        p.threshold = 1500.0f;
+        p.knee = 0.0f;
+        p.limit_level = 0.5f;
+    }
+}
+
+// Every band's statistics of two containers, bit for bit: the minima, the
+// held minimum, the histograms, the total gain and the published meters.
+void expect_same_statistics(BandContainer& want, BandContainer& got, int32_t bands,
+                            int32_t channels) {
+    for (int32_t b = 0; b < bands; ++b) {
+        SCOPED_TRACE(b);
+        GainComputerBand* w = want.gain_band(b);
+        GainComputerBand* g = got.gain_band(b);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(w->output_gain(), g->output_gain());
+        EXPECT_EQ(w->meter.blocks.load(), g->meter.blocks.load());
+        for (int32_t ch = 0; ch < channels; ++ch) {
+            const auto i = static_cast<std::size_t>(ch);
+            EXPECT_EQ(w->state().min_compressor_gain[i], g->state().min_compressor_gain[i]);
+            EXPECT_EQ(w->state().min_total_gain[i], g->state().min_total_gain[i]);
+            EXPECT_EQ(w->state().held_min_gain[i], g->state().held_min_gain[i]);
+            EXPECT_EQ(w->state().gain_histogram[i], g->state().gain_histogram[i]);
+            EXPECT_EQ(w->state().histogram_total[i], g->state().histogram_total[i]);
+            if (ch < BandMeter::kChannels) {
+                EXPECT_EQ(w->meter.first[i].get(), g->meter.first[i].get());
+                EXPECT_EQ(w->meter.second[i].get(), g->meter.second[i].get());
+                EXPECT_EQ(w->meter.hold[i].get(), g->meter.hold[i].get());
+            }
+        }
+    }
+}
+
+TEST_F(Container, AGainOutputStageLeftOnTheLaneGivesTheBytesAndStatisticsOfTheOneInProcess) {
+    // Two blocks at a time go through the container, one per lane, each
+    // leaving its linking, coupling, output gains and limiters on its lane;
+    // then each block's output stage, sum and statistics follow in block
+    // order. The blocks, the hand-over areas and every band's statistics
+    // match a container that runs each block whole, bit for bit, and the
+    // statistics of a block wait for its own step.
+    struct Case {
+        const char* name;
+        int32_t channels;
+        float coupling;
+        float pull;
+        uint8_t flat_tops;
+        int32_t monitored;  // -1: none
+        bool workers;
+        bool sum_alone;  // the sum runs the stage itself (no finish_ahead first)
+    };
+    const Case cases[] = {
+        {"stereo, coupled and pulled, on workers", 2, 0.6f, 0.5f, 0, -1, true, false},
+        {"three channels, free, flat band tops", 3, 0.0f, 0.0f, 1, -1, false, false},
+        {"mono, coupled, band 2 monitored", 1, 0.6f, 0.0f, 0, 2, false, false},
+        {"stereo, pulled, the sum without the stage called first", 2, 0.0f, 0.5f, 0, -1, true,
+         true},
+    };
+    const std::vector<std::pair<double, double>> tones = {
+        {60.0, 12000.0}, {700.0, 9000.0}, {2500.0, 12000.0}, {9000.0, 3000.0}};
+    const std::size_t area_floats = kContainerBands * kPreSplitBandFloats;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        compress_hard(settings, c.coupling, c.pull, c.flat_tops, c.monitored);
+        auto inside = std::make_unique<BandContainer>(&settings, 30, 0);
+        auto later = std::make_unique<BandContainer>(&settings, 30, 0);
+        inside->prepare(settings);
+        later->prepare(settings);
+        ThreadJobs jobs(*later);
+        auto call_for = [&](std::vector<float>& signal, std::vector<float>& area, int32_t lane) {
+            BandContainerCall call;
+            call.block.format = &format;
+            call.block.channels = c.channels;
+            call.block.jobs = c.workers && lane >= 0 ? &jobs : nullptr;
+            call.signal = signal.data();
+            call.multicore = call.block.jobs != nullptr ? 1 : 0;
+            call.combined_out = area.data();
+            call.lane = lane;
+            call.sum_later = call.finish_later = lane >= 0 ? 1 : 0;
+            return call;
+        };
+        double changed = 0.0;
+        bool limited = false;
+        for (int64_t k = 0; k < 6; k += 2) {
+            std::vector<float> in[2], want[2], want_area[2], got[2], got_area[2];
+            for (int32_t j = 0; j < 2; ++j) {
+                make_block(k + j, tones, c.channels);
+                in[j] = want[j] = got[j] = block;
+                want_area[j].assign(area_floats, -1.0f);
+                got_area[j].assign(area_floats, -1.0f);
+                pool->reset();
+                inside->process(call_for(want[j], want_area[j], -1));
+            }
+            const uint64_t recorded = later->gain_band(0)->state().histogram_total[0];
+            const uint32_t published = later->gain_band(0)->meter.blocks.load();
+            for (int32_t j = 0; j < 2; ++j) {
+                jobs.lane = j;
+                pool->reset();
+                later->process(call_for(got[j], got_area[j], j));
+                for (int i = 0; i < kScratchSlotCount; ++i) ASSERT_FALSE(pool->in_use(i)) << i;
+            }
+            EXPECT_EQ(later->gain_band(0)->state().histogram_total[0], recorded)
+                << "statistics recorded before their step";
+            EXPECT_EQ(later->gain_band(0)->meter.blocks.load(), published);
+            for (int32_t j = 0; j < 2; ++j) {
+                jobs.lane = j;
+                const BandContainerCall call = call_for(got[j], got_area[j], j);
+                if (!c.sum_alone) later->finish_ahead(call);
+                later->sum_bands(call);
+                later->record_statistics(call);
+                const std::vector<float> once = got[j];
+                later->finish_ahead(call);
+                later->sum_bands(call);
+                later->record_statistics(call);
+                ASSERT_EQ(0, std::memcmp(once.data(), got[j].data(), sizeof(float) * once.size()))
+                    << "block " << k + j << ": a step ran twice";
+                ASSERT_EQ(
+                    0, std::memcmp(want[j].data(), got[j].data(), sizeof(float) * want[j].size()))
+                    << "block " << k + j;
+                ASSERT_EQ(0, std::memcmp(want_area[j].data(), got_area[j].data(),
+                                         sizeof(float) * area_floats))
+                    << "block " << k + j << ": hand-over areas";
+                for (int32_t ch = 0; ch < c.channels; ++ch)
+                    for (int32_t i = 0; i < kN; ++i) {
+                        const std::size_t at =
+                            static_cast<std::size_t>(ch) * kBandChannelFloats + i;
+                        ASSERT_TRUE(std::isfinite(got[j][at]));
+                        changed = std::max(changed,
+                                           static_cast<double>(std::fabs(got[j][at] - in[j][at])));
+                    }
+            }
+            expect_same_statistics(*inside, *later, settings.band_count, c.channels);
+            for (int32_t b = 0; b < settings.band_count; ++b) {
+                const GainLawState& st = later->gain_band(b)->state();
+                EXPECT_EQ(st.histogram_total[0], static_cast<uint64_t>(k + 2));
+                limited = limited || st.min_total_gain[0] < st.min_compressor_gain[0];
+            }
+        }
+        EXPECT_GT(changed, 100.0) << "the bands compressed";
+        EXPECT_TRUE(limited) << "an output limiter acted";
+    }
+}
+
+TEST_F(Container, ABlockInItsOutputStageOnItsLaneLetsTheNextBlockRunItsGainLaws) {
+    // Block 0 runs its output stage on lane 0 while block 1 runs its gain
+    // laws in process() on lane 1: each waits inside its step until the
+    // other is inside its own, so both are in the container at once. Both
+    // blocks and the statistics still match a container that runs the
+    // blocks one after the other.
+    compress_hard(settings, 0.6f, 0.5f, 0, -1);
+    const std::vector<std::pair<double, double>> tones = {
+        {60.0, 12000.0}, {700.0, 9000.0}, {2500.0, 12000.0}, {9000.0, 3000.0}};
+    const std::size_t area_floats = kContainerBands * kPreSplitBandFloats;
+    auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+    auto lanes = std::make_unique<BandContainer>(&settings, 30, 0);
+    serial->prepare(settings);
+    lanes->prepare(settings);
+
+    // Posts the container's jobs on threads after a meeting: the output
+    // stage's job waits for the band job and the other way round.
+    struct Meeting {
+        std::mutex m;
+        std::condition_variable cv;
+        bool stage_inside = false;
+        bool laws_inside = false;
+        void meet(bool& mine, const bool& other) {
+            std::unique_lock<std::mutex> lock(m);
+            mine = true;
+            cv.notify_all();
+            cv.wait(lock, [&] { return other; });
+        }
+    } meeting;
+    class MeetingJobs : public ThreadJobs {
+    public:
+        MeetingJobs(BandContainer& bc, Meeting& m, int32_t lane_index)
+            : ThreadJobs(bc), bc_(bc), meeting_(m) {
+            lane = lane_index;
+        }
+        void post(int32_t code, int32_t channels) override {
+            if (code == bc_.job_code() + 5)
+                meeting_.meet(meeting_.stage_inside, meeting_.laws_inside);
+            if (code == bc_.job_code() + 2)
+                meeting_.meet(meeting_.laws_inside, meeting_.stage_inside);
+            ThreadJobs::post(code, channels);
+        }
+
+    private:
+        BandContainer& bc_;
+        Meeting& meeting_;
+    };
+    MeetingJobs jobs0(*lanes, meeting, 0);
+    MeetingJobs jobs1(*lanes, meeting, 1);
+    ScratchPool pool1;
+    StreamFormat format1 = format;
+    format1.pool = &pool1;
+
+    std::vector<float> want[2], want_area[2], got[2], got_area[2];
+    for (int32_t j = 0; j < 2; ++j) {
+        make_block(j, tones, 2);
+        want[j] = got[j] = block;
+        want_area[j].assign(area_floats, -1.0f);
+        got_area[j].assign(area_floats, -1.0f);
+        BandContainerCall call;
+        call.block.format = &format;
+        call.block.channels = 2;
+        call.signal = want[j].data();
+        call.combined_out = want_area[j].data();
+        pool->reset();
+        serial->process(call);
+    }
+    auto lane_call = [&](int32_t j, WorkerJobs* jobs, StreamFormat& f) {
+        BandContainerCall call;
+        call.block.format = &f;
+        call.block.channels = 2;
+        call.block.jobs = jobs;
+        call.multicore = 1;
+        call.signal = got[j].data();
+        call.combined_out = got_area[j].data();
+        call.lane = j;
+        call.sum_later = call.finish_later = 1;
+        return call;
+    };
+    {
+        // Block 0's gain laws alone (its band job meets nobody).
+        BandContainerCall call = lane_call(0, nullptr, format);
+        call.multicore = 0;
+        pool->reset();
+        lanes->process(call);
+    }
+    std::thread stage([&] {
+        const BandContainerCall call = lane_call(0, &jobs0, format);
+        lanes->finish_ahead(call);
+        lanes->sum_bands(call);
+    });
+    std::thread laws([&] {
+        pool1.reset();
+        lanes->process(lane_call(1, &jobs1, format1));
+    });
+    stage.join();
+    laws.join();
+    EXPECT_TRUE(meeting.stage_inside && meeting.laws_inside);
+    lanes->record_statistics(lane_call(0, nullptr, format));
+    const BandContainerCall call1 = lane_call(1, nullptr, format1);
+    lanes->finish_ahead(call1);
+    lanes->sum_bands(call1);
+    lanes->record_statistics(call1);
+    for (int32_t j = 0; j < 2; ++j) {
+        EXPECT_EQ(0, std::memcmp(want[j].data(), got[j].data(), sizeof(float) * want[j].size()))
+            << "block " << j;
+        EXPECT_EQ(0,
+                  std::memcmp(want_area[j].data(), got_area[j].data(), sizeof(float) * area_floats))
+            << "block " << j << ": hand-over areas";
+    }
+    expect_same_statistics(*serial, *lanes, settings.band_count, 2);
 }
 
 TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBuffers) {
