@@ -63,8 +63,11 @@ ctest_in() {
   ctest --test-dir "$here/build/$dir" --output-on-failure --timeout 600 "$@"
 }
 
+# The sanitizers run the tests several times slower, so their hang limit is
+# longer than the Release build's 300 s (a loaded machine took the longest
+# address sanitizer test, twelve FM runs, past 300 s).
 asan_build() {
-  configure asan Asan &&
+  configure asan Asan -DVANTREL_TEST_TIMEOUT=900 &&
     cmake --build "$here/build/asan" -j "$width" --target test_programs
 }
 # The catalogue walk (the program run twice for each of the 244 preset rows)
