@@ -61,6 +61,19 @@ void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings
     if (order != fft_order) set_fft_order(order);
     rate = format->rate;
     update_bin_weighting(params_.peq);
+    // The lanes start from the same weighting, so that no chain builds it
+    // at its first block.
+    for (auto& l : lanes_) {
+        if (l == nullptr) continue;
+        l->peq_bin_db = state_.peq_bin_db;
+        l->bin_weight = state_.bin_weight;
+        l->cached_rate = state_.cached_rate;
+        l->cached_size = state_.cached_size;
+        l->cached_head = state_.cached_head;
+        l->cached_bass = state_.cached_bass;
+        l->cached_peq_on = state_.cached_peq_on;
+        l->cached_peq_version = state_.cached_peq_version;
+    }
 }
 
 void SpectralDynamicsBand::reset() {

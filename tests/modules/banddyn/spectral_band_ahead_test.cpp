@@ -134,11 +134,13 @@ TEST_F(SpectralBandAhead, AFrameTakingItsAnalysisFromTheLaneGivesTheBytesOfTheFr
             EXPECT_EQ(!same_bytes(raised.get(), changed.get(), g.size), c.ahead);
         }
 
+        // The band ahead takes its set-up with the stream format, which hands
+        // its lanes the detector weighting of the first geometry.
         auto in_process = make_band();
         auto ahead = make_band();
         in_process->prepare(settings_, params_);
-        ahead->prepare(settings_, params_);
         ahead->use_lanes(1);
+        ahead->prepare(settings_, params_, &format_);
         AlignedArray<float> want = buffer(8 * kRun);
         AlignedArray<float> got = buffer(8 * kRun);
         uint8_t toggle_want = 0, toggle_got = 0;
