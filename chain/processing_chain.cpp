@@ -173,6 +173,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.phase_equalizer = make_module<PhaseEqualizer>(rec(&ChainSettings::phase_equalizer));
         sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc),
                                                     rec(&ChainSettings::post_agc_params));
+        sl.ag_c->use_lanes(kChainCount);
         sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain),
                                                  rec(&ChainSettings::post_agc_params));
         sl.equalizer = make_module<Equalizer>(rec(&ChainSettings::equalizer));

@@ -58,29 +58,33 @@ inline constexpr int32_t kPhaseEqualiser = 23;
 // The AGC with the level budget, which reads the AGC's gains of the block.
 inline constexpr int32_t kAgc = 24;
 inline constexpr int32_t kBassAgc = 25;
-inline constexpr int32_t kPostAgcCompressor = 26;
-inline constexpr int32_t kPostAgcGain = 27;
-inline constexpr int32_t kEqualiserAndMb2 = 28;  // and the true bass lead-in at its first place
+// The post-AGC compressor analyses the block on the chain's own lane after
+// its analysis section was passed without waiting; the cross-fade with the
+// previous frame and the gains follow in block order.
+inline constexpr int32_t kPostAgcAnalysis = 26;  // passed: the post-AGC compressor's analysis
+inline constexpr int32_t kPostAgcCompressor = 27;
+inline constexpr int32_t kPostAgcGain = 28;
+inline constexpr int32_t kEqualiserAndMb2 = 29;  // and the true bass lead-in at its first place
 // "Dovo Duze" at its first place analyses the block on the chain's own lane
 // after its section was passed without waiting; what it adds follows from
 // its envelopes in block order, with the absolute highs at their first place.
-inline constexpr int32_t kTrueBassAnalysis = 29;  // passed: the true bass analysis
-inline constexpr int32_t kTrueBass = 30;
+inline constexpr int32_t kTrueBassAnalysis = 30;  // passed: the true bass analysis
+inline constexpr int32_t kTrueBass = 31;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
 // section was passed without waiting; the containers' dynamics keep order;
 // their bands' output stages and sums run on the lane again in a passed
 // section, and their statistics in block order in the section after it.
-inline constexpr int32_t kMb3Split = 31;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 32;
-inline constexpr int32_t kMb3Finish = 33;  // passed: MB3's output stage and band sum
-inline constexpr int32_t kMb5Start = 34;  // MB3's statistics, the true bass lead-in at its second place
+inline constexpr int32_t kMb3Split = 32;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 33;
+inline constexpr int32_t kMb3Finish = 34;  // passed: MB3's output stage and band sum
+inline constexpr int32_t kMb5Start = 35;  // MB3's statistics, the true bass lead-in at its second place
 // "Dovo Duze" at its second place as at its first.
-inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 35;  // passed: the true bass analysis
-inline constexpr int32_t kBeforeMb5 = 36;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 37;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 38;
-inline constexpr int32_t kMb5Finish = 39;  // passed: MB5's output stage and band sum
-inline constexpr int32_t kLowpassAndBassBoost = 40;
+inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 36;  // passed: the true bass analysis
+inline constexpr int32_t kBeforeMb5 = 37;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 38;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 39;
+inline constexpr int32_t kMb5Finish = 40;  // passed: MB5's output stage and band sum
+inline constexpr int32_t kLowpassAndBassBoost = 41;
 // The stages between BS.412's two stages. BS.412's first stage takes the
 // long-term state its second stage left two blocks before, which holds only
 // while the two stages sit in neighbouring sections: with BS.412 on, a block
@@ -90,26 +94,26 @@ inline constexpr int32_t kLowpassAndBassBoost = 40;
 // own section and kBs412First is not entered. (The switch is the same for
 // every block in the pipeline: the pipeline is emptied before the switch
 // record changes.)
-inline constexpr int32_t kSb1 = 41;
-inline constexpr int32_t kSb2 = 42;
+inline constexpr int32_t kSb1 = 42;
+inline constexpr int32_t kSb2 = 43;
 // passed: the clip against the level-matched reference, on the chain's own
 // channel object (it reads only the block and the reference)
-inline constexpr int32_t kIcn2Clip = 43;
-inline constexpr int32_t kIcn2 = 44;      // the second gain step; later R128 passes start here
-inline constexpr int32_t kIldp = 45;
-inline constexpr int32_t kPostHighpass = 46;  // the second post highpass (LP2 ETC)
-inline constexpr int32_t kLateRotator = 47;   // the phase rotator late in the chain
-inline constexpr int32_t kPreEmphasis = 48;
-inline constexpr int32_t kDeesser = 49;
-inline constexpr int32_t kBs412First = 50;
-inline constexpr int32_t kFinalStage = 51;
+inline constexpr int32_t kIcn2Clip = 44;
+inline constexpr int32_t kIcn2 = 45;      // the second gain step; later R128 passes start here
+inline constexpr int32_t kIldp = 46;
+inline constexpr int32_t kPostHighpass = 47;  // the second post highpass (LP2 ETC)
+inline constexpr int32_t kLateRotator = 48;   // the phase rotator late in the chain
+inline constexpr int32_t kPreEmphasis = 49;
+inline constexpr int32_t kDeesser = 50;
+inline constexpr int32_t kBs412First = 51;
+inline constexpr int32_t kFinalStage = 52;
 // The final stage's clipper, then the C/L copy; passed without waiting
 // unless the C/L copy filters a second output.
-inline constexpr int32_t kFinalClipper = 52;
-inline constexpr int32_t kOutputs = 53;       // entered without waiting
-inline constexpr int32_t kEnd = 54;
-inline constexpr int32_t kMainChainDone = 55;
-inline constexpr int32_t kCount = 56;  // section numbers 0 .. kCount - 1 (0: none entered yet)
+inline constexpr int32_t kFinalClipper = 53;
+inline constexpr int32_t kOutputs = 54;       // entered without waiting
+inline constexpr int32_t kEnd = 55;
+inline constexpr int32_t kMainChainDone = 56;
+inline constexpr int32_t kCount = 57;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -233,6 +237,7 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::Ag2Process,          module_slot::kAg2,                   0, kAnySection, "Ag2Process",     "AG2"},
     {StageOp::DynamicsFrame,       module_slot::kAgC,                  ps::kPostAgcCompressor, ps::kPostAgcCompressor, "DynamicsFrame",       "post-AGC compressor"},
     {StageOp::DynamicsFrame,       module_slot::kSb2,                   0, kAnySection, "DynamicsFrame", "SB2"},
+    {StageOp::DynamicsAhead,       module_slot::kAgC,                   0, kAnySection, "DynamicsAhead", "post-AGC compressor analysis"},
     {StageOp::GainComputerProcess, module_slot::kAgC2,                 ps::kPostAgcGain, ps::kPostAgcGain, "GainComputerProcess", "post-AGC compressor (gain computer)"},
     {StageOp::GainComputerProcess, module_slot::kIcn2,                  0, kAnySection, "GainComputerProcess", "ICN2"},
     {StageOp::EqualizerProcess,    module_slot::kEqualizer,             0, kAnySection, "EqualizerProcess",   "equaliser"},
@@ -281,7 +286,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::GateNoiseAhead); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::DynamicsAhead); ++op)
         for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)

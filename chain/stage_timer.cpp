@@ -62,6 +62,7 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kPhaseEqualiser: return "phase equaliser";
         case ps::kAgc: return "AGC and level budget (ICN1)";
         case ps::kBassAgc: return "bass AGC (AG2)";
+        case ps::kPostAgcAnalysis: return "post-AGC compressor analysis (passed)";
         case ps::kPostAgcCompressor: return "post-AGC compressor";
         case ps::kPostAgcGain: return "post-AGC compressor (gain computer)";
         case ps::kEqualiserAndMb2: return "equaliser and MB2";

@@ -182,18 +182,25 @@ void StageDriver::post_agc_compressor() {
     const ChainConfig& k = *cfg_;
     auto& sl = pc_.slots;
     const PreCompressorSettings& ag = agc_settings(sl.ag.get());
+    const bool compress = k.post_agc_spectral_on && hear(kHearPac);
+    DynamicsCall a;
+    a.signal = block_;
+    a.toggle = &toggle_;
+    a.mode = 0;
+    a.target = ag.AgTarget;
+    a.lane = c_;
+    // The level analysis reads only this block: it runs on the chain's lane
+    // while the block before may still be in the compressor; the cross-fade
+    // and the gains follow in block order.
+    section_no_wait(pipeline_section::kPostAgcAnalysis);
+    if (compress) call(sl.ag_c, StageOp::DynamicsAhead, &SpectralDynamicsBand::analyze_ahead, a);
     if (!section(pipeline_section::kPostAgcCompressor)) return;
-    if (k.post_agc_spectral_on && hear(kHearPac)) {
+    if (compress) {
         // The compressor's "Difference", drive and level as its set-up took
         // them.
         const BandDynamicsParams& pac = band_parameters(sl.ag_c.get());
         label("Chain_HQ PC AG-C");
         capture(pac.difference);
-        DynamicsCall a;
-        a.signal = block_;
-        a.toggle = &toggle_;
-        a.mode = 0;
-        a.target = ag.AgTarget;
         call(sl.ag_c, StageOp::DynamicsFrame, &SpectralDynamicsBand::process, a);
         finish(pac.drive * pac.output_level);
     }

@@ -22,6 +22,7 @@ struct DynamicsCall {
     int32_t mode = 0;
     float target = 0.0f;        // the AGC's target level
     float target_scale = 0.0f;  // the same on the unit scale
+    int32_t lane = -1;          // the chain's lane of the analysis ahead (-1: none)
 };
 
 }  // namespace vantrel

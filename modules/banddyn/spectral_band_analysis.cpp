@@ -24,25 +24,109 @@ inline float eighth_power(float v) {
     return v4 * v4;
 }
 
+// The peak envelope of the one-pass and two-pass detectors, one group of 8
+// samples at a time from the frame's end backward, with the bass brake; its
+// state between groups is the brake's release step, the envelope and the
+// brake's two sums.
+struct PeakEnvelope {
+    float alpha;
+    float step8;
+    float d8;
+    int32_t pw;
+    bool two_pass;
+    float cf = 0.0f;
+    float e = 0.0f;
+    float B = 1.0f;
+    float A = 1.0f;
+
+    PeakEnvelope(const SpectralDynamicsSettings& st, float R, bool two) : two_pass(two) {
+        const float p1 = std::pow(0.70710677f, 1.0f / (0.001f * st.peak_smoothing_ms * R));
+        alpha = 1.0f - p1;
+        step8 = 8.0f * (0.005f * alpha);
+        const float d = std::pow(0.70710677f, 4.0f * st.peak_bass_detection / R);
+        // The parameter allows 0 .. 5; a settings file's value outside is clamped.
+        pw = std::clamp(st.smoothing_bass_power, 0, 5);
+        d8 = eighth_power(d);
+    }
+
+    void brake(float sum, float abs) {
+        if (pw >= 1) {
+            B = B * d8 + sum;
+            A = A * d8 + abs;
+            // |B| <= A, but the reciprocal estimate may overshoot: the ratio
+            // is held at 1 so the brake's base never goes negative.
+            const float ratio = std::min(1.0f, std::fabs(B) * fast_reciprocal(A));
+            cf = std::min(cf + step8, alpha * int_power(1.0f - ratio, pw));
+        } else {
+            cf = std::min(cf + step8, alpha);
+        }
+    }
+
+    // Group j of the analysis input `a`: its sums and peak, then the
+    // envelope at the group (at its first sample for the one-pass detector).
+    void group(const float* a, int32_t j, float* gs, float* ga, float* gp, float* smooth) {
+        float sum = 0.0f;
+        float abs = 0.0f;
+        float peak = 0.0f;
+        for (int32_t m = 0; m < 8; ++m) {
+            const float v = a[8 * j + m];
+            sum += v;
+            abs += std::fabs(v);
+            peak = std::max(peak, std::fabs(v));
+        }
+        gs[j] = sum;
+        ga[j] = abs;
+        gp[j] = peak;
+        brake(sum, abs);
+        const float q = two_pass ? eighth_power(1.0f - cf) : std::min(1.0f - cf, 0.99675f);
+        e = q * e + (1.0f - q) * peak;
+        e = std::max(e, peak);
+        if (two_pass)
+            smooth[j] = e;
+        else
+            smooth[8 * j] = e;
+    }
+};
+
+// The one-pass detector's rows of groups [from, to), each but the frame's
+// last: the raw peaks and the envelope between the group's first sample and
+// the next group's, interpolated.
+void fill_groups(const float* a, float* raw, float* smooth, int32_t from, int32_t to) {
+    for (int32_t j = from; j < to; ++j) {
+        const float E0 = smooth[8 * j];
+        const float E1 = smooth[8 * j + 8];
+        for (int32_t m = 0; m < 8; ++m) raw[8 * j + m] = std::fabs(a[8 * j + m]);
+        for (int32_t m = 1; m < 8; ++m)
+            smooth[8 * j + m] =
+                E0 * (static_cast<float>(8 - m) * 0.125f) + E1 * (static_cast<float>(m) * 0.125f);
+    }
+}
+
+// The frame's last group: the raw peaks, and the envelope held at its value.
+void fill_last_group(const float* a, float* raw, float* smooth, int32_t S) {
+    for (int32_t m = 0; m < 8; ++m) raw[S - 8 + m] = std::fabs(a[S - 8 + m]);
+    for (int32_t m = 1; m < 8; ++m) smooth[S - 8 + m] = smooth[S - 8];
+}
+
 }  // namespace
 
 void SpectralDynamicsBand::analyze_channel(int32_t c) {
     if (c < 0 || c >= kChannels || state_.out_block == nullptr ||
         state_.raw_peak_per_sample == nullptr)
         return;
+    if (taken_ != nullptr) {
+        if (c < taken_->channels) finish_channel_analysis(c);
+        return;
+    }
     const BandDynamicsParams& pr = params_;
-    const SpectralDynamicsSettings& st = settings_;
     const int32_t N = state_.frame_size;
     const int32_t S = fft_size;
     const int32_t V = state_.frame_overlap;
-    const float R = rate;
     const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
     float* a = state_.analysis_input.data() + static_cast<std::size_t>(c) * 4640;
     float* o = state_.analysis_overlap.data() + static_cast<std::size_t>(c) * 2304;
     const float* w2 = state_.window_2;
     const float* w3 = state_.window_3;
-    float* raw = state_.raw_peak_per_sample + run;
-    float* smooth = state_.smooth_peak_per_sample + run;
 
     const float g = pr.drive * pr.density;
     const float* s = state_.out_block + run;
@@ -66,7 +150,19 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
         o[j] = s[i] * w2[i];
         a[i] = s[i] * g * w3[i];
     }
+    detect_levels(c, a);
+}
 
+// The level detectors on the channel's analysis input: the RMS detector, or
+// the peak envelope of one or two passes.
+void SpectralDynamicsBand::detect_levels(int32_t c, const float* a) {
+    const SpectralDynamicsSettings& st = settings_;
+    const int32_t N = state_.frame_size;
+    const int32_t S = fft_size;
+    const float R = rate;
+    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
+    float* raw = state_.raw_peak_per_sample + run;
+    float* smooth = state_.smooth_peak_per_sample + run;
     if (state_.rms_detection != 0) {
         const float wf = std::max(1.0f, 0.0005f * st.rms_block_size * R);
         const float lf = std::min(wf + 7.0f, 1.0e6f);
@@ -92,56 +188,15 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
 
     // Peak envelope on groups of 8 samples, released backward in time, with
     // the bass brake.
-    const float p1 = std::pow(0.70710677f, 1.0f / (0.001f * st.peak_smoothing_ms * R));
-    const float alpha = 1.0f - p1;
-    const float step8 = 8.0f * (0.005f * alpha);
-    const float d = std::pow(0.70710677f, 4.0f * st.peak_bass_detection / R);
-    // The parameter allows 0 .. 5; a settings file's value outside is clamped.
-    const int32_t pw = std::clamp(st.smoothing_bass_power, 0, 5);
-    const float d8 = eighth_power(d);
     const int32_t G = S / 8;
     float* gp = state_.group_peak.data() + static_cast<std::size_t>(c) * kSdbGroups;
     float* gs = state_.group_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
     float* ga = state_.group_abs_sum.data() + static_cast<std::size_t>(c) * kSdbGroups;
     const bool two_pass = st.alternative_path != 0;
-    float cf = 0.0f;
-    float e = 0.0f;
-    float B = 1.0f;
-    float A = 1.0f;
-    auto brake = [&](float sum, float abs) {
-        if (pw >= 1) {
-            B = B * d8 + sum;
-            A = A * d8 + abs;
-            // |B| <= A, but the reciprocal estimate may overshoot: the ratio
-            // is held at 1 so the brake's base never goes negative.
-            const float ratio = std::min(1.0f, std::fabs(B) * fast_reciprocal(A));
-            cf = std::min(cf + step8, alpha * int_power(1.0f - ratio, pw));
-        } else {
-            cf = std::min(cf + step8, alpha);
-        }
-    };
-    for (int32_t j = G - 1; j >= 0; --j) {
-        float sum = 0.0f;
-        float abs = 0.0f;
-        float peak = 0.0f;
-        for (int32_t m = 0; m < 8; ++m) {
-            const float v = a[8 * j + m];
-            sum += v;
-            abs += std::fabs(v);
-            peak = std::max(peak, std::fabs(v));
-        }
-        gs[j] = sum;
-        ga[j] = abs;
-        gp[j] = peak;
-        brake(sum, abs);
-        const float q = two_pass ? eighth_power(1.0f - cf) : std::min(1.0f - cf, 0.99675f);
-        e = q * e + (1.0f - q) * peak;
-        e = std::max(e, peak);
-        if (two_pass)
-            smooth[j] = e;
-        else
-            smooth[8 * j] = e;
-    }
+    PeakEnvelope env(st, R, two_pass);
+    for (int32_t j = G - 1; j >= 0; --j) env.group(a, j, gs, ga, gp, smooth);
+    float& cf = env.cf;
+    auto brake = [&](float sum, float abs) { env.brake(sum, abs); };
     if (two_pass) {
         float f = 0.0f;
         for (int32_t j = 0; j < G; ++j) {
@@ -153,16 +208,107 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
         }
         return;
     }
-    for (int32_t j = 0; j < G - 1; ++j) {
-        const float E0 = smooth[8 * j];
-        const float E1 = smooth[8 * j + 8];
-        for (int32_t m = 0; m < 8; ++m) raw[8 * j + m] = std::fabs(a[8 * j + m]);
-        for (int32_t m = 1; m < 8; ++m)
-            smooth[8 * j + m] =
-                E0 * (static_cast<float>(8 - m) * 0.125f) + E1 * (static_cast<float>(m) * 0.125f);
+    fill_groups(a, raw, smooth, 0, G - 1);
+    fill_last_group(a, raw, smooth, S);
+}
+
+// The part of the analysis that reads only the block: the detector
+// weighting, the scaling from the end of the cross-fade on, the tail for the
+// next frame and, for the one-pass peak envelope, the envelope and rows from
+// the first group past the cross-fade to the end (the envelope runs
+// backward, so those groups do not depend on the frame's head; the RMS
+// detector and the two-pass envelope run forward and wait for the frame).
+void SpectralDynamicsBand::analyze_channel_ahead(SpectralAnalysisLane& l, int32_t c,
+                                                 const float* block, const float* w2,
+                                                 const float* w3, const RealFft* fft) {
+    const BandDynamicsParams& pr = params_;
+    const int32_t N = l.size;
+    const int32_t V = l.overlap;
+    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
+    float* a = l.input.data() + static_cast<std::size_t>(c) * 4640;
+    float* o = l.tail.data() + static_cast<std::size_t>(c) * 2304;
+    float* raw = l.raw.data() + run;
+    float* smooth = l.smooth.data() + run;
+    const float g = pr.drive * pr.density;
+    const float* s = block + run;
+    if (l.weighted) {
+        fft->forward(s, a);
+        for (int32_t k = 0; k <= N / 2; ++k) {
+            a[2 * k] *= l.bin_weight[static_cast<std::size_t>(k)];
+            a[2 * k + 1] *= l.bin_weight[static_cast<std::size_t>(k)];
+        }
+        fft->inverse(a, a);
+        s = a;
     }
-    for (int32_t m = 0; m < 8; ++m) raw[S - 8 + m] = std::fabs(a[S - 8 + m]);
-    for (int32_t m = 1; m < 8; ++m) smooth[S - 8 + m] = smooth[S - 8];
+    // The head [0, V) is left for the frame (2 V <= N: the tail does not
+    // reach it).
+    for (int32_t i = V; i < N - V; ++i) a[i] = s[i] * g;
+    for (int32_t j = 0; j < V; ++j) {
+        const int32_t i = N - V + j;
+        o[j] = s[i] * w2[i];
+        a[i] = s[i] * g * w3[i];
+    }
+    if (!l.envelope_ahead) return;
+    const int32_t G = N / 8;
+    const int32_t J0 = l.first_group;
+    const std::size_t groups = static_cast<std::size_t>(c) * kSdbGroups;
+    PeakEnvelope env(settings_, l.rate, false);
+    for (int32_t j = G - 1; j >= J0; --j)
+        env.group(a, j, l.group_sum.data() + groups, l.group_abs_sum.data() + groups,
+                  l.group_peak.data() + groups, smooth);
+    l.release[static_cast<std::size_t>(c)] = env.cf;
+    l.envelope[static_cast<std::size_t>(c)] = env.e;
+    l.brake_sum[static_cast<std::size_t>(c)] = env.B;
+    l.brake_abs[static_cast<std::size_t>(c)] = env.A;
+    fill_groups(a, raw, smooth, J0, G - 1);
+    fill_last_group(a, raw, smooth, N);
+}
+
+// The frame's part of an analysis made ahead: the cross-fade of the head
+// with the band's tail, the tail handed over for the next frame, then the
+// detector on the lane's input or, for the one-pass peak envelope, the
+// lane's rows and sums from the first group past the cross-fade with the
+// envelope continued backward over the head's groups.
+void SpectralDynamicsBand::finish_channel_analysis(int32_t c) {
+    SpectralAnalysisLane& l = *taken_;
+    const BandDynamicsParams& pr = params_;
+    const int32_t N = state_.frame_size;
+    const int32_t V = state_.frame_overlap;
+    const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
+    float* a = l.input.data() + static_cast<std::size_t>(c) * 4640;
+    float* o = state_.analysis_overlap.data() + static_cast<std::size_t>(c) * 2304;
+    const float* w2 = state_.window_2;
+    float* raw = state_.raw_peak_per_sample + run;
+    float* smooth = state_.smooth_peak_per_sample + run;
+    const float g = pr.drive * pr.density;
+    const float* s = l.weighted ? a : state_.out_block + run;
+    for (int32_t i = 0; i < V; ++i) a[i] = (s[i] * w2[i] + o[i]) * g;
+    std::copy_n(l.tail.data() + static_cast<std::size_t>(c) * 2304, V, o);
+    if (!l.envelope_ahead) {
+        detect_levels(c, a);
+        return;
+    }
+
+    const int32_t G = N / 8;
+    const int32_t J0 = l.first_group;
+    const std::size_t groups = static_cast<std::size_t>(c) * kSdbGroups;
+    float* gp = state_.group_peak.data() + groups;
+    float* gs = state_.group_sum.data() + groups;
+    float* ga = state_.group_abs_sum.data() + groups;
+    std::copy(l.group_peak.data() + groups + J0, l.group_peak.data() + groups + G, gp + J0);
+    std::copy(l.group_sum.data() + groups + J0, l.group_sum.data() + groups + G, gs + J0);
+    std::copy(l.group_abs_sum.data() + groups + J0, l.group_abs_sum.data() + groups + G, ga + J0);
+    std::copy(l.raw.data() + run + 8 * J0, l.raw.data() + run + N, raw + 8 * J0);
+    std::copy(l.smooth.data() + run + 8 * J0, l.smooth.data() + run + N, smooth + 8 * J0);
+    PeakEnvelope env(settings_, rate, false);
+    env.cf = l.release[static_cast<std::size_t>(c)];
+    env.e = l.envelope[static_cast<std::size_t>(c)];
+    env.B = l.brake_sum[static_cast<std::size_t>(c)];
+    env.A = l.brake_abs[static_cast<std::size_t>(c)];
+    for (int32_t j = J0 - 1; j >= 0; --j) env.group(a, j, gs, ga, gp, smooth);
+    // The head's groups, the last of which reads the first group past it
+    // (2 V <= N: that group is not the frame's last).
+    fill_groups(a, raw, smooth, 0, J0);
 }
 
 // ------------------------------------------------------------ alternative path

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/fft_specs.h"
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -50,6 +51,8 @@ void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings
     settings_ = band_settings;
     params_ = band_params;
     has_settings_ = true;
+    for (auto& l : lanes_)
+        if (l != nullptr) l->ready = false;
     // The detector's bin weighting for the stream's frame size and rate.
     if (format == nullptr) return;
     const int32_t order = format->order;
@@ -58,6 +61,19 @@ void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings
     if (order != fft_order) set_fft_order(order);
     rate = format->rate;
     update_bin_weighting(params_.peq);
+    // The lanes start from the same weighting, so that no chain builds it
+    // at its first block.
+    for (auto& l : lanes_) {
+        if (l == nullptr) continue;
+        l->peq_bin_db = state_.peq_bin_db;
+        l->bin_weight = state_.bin_weight;
+        l->cached_rate = state_.cached_rate;
+        l->cached_size = state_.cached_size;
+        l->cached_head = state_.cached_head;
+        l->cached_bass = state_.cached_bass;
+        l->cached_peq_on = state_.cached_peq_on;
+        l->cached_peq_version = state_.cached_peq_version;
+    }
 }
 
 void SpectralDynamicsBand::reset() {
@@ -138,8 +154,18 @@ void SpectralDynamicsBand::process(const DynamicsCall& call) {
     if (call.block.format == nullptr || call.signal == nullptr) return;
     state_.threshold_factor = call.target > 0.0f ? call.target : 1.0f;
     uint8_t own = 0;
-    process_frame(call.block.context, *call.block.format, call.signal, call.block.channels,
+    // The analysis ahead of this block, when it was made for this block and
+    // format; a lane's analysis is taken once.
+    SpectralAnalysisLane* l = lane(call.lane);
+    const StreamFormat& f = *call.block.format;
+    if (l != nullptr && l->ready && l->block == call.signal && l->size == f.size &&
+        l->overlap == f.overlap && l->rate == f.rate && l->windows == f.windows &&
+        l->channels == std::clamp(call.block.channels, 1, kChannels))
+        taken_ = l;
+    if (l != nullptr) l->ready = false;
+    process_frame(call.block.context, f, call.signal, call.block.channels,
                   call.toggle != nullptr ? call.toggle : &own);
+    taken_ = nullptr;
 }
 
 namespace {
@@ -304,32 +330,91 @@ float head_weight(float f) {
 
 }  // namespace
 
-void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
-    const BandDynamicsParams& p = params_;
-    const int32_t N = fft_size;
-    const bool same = rate == state_.cached_rate && N == state_.cached_size &&
-                      p.bs1770_head == state_.cached_head && p.bs1770_bass == state_.cached_bass &&
-                      p.peq_on == state_.cached_peq_on &&
-                      (p.peq_on == 0 || peq.version == state_.cached_peq_version);
+namespace {
+
+// Brings `cache` (the band's state or a lane) to the detector weighting of
+// the band's parameters for frames of N samples at `rate`; bins 0 .. N/2
+// (the top bin by the same rule as the others), read only while the
+// weighting is on.
+template <typename Cache>
+void update_weighting(Cache& cache, const BandDynamicsParams& p, const EqualizerCurve& peq,
+                      float rate, int32_t N) {
+    const bool same = rate == cache.cached_rate && N == cache.cached_size &&
+                      p.bs1770_head == cache.cached_head && p.bs1770_bass == cache.cached_bass &&
+                      p.peq_on == cache.cached_peq_on &&
+                      (p.peq_on == 0 || peq.version == cache.cached_peq_version);
     if (same) return;
-    state_.cached_rate = rate;
-    state_.cached_size = N;
-    state_.cached_head = p.bs1770_head;
-    state_.cached_bass = p.bs1770_bass;
-    state_.cached_peq_on = p.peq_on;
-    if (p.peq_on != 0) state_.cached_peq_version = peq.version;
-    // Fills bins 0 .. N/2 (the top bin by the same rule as the others); they
-    // are read only while the equaliser curve is on.
-    if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, state_.peq_bin_db.data(), 0);
+    cache.cached_rate = rate;
+    cache.cached_size = N;
+    cache.cached_head = p.bs1770_head;
+    cache.cached_bass = p.bs1770_bass;
+    cache.cached_peq_on = p.peq_on;
+    if (p.peq_on != 0) cache.cached_peq_version = peq.version;
+    if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
         const float f = step * static_cast<float>(i);
         float weight = (p.bs1770_bass != 0 ? bass_weight(f) : 1.0f) *
                        (p.bs1770_head != 0 ? head_weight(f) : 1.0f);
         if (p.peq_on != 0)
-            weight *= std::pow(10.0f, 0.05f * state_.peq_bin_db[static_cast<std::size_t>(i)]);
-        state_.bin_weight[static_cast<std::size_t>(i)] = weight;
+            weight *= std::pow(10.0f, 0.05f * cache.peq_bin_db[static_cast<std::size_t>(i)]);
+        cache.bin_weight[static_cast<std::size_t>(i)] = weight;
     }
+}
+
+}  // namespace
+
+void SpectralDynamicsBand::update_bin_weighting(const EqualizerCurve& peq) {
+    update_weighting(state_, params_, peq, rate, fft_size);
+}
+
+// ------------------------------------------------------------ lanes
+
+void SpectralDynamicsBand::use_lanes(int32_t lanes) {
+    const int32_t n = std::clamp(lanes, 0, kSdbMaxLanes);
+    for (int32_t i = 0; i < kSdbMaxLanes; ++i) {
+        auto& l = lanes_[static_cast<std::size_t>(i)];
+        if (i < n && l == nullptr) l = std::make_unique<SpectralAnalysisLane>();
+        if (i >= n) l.reset();
+        if (l != nullptr) l->ready = false;
+    }
+}
+
+SpectralAnalysisLane* SpectralDynamicsBand::lane(int32_t index) const {
+    if (index < 0 || index >= kSdbMaxLanes) return nullptr;
+    return lanes_[static_cast<std::size_t>(index)].get();
+}
+
+void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
+    SpectralAnalysisLane* l = lane(call.lane);
+    if (l == nullptr) return;
+    l->ready = false;
+    if (!has_settings_ || call.signal == nullptr || call.block.format == nullptr) return;
+    const StreamFormat& format = *call.block.format;
+    // The frames prepare_frame accepts with a cross-fade of at most half
+    // the frame.
+    const int32_t order = format.order;
+    if (format.pool == nullptr || format.windows == nullptr) return;
+    if (order < 4 || order > kSdbMaxOrder || format.size != (1 << order)) return;
+    if (format.overlap < 0 || 2 * format.overlap > format.size) return;
+    if (!(format.rate > 0.0f) || format.windows->max_size() < format.size) return;
+    const int32_t d = params_.detection_type;
+    l->envelope_ahead = settings_.alternative_path == 0 && d != 1 && d != 4;
+    const BandDynamicsParams& p = params_;
+    const RealFft* fft = fft_spec(order);
+    l->weighted = (p.bs1770_head != 0 || p.bs1770_bass != 0 || p.peq_on != 0) && fft != nullptr;
+    if (l->weighted) update_weighting(*l, p, p.peq, format.rate, format.size);
+    l->channels = std::clamp(call.block.channels, 1, kChannels);
+    l->size = format.size;
+    l->overlap = format.overlap;
+    l->rate = format.rate;
+    l->windows = format.windows;
+    l->block = call.signal;
+    l->first_group = (format.overlap + 7) / 8;
+    const WindowSet& ws = *format.windows;
+    for (int32_t c = 0; c < l->channels; ++c)
+        analyze_channel_ahead(*l, c, call.signal, ws.synthesis_ratio, ws.inv_window, fft);
+    l->ready = true;
 }
 
 // The dispatcher's coefficients, which are the same for every channel of

@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #if defined(__SSE__) || defined(__x86_64__)
 #include <xmmintrin.h>
@@ -46,6 +47,7 @@ namespace vantrel {
 
 struct DynamicsCall;
 struct StreamFormat;
+class RealFft;
 class ScratchPool;
 
 inline constexpr int32_t kSdbChannels = 8;
@@ -55,6 +57,7 @@ inline constexpr int32_t kSdbGroups = 608;      // groups of 8 samples per run
 inline constexpr int32_t kSdbRatioTable = 704;  // ratio tables (640 read)
 inline constexpr int32_t kSdbCurve = 130;       // static curve tables
 inline constexpr int32_t kSdbHistogram = 128;   // gain classes
+inline constexpr int32_t kSdbMaxLanes = 8;      // chains that analyse ahead
 
 // The fast reciprocal estimate of the per-sample loops (about 12 bits).
 inline float fast_reciprocal(float x) {
@@ -255,6 +258,48 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
                            const BandDynamicsParams& params, int32_t frame_length, int32_t channel,
                            float out_gain, int32_t look_ahead);
 
+// One chain's level analysis of its block, made before the block before has
+// left the band: the weighted, scaled analysis input, the tail the next
+// frame cross-fades with and, for the one-pass peak envelope, the level rows
+// and group sums from the first group past the cross-fade on with the
+// backward envelope's state at that group. The frame's own part (the
+// cross-fade, then the detector or the groups the cross-fade touches)
+// follows in block order from the band's carried tail.
+struct SpectralAnalysisLane {
+    using ChannelFloats = SpectralDynamicsState::ChannelFloats;
+    ZeroedStorage<float, kSdbChannels * 4640> input;
+    ZeroedStorage<float, kSdbChannels * kSdbRun> raw;
+    ZeroedStorage<float, kSdbChannels * kSdbRun> smooth;
+    ZeroedStorage<float, kSdbChannels * 2304> tail;
+    std::array<float, kSdbChannels * kSdbGroups> group_peak{};
+    std::array<float, kSdbChannels * kSdbGroups> group_sum{};
+    std::array<float, kSdbChannels * kSdbGroups> group_abs_sum{};
+    ChannelFloats release{};  // the brake's release step
+    ChannelFloats envelope{};
+    ChannelFloats brake_sum{};
+    ChannelFloats brake_abs{};
+    // The lane's own detector weighting, built as the band builds its own.
+    std::array<float, 2304> peq_bin_db{};
+    std::array<float, 2336> bin_weight{};
+    float cached_rate = -1.0f;
+    int32_t cached_size = -1;
+    uint8_t cached_head = 0;
+    uint8_t cached_bass = 0;
+    uint8_t cached_peq_on = 0;
+    int32_t cached_peq_version = 0;
+    // What the analysis is of; `ready` until a frame takes it.
+    const float* block = nullptr;
+    const void* windows = nullptr;
+    int32_t channels = 0;
+    int32_t size = 0;
+    int32_t overlap = 0;
+    float rate = 0.0f;
+    int32_t first_group = 0;  // the first group past the cross-fade
+    bool weighted = false;    // the input went through the detector weighting
+    bool envelope_ahead = false;  // the one-pass peak envelope past the cross-fade is made
+    bool ready = false;
+};
+
 class SpectralDynamicsBand : public ChainModule {
 public:
     static constexpr int32_t kChannels = kSdbChannels;
@@ -280,6 +325,16 @@ public:
                  const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
     const SpectralDynamicsSettings& settings() const { return settings_; }
     const BandDynamicsParams& parameters() const { return params_; }
+    // The set-up step of chains that analyse their blocks ahead: a lane for
+    // each of `lanes` chains (0 .. kSdbMaxLanes; 0: every frame analyses its
+    // block itself).
+    void use_lanes(int32_t lanes);
+    // The level analysis of the call's block on the call's lane, which reads
+    // only the block, the set-up step's copies and the stream format: a
+    // chain runs it before the block before has left process, and process
+    // then takes it for the same block and format. Frames whose cross-fade
+    // covers more than half the frame are analysed in process.
+    void analyze_ahead(const DynamicsCall& call);
 
     // The stage call: one frame of the block in place. A positive `target`
     // in the call is the threshold factor (the AGC's maximum volume at AG-C);
@@ -371,6 +426,8 @@ private:
     SpectralDynamicsSettings settings_{};
     BandDynamicsParams params_{};
     bool has_settings_ = false;
+    std::array<std::unique_ptr<SpectralAnalysisLane>, kSdbMaxLanes> lanes_;
+    SpectralAnalysisLane* taken_ = nullptr;  // the lane the open frame takes its analysis from
 
     // The groups of 8 samples the alternative path works on: all of them,
     // the one ending the hop (where the states are saved) and the overlap.
@@ -386,6 +443,12 @@ private:
     void follow_initial_boost(int32_t channel, const PunchGroups& groups, float dynamics);
     void filter_boost_to_gain(int32_t channel, const PunchGroups& groups);
     void build_curve_tables();
+    SpectralAnalysisLane* lane(int32_t index) const;
+    void analyze_channel_ahead(SpectralAnalysisLane& lane, int32_t channel,
+                               const float* block, const float* w2, const float* w3,
+                               const RealFft* fft);
+    void finish_channel_analysis(int32_t channel);
+    void detect_levels(int32_t channel, const float* input);
     void build_ratio_tables(const KernelArgs& a);
     void build_fades(int32_t rise8);
     void compute_frame_coefficients();

@@ -832,6 +832,9 @@ const OverlapCase kOverlapCases[] = {
     {"phase rotator while the block before is in stereo delay",
      [](ChainConfig& k) { k.rotator_early_on = k.stereo_delay_on = 1; },
      StageOp::StereoDelayProcess, StageOp::RotatorProcess, ps::kStereoDelay, ps::kPhaseRotator},
+    {"the post-AGC compressor's analysis while the block before is in the compressor",
+     [](ChainConfig& k) { k.post_agc_spectral_on = 1; }, StageOp::DynamicsFrame,
+     StageOp::DynamicsAhead, ps::kPostAgcCompressor, ps::kPostAgcAnalysis},
     {"phase equaliser while the block before is in the post-AGC compressor",
      [](ChainConfig& k) { k.phase_eq_on = k.post_agc_spectral_on = 1; }, StageOp::DynamicsFrame,
      StageOp::PhaseEqProcess, ps::kPostAgcCompressor, ps::kPhaseEqualiser},
@@ -1388,7 +1391,11 @@ TEST_F(StageDriverTest, DynamicsStagesBracketByTheRecordsTheirSetUpTook) {
         settings.zadozer2.difference = 0;
         block = input;
         run_block();
-        ASSERT_EQ(calls_on(c.module(sl)).size(), 1u);
+        // One frame (the post-AGC compressor's analysis on the chain's lane
+        // before it is not bracketed).
+        std::vector<StageEvent> frames = calls_on(c.module(sl));
+        std::erase_if(frames, [](const StageEvent& e) { return e.op == StageOp::DynamicsAhead; });
+        ASSERT_EQ(frames.size(), 1u);
         std::vector<DifferenceCall> captures, finishes;
         for (const auto& e : trace.events) {
             if (e.kind != StageEvent::Kind::Call) continue;
@@ -1454,6 +1461,32 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
         }
         expect_pool_balanced();
     }
+}
+
+TEST_F(StageDriverTest, PostAgcCompressorAnalysesOnTheChainsLaneBeforeItsFrame) {
+    // The analysis on the chain's lane in its passed section, then the frame
+    // in the compressor's section, which takes the analysis from that lane.
+    config.post_agc_spectral_on = 1;
+    chain->slots.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+    block = input;
+    run_block();
+    const auto calls = calls_on(chain->slots.ag_c.get());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].op, StageOp::DynamicsAhead);
+    EXPECT_EQ(calls[1].op, StageOp::DynamicsFrame);
+    int32_t held = 0;
+    std::vector<int32_t> sections;
+    for (const auto& e : trace.events) {
+        if (e.kind == StageEvent::Kind::Section) held = e.section;
+        if (e.kind == StageEvent::Kind::Call && e.module == chain->slots.ag_c.get())
+            sections.push_back(held);
+    }
+    EXPECT_EQ(sections, (std::vector<int32_t>{ps::kPostAgcAnalysis, ps::kPostAgcCompressor}));
+    for (const StageEvent& e : calls) {
+        EXPECT_EQ(e.as<DynamicsCall>().lane, 0);
+        EXPECT_EQ(e.as<DynamicsCall>().signal, calls[0].as<DynamicsCall>().signal);
+    }
+    expect_pool_balanced();
 }
 
 TEST_F(StageDriverTest, OutputClipperTakesTheConversionSwitchesBs412SetUpTook) {
