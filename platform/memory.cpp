@@ -16,8 +16,9 @@ namespace {
 // carves from the heap's top below its own mapping size, so a module's
 // buffers for the longest block and the most channels would cost their full
 // size in page faults at construction, on the main thread, even where a run
-// never reaches them.
-constexpr std::size_t kMappedFrom = 16 * 1024;
+// never reaches them. Smaller blocks stay with calloc: each mapping costs a
+// system call to make and another, with its TLB flush, to unmap at teardown.
+constexpr std::size_t kMappedFrom = 64 * 1024;
 
 std::size_t page_size() {
     static const std::size_t size = [] {

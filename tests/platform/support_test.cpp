@@ -179,7 +179,7 @@ TEST(AlignedMemory, IsAlignedAndZeroed) {
 // kinds are aligned, zeroed, writable to their last byte, and zeroed again
 // when a block of the same size is made after one was written and freed.
 TEST(AlignedMemory, EverySizeIsZeroedAgainAfterReuse) {
-    const std::size_t sizes[] = {0, 1, 4095, 16383, 16384, 16385, 131072, (1u << 21) + 3};
+    const std::size_t sizes[] = {0, 1, 4095, 16384, 65535, 65536, 65537, 131072, (1u << 21) + 3};
     for (std::size_t bytes : sizes) {
         for (int round = 0; round < 2; ++round) {
             for (bool zeroed_kind : {false, true}) {
