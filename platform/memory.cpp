@@ -1,30 +1,78 @@
 #include "platform/memory.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 
 #include <cstring>
 
 namespace vantrel {
 
+namespace {
+
+// From this size on a block is mapped straight from the system: its pages
+// come zeroed and are touched only when used. calloc clears every block it
+// carves from the heap's top below its own mapping size, so a module's
+// buffers for the longest block and the most channels would cost their full
+// size in page faults at construction, on the main thread, even where a run
+// never reaches them. Smaller blocks stay with calloc: each mapping costs a
+// system call to make and another, with its TLB flush, to unmap at teardown.
+constexpr std::size_t kMappedFrom = 64 * 1024;
+
+std::size_t page_size() {
+    static const std::size_t size = [] {
+        const long s = sysconf(_SC_PAGESIZE);
+        return s > 0 ? static_cast<std::size_t>(s) : std::size_t{4096};
+    }();
+    return size;
+}
+
+// The two words before a block's start: the mapping's length (0 for a block
+// from calloc) and the start of what was allocated.
+void** header_of(void* p) { return static_cast<void**>(p) - 2; }
+
+void* mapped_alloc(std::size_t bytes) {
+    // The block starts 64 bytes into its mapping (where calloc's own large
+    // blocks start too), the header in the words before it.
+    const std::size_t page = page_size();
+    const std::size_t wanted = bytes + kBufferAlignment;
+    if (wanted < bytes || wanted > SIZE_MAX - page) return nullptr;
+    const std::size_t length = (wanted + page - 1) / page * page;
+    void* raw = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    void* p = static_cast<char*>(raw) + kBufferAlignment;
+    header_of(p)[0] = reinterpret_cast<void*>(length);
+    header_of(p)[1] = raw;
+    return p;
+}
+
+}  // namespace
+
 void* aligned_alloc64(std::size_t bytes) {
-    // calloc hands out large blocks as fresh pages without writing them (a
-    // module sized for the largest block costs only the pages it uses); the
-    // start is moved up to the next 64-byte boundary and the block's own
-    // start is kept in the word before it.
-    const std::size_t total = bytes + kBufferAlignment + sizeof(void*);
+    if (bytes >= kMappedFrom) return mapped_alloc(bytes);
+    // calloc hands out small blocks zeroed; the start is moved up to the
+    // next 64-byte boundary past the two header words.
+    const std::size_t total = bytes + kBufferAlignment + 2 * sizeof(void*);
     if (total < bytes) return nullptr;
     void* raw = std::calloc(total, 1);
     if (raw == nullptr) return nullptr;
-    const auto base = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
+    const auto base = reinterpret_cast<std::uintptr_t>(raw) + 2 * sizeof(void*);
     const auto aligned =
         (base + kBufferAlignment - 1) & ~static_cast<std::uintptr_t>(kBufferAlignment - 1);
-    reinterpret_cast<void**>(aligned)[-1] = raw;
-    return reinterpret_cast<void*>(aligned);
+    void* p = reinterpret_cast<void*>(aligned);
+    header_of(p)[0] = nullptr;
+    header_of(p)[1] = raw;
+    return p;
 }
 
 void aligned_free64(void* p) {
     if (p == nullptr) return;
-    std::free(static_cast<void**>(p)[-1]);
+    void** header = header_of(p);
+    if (const auto length = reinterpret_cast<std::size_t>(header[0]); length != 0)
+        munmap(header[1], length);
+    else
+        std::free(header[1]);
 }
 
 }  // namespace vantrel

@@ -10,27 +10,34 @@
 
 namespace vantrel {
 
-ClipChannel::ClipChannel() { clear_state(); }
+// A new channel's buffers are zero already (value-initialised arrays and
+// fresh zeroed storage, whose pages are only touched when used): only the
+// state that starts other than zero is written.
+ClipChannel::ClipChannel() { set_initial_state(); }
 
 ClipChannel::~ClipChannel() = default;
 
 void ClipChannel::clear_state() {
-    channel_index = -1;
-    envelope = voice_weight = overlap_weight = inverse_envelope = nullptr;
-    per_gain = nullptr;
-    per_changed = 1;
-    w = ClipWorkBuffers{};
     slot0_.fill(0.0f);
     slot1_.fill(0.0f);
     clean_.fill(0.0f);
     bin_ceilings_.fill(0.0f);
-    short_ceilings_.fill(-1.0f);
-    medium_ceilings_.fill(-1.0f);
     clip_excess_.fill(0.0f);
     full_band_.fill(0.0f);
     highs_.fill(0.0f);
     bass_reference_.fill(0.0f);
     peak_mask_.fill(0);
+    set_initial_state();
+}
+
+void ClipChannel::set_initial_state() {
+    channel_index = -1;
+    envelope = voice_weight = overlap_weight = inverse_envelope = nullptr;
+    per_gain = nullptr;
+    per_changed = 1;
+    w = ClipWorkBuffers{};
+    short_ceilings_.fill(-1.0f);
+    medium_ceilings_.fill(-1.0f);
     segment_levels_.fill(65536.0f);
     reset();
 }

@@ -439,8 +439,11 @@ private:
     int32_t peak_taper_k_ = -1;
     int32_t short_frame_count_ = 0;
 
-    alignas(64) std::array<float, kClipSlotFloats> slot0_{};
-    alignas(64) std::array<float, kClipSlotFloats> slot1_{};
+    // Everything but the buffers that start at zero, then reset.
+    void set_initial_state();
+
+    ZeroedStorage<float, kClipSlotFloats> slot0_;
+    ZeroedStorage<float, kClipSlotFloats> slot1_;
     ZeroedStorage<float, kClipMaxSize> clean_;
     ZeroedStorage<float, kClipSpectrumFloats> bin_ceilings_;
     ZeroedStorage<float, kShortFrameRows * kShortRowFloats> short_ceilings_;

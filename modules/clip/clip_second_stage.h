@@ -29,6 +29,7 @@
 
 #include "engine/spectrum_analyser.h"
 #include "modules/clip/clip_channel.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 
@@ -443,7 +444,7 @@ private:
     SecondStageBlock block_{};
     int32_t demodulated_clips_ = 0;  // demodulated-peak clips of the block so far
     float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state
-    std::array<std::vector<float>, 2> asymmetry_copy_;  // slot 0 of both channels
+    std::array<ZeroedStorage<float, kClipMaxSize>, 2> asymmetry_copy_;  // slot 0 of both channels
     std::array<float, 13> step_softness_{};
     int32_t step_softness_count_ = -1;
     int32_t order_ = 0;
@@ -460,20 +461,28 @@ private:
     // 4x pair (4N each), the 8x or 16x composite, and the spectra: per
     // channel for the 4x step and the return to the block rate, one for the
     // composite's resampling; the second half uses the upper half of each.
-    std::array<std::vector<float>, 2> up4_;
-    std::vector<float> over_;
-    std::array<std::vector<float>, 2> spectrum4_;
-    std::vector<float> spectrum_up_;
-    std::array<std::vector<float>, 2> spectrum_down_;
-    std::vector<float> excess_;  // one per oversampled sample, up to 16N
+    // Their sizes: 4N + 2; the 16x composite with room; the 4x spectra;
+    // the composite's spectra.
+    static constexpr std::size_t kUp4Floats = 4 * static_cast<std::size_t>(kClipMaxSize) + 2;
+    static constexpr std::size_t kOverFloats = 65568;
+    static constexpr std::size_t kSpectrum4Floats = 16448;
+    static constexpr std::size_t kSpectrumFloats = 65600;
+    static constexpr std::size_t kExcessFloats = 16 * static_cast<std::size_t>(kClipMaxSize);
+    // Zeroed storage: pages a run never reaches cost nothing.
+    std::array<ZeroedStorage<float, kUp4Floats>, 2> up4_;
+    ZeroedStorage<float, kOverFloats> over_;
+    std::array<ZeroedStorage<float, kSpectrum4Floats>, 2> spectrum4_;
+    ZeroedStorage<float, kSpectrumFloats> spectrum_up_;
+    std::array<ZeroedStorage<float, kSpectrumFloats>, 2> spectrum_down_;
+    ZeroedStorage<float, kExcessFloats> excess_;  // one per oversampled sample, up to 16N
     // The slew table and the law's inputs it was built for.
     std::array<std::array<float, 2>, 1024> slew_table_{};
     std::array<float, 4> slew_key_{};
     bool slew_built_ = false;
-    std::array<std::vector<float>, 2> slew_scratch_;        // whole or first half, second half
-    std::array<std::vector<float>, 2> asymmetry_spectrum_;  // whole or first half, second half
+    std::array<ZeroedStorage<float, kExcessFloats>, 2> slew_scratch_;  // whole or first half, second half
+    std::array<ZeroedStorage<float, kSpectrum4Floats>, 2> asymmetry_spectrum_;  // the same halves
     std::array<const float*, 2> segment_levels_{};
-    std::array<std::vector<float>, 2> highs_;
+    std::array<ZeroedStorage<float, kClipMaxSize + 2>, 2> highs_;
     // The pairs start out as no real pair so that the first call builds.
     SeamLengths wrap_key_{};
     SeamLengths join_key_{};

@@ -15,11 +15,7 @@
 namespace vantrel {
 namespace {
 
-constexpr std::size_t kUp4Floats = 4 * kClipMaxSize + 2;
-constexpr std::size_t kOverFloats = 65568;
-constexpr std::size_t kSpectrum4Floats = 16448;
 constexpr int32_t kSpectrum4Second = 8224;
-constexpr std::size_t kSpectrumFloats = 65600;
 constexpr int32_t kSpectrumSecond = 32800;
 constexpr int32_t kSubJobClip8x = 34;
 constexpr int32_t kSubJobMeasure = 80;
@@ -32,17 +28,8 @@ bool second(HalfMode m) { return m == HalfMode::Second; }
 }  // namespace
 
 ClipSecondStage::ClipSecondStage() {
-    for (auto& b : up4_) b.assign(kUp4Floats, 0.0f);
-    over_.assign(kOverFloats, 0.0f);
-    for (auto& b : spectrum4_) b.assign(kSpectrum4Floats, 0.0f);
-    spectrum_up_.assign(kSpectrumFloats, 0.0f);
-    for (auto& b : spectrum_down_) b.assign(kSpectrumFloats, 0.0f);
-    excess_.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
+    // The buffers start zeroed; only the slew table starts elsewhere.
     for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
-    for (auto& b : asymmetry_spectrum_) b.assign(kSpectrum4Floats, 0.0f);
-    for (auto& b : highs_) b.assign(kClipMaxSize + 2, 0.0f);
-    for (auto& b : asymmetry_copy_) b.assign(kClipMaxSize, 0.0f);
-    for (auto& b : slew_scratch_) b.assign(16 * static_cast<std::size_t>(kClipMaxSize), 0.0f);
     make_mask_analyser();
 }
 

@@ -1,17 +1,21 @@
 // Random numbers, files, environment and aligned memory.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/random.h"
+#include "platform/zeroed_buffer.h"
 
 namespace vantrel {
 namespace {
@@ -169,6 +173,55 @@ TEST(AlignedMemory, IsAlignedAndZeroed) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(a.get()) % 64, 0u);
         for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(a[i], 0.0f);
     }
+}
+
+// Small blocks come from the heap, large ones straight from the system; both
+// kinds are aligned, zeroed, writable to their last byte, and zeroed again
+// when a block of the same size is made after one was written and freed.
+TEST(AlignedMemory, EverySizeIsZeroedAgainAfterReuse) {
+    const std::size_t sizes[] = {0, 1, 4095, 16384, 65535, 65536, 65537, 131072, (1u << 21) + 3};
+    for (std::size_t bytes : sizes) {
+        for (int round = 0; round < 2; ++round) {
+            for (bool zeroed_kind : {false, true}) {
+                void* p = zeroed_kind ? zeroed_alloc64(bytes) : aligned_alloc64(bytes);
+                ASSERT_NE(p, nullptr) << bytes;
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 64, 0u) << bytes;
+                auto* b = static_cast<unsigned char*>(p);
+                for (std::size_t i = 0; i < bytes; ++i)
+                    ASSERT_EQ(b[i], 0) << bytes << " byte " << i << " round " << round;
+                std::memset(b, 0xA5, bytes);
+                if (zeroed_kind)
+                    zeroed_free64(p);
+                else
+                    aligned_free64(p);
+            }
+        }
+    }
+    aligned_free64(nullptr);
+    zeroed_free64(nullptr);
+}
+
+// A buffer sized for the longest block costs no memory until it is
+// written: making it touches at most the page that holds its start.
+TEST(AlignedMemory, LargeBlockTakesNoPagesUntilWritten) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = 24;  // below the C library's own mapping size
+    auto a = make_zeroed_array<unsigned char>(pages * page);
+    const auto start = reinterpret_cast<uintptr_t>(a.get());
+    const uintptr_t first = start / page * page + page;  // the first whole page inside
+    const std::size_t whole = pages - 1;
+    std::vector<unsigned char> resident(whole);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(first), whole * page, resident.data()), 0);
+    std::size_t in_memory = 0;
+    for (unsigned char r : resident) in_memory += r & 1u;
+    EXPECT_EQ(in_memory, 0u);
+    // Written pages become resident (the probe itself works).
+    a[first - start] = 1;
+    a[first - start + 10 * page] = 1;
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(first), whole * page, resident.data()), 0);
+    in_memory = 0;
+    for (unsigned char r : resident) in_memory += r & 1u;
+    EXPECT_EQ(in_memory, 2u);
 }
 
 }  // namespace
