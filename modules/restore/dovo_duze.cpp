@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
@@ -216,21 +217,46 @@ void TrueBassBand::analyse(const StageBlock& env, const float* block, int32_t la
     l->analysed = 1;
 }
 
+namespace {
+
+// The smallest transform whose inverse into another buffer, using up the
+// spectrum, gives the floats of the in-place inverse (on FFTW's alignment).
+constexpr int32_t kOutOfPlaceInverseFrom = 512;
+
+// The scaled inverse of the spectrum in `x`: in place for short transforms;
+// otherwise into `spare`, using up the spectrum (FFTW then copies nothing),
+// and the two frames change roles. The same floats either way.
+void inverse_frame(const RealFft& fft, float*& x, float*& spare) {
+    if (fft.length() < kOutOfPlaceInverseFrom) {
+        fft.inverse(x, x);
+        return;
+    }
+    fft.inverse_unscaled_destroying(x, spare);
+    const float scale = fft.scale();
+    const int32_t n = fft.length();
+    for (int32_t i = 0; i < n; ++i) spare[i] *= scale;
+    std::swap(x, spare);
+}
+
+}  // namespace
+
 void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames, const Shape& s,
                                    const RealFft& fft, const RealFft& wide) {
     const int32_t size = s.size;
     const int32_t F = 2 * size;
     float* fx = lc + kLaneFrame;
+    // Three work frames on FFTW's alignment; the low end (fn), the bent
+    // signal (fy) and a spare trade places as inverses land in the spare.
     float* fn = work_frames;
     float* fy = fn + kFrameStride;
-    float* N = fy + kFrameStride;
+    float* spare = fy + kFrameStride;
     // Bin k' of the frame lies at k'/2 bins of the block's spectrum; each
     // response is the block's curve there.
     // The low end, falling by sqrt(r) per bin above the look-up edge.
     wide.forward(fx, fn);
     std::memcpy(fy, fn, sizeof(float) * static_cast<std::size_t>(F + 2));
     slope_frame(fn, size, s.edge, s.sr);
-    wide.inverse(fn, fn);
+    inverse_frame(wide, fn, spare);
     // The pure bass below the voice start frequency.
     // (frame bins 2v+1 .. 2v+3 lie about block bin v + 1, the halved one)
     const bool clears = size >= 2 * s.v + 4;
@@ -239,18 +265,26 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
         fy[2 * k] *= g;
         fy[2 * k + 1] *= g;
     }
-    wide.inverse(fy, fy);
     // What the envelopes follow: both on the block's part of the frame.
     std::copy_n(fn + size, size, lc + kLaneLow);
-    std::copy_n(fy + size, size, lc + kLaneBass);
+    if (wide.length() < kOutOfPlaceInverseFrom) {
+        wide.inverse(fy, fy);
+        std::copy_n(fy + size, size, lc + kLaneBass);
+    } else {
+        // Only the block's part is kept: scaled straight into the lane.
+        wide.inverse_unscaled_destroying(fy, spare);
+        const float scale = wide.scale();
+        float* bass = lc + kLaneBass;
+        for (int32_t i = 0; i < size; ++i) bass[i] = spare[size + i] * scale;
+    }
 
     // Bend and band-limit; the re-compressed signal's deviation from the
     // band-limited low end, which the ordered rest holds within its limit.
     for (int32_t i = 0; i < F; ++i) fy[i] = fn[i] * std::fabs(fn[i]);
-    auto band_limit = [&](float* a) {
+    auto band_limit = [&](float*& a) {
         wide.forward(a, a);
         slope_frame(a, size, s.p, s.r);
-        wide.inverse(a, a);
+        inverse_frame(wide, a, spare);
     };
     band_limit(fy);
     band_limit(fn);
@@ -262,6 +296,7 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
     // measured against after its own second band-limit.
     band_limit(fn);
     std::copy_n(fn + size, size, lc + kLaneLowAgain);
+    float* N = spare;  // free again: the input spectrum's frame
 
     // The bin limiter's falling envelope of the input spectrum.
     if (s.steepness > 0.0f) {
