@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
@@ -46,6 +50,19 @@ void TrueBassBand::prepare(const DovoDuzeBand& band_settings) {
     drop_weights_.clear();
 }
 
+void TrueBassBand::make_slope(TrueBassSlope& slope, int32_t size, float from, float ratio) {
+    // The gains slope_frame applies, in its order of multiplies.
+    const int32_t first = static_cast<int32_t>(2.0f * from) + 1;
+    float g = std::pow(ratio, 0.5f * static_cast<float>(first) - from);
+    const float step = std::sqrt(ratio);
+    slope.start = std::max(first, 0);
+    slope.gains.clear();
+    for (int32_t k = slope.start; k <= size; ++k) {
+        slope.gains.push_back(g);
+        g *= step;
+    }
+}
+
 void TrueBassBand::prepare_tables(const StreamFormat& format) {
     has_shape_ = false;
     drop_weights_.clear();
@@ -53,6 +70,8 @@ void TrueBassBand::prepare_tables(const StreamFormat& format) {
         return;
     prepared_ = shape(format.rate, format.size);
     has_shape_ = true;
+    make_slope(edge_slope_, prepared_.size, prepared_.edge, prepared_.sr);
+    make_slope(peak_slope_, prepared_.size, prepared_.p, prepared_.r);
     // The drop envelope's weights: row k (0 .. top), columns 1 .. min(k, kl + 1) - 1;
     // left to the blocks where the table would be large.
     const int32_t columns = prepared_.kl + 1;
@@ -160,6 +179,37 @@ void slope_frame(float* spec, int32_t size, float from, float ratio) {
     }
 }
 
+// slope_frame from its gains made ahead (the same floats).
+void slope_frame(float* spec, int32_t size, const TrueBassSlope& slope) {
+    const int32_t start = slope.start;
+    const int32_t count = std::min(static_cast<int32_t>(slope.gains.size()), size - start + 1);
+    if (count <= 0) return;
+    float* x = spec + 2 * static_cast<std::size_t>(start);
+    const float* g = slope.gains.data();
+    int32_t j = 0;
+#if defined(__SSE2__)
+    // Four bins (eight floats) at a time: each gain on both parts of its bin.
+    for (; j + 4 <= count; j += 4) {
+        const __m128 gv = _mm_loadu_ps(g + j);
+        _mm_storeu_ps(x + 2 * j, _mm_mul_ps(_mm_loadu_ps(x + 2 * j), _mm_unpacklo_ps(gv, gv)));
+        _mm_storeu_ps(x + 2 * j + 4,
+                      _mm_mul_ps(_mm_loadu_ps(x + 2 * j + 4), _mm_unpackhi_ps(gv, gv)));
+    }
+#endif
+    for (; j < count; ++j) {
+        x[2 * j] *= g[j];
+        x[2 * j + 1] *= g[j];
+    }
+}
+
+// Either form: the gains made ahead when there are, else computed here.
+void slope_frame(float* spec, int32_t size, float from, float ratio, const TrueBassSlope* slope) {
+    if (slope != nullptr)
+        slope_frame(spec, size, *slope);
+    else
+        slope_frame(spec, size, from, ratio);
+}
+
 }  // namespace
 
 void TrueBassBand::take_lead_in(const StageBlock& env, const float* block, int32_t lane) {
@@ -255,7 +305,8 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
     // The low end, falling by sqrt(r) per bin above the look-up edge.
     wide.forward(fx, fn);
     std::memcpy(fy, fn, sizeof(float) * static_cast<std::size_t>(F + 2));
-    slope_frame(fn, size, s.edge, s.sr);
+    const bool made = has_shape_ && s.size == prepared_.size && s.rate == prepared_.rate;
+    slope_frame(fn, size, s.edge, s.sr, made ? &edge_slope_ : nullptr);
     inverse_frame(wide, fn, spare);
     // The pure bass below the voice start frequency.
     // (frame bins 2v+1 .. 2v+3 lie about block bin v + 1, the halved one)
@@ -283,7 +334,7 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
     for (int32_t i = 0; i < F; ++i) fy[i] = fn[i] * std::fabs(fn[i]);
     auto band_limit = [&](float*& a) {
         wide.forward(a, a);
-        slope_frame(a, size, s.p, s.r);
+        slope_frame(a, size, s.p, s.r, made ? &peak_slope_ : nullptr);
         inverse_frame(wide, a, spare);
     };
     band_limit(fy);
@@ -306,8 +357,7 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
         const int32_t top = s.top;
         std::fill_n(L, top + 1, 0.0f);  // the envelope starts from nothing
         const float e = 1.575f * s.steepness;
-        const float* w = (has_shape_ && s.size == prepared_.size && s.rate == prepared_.rate &&
-                          !drop_weights_.empty())
+        const float* w = (made && !drop_weights_.empty())
                              ? drop_weights_.data()
                              : nullptr;
         for (int32_t k = 0; k <= top; ++k) {
@@ -362,9 +412,8 @@ void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32
     const RealFft* wide = fft_spec(fft_order + 1);
     const int32_t size = fft_size;
     const int32_t h = size - o;
-    const Shape s = has_shape_ && prepared_.size == size && prepared_.rate == sample_rate
-                        ? prepared_
-                        : shape(sample_rate, size);
+    const bool made = has_shape_ && prepared_.size == size && prepared_.rate == sample_rate;
+    const Shape s = made ? prepared_ : shape(sample_rate, size);
     float* Y = frame_.get();
     float* fy = Y + kFrameStride;
     const float* N1 = lc + kLaneFrame;
@@ -401,7 +450,7 @@ void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32
     for (int32_t i = 0; i < size; ++i) fy[i] = N1[i];
     for (int32_t i = 0; i < size; ++i) fy[size + i] = N1[size + i] + std::clamp(dev[i], -L[i], L[i]);
     wide->forward(fy, fy);
-    slope_frame(fy, size, s.p, s.r);
+    slope_frame(fy, size, s.p, s.r, made ? &peak_slope_ : nullptr);
     wide->inverse(fy, fy);
     for (int32_t i = 0; i < size; ++i) Y[i] = (fy[size + i] - N2[i]) * O[i];
 
