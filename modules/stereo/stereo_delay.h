@@ -102,8 +102,8 @@ struct StereoDelayStep {
     float dr = 0.0f;    // the speed-up sum's fall
     float span = 0.0f;  // 1 / the switch-off range
     float w0 = 0.0f, w1 = 0.0f;
-    float B = 0.0f;   // "Level"
-    float LB = 0.0f;  // "Limit below"
+    float B = 0.0f;   // the side's boost (StDlLvl)
+    float LB = 0.0f;  // "Limit below" (StDlMax)
     float contrast_mid = 0.0f, contrast_side = 0.0f, speedup = 0.0f, volume_share = 0.0f;
     const float* release_table = nullptr;  // 201 entries each
     const float* attack_table = nullptr;
