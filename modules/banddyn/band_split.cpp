@@ -53,6 +53,25 @@ void SplitWindows::apply(float* x, const float* f, int32_t n) {
     for (int32_t i = 0; i < n; ++i) x[i] *= f[i];
 }
 
+void scale_back(float* x, float scale, const float* back, int32_t n) {
+    int32_t i = 0;
+    if (back == nullptr) {
+#if defined(__SSE2__)
+        const __m128 s4 = _mm_set1_ps(scale);
+        for (; i + 4 <= n; i += 4) _mm_storeu_ps(x + i, _mm_mul_ps(_mm_loadu_ps(x + i), s4));
+#endif
+        for (; i < n; ++i) x[i] *= scale;
+        return;
+    }
+#if defined(__SSE2__)
+    const __m128 s4 = _mm_set1_ps(scale);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(x + i,
+                      _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(x + i), s4), _mm_loadu_ps(back + i)));
+#endif
+    for (; i < n; ++i) x[i] = (x[i] * scale) * back[i];
+}
+
 void split_channel(const BandSplitJob& job, int32_t c) {
     if (c < 0 || c >= kBandBlockChannels) return;
     const int32_t n = job.fft_size;
@@ -93,8 +112,10 @@ void split_channel(const BandSplitJob& job, int32_t c) {
             }
 #endif
             for (; i < floats; ++i) weighted[i] = spectrum[i] * w[i >> 1];
-            job.fft->inverse(weighted, out);
-            SplitWindows::apply(out, job.back, n);
+            // The weighted spectrum is rewritten for every band, so the
+            // inverse may use it up (FFTW then copies nothing).
+            job.fft->inverse_unscaled_destroying(weighted, out);
+            scale_back(out, job.fft->scale(), job.back, n);
         } else {
             // A split done ahead into the band's own area is already there.
             const float* from =

@@ -83,6 +83,11 @@ struct BandSplitJob {
     void* owner = nullptr;
 };
 
+// x[i] = (x[i] * scale) * back[i] for i < n (only the scale when back is
+// null): an unscaled inverse brought to the scaled one's floats and back to
+// the block's window in one pass.
+void scale_back(float* x, float scale, const float* back, int32_t n);
+
 // Splits channel c: without pre-split input one forward FFT of the channel
 // (times `into`) into its spectrum, then per band the weighted spectrum and
 // its inverse FFT (scaled by 1 / N, times `back`) into the band's input; with

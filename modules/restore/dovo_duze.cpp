@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
@@ -45,6 +50,19 @@ void TrueBassBand::prepare(const DovoDuzeBand& band_settings) {
     drop_weights_.clear();
 }
 
+void TrueBassBand::make_slope(TrueBassSlope& slope, int32_t size, float from, float ratio) {
+    // The gains slope_frame applies, in its order of multiplies.
+    const int32_t first = static_cast<int32_t>(2.0f * from) + 1;
+    float g = std::pow(ratio, 0.5f * static_cast<float>(first) - from);
+    const float step = std::sqrt(ratio);
+    slope.start = std::max(first, 0);
+    slope.gains.clear();
+    for (int32_t k = slope.start; k <= size; ++k) {
+        slope.gains.push_back(g);
+        g *= step;
+    }
+}
+
 void TrueBassBand::prepare_tables(const StreamFormat& format) {
     has_shape_ = false;
     drop_weights_.clear();
@@ -52,6 +70,8 @@ void TrueBassBand::prepare_tables(const StreamFormat& format) {
         return;
     prepared_ = shape(format.rate, format.size);
     has_shape_ = true;
+    make_slope(edge_slope_, prepared_.size, prepared_.edge, prepared_.sr);
+    make_slope(peak_slope_, prepared_.size, prepared_.p, prepared_.r);
     // The drop envelope's weights: row k (0 .. top), columns 1 .. min(k, kl + 1) - 1;
     // left to the blocks where the table would be large.
     const int32_t columns = prepared_.kl + 1;
@@ -159,6 +179,37 @@ void slope_frame(float* spec, int32_t size, float from, float ratio) {
     }
 }
 
+// slope_frame from its gains made ahead (the same floats).
+void slope_frame(float* spec, int32_t size, const TrueBassSlope& slope) {
+    const int32_t start = slope.start;
+    const int32_t count = std::min(static_cast<int32_t>(slope.gains.size()), size - start + 1);
+    if (count <= 0) return;
+    float* x = spec + 2 * static_cast<std::size_t>(start);
+    const float* g = slope.gains.data();
+    int32_t j = 0;
+#if defined(__SSE2__)
+    // Four bins (eight floats) at a time: each gain on both parts of its bin.
+    for (; j + 4 <= count; j += 4) {
+        const __m128 gv = _mm_loadu_ps(g + j);
+        _mm_storeu_ps(x + 2 * j, _mm_mul_ps(_mm_loadu_ps(x + 2 * j), _mm_unpacklo_ps(gv, gv)));
+        _mm_storeu_ps(x + 2 * j + 4,
+                      _mm_mul_ps(_mm_loadu_ps(x + 2 * j + 4), _mm_unpackhi_ps(gv, gv)));
+    }
+#endif
+    for (; j < count; ++j) {
+        x[2 * j] *= g[j];
+        x[2 * j + 1] *= g[j];
+    }
+}
+
+// Either form: the gains made ahead when there are, else computed here.
+void slope_frame(float* spec, int32_t size, float from, float ratio, const TrueBassSlope* slope) {
+    if (slope != nullptr)
+        slope_frame(spec, size, *slope);
+    else
+        slope_frame(spec, size, from, ratio);
+}
+
 }  // namespace
 
 void TrueBassBand::take_lead_in(const StageBlock& env, const float* block, int32_t lane) {
@@ -216,21 +267,47 @@ void TrueBassBand::analyse(const StageBlock& env, const float* block, int32_t la
     l->analysed = 1;
 }
 
+namespace {
+
+// The smallest transform whose inverse into another buffer, using up the
+// spectrum, gives the floats of the in-place inverse (on FFTW's alignment).
+constexpr int32_t kOutOfPlaceInverseFrom = 512;
+
+// The scaled inverse of the spectrum in `x`: in place for short transforms;
+// otherwise into `spare`, using up the spectrum (FFTW then copies nothing),
+// and the two frames change roles. The same floats either way.
+void inverse_frame(const RealFft& fft, float*& x, float*& spare) {
+    if (fft.length() < kOutOfPlaceInverseFrom) {
+        fft.inverse(x, x);
+        return;
+    }
+    fft.inverse_unscaled_destroying(x, spare);
+    const float scale = fft.scale();
+    const int32_t n = fft.length();
+    for (int32_t i = 0; i < n; ++i) spare[i] *= scale;
+    std::swap(x, spare);
+}
+
+}  // namespace
+
 void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames, const Shape& s,
                                    const RealFft& fft, const RealFft& wide) {
     const int32_t size = s.size;
     const int32_t F = 2 * size;
     float* fx = lc + kLaneFrame;
+    // Three work frames on FFTW's alignment; the low end (fn), the bent
+    // signal (fy) and a spare trade places as inverses land in the spare.
     float* fn = work_frames;
     float* fy = fn + kFrameStride;
-    float* N = fy + kFrameStride;
+    float* spare = fy + kFrameStride;
     // Bin k' of the frame lies at k'/2 bins of the block's spectrum; each
     // response is the block's curve there.
     // The low end, falling by sqrt(r) per bin above the look-up edge.
     wide.forward(fx, fn);
     std::memcpy(fy, fn, sizeof(float) * static_cast<std::size_t>(F + 2));
-    slope_frame(fn, size, s.edge, s.sr);
-    wide.inverse(fn, fn);
+    const bool made = has_shape_ && s.size == prepared_.size && s.rate == prepared_.rate;
+    slope_frame(fn, size, s.edge, s.sr, made ? &edge_slope_ : nullptr);
+    inverse_frame(wide, fn, spare);
     // The pure bass below the voice start frequency.
     // (frame bins 2v+1 .. 2v+3 lie about block bin v + 1, the halved one)
     const bool clears = size >= 2 * s.v + 4;
@@ -239,18 +316,26 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
         fy[2 * k] *= g;
         fy[2 * k + 1] *= g;
     }
-    wide.inverse(fy, fy);
     // What the envelopes follow: both on the block's part of the frame.
     std::copy_n(fn + size, size, lc + kLaneLow);
-    std::copy_n(fy + size, size, lc + kLaneBass);
+    if (wide.length() < kOutOfPlaceInverseFrom) {
+        wide.inverse(fy, fy);
+        std::copy_n(fy + size, size, lc + kLaneBass);
+    } else {
+        // Only the block's part is kept: scaled straight into the lane.
+        wide.inverse_unscaled_destroying(fy, spare);
+        const float scale = wide.scale();
+        float* bass = lc + kLaneBass;
+        for (int32_t i = 0; i < size; ++i) bass[i] = spare[size + i] * scale;
+    }
 
     // Bend and band-limit; the re-compressed signal's deviation from the
     // band-limited low end, which the ordered rest holds within its limit.
     for (int32_t i = 0; i < F; ++i) fy[i] = fn[i] * std::fabs(fn[i]);
-    auto band_limit = [&](float* a) {
+    auto band_limit = [&](float*& a) {
         wide.forward(a, a);
-        slope_frame(a, size, s.p, s.r);
-        wide.inverse(a, a);
+        slope_frame(a, size, s.p, s.r, made ? &peak_slope_ : nullptr);
+        inverse_frame(wide, a, spare);
     };
     band_limit(fy);
     band_limit(fn);
@@ -262,6 +347,7 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
     // measured against after its own second band-limit.
     band_limit(fn);
     std::copy_n(fn + size, size, lc + kLaneLowAgain);
+    float* N = spare;  // free again: the input spectrum's frame
 
     // The bin limiter's falling envelope of the input spectrum.
     if (s.steepness > 0.0f) {
@@ -271,8 +357,7 @@ void TrueBassBand::analyse_channel(const float* x, float* lc, float* work_frames
         const int32_t top = s.top;
         std::fill_n(L, top + 1, 0.0f);  // the envelope starts from nothing
         const float e = 1.575f * s.steepness;
-        const float* w = (has_shape_ && s.size == prepared_.size && s.rate == prepared_.rate &&
-                          !drop_weights_.empty())
+        const float* w = (made && !drop_weights_.empty())
                              ? drop_weights_.data()
                              : nullptr;
         for (int32_t k = 0; k <= top; ++k) {
@@ -327,9 +412,8 @@ void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32
     const RealFft* wide = fft_spec(fft_order + 1);
     const int32_t size = fft_size;
     const int32_t h = size - o;
-    const Shape s = has_shape_ && prepared_.size == size && prepared_.rate == sample_rate
-                        ? prepared_
-                        : shape(sample_rate, size);
+    const bool made = has_shape_ && prepared_.size == size && prepared_.rate == sample_rate;
+    const Shape s = made ? prepared_ : shape(sample_rate, size);
     float* Y = frame_.get();
     float* fy = Y + kFrameStride;
     const float* N1 = lc + kLaneFrame;
@@ -366,7 +450,7 @@ void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32
     for (int32_t i = 0; i < size; ++i) fy[i] = N1[i];
     for (int32_t i = 0; i < size; ++i) fy[size + i] = N1[size + i] + std::clamp(dev[i], -L[i], L[i]);
     wide->forward(fy, fy);
-    slope_frame(fy, size, s.p, s.r);
+    slope_frame(fy, size, s.p, s.r, made ? &peak_slope_ : nullptr);
     wide->inverse(fy, fy);
     for (int32_t i = 0; i < size; ++i) Y[i] = (fy[size + i] - N2[i]) * O[i];
 

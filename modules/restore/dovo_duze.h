@@ -49,6 +49,13 @@ struct TrueBassCall {
     int32_t lane = -1;
 };
 
+// The gains of one slope of a frame's spectrum (bin start on), made at
+// set-up in the order the per-block form multiplies them.
+struct TrueBassSlope {
+    int32_t start = 0;
+    std::vector<float> gains;
+};
+
 // One harmonic band. Its work on a block comes in three steps: the lead-in
 // (in block order: the block's programme after the previous blocks' into
 // the lane's frames), the analysis (outside block order: every transform and
@@ -160,6 +167,11 @@ private:
     bool has_shape_ = false;
     std::vector<float> drop_weights_;
     int32_t drop_columns_ = 0;
+    // The low end's slope above the look-up edge and the band-limit's above
+    // the peak frequency, for the same geometry.
+    TrueBassSlope edge_slope_;
+    TrueBassSlope peak_slope_;
+    static void make_slope(TrueBassSlope& slope, int32_t size, float from, float ratio);
     // Work frames of twice the largest block for the ordered rest (the
     // harmonics' spectrum, the re-compressed signal), then each channel's
     // input ahead of the block (the lead-in, written in block order).

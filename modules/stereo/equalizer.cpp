@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/block_helpers.h"
 #include "engine/log_curve.h"
 #include "engine/stream_format.h"
@@ -296,6 +300,32 @@ void PhaseEqualizerFir::run_slow(const OverlapWindows& win, float* r, int32_t ch
         [&] { saved_line[c] = delay_line[c]; }, [&] { delay_line[c] = saved_line[c]; });
 }
 
+void multiply_spectra(float* x, const float* k, int32_t bins) {
+    int32_t b = 0;
+#if defined(__SSE2__)
+    // Four bins at a time: real and imaginary parts apart, the products and
+    // sums of the scalar form per bin, then interleaved again.
+    for (; b + 4 <= bins; b += 4) {
+        const __m128 x01 = _mm_loadu_ps(x + 2 * b), x23 = _mm_loadu_ps(x + 2 * b + 4);
+        const __m128 k01 = _mm_loadu_ps(k + 2 * b), k23 = _mm_loadu_ps(k + 2 * b + 4);
+        const __m128 xr = _mm_shuffle_ps(x01, x23, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 xi = _mm_shuffle_ps(x01, x23, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 kr = _mm_shuffle_ps(k01, k23, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 ki = _mm_shuffle_ps(k01, k23, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 re = _mm_sub_ps(_mm_mul_ps(xr, kr), _mm_mul_ps(xi, ki));
+        const __m128 im = _mm_add_ps(_mm_mul_ps(xr, ki), _mm_mul_ps(xi, kr));
+        _mm_storeu_ps(x + 2 * b, _mm_unpacklo_ps(re, im));
+        _mm_storeu_ps(x + 2 * b + 4, _mm_unpackhi_ps(re, im));
+    }
+#endif
+    for (; b < bins; ++b) {
+        const float xr = x[2 * b], xi = x[2 * b + 1];
+        const float kr = k[2 * b], ki = k[2 * b + 1];
+        x[2 * b] = xr * kr - xi * ki;
+        x[2 * b + 1] = xr * ki + xi * kr;
+    }
+}
+
 void PhaseEqualizerFir::run_fast(const OverlapWindows& win, float* r, int32_t ch,
                                  int32_t carry_length) {
     const auto c = static_cast<std::size_t>(ch);
@@ -317,13 +347,7 @@ void PhaseEqualizerFir::run_fast(const OverlapWindows& win, float* r, int32_t ch
     }
     std::fill(X + L, X + J + 2, 0.0f);
     fft_forward_in_place(*this, X, kernel_order);
-    const float* k = kernel_spectrum.data();
-    for (int32_t b = 0; b <= J / 2; ++b) {
-        const float xr = X[2 * b], xi = X[2 * b + 1];
-        const float kr = k[2 * b], ki = k[2 * b + 1];
-        X[2 * b] = xr * kr - xi * ki;
-        X[2 * b + 1] = xr * ki + xi * kr;
-    }
+    multiply_spectra(X, kernel_spectrum.data(), J / 2 + 1);
     inverse_fft(X, kernel_order);
     for (int32_t i = 0; i < carry_length; ++i) X[i] += A[i];
     for (int32_t i = 0; i < carry_length; ++i) A[i] = X[L - V + i];

@@ -19,6 +19,10 @@
 
 namespace vantrel {
 
+// x times k bin by bin, in place: `bins` packed complex bins (real and
+// imaginary part in turn), each as xr kr - xi ki, xr ki + xi kr.
+void multiply_spectra(float* x, const float* k, int32_t bins);
+
 // The phase equaliser's filter: the all-pass response cut to T taps (tap i
 // acts on the input T - i samples old), run by FFT overlap-add or, for
 // testing, sample by sample, over the chain's overlapping blocks.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -98,70 +102,156 @@ void StereoDelay::band_limit(float* x) {
     inverse_fft(x, fft_order);
 }
 
-void StereoDelay::detect(const float* mid, const float* side, float* g, const OverlapWindows& win) {
+StereoDelayStep StereoDelay::detector_step() const {
     const StereoDelaySettings& s = settings_;
+    const float n = std::clamp(s.StDl2nd, 1.0f, 1024.0f);
+    StereoDelayStep k;
+    k.rf = 1.0f - s.StDlPFRS;
+    k.af = s.StDlPFAS;
+    k.rn = std::pow(k.rf, n);
+    k.an = 1.0f - std::pow(1.0f - k.af, n);
+    k.ad = s.StDlPDAS;
+    k.rd = 1.0f - s.StDlPDRS;
+    k.rv = 1.0f - s.StDlPDR2 * s.StDlPDRS;
+    k.kg = 1.0f - s.StDlMETH;
+    k.dr = 1.0f - s.StDlPDFS;
+    k.span = 1.0f / std::max(0.1f, s.StDlMaxZ - s.StDlMax);
+    k.w0 = 1.0f / std::max(0.01f, s.StDlMinZ);
+    k.w1 = 1.0f / std::max(0.001f, s.StDlMinZ);
+    k.B = s.StDlLvl;
+    k.LB = s.StDlMax;
+    k.contrast_mid = s.StDlPDCM;
+    k.contrast_side = s.StDlPDCS;
+    k.speedup = s.StDlPDSM;
+    k.volume_share = s.StDlPVES;
+    k.release_table = release_table_.data();
+    k.attack_table = attack_table_.data();
+    k.switch_off_table = switch_off_table_.data();
+    return k;
+}
+
+float StereoDelayStep::run_plain(StereoDelayDetector& d, float m, float sd) const {
+    const float P = m * m;
+    const float S = sd * sd;
+    d.mid_follow = rf * d.mid_follow + af * std::max(0.0f, P - rf * d.mid_follow);
+    d.side_follow = rf * d.side_follow + af * std::max(0.0f, S - rf * d.side_follow);
+    d.mid_fast = rn * d.mid_fast + an * std::max(0.0f, P - rn * d.mid_fast);
+    d.side_fast = rn * d.side_fast + an * std::max(0.0f, S - rn * d.side_fast);
+    const float peak = rd * d.mid_peak + ad * std::max(0.0f, P - rd * d.mid_peak);
+    const float rise = (peak + 1.0f) / (d.mid_peak + 1.0f) - 1.0f;
+    d.mid_peak = peak;
+    d.side_volume = rv * d.side_volume + ad * std::max(0.0f, S - rv * d.side_volume);
+    d.mid_volume = rv * d.mid_volume + ad * std::max(0.0f, P - rv * d.mid_volume);
+    d.speedup_sum = d.speedup_sum * dr + std::max(0.0f, rise);
+    d.mid_rise = std::max(1e-9f, std::max(0.0f, d.mid_volume - d.mid_volume_prev) +
+                                     std::max(rd * d.mid_rise, 0.5f * d.mid_volume));
+    d.mid_volume_prev = d.mid_volume;
+    d.side_rise = std::max(1e-9f, std::max(0.0f, d.side_volume - d.side_volume_prev) +
+                                      std::max(rd * d.side_rise, 0.5f * d.side_volume));
+    d.side_volume_prev = d.side_volume;
+    const float a = std::min(1.0f, d.mid_rise / std::max(0.1f, d.mid_volume));
+    const float b = std::min(1.0f, d.side_rise / std::max(0.1f, d.side_volume));
+    const float c = std::min({1.0f, (2.0f * a - 1.0f) * contrast_mid, (2.0f * b - 1.0f) * contrast_side});
+    d.contrast_gain = std::max(kg * d.contrast_gain, c);
+    const float sf = std::sqrt(d.side_fast), mf = std::sqrt(d.mid_fast);
+    const float sl = std::sqrt(d.side_follow), ml = std::sqrt(d.mid_follow);
+    const float W = std::min((sf + 1.0f) / (w0 + mf), (sl + 1.0f) / (w0 + ml));
+    const float V2 = std::min((B * sl + 1.0f) / (w0 + ml), (B * sf + 1.0f) / (w0 + mf));
+    // The smoothing speeds up after rises (index 10 .. 200 of the tables).
+    const float speed = 10.0f * std::min(20.0f, 1.0f + speedup * d.speedup_sum);
+    const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
+    const auto ki = static_cast<std::size_t>(k);
+    const float t = std::min(1.0f, d.attenuation * release_table[ki]);
+    d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
+    const float so = switch_off_table[ki];
+    d.switch_off_gain = std::min(
+        1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
+    d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
+    d.volume_factor = (1.0f - volume_share) + volume_share * std::min(1.0f, d.contrast_gain);
+    return d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
+           d.switch_off_gain * (B / 2.0f) * d.attenuation;
+}
+
+#if defined(__SSE2__)
+float StereoDelayStep::run(StereoDelayDetector& d, float m, float sd) const {
+    const float P = m * m;
+    const float S = sd * sd;
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    // The four followers (mid, side, fast mid, fast side) at once:
+    // r x + a max(0, power - r x) each. _mm_max_ps(v, 0) is max(0, v) for
+    // every v, NaN and signed zero included.
+    const __m128 x = _mm_setr_ps(d.mid_follow, d.side_follow, d.mid_fast, d.side_fast);
+    const __m128 r = _mm_setr_ps(rf, rf, rn, rn);
+    const __m128 a4 = _mm_setr_ps(af, af, an, an);
+    const __m128 power = _mm_setr_ps(P, S, P, S);
+    const __m128 rx = _mm_mul_ps(r, x);
+    const __m128 f = _mm_add_ps(rx, _mm_mul_ps(a4, _mm_max_ps(_mm_sub_ps(power, rx), zero)));
+    alignas(16) float fv[4];
+    _mm_store_ps(fv, f);
+    d.mid_follow = fv[0];
+    d.side_follow = fv[1];
+    d.mid_fast = fv[2];
+    d.side_fast = fv[3];
+    const float peak = rd * d.mid_peak + ad * std::max(0.0f, P - rd * d.mid_peak);
+    const float peak_before = d.mid_peak;
+    d.mid_peak = peak;
+    d.side_volume = rv * d.side_volume + ad * std::max(0.0f, S - rv * d.side_volume);
+    d.mid_volume = rv * d.mid_volume + ad * std::max(0.0f, P - rv * d.mid_volume);
+    d.mid_rise = std::max(1e-9f, std::max(0.0f, d.mid_volume - d.mid_volume_prev) +
+                                     std::max(rd * d.mid_rise, 0.5f * d.mid_volume));
+    d.mid_volume_prev = d.mid_volume;
+    d.side_rise = std::max(1e-9f, std::max(0.0f, d.side_volume - d.side_volume_prev) +
+                                      std::max(rd * d.side_rise, 0.5f * d.side_volume));
+    d.side_volume_prev = d.side_volume;
+    // The peak's rise and both rise ratios in one division.
+    alignas(16) float qv[4];
+    _mm_store_ps(qv, _mm_div_ps(_mm_setr_ps(peak + 1.0f, d.mid_rise, d.side_rise, 1.0f),
+                                _mm_setr_ps(peak_before + 1.0f, std::max(0.1f, d.mid_volume),
+                                            std::max(0.1f, d.side_volume), 1.0f)));
+    const float rise = qv[0] - 1.0f;
+    d.speedup_sum = d.speedup_sum * dr + std::max(0.0f, rise);
+    const float a = std::min(1.0f, qv[1]);
+    const float b = std::min(1.0f, qv[2]);
+    const float c = std::min({1.0f, (2.0f * a - 1.0f) * contrast_mid, (2.0f * b - 1.0f) * contrast_side});
+    d.contrast_gain = std::max(kg * d.contrast_gain, c);
+    // The roots (ml, sl, mf, sf), then the four width quotients
+    // (sf + 1) / (w0 + mf), (sl + 1) / (w0 + ml), (B sl + 1) / (w0 + ml),
+    // (B sf + 1) / (w0 + mf) in one division.
+    const __m128 root = _mm_sqrt_ps(f);
+    const __m128 upper = _mm_shuffle_ps(root, root, _MM_SHUFFLE(3, 1, 1, 3));
+    const __m128 lower = _mm_shuffle_ps(root, root, _MM_SHUFFLE(2, 0, 0, 2));
+    const __m128 scaled = _mm_mul_ps(upper, _mm_setr_ps(1.0f, 1.0f, B, B));  // 1 x is exact
+    _mm_store_ps(qv, _mm_div_ps(_mm_add_ps(scaled, one), _mm_add_ps(_mm_set1_ps(w0), lower)));
+    const float W = std::min(qv[0], qv[1]);
+    const float V2 = std::min(qv[2], qv[3]);
+    // The smoothing speeds up after rises (index 10 .. 200 of the tables).
+    const float speed = 10.0f * std::min(20.0f, 1.0f + speedup * d.speedup_sum);
+    const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
+    const auto ki = static_cast<std::size_t>(k);
+    const float t = std::min(1.0f, d.attenuation * release_table[ki]);
+    d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
+    const float so = switch_off_table[ki];
+    d.switch_off_gain = std::min(
+        1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
+    d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
+    d.volume_factor = (1.0f - volume_share) + volume_share * std::min(1.0f, d.contrast_gain);
+    return d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
+           d.switch_off_gain * (B / 2.0f) * d.attenuation;
+}
+#else
+float StereoDelayStep::run(StereoDelayDetector& d, float m, float sd) const {
+    return run_plain(d, m, sd);
+}
+#endif
+
+void StereoDelay::detect(const float* mid, const float* side, float* g, const OverlapWindows& win) {
     const int32_t N = win.frames;
     const int32_t V = win.overlap;
     const int32_t H = N - V;
-    const float n = std::clamp(s.StDl2nd, 1.0f, 1024.0f);
-    const float rf = 1.0f - s.StDlPFRS;
-    const float af = s.StDlPFAS;
-    const float rn = std::pow(rf, n);
-    const float an = 1.0f - std::pow(1.0f - af, n);
-    const float ad = s.StDlPDAS;
-    const float rd = 1.0f - s.StDlPDRS;
-    const float rv = 1.0f - s.StDlPDR2 * s.StDlPDRS;
-    const float kg = 1.0f - s.StDlMETH;
-    const float dr = 1.0f - s.StDlPDFS;
-    const float span = 1.0f / std::max(0.1f, s.StDlMaxZ - s.StDlMax);
-    const float w0 = 1.0f / std::max(0.01f, s.StDlMinZ);
-    const float w1 = 1.0f / std::max(0.001f, s.StDlMinZ);
-    const float B = s.StDlLvl;
-    const float LB = s.StDlMax;
-
+    const StereoDelayStep detector = detector_step();
     StereoDelayDetector d = detector_;
-    auto step = [&](float m, float sd, int32_t i) {
-        const float P = m * m;
-        const float S = sd * sd;
-        d.mid_follow = rf * d.mid_follow + af * std::max(0.0f, P - rf * d.mid_follow);
-        d.side_follow = rf * d.side_follow + af * std::max(0.0f, S - rf * d.side_follow);
-        d.mid_fast = rn * d.mid_fast + an * std::max(0.0f, P - rn * d.mid_fast);
-        d.side_fast = rn * d.side_fast + an * std::max(0.0f, S - rn * d.side_fast);
-        const float peak = rd * d.mid_peak + ad * std::max(0.0f, P - rd * d.mid_peak);
-        const float rise = (peak + 1.0f) / (d.mid_peak + 1.0f) - 1.0f;
-        d.mid_peak = peak;
-        d.side_volume = rv * d.side_volume + ad * std::max(0.0f, S - rv * d.side_volume);
-        d.mid_volume = rv * d.mid_volume + ad * std::max(0.0f, P - rv * d.mid_volume);
-        d.speedup_sum = d.speedup_sum * dr + std::max(0.0f, rise);
-        d.mid_rise = std::max(1e-9f, std::max(0.0f, d.mid_volume - d.mid_volume_prev) +
-                                         std::max(rd * d.mid_rise, 0.5f * d.mid_volume));
-        d.mid_volume_prev = d.mid_volume;
-        d.side_rise = std::max(1e-9f, std::max(0.0f, d.side_volume - d.side_volume_prev) +
-                                          std::max(rd * d.side_rise, 0.5f * d.side_volume));
-        d.side_volume_prev = d.side_volume;
-        const float a = std::min(1.0f, d.mid_rise / std::max(0.1f, d.mid_volume));
-        const float b = std::min(1.0f, d.side_rise / std::max(0.1f, d.side_volume));
-        const float c =
-            std::min({1.0f, (2.0f * a - 1.0f) * s.StDlPDCM, (2.0f * b - 1.0f) * s.StDlPDCS});
-        d.contrast_gain = std::max(kg * d.contrast_gain, c);
-        const float sf = std::sqrt(d.side_fast), mf = std::sqrt(d.mid_fast);
-        const float sl = std::sqrt(d.side_follow), ml = std::sqrt(d.mid_follow);
-        const float W = std::min((sf + 1.0f) / (w0 + mf), (sl + 1.0f) / (w0 + ml));
-        const float V2 = std::min((B * sl + 1.0f) / (w0 + ml), (B * sf + 1.0f) / (w0 + mf));
-        // The smoothing speeds up after rises (index 10 .. 200 of the tables).
-        const float speed = 10.0f * std::min(20.0f, 1.0f + s.StDlPDSM * d.speedup_sum);
-        const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
-        const auto ki = static_cast<std::size_t>(k);
-        const float t = std::min(1.0f, d.attenuation * release_table_[ki]);
-        d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table_[ki];
-        const float so = switch_off_table_[ki];
-        d.switch_off_gain = std::min(
-            1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
-        d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
-        d.volume_factor = (1.0f - s.StDlPVES) + s.StDlPVES * std::min(1.0f, d.contrast_gain);
-        g[i] = d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
-               d.switch_off_gain * (B / 2.0f) * d.attenuation;
-    };
+    auto step = [&](float m, float sd, int32_t i) { g[i] = detector.run(d, m, sd); };
     // The previous block's tail crossfaded in, the middle, and the tail
     // unwindowed (saved crossfaded for the next block). The state stands
     // for the next block once the hop's H frames are through; the frames

@@ -89,6 +89,30 @@ struct StereoDelayDetector {
     float volume_factor = 1.0f;
 };
 
+// One sample of the detector: the constants the settings give and the step
+// that moves a detector on by a mid and a side sample, returning the side's
+// gain. `run` takes the four followers, their roots and the quotients that
+// share an operation four at a time: per value the operations of
+// `run_plain`, in its order, so the same floats.
+struct StereoDelayStep {
+    float rf = 0.0f, af = 0.0f;  // the followers' fall and rise
+    float rn = 0.0f, an = 0.0f;  // the fast followers' (n steps of them)
+    float ad = 0.0f, rd = 0.0f, rv = 0.0f;  // the peak's and volumes' rise and falls
+    float kg = 0.0f;    // the contrast gain's fall
+    float dr = 0.0f;    // the speed-up sum's fall
+    float span = 0.0f;  // 1 / the switch-off range
+    float w0 = 0.0f, w1 = 0.0f;
+    float B = 0.0f;   // the side's boost (StDlLvl)
+    float LB = 0.0f;  // "Limit below" (StDlMax)
+    float contrast_mid = 0.0f, contrast_side = 0.0f, speedup = 0.0f, volume_share = 0.0f;
+    const float* release_table = nullptr;  // 201 entries each
+    const float* attack_table = nullptr;
+    const float* switch_off_table = nullptr;
+
+    float run(StereoDelayDetector& d, float m, float sd) const;
+    float run_plain(StereoDelayDetector& d, float m, float sd) const;
+};
+
 // "ACR Stereo": widens the image by adding a delayed, band-limited copy of
 // the side signal (L - R) to the left channel and taking it from the right.
 // Its gain falls to nothing where the programme is already wider than "Do
@@ -131,6 +155,8 @@ private:
     void band_limit(float* x);
     // The gains of the block into g, committing the detector after the hop.
     void detect(const float* mid, const float* side, float* g, const OverlapWindows& win);
+    // The detector's constants for the set-up step's settings.
+    StereoDelayStep detector_step() const;
     // The gain smoothing tables of the set-up step's settings.
     void build_tables();
 

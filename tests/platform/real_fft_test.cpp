@@ -85,7 +85,7 @@ TEST(RealFft, OutOfPlaceInverseLeavesItsInputUnchanged) {
 // points on (callers switch placement only there) on buffers of FFTW's
 // alignment, and a call with one buffer is the in-place inverse.
 TEST(RealFft, DestroyingInverseGivesTheInPlaceFloatsFrom512Points) {
-    for (int n : {512, 1024, 2048, 4096}) {
+    for (int n : {512, 1024, 2048, 4096, 8192}) {
         SCOPED_TRACE(::testing::Message() << n << " points");
         auto fft = RealFft::create(n);
         ASSERT_NE(fft, nullptr);

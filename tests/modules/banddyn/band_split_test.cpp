@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
 #include "engine/fft_specs.h"
+#include "platform/memory.h"
+#include "platform/real_fft.h"
 #include "platform/random.h"
 
 namespace vantrel {
@@ -150,6 +153,123 @@ TEST_F(BandSplit, ChannelsRunAtTheSameTimeGiveTheSameBandsAsOneByOne) {
     split_channel(job, 0);
     for (auto& t : threads) t.join();
     for (int b = 0; b < 3; ++b) EXPECT_EQ(bands[b], serial[b]) << "band " << b;
+}
+
+// The split's bands against the straightforward form (forward transform,
+// weights per bin, the input-preserving scaled inverse, then the factor back
+// to the block's window), bit for bit, on buffers laid out as the container
+// lays out its own (FFTW's alignment).
+TEST(BandSplitExactness, BandsMatchTheStraightforwardSplitBitForBit) {
+    init_fft_specs();
+    struct Case {
+        const char* name;
+        int32_t order;
+        int signal;    // 0 tones and noise, 1 an impulse, 2 full-scale square
+        bool windows;  // the split under its own window (into and back)
+        int32_t bands;
+    };
+    const Case cases[] = {
+        {"tones 4096", 12, 0, false, 3}, {"tones 4096 windowed", 12, 0, true, 5},
+        {"impulse 2048", 11, 1, true, 9}, {"square 1024", 10, 2, false, 2},
+        {"tones 512 windowed", 9, 0, true, 4},
+    };
+    const std::size_t planar = kPlanar;
+    auto in = make_aligned_array<float>(planar);
+    auto spec = make_aligned_array<float>(planar);
+    auto weighted = make_aligned_array<float>(planar);
+    auto into = make_aligned_array<float>(kBandChannelFloats);
+    auto back = make_aligned_array<float>(kBandChannelFloats);
+    std::vector<float> weights(static_cast<std::size_t>(kBandSplitMaxBands) * kBandWeightFloats);
+    std::array<AlignedArray<float>, kBandSplitMaxBands> bands;
+    for (auto& b : bands) b = make_aligned_array<float>(planar);
+    auto ref_spec = make_aligned_array<float>(kBandChannelFloats);
+    auto ref_weighted = make_aligned_array<float>(kBandChannelFloats);
+    auto ref_out = make_aligned_array<float>(kBandChannelFloats);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int32_t n = 1 << k.order;
+        const RealFft* fft = fft_spec(k.order);
+        ASSERT_NE(fft, nullptr);
+        Rand15 r(static_cast<uint32_t>(n + k.signal));
+        for (int c = 0; c < kBandBlockChannels; ++c)
+            for (int32_t j = 0; j < n; ++j) {
+                float v = 0.0f;
+                if (k.signal == 0)
+                    v = static_cast<float>(9000.0 * std::sin(0.021 * j * (c + 1)) +
+                                           (r.next() - 16384) * 0.3);
+                else if (k.signal == 1)
+                    v = j == n / 3 + c ? 32767.0f : 0.0f;
+                else
+                    v = ((j / (37 + c)) & 1) != 0 ? 32767.0f : -32768.0f;
+                in[static_cast<std::size_t>(c) * kBandChannelFloats + j] = v;
+            }
+        for (int32_t j = 0; j < n; ++j) {
+            const float u = 0.5f - 0.5f * std::cos(6.2831853f * (j + 0.5f) / n);
+            into[j] = std::sqrt(0.75f / u);
+            back[j] = 1.0f / into[j];
+        }
+        // Bands of uneven widths with curves that add up to 1.
+        const int32_t half = n / 2;
+        for (int32_t b = 0; b < k.bands; ++b)
+            for (int32_t bin = 0; bin <= half; ++bin) {
+                const float lo = static_cast<float>(b) * half / k.bands;
+                const float hi = static_cast<float>(b + 1) * half / k.bands;
+                weights[static_cast<std::size_t>(b) * kBandWeightFloats + bin] =
+                    std::clamp(std::min(bin - lo + 0.5f, hi - bin + 0.5f) / 3.0f, 0.0f, 1.0f);
+            }
+        BandSplitJob job;
+        job.fft = fft;
+        job.fft_size = n;
+        job.band_count = k.bands;
+        job.input = in.get();
+        job.spectrum = spec.get();
+        job.weighted = weighted.get();
+        job.weights = weights.data();
+        job.into = k.windows ? into.get() : nullptr;
+        job.back = k.windows ? back.get() : nullptr;
+        for (int b = 0; b < kBandSplitMaxBands; ++b) job.band_inputs[b] = bands[b].get();
+        for (int c = 0; c < kBandBlockChannels; ++c) split_channel(job, c);
+        for (int c : {0, 3, kBandBlockChannels - 1}) {
+            const float* x = in.get() + static_cast<std::size_t>(c) * kBandChannelFloats;
+            if (k.windows) {
+                for (int32_t j = 0; j < n; ++j) ref_spec[j] = x[j] * into[j];
+                fft->forward(ref_spec.get(), ref_spec.get());
+            } else {
+                fft->forward(x, ref_spec.get());
+            }
+            for (int32_t b = 0; b < k.bands; ++b) {
+                const float* w = weights.data() + static_cast<std::size_t>(b) * kBandWeightFloats;
+                for (int32_t i = 0; i < n + 2; ++i) ref_weighted[i] = ref_spec[i] * w[i >> 1];
+                fft->inverse(ref_weighted.get(), ref_out.get());
+                if (k.windows) SplitWindows::apply(ref_out.get(), back.get(), n);
+                const float* got = bands[b].get() + static_cast<std::size_t>(c) * kBandChannelFloats;
+                EXPECT_EQ(std::memcmp(got, ref_out.get(), sizeof(float) * n), 0)
+                    << "band " << b << " channel " << c;
+            }
+        }
+    }
+    release_fft_specs();
+}
+
+// The scale and the factor back applied in one pass give the floats of the
+// two passes one after the other, for lengths that end inside a vector step.
+TEST(BandSplitExactness, ScaleBackEqualsScaleThenFactor) {
+    for (int32_t n : {1, 3, 4, 7, 64, 1023}) {
+        std::vector<float> x(n), y, f(n);
+        for (int32_t i = 0; i < n; ++i) {
+            x[i] = 1234.567f * std::sin(0.7f * i) + 0.1f * i;
+            f[i] = 0.3f + 0.011f * i;
+        }
+        const float scale = 1.0f / 4096.0f;
+        y = x;
+        for (int32_t i = 0; i < n; ++i) y[i] *= scale;
+        std::vector<float> only_scale = x;
+        scale_back(only_scale.data(), scale, nullptr, n);
+        EXPECT_EQ(only_scale, y) << n;
+        SplitWindows::apply(y.data(), f.data(), n);
+        scale_back(x.data(), scale, f.data(), n);
+        EXPECT_EQ(x, y) << n;
+    }
 }
 
 }  // namespace

@@ -442,5 +442,55 @@ TEST_F(DovoDuzeTest, TheSumsSpectralHighpassRunsAtTheGeometryOfTheStagesSetUp) {
     EXPECT_TRUE(sum_filter_runs.empty()) << "order 10";
 }
 
+// The band's slopes and drop weights made at set-up against the same made
+// per block (a stage without its tables), bit for bit, over band shapes from
+// a peak near 0 Hz to one near half the rate, gentle and steep slopes, and
+// the bin limiter on and off.
+TEST_F(DovoDuzeTest, TablesMadeAtSetUpGiveTheBytesOfThoseMadePerBlock) {
+    struct Case {
+        const char* name;
+        float peak_frequency, upper_slope, look_at_up_to, drop_steepness;
+    };
+    const Case cases[] = {
+        {"typical", 60.0f, 24.0f, 4.0f, 1.5f},
+        {"low peak, wide look", 8.0f, 6.0f, 40.0f, 0.0f},
+        {"steep", 120.0f, 96.0f, 2.0f, 3.0f},
+        {"peak near half the rate", 21000.0f, 12.0f, 1.5f, 0.5f},
+    };
+    const std::size_t n = 6 * 2048 + 4096;
+    const Signal a = sine(n, 55.0, 9000.0), b = sine(n, 310.0, 2000.0, 44100.0, 0.5);
+    Signal right(n);
+    for (std::size_t i = 0; i < n; ++i) right[i] = 0.6f * a[i] - b[i];
+    Signal left(n);
+    for (std::size_t i = 0; i < n; ++i) left[i] = a[i] + b[i];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int band = 0; band < 2; ++band) {
+            DovoDuzeBand& s = settings_.bands[band];
+            s.enabled = 1;
+            s.peak_frequency = c.peak_frequency;
+            s.upper_slope = c.upper_slope;
+            s.look_at_up_to = c.look_at_up_to;
+            s.drop_steepness = c.drop_steepness;
+            s.pre_ringing_level = 0.05f;
+        }
+        module_ = std::make_unique<TrueBass>(&settings_);
+        const std::vector<Signal> per_block = run({left, right}, {1, 1});
+        module_ = std::make_unique<TrueBass>(&settings_);
+        module_->prepare(settings_);
+        module_->prepare_tables(format_);
+        const std::vector<Signal> made = run({left, right}, {1, 1}, 0.0f, false);
+        for (int ch = 0; ch < 2; ++ch) {
+            ASSERT_EQ(made[ch].size(), per_block[ch].size());
+            EXPECT_EQ(0, std::memcmp(made[ch].data(), per_block[ch].data(),
+                                     made[ch].size() * sizeof(float)))
+                << "channel " << ch;
+        }
+        double added = 0.0;
+        for (std::size_t i = 0; i < n; ++i) added += std::fabs(made[0][i] - left[i]);
+        EXPECT_GT(added, 0.0) << "the bands add something";
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

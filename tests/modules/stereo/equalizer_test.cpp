@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "tests/modules/stereo/stereo_fixture.h"
 
 namespace vantrel {
@@ -373,6 +377,35 @@ TEST_F(PhaseEqualizerTest, ACutOutsideTheResponsePassesTheProgrammeOn) {
     EXPECT_EQ(pe.fir->tap_count, 1);
     for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][i], x[i - 1], 0.05) << i;
     EXPECT_EQ(phase_equalizer_latency(settings_, 768000.0f), 1);
+}
+
+// The bin-by-bin product four bins at a time against the scalar form, bit
+// for bit, for bin counts that end inside and on a vector step, with large,
+// tiny, signed-zero and non-finite parts.
+TEST(MultiplySpectra, FourBinsAtATimeGiveTheScalarFloats) {
+    const float specials[] = {0.0f, -0.0f, 1e-30f, -3e38f, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), 1e-42f};
+    for (int32_t bins : {1, 3, 4, 5, 8, 11, 4097}) {
+        SCOPED_TRACE(bins);
+        std::vector<float> x(2 * static_cast<std::size_t>(bins)), k(x.size());
+        uint32_t state = 12345u + static_cast<uint32_t>(bins);
+        auto next = [&] {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<float>(static_cast<int32_t>(state >> 8) - (1 << 23)) / 8192.0f;
+        };
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            x[i] = i % 13 == 5 ? specials[(i / 13) % 7] : next();
+            k[i] = i % 17 == 3 ? specials[(i / 17) % 7] : next() * 1e-3f;
+        }
+        std::vector<float> want = x;
+        for (int32_t b = 0; b < bins; ++b) {
+            const float xr = x[2 * b], xi = x[2 * b + 1], kr = k[2 * b], ki = k[2 * b + 1];
+            want[2 * b] = xr * kr - xi * ki;
+            want[2 * b + 1] = xr * ki + xi * kr;
+        }
+        multiply_spectra(x.data(), k.data(), bins);
+        EXPECT_EQ(0, std::memcmp(want.data(), x.data(), sizeof(float) * x.size()));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "platform/random.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
@@ -235,6 +240,80 @@ TEST_F(StereoDelayTest, AProgrammeWiderThanTheSwitchOffPointPassesUnwidened) {
     StereoDelay quiet;
     const std::vector<Signal> none = run(quiet, {Signal(12 * 2048, 0.0f), Signal(12 * 2048, 0.0f)});
     for (float v : none[0]) ASSERT_EQ(v, 0.0f);
+}
+
+// The detector's step four values at a time against the plain step, bit for
+// bit: every gain and every state value after each sample, over settings
+// from slow to instant and signals from silence to full scale, rises and
+// values that are not numbers.
+TEST(StereoDelayStepTest, FourAtATimeGivesThePlainStepsFloats) {
+    struct Case {
+        const char* name;
+        float rf, af, rn, an, ad, rd, rv, kg, dr, span, w0, w1, B, LB;
+        float contrast_mid, contrast_side, speedup, volume_share;
+        int signal;  // 0 tones, 1 noise bursts, 2 silence then full scale, 3 with NaN and infinities
+    };
+    const Case cases[] = {
+        {"typical tones", 0.9999f, 1e-4f, 0.99f, 0.01f, 0.002f, 0.9995f, 0.9998f, 0.999f, 0.995f,
+         2.0f, 10.0f, 12.0f, 1.2f, 0.4f, 1.5f, 1.2f, 0.3f, 0.5f, 0},
+        {"bursts, fast", 0.9f, 0.1f, 0.5f, 0.5f, 0.3f, 0.9f, 0.95f, 0.9f, 0.9f, 10.0f, 2.0f, 3.0f,
+         2.5f, 1.0f, 4.0f, 0.5f, 2.0f, 1.0f, 1},
+        {"silence then full scale", 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f,
+         100.0f, 1000.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2},
+        {"not numbers", 0.999f, 1e-3f, 0.9f, 0.1f, 0.01f, 0.999f, 0.999f, 0.99f, 0.99f, 1.0f, 5.0f,
+         5.0f, 1.0f, 0.5f, 1.0f, 1.0f, 1.0f, 0.5f, 3},
+    };
+    std::array<float, 201> release{}, attack{}, switch_off{};
+    for (int i = 0; i <= 200; ++i) {
+        release[i] = std::pow(1.0002f, 0.1f * i);
+        attack[i] = 1.0f - std::pow(0.999f, 0.1f * i);
+        switch_off[i] = 1.0f - std::pow(0.998f, 0.1f * i);
+    }
+    auto bits = [](const StereoDelayDetector& d) {
+        std::array<unsigned char, sizeof(StereoDelayDetector)> b{};
+        std::memcpy(b.data(), &d, sizeof d);
+        return b;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StereoDelayStep k;
+        k.rf = c.rf, k.af = c.af, k.rn = c.rn, k.an = c.an, k.ad = c.ad, k.rd = c.rd, k.rv = c.rv;
+        k.kg = c.kg, k.dr = c.dr, k.span = c.span, k.w0 = c.w0, k.w1 = c.w1, k.B = c.B, k.LB = c.LB;
+        k.contrast_mid = c.contrast_mid, k.contrast_side = c.contrast_side;
+        k.speedup = c.speedup, k.volume_share = c.volume_share;
+        k.release_table = release.data();
+        k.attack_table = attack.data();
+        k.switch_off_table = switch_off.data();
+        StereoDelayDetector fast, plain;
+        Rand15 rng(static_cast<uint32_t>(c.signal + 5));
+        for (int i = 0; i < 6000; ++i) {
+            float m = 0.0f, sd = 0.0f;
+            const float n1 = static_cast<float>(rng.next() - 16384);
+            const float n2 = static_cast<float>(rng.next() - 16384);
+            switch (c.signal) {
+                case 0:
+                    m = 20000.0f * std::sin(0.01f * i);
+                    sd = 3000.0f * std::sin(0.037f * i);
+                    break;
+                case 1:
+                    m = ((i / 500) & 1) != 0 ? 3.0f * n1 : 0.01f * n1;
+                    sd = ((i / 700) & 1) != 0 ? 2.0f * n2 : 0.0f;
+                    break;
+                case 2:
+                    m = i < 3000 ? 0.0f : 65534.0f;
+                    sd = i < 3000 ? 0.0f : -65534.0f;
+                    break;
+                default:
+                    m = i % 997 == 0 ? std::numeric_limits<float>::quiet_NaN() : n1;
+                    sd = i % 1499 == 0 ? std::numeric_limits<float>::infinity() : n2;
+                    break;
+            }
+            const float gf = k.run(fast, m, sd);
+            const float gp = k.run_plain(plain, m, sd);
+            ASSERT_EQ(std::memcmp(&gf, &gp, sizeof gf), 0) << "sample " << i;
+            ASSERT_EQ(bits(fast), bits(plain)) << "sample " << i;
+        }
+    }
 }
 
 }  // namespace
