@@ -38,49 +38,51 @@ inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler it
 inline constexpr int32_t kFmHiss = 11;
 // The noise gate splits the block into its bands on the chain's own lane
 // after its split section was passed without waiting; its gains follow in
-// block order, in the pre-chain's last section.
+// block order; it recombines its bands on the lane again in a passed
+// section, and the pre-chain's last section follows in block order.
 inline constexpr int32_t kNoiseGateSplit = 12;  // passed: the noise gate's band split
-inline constexpr int32_t kPrechainEnd = 13;     // the noise gate, then output highpass, pre-gain
-inline constexpr int32_t kNoiseGate = kPrechainEnd;
+inline constexpr int32_t kNoiseGate = 13;       // the noise gate's gains
+inline constexpr int32_t kNoiseGateSum = 14;    // passed: the noise gate's recombination
+inline constexpr int32_t kPrechainEnd = 15;     // output highpass, pre-gain
 // The multiplex step between the pre-chain and the main chain: the shared
 // multiplex encoder builds the blocks one at a time, in block order.
-inline constexpr int32_t kMultiplex = 14;
-inline constexpr int32_t kPhaseRotator = 15;  // the phase rotator early in the chain
+inline constexpr int32_t kMultiplex = 16;
+inline constexpr int32_t kPhaseRotator = 17;  // the phase rotator early in the chain
 inline constexpr int32_t kMainChainStart = kPhaseRotator;
-inline constexpr int32_t kLowpassBefore = 16;  // the lowpass before the stereo stages
-inline constexpr int32_t kStereoImage = 17;
-inline constexpr int32_t kStereoBoost = 18;
-inline constexpr int32_t kStereoImageSecond = 19;  // the stereo image after the boost
-inline constexpr int32_t kStereoDelay = 20;
-inline constexpr int32_t kChannelDelay = 21;
-inline constexpr int32_t kZadozer = 22;
-inline constexpr int32_t kPhaseEqualiser = 23;
+inline constexpr int32_t kLowpassBefore = 18;  // the lowpass before the stereo stages
+inline constexpr int32_t kStereoImage = 19;
+inline constexpr int32_t kStereoBoost = 20;
+inline constexpr int32_t kStereoImageSecond = 21;  // the stereo image after the boost
+inline constexpr int32_t kStereoDelay = 22;
+inline constexpr int32_t kChannelDelay = 23;
+inline constexpr int32_t kZadozer = 24;
+inline constexpr int32_t kPhaseEqualiser = 25;
 // The AGC with the level budget, which reads the AGC's gains of the block.
-inline constexpr int32_t kAgc = 24;
-inline constexpr int32_t kBassAgc = 25;
-inline constexpr int32_t kPostAgcCompressor = 26;
-inline constexpr int32_t kPostAgcGain = 27;
-inline constexpr int32_t kEqualiserAndMb2 = 28;  // and the true bass lead-in at its first place
+inline constexpr int32_t kAgc = 26;
+inline constexpr int32_t kBassAgc = 27;
+inline constexpr int32_t kPostAgcCompressor = 28;
+inline constexpr int32_t kPostAgcGain = 29;
+inline constexpr int32_t kEqualiserAndMb2 = 30;  // and the true bass lead-in at its first place
 // "Dovo Duze" at its first place analyses the block on the chain's own lane
 // after its section was passed without waiting; what it adds follows from
 // its envelopes in block order, with the absolute highs at their first place.
-inline constexpr int32_t kTrueBassAnalysis = 29;  // passed: the true bass analysis
-inline constexpr int32_t kTrueBass = 30;
+inline constexpr int32_t kTrueBassAnalysis = 31;  // passed: the true bass analysis
+inline constexpr int32_t kTrueBass = 32;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
 // section was passed without waiting; the containers' dynamics keep order;
 // their bands' output stages and sums run on the lane again in a passed
 // section, and their statistics in block order in the section after it.
-inline constexpr int32_t kMb3Split = 31;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 32;
-inline constexpr int32_t kMb3Finish = 33;  // passed: MB3's output stage and band sum
-inline constexpr int32_t kMb5Start = 34;  // MB3's statistics, the true bass lead-in at its second place
+inline constexpr int32_t kMb3Split = 33;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 34;
+inline constexpr int32_t kMb3Finish = 35;  // passed: MB3's output stage and band sum
+inline constexpr int32_t kMb5Start = 36;  // MB3's statistics, the true bass lead-in at its second place
 // "Dovo Duze" at its second place as at its first.
-inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 35;  // passed: the true bass analysis
-inline constexpr int32_t kBeforeMb5 = 36;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 37;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 38;
-inline constexpr int32_t kMb5Finish = 39;  // passed: MB5's output stage and band sum
-inline constexpr int32_t kLowpassAndBassBoost = 40;
+inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 37;  // passed: the true bass analysis
+inline constexpr int32_t kBeforeMb5 = 38;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 39;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 40;
+inline constexpr int32_t kMb5Finish = 41;  // passed: MB5's output stage and band sum
+inline constexpr int32_t kLowpassAndBassBoost = 42;
 // The stages between BS.412's two stages. BS.412's first stage takes the
 // long-term state its second stage left two blocks before, which holds only
 // while the two stages sit in neighbouring sections: with BS.412 on, a block
@@ -90,26 +92,26 @@ inline constexpr int32_t kLowpassAndBassBoost = 40;
 // own section and kBs412First is not entered. (The switch is the same for
 // every block in the pipeline: the pipeline is emptied before the switch
 // record changes.)
-inline constexpr int32_t kSb1 = 41;
-inline constexpr int32_t kSb2 = 42;
+inline constexpr int32_t kSb1 = 43;
+inline constexpr int32_t kSb2 = 44;
 // passed: the clip against the level-matched reference, on the chain's own
 // channel object (it reads only the block and the reference)
-inline constexpr int32_t kIcn2Clip = 43;
-inline constexpr int32_t kIcn2 = 44;      // the second gain step; later R128 passes start here
-inline constexpr int32_t kIldp = 45;
-inline constexpr int32_t kPostHighpass = 46;  // the second post highpass (LP2 ETC)
-inline constexpr int32_t kLateRotator = 47;   // the phase rotator late in the chain
-inline constexpr int32_t kPreEmphasis = 48;
-inline constexpr int32_t kDeesser = 49;
-inline constexpr int32_t kBs412First = 50;
-inline constexpr int32_t kFinalStage = 51;
+inline constexpr int32_t kIcn2Clip = 45;
+inline constexpr int32_t kIcn2 = 46;      // the second gain step; later R128 passes start here
+inline constexpr int32_t kIldp = 47;
+inline constexpr int32_t kPostHighpass = 48;  // the second post highpass (LP2 ETC)
+inline constexpr int32_t kLateRotator = 49;   // the phase rotator late in the chain
+inline constexpr int32_t kPreEmphasis = 50;
+inline constexpr int32_t kDeesser = 51;
+inline constexpr int32_t kBs412First = 52;
+inline constexpr int32_t kFinalStage = 53;
 // The final stage's clipper, then the C/L copy; passed without waiting
 // unless the C/L copy filters a second output.
-inline constexpr int32_t kFinalClipper = 52;
-inline constexpr int32_t kOutputs = 53;       // entered without waiting
-inline constexpr int32_t kEnd = 54;
-inline constexpr int32_t kMainChainDone = 55;
-inline constexpr int32_t kCount = 56;  // section numbers 0 .. kCount - 1 (0: none entered yet)
+inline constexpr int32_t kFinalClipper = 54;
+inline constexpr int32_t kOutputs = 55;       // entered without waiting
+inline constexpr int32_t kEnd = 56;
+inline constexpr int32_t kMainChainDone = 57;
+inline constexpr int32_t kCount = 58;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -208,6 +210,7 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::RemoveHiss,          module_slot::kFmHiss,                0, kAnySection, "RemoveHiss", "FM hiss removal"},
     {StageOp::GateNoise,           module_slot::kNoiseGate,             0, kAnySection, "GateNoise",  "noise gate"},
     {StageOp::GateNoiseAhead,      module_slot::kNoiseGate,             0, kAnySection, "GateNoiseAhead", "noise gate band split"},
+    {StageOp::GateNoiseSum,        module_slot::kNoiseGate,             0, kAnySection, "GateNoiseSum", "noise gate recombination"},
     {StageOp::DifferenceCapture,   module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceCapture", "difference monitor"},
     {StageOp::DifferenceFinish,    module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceFinish",  "difference monitor"},
     // main chain
@@ -281,7 +284,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::GateNoiseAhead); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::GateNoiseSum); ++op)
         for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)
