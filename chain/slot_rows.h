@@ -38,53 +38,55 @@ inline constexpr int32_t kHoleFillerWait = 10;  // entered by the hole filler it
 inline constexpr int32_t kFmHiss = 11;
 // The noise gate splits the block into its bands on the chain's own lane
 // after its split section was passed without waiting; its gains follow in
-// block order, in the pre-chain's last section.
+// block order; it recombines its bands on the lane again in a passed
+// section, and the pre-chain's last section follows in block order.
 inline constexpr int32_t kNoiseGateSplit = 12;  // passed: the noise gate's band split
-inline constexpr int32_t kPrechainEnd = 13;     // the noise gate, then output highpass, pre-gain
-inline constexpr int32_t kNoiseGate = kPrechainEnd;
+inline constexpr int32_t kNoiseGate = 13;       // the noise gate's gains
+inline constexpr int32_t kNoiseGateSum = 14;    // passed: the noise gate's recombination
+inline constexpr int32_t kPrechainEnd = 15;     // output highpass, pre-gain
 // The multiplex step between the pre-chain and the main chain: the shared
 // multiplex encoder builds the blocks one at a time, in block order.
-inline constexpr int32_t kMultiplex = 14;
-inline constexpr int32_t kPhaseRotator = 15;  // the phase rotator early in the chain
+inline constexpr int32_t kMultiplex = 16;
+inline constexpr int32_t kPhaseRotator = 17;  // the phase rotator early in the chain
 inline constexpr int32_t kMainChainStart = kPhaseRotator;
-inline constexpr int32_t kLowpassBefore = 16;  // the lowpass before the stereo stages
-inline constexpr int32_t kStereoImage = 17;
-inline constexpr int32_t kStereoBoost = 18;
-inline constexpr int32_t kStereoImageSecond = 19;  // the stereo image after the boost
-inline constexpr int32_t kStereoDelay = 20;
-inline constexpr int32_t kChannelDelay = 21;
-inline constexpr int32_t kZadozer = 22;
-inline constexpr int32_t kPhaseEqualiser = 23;
+inline constexpr int32_t kLowpassBefore = 18;  // the lowpass before the stereo stages
+inline constexpr int32_t kStereoImage = 19;
+inline constexpr int32_t kStereoBoost = 20;
+inline constexpr int32_t kStereoImageSecond = 21;  // the stereo image after the boost
+inline constexpr int32_t kStereoDelay = 22;
+inline constexpr int32_t kChannelDelay = 23;
+inline constexpr int32_t kZadozer = 24;
+inline constexpr int32_t kPhaseEqualiser = 25;
 // The AGC with the level budget, which reads the AGC's gains of the block.
-inline constexpr int32_t kAgc = 24;
-inline constexpr int32_t kBassAgc = 25;
+inline constexpr int32_t kAgc = 26;
+inline constexpr int32_t kBassAgc = 27;
 // The post-AGC compressor analyses the block on the chain's own lane after
 // its analysis section was passed without waiting; the cross-fade with the
 // previous frame and the gains follow in block order.
-inline constexpr int32_t kPostAgcAnalysis = 26;  // passed: the post-AGC compressor's analysis
-inline constexpr int32_t kPostAgcCompressor = 27;
-inline constexpr int32_t kPostAgcGain = 28;
-inline constexpr int32_t kEqualiserAndMb2 = 29;  // and the true bass lead-in at its first place
+inline constexpr int32_t kPostAgcAnalysis = 28;  // passed: the post-AGC compressor's analysis
+inline constexpr int32_t kPostAgcCompressor = 29;
+inline constexpr int32_t kPostAgcGain = 30;
+inline constexpr int32_t kEqualiserAndMb2 = 31;  // and the true bass lead-in at its first place
 // "Dovo Duze" at its first place analyses the block on the chain's own lane
 // after its section was passed without waiting; what it adds follows from
 // its envelopes in block order, with the absolute highs at their first place.
-inline constexpr int32_t kTrueBassAnalysis = 30;  // passed: the true bass analysis
-inline constexpr int32_t kTrueBass = 31;
+inline constexpr int32_t kTrueBassAnalysis = 32;  // passed: the true bass analysis
+inline constexpr int32_t kTrueBass = 33;
 // The band splits of MB3 and MB5 run on the chain's own lane after their
 // section was passed without waiting; the containers' dynamics keep order;
 // their bands' output stages and sums run on the lane again in a passed
 // section, and their statistics in block order in the section after it.
-inline constexpr int32_t kMb3Split = 32;  // passed: MB3's band split
-inline constexpr int32_t kMb3 = 33;
-inline constexpr int32_t kMb3Finish = 34;  // passed: MB3's output stage and band sum
-inline constexpr int32_t kMb5Start = 35;  // MB3's statistics, the true bass lead-in at its second place
+inline constexpr int32_t kMb3Split = 34;  // passed: MB3's band split
+inline constexpr int32_t kMb3 = 35;
+inline constexpr int32_t kMb3Finish = 36;  // passed: MB3's output stage and band sum
+inline constexpr int32_t kMb5Start = 37;  // MB3's statistics, the true bass lead-in at its second place
 // "Dovo Duze" at its second place as at its first.
-inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 36;  // passed: the true bass analysis
-inline constexpr int32_t kBeforeMb5 = 37;  // true bass and absolute highs before MB5
-inline constexpr int32_t kMb5Split = 38;  // passed: MB5's band split
-inline constexpr int32_t kMb5 = 39;
-inline constexpr int32_t kMb5Finish = 40;  // passed: MB5's output stage and band sum
-inline constexpr int32_t kLowpassAndBassBoost = 41;
+inline constexpr int32_t kTrueBassAnalysisBeforeMb5 = 38;  // passed: the true bass analysis
+inline constexpr int32_t kBeforeMb5 = 39;  // true bass and absolute highs before MB5
+inline constexpr int32_t kMb5Split = 40;  // passed: MB5's band split
+inline constexpr int32_t kMb5 = 41;
+inline constexpr int32_t kMb5Finish = 42;  // passed: MB5's output stage and band sum
+inline constexpr int32_t kLowpassAndBassBoost = 43;
 // The stages between BS.412's two stages. BS.412's first stage takes the
 // long-term state its second stage left two blocks before, which holds only
 // while the two stages sit in neighbouring sections: with BS.412 on, a block
@@ -94,26 +96,26 @@ inline constexpr int32_t kLowpassAndBassBoost = 41;
 // own section and kBs412First is not entered. (The switch is the same for
 // every block in the pipeline: the pipeline is emptied before the switch
 // record changes.)
-inline constexpr int32_t kSb1 = 42;
-inline constexpr int32_t kSb2 = 43;
+inline constexpr int32_t kSb1 = 44;
+inline constexpr int32_t kSb2 = 45;
 // passed: the clip against the level-matched reference, on the chain's own
 // channel object (it reads only the block and the reference)
-inline constexpr int32_t kIcn2Clip = 44;
-inline constexpr int32_t kIcn2 = 45;      // the second gain step; later R128 passes start here
-inline constexpr int32_t kIldp = 46;
-inline constexpr int32_t kPostHighpass = 47;  // the second post highpass (LP2 ETC)
-inline constexpr int32_t kLateRotator = 48;   // the phase rotator late in the chain
-inline constexpr int32_t kPreEmphasis = 49;
-inline constexpr int32_t kDeesser = 50;
-inline constexpr int32_t kBs412First = 51;
-inline constexpr int32_t kFinalStage = 52;
+inline constexpr int32_t kIcn2Clip = 46;
+inline constexpr int32_t kIcn2 = 47;      // the second gain step; later R128 passes start here
+inline constexpr int32_t kIldp = 48;
+inline constexpr int32_t kPostHighpass = 49;  // the second post highpass (LP2 ETC)
+inline constexpr int32_t kLateRotator = 50;   // the phase rotator late in the chain
+inline constexpr int32_t kPreEmphasis = 51;
+inline constexpr int32_t kDeesser = 52;
+inline constexpr int32_t kBs412First = 53;
+inline constexpr int32_t kFinalStage = 54;
 // The final stage's clipper, then the C/L copy; passed without waiting
 // unless the C/L copy filters a second output.
-inline constexpr int32_t kFinalClipper = 53;
-inline constexpr int32_t kOutputs = 54;       // entered without waiting
-inline constexpr int32_t kEnd = 55;
-inline constexpr int32_t kMainChainDone = 56;
-inline constexpr int32_t kCount = 57;  // section numbers 0 .. kCount - 1 (0: none entered yet)
+inline constexpr int32_t kFinalClipper = 55;
+inline constexpr int32_t kOutputs = 56;       // entered without waiting
+inline constexpr int32_t kEnd = 57;
+inline constexpr int32_t kMainChainDone = 58;
+inline constexpr int32_t kCount = 59;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
 
 namespace module_slot {
@@ -212,6 +214,7 @@ inline constexpr SlotRow kSlotRows[] = {
     {StageOp::RemoveHiss,          module_slot::kFmHiss,                0, kAnySection, "RemoveHiss", "FM hiss removal"},
     {StageOp::GateNoise,           module_slot::kNoiseGate,             0, kAnySection, "GateNoise",  "noise gate"},
     {StageOp::GateNoiseAhead,      module_slot::kNoiseGate,             0, kAnySection, "GateNoiseAhead", "noise gate band split"},
+    {StageOp::GateNoiseSum,        module_slot::kNoiseGate,             0, kAnySection, "GateNoiseSum", "noise gate recombination"},
     {StageOp::DifferenceCapture,   module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceCapture", "difference monitor"},
     {StageOp::DifferenceFinish,    module_slot::kDifferenceMonitor,     0, kAnySection, "DifferenceFinish",  "difference monitor"},
     // main chain
@@ -286,7 +289,7 @@ constexpr const SlotRow* slot_row(StageOp op, int32_t section) {
 // than by comparing row pointers, which the sanitizer builds do not accept
 // in a constant expression.)
 constexpr bool every_op_has_rows() {
-    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::DynamicsAhead); ++op)
+    for (int32_t op = 0; op <= static_cast<int32_t>(StageOp::GateNoiseSum); ++op)
         for (int32_t section = 0; section < pipeline_section::kCount; ++section) {
             bool found = false;
             for (const SlotRow& row : kSlotRows)

@@ -49,7 +49,9 @@ const char* StageTimer::section_name(int32_t s) {
         case ps::kHoleFillerWait: return "hole filler wait";
         case ps::kFmHiss: return "FM hiss removal";
         case ps::kNoiseGateSplit: return "noise gate band split (passed)";
-        case ps::kPrechainEnd: return "noise gate, pre-chain end (output highpass, pre-gain)";
+        case ps::kNoiseGate: return "noise gate";
+        case ps::kNoiseGateSum: return "noise gate recombination (passed)";
+        case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
         case ps::kMultiplex: return "multiplex carriers and RDS";
         case ps::kPhaseRotator: return "phase rotator";
         case ps::kLowpassBefore: return "lowpass before the stereo stages";

@@ -62,6 +62,7 @@ enum class StageOp : int32_t {
     TrueBassAhead,       // the true bass lead-in and analysis on the chain's lane (timed, not traced)
     GateNoiseAhead,      // the noise gate's band split on the chain's lane
     DynamicsAhead,       // the post-AGC compressor's analysis on the chain's lane
+    GateNoiseSum,        // the noise gate's recombination on the chain's lane
 };
 
 const char* stage_op_name(StageOp op);

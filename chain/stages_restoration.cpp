@@ -17,7 +17,7 @@ void StageDriver::prechain() {
         for (int32_t s :
              {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
               ps::kHoleFiller, ps::kHoleFillerWait, ps::kFmHiss, ps::kNoiseGateSplit,
-              ps::kPrechainEnd})
+              ps::kNoiseGate, ps::kNoiseGateSum, ps::kPrechainEnd})
             section(s);
         return;
     }
@@ -205,11 +205,15 @@ bool StageDriver::hiss_and_gate(float* incoming) {
     section_no_wait(pipeline_section::kNoiseGateSplit);
     if (gate) call(sl.noise_gate, StageOp::GateNoiseAhead, &NoiseGate::split_ahead, a);
     if (!section(pipeline_section::kNoiseGate)) return false;
+    if (gate) call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::gate, a);
+    // The recombination reads only what the gate left on the lane: the
+    // block after may enter the gate meanwhile.
+    section_no_wait(pipeline_section::kNoiseGateSum);
     if (gate) {
-        call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::process, a);
+        call(sl.noise_gate, StageOp::GateNoiseSum, &NoiseGate::recombine, a);
         toggle_ = 0;
     }
-    return true;
+    return section(pipeline_section::kPrechainEnd);
 }
 
 }  // namespace vantrel

@@ -119,6 +119,17 @@ BandSplitLane::BandSplitLane(int32_t band_count)
       time_l_(floats(kBandMaxFrames)),
       time_r_(floats(kBandMaxFrames)) {}
 
+BandRecombination::BandRecombination(int32_t band_count)
+    : ring_c_(floats(band_count * kRingFloats)),
+      band_l_(floats(kSpectrumFloats)),
+      band_r_(floats(kSpectrumFloats)),
+      acc_l_(floats(kSpectrumFloats)),
+      acc_r_(floats(kSpectrumFloats)),
+      time_l_(floats(kBandMaxFrames)),
+      time_r_(floats(kBandMaxFrames)),
+      sum_l_(floats(kBandMaxFrames)),
+      sum_r_(floats(kBandMaxFrames)) {}
+
 bool FftBandSplit::set_order(int32_t order) {
     order = std::clamp(order, kBandMinOrder, kBandMaxOrder);
     if (order == order_ && fft_ != nullptr) return false;
@@ -341,77 +352,86 @@ void FftBandSplit::overlap_rings(const float* rings, int32_t overlap, const floa
     }
 }
 
-void FftBandSplit::clear_sums() {
-    std::fill_n(sum_l_.get(), n_, 0.0f);
-    std::fill_n(sum_r_.get(), n_, 0.0f);
-    spectral_ = false;
+void FftBandSplit::clear_sums() { clear_sums(view()); }
+void FftBandSplit::add_direct(int32_t b) { add_direct(view(), b); }
+void FftBandSplit::add_spectral_curve(int32_t b) { add_spectral_curve(view(), b); }
+void FftBandSplit::add_spectral_ramps(int32_t b, int32_t lo, int32_t hi, int32_t width) {
+    add_spectral_ramps(view(), b, lo, hi, width);
+}
+void FftBandSplit::finish_sums() { finish_sums(view()); }
+
+void FftBandSplit::clear_sums(const Sums& s) const {
+    std::fill_n(s.sum_l, n_, 0.0f);
+    std::fill_n(s.sum_r, n_, 0.0f);
+    *s.spectral = false;
 }
 
-void FftBandSplit::add_direct(int32_t b) {
-    const float* c = ring(ring_c_, b);
+void FftBandSplit::add_direct(const Sums& s, int32_t b) const {
+    const float* c = s.ring_c + static_cast<std::ptrdiff_t>(b) * kRingFloats;
     for (int32_t i = 0; i < n_; ++i) {
-        sum_l_[i] += c[2 * i];
-        sum_r_[i] += c[2 * i + 1];
+        s.sum_l[i] += c[2 * i];
+        s.sum_r[i] += c[2 * i + 1];
     }
 }
 
-void FftBandSplit::band_spectrum(int32_t b) {
-    const float* c = ring(ring_c_, b);
+void FftBandSplit::band_spectrum(const Sums& s, int32_t b) const {
+    const float* c = s.ring_c + static_cast<std::ptrdiff_t>(b) * kRingFloats;
     for (int32_t i = 0; i < n_; ++i) {
-        time_l_[i] = c[2 * i];
-        time_r_[i] = c[2 * i + 1];
+        s.time_l[i] = c[2 * i];
+        s.time_r[i] = c[2 * i + 1];
     }
-    fft_->forward(time_l_.get(), band_l_.get());
-    fft_->forward(time_r_.get(), band_r_.get());
+    fft_->forward(s.time_l, s.band_l);
+    fft_->forward(s.time_r, s.band_r);
 }
 
-void FftBandSplit::begin_spectral() {
-    if (spectral_) return;
-    std::fill_n(acc_l_.get(), n_ + 2, 0.0f);
-    std::fill_n(acc_r_.get(), n_ + 2, 0.0f);
-    spectral_ = true;
+void FftBandSplit::begin_spectral(const Sums& s) const {
+    if (*s.spectral) return;
+    std::fill_n(s.acc_l, n_ + 2, 0.0f);
+    std::fill_n(s.acc_r, n_ + 2, 0.0f);
+    *s.spectral = true;
 }
 
-void FftBandSplit::accumulate(int32_t k, float w) {
-    acc_l_[2 * k] += band_l_[2 * k] * w;
-    acc_l_[2 * k + 1] += band_l_[2 * k + 1] * w;
-    acc_r_[2 * k] += band_r_[2 * k] * w;
-    acc_r_[2 * k + 1] += band_r_[2 * k + 1] * w;
+void FftBandSplit::accumulate(const Sums& s, int32_t k, float w) {
+    s.acc_l[2 * k] += s.band_l[2 * k] * w;
+    s.acc_l[2 * k + 1] += s.band_l[2 * k + 1] * w;
+    s.acc_r[2 * k] += s.band_r[2 * k] * w;
+    s.acc_r[2 * k + 1] += s.band_r[2 * k + 1] * w;
 }
 
-void FftBandSplit::add_spectral_curve(int32_t b) {
+void FftBandSplit::add_spectral_curve(const Sums& s, int32_t b) const {
     if (fft_ == nullptr) return;
-    begin_spectral();
-    band_spectrum(b);
+    begin_spectral(s);
+    band_spectrum(s, b);
     const BandEdges& e = edges_[b];
     const float* r = recombine_.get() + static_cast<std::ptrdiff_t>(b) * kCurveFloats;
     const int32_t end = std::min(e.x3, n_ / 2 + 1);
-    for (int32_t k = e.x0; k < end; ++k) accumulate(k, r[k]);
+    for (int32_t k = e.x0; k < end; ++k) accumulate(s, k, r[k]);
 }
 
-void FftBandSplit::add_spectral_ramps(int32_t b, int32_t lo, int32_t hi, int32_t width) {
+void FftBandSplit::add_spectral_ramps(const Sums& s, int32_t b, int32_t lo, int32_t hi,
+                                      int32_t width) const {
     if (fft_ == nullptr) return;
-    begin_spectral();
-    band_spectrum(b);
+    begin_spectral(s);
+    band_spectrum(s, b);
     const int32_t half = n_ / 2;
     lo = std::clamp(lo, 0, half + 1);
     hi = std::clamp(hi, lo, half + 1);
-    for (int32_t k = lo; k < hi; ++k) accumulate(k, 1.0f);
+    for (int32_t k = lo; k < hi; ++k) accumulate(s, k, 1.0f);
     // The ramps stop at the last bin the spectrum has.
     const float step = width > 0 ? 1.0f / static_cast<float>(width) : 0.0f;
     for (int32_t j = 0; j < std::min(n_ - hi, width) && hi + j <= half; ++j)
-        accumulate(hi + j, 1.0f - static_cast<float>(j) * step);
+        accumulate(s, hi + j, 1.0f - static_cast<float>(j) * step);
     for (int32_t j = 0; j < std::min(lo, width); ++j)
-        accumulate(lo - 1 - j, 1.0f - static_cast<float>(j) * step);
+        accumulate(s, lo - 1 - j, 1.0f - static_cast<float>(j) * step);
 }
 
-void FftBandSplit::finish_sums() {
-    if (!spectral_ || fft_ == nullptr) return;
-    fft_->inverse(acc_l_.get(), time_l_.get());
-    fft_->inverse(acc_r_.get(), time_r_.get());
+void FftBandSplit::finish_sums(const Sums& s) const {
+    if (!*s.spectral || fft_ == nullptr) return;
+    fft_->inverse(s.acc_l, s.time_l);
+    fft_->inverse(s.acc_r, s.time_r);
     for (int32_t i = 0; i < n_; ++i) {
-        sum_l_[i] += time_l_[i];
-        sum_r_[i] += time_r_[i];
+        s.sum_l[i] += s.time_l[i];
+        s.sum_r[i] += s.time_r[i];
     }
 }
 

@@ -155,6 +155,29 @@ private:
     uint64_t generation_ = 0;
 };
 
+// A chain's own buffers for the recombination of a block: ring C of every
+// band, one band's spectra and time signals, the accumulated spectra and the
+// sums, so that the recombination of one block can run while the band
+// processor already works on the block after. Sized for the largest block;
+// made at set-up, never on a processing thread.
+class BandRecombination {
+public:
+    explicit BandRecombination(int32_t band_count);
+    float* ring_c(int32_t b) {
+        return ring_c_.get() + static_cast<std::ptrdiff_t>(b) * kRingFloats;
+    }
+    const float* sum_left() const { return sum_l_.get(); }
+    const float* sum_right() const { return sum_r_.get(); }
+
+private:
+    friend class FftBandSplit;
+    static constexpr int32_t kRingFloats = 2 * kBandMaxFrames;
+    static constexpr int32_t kSpectrumFloats = kBandMaxFrames + 16;
+    AlignedArray<float> ring_c_;
+    AlignedArray<float> band_l_, band_r_, acc_l_, acc_r_, time_l_, time_r_, sum_l_, sum_r_;
+    bool spectral_ = false;
+};
+
 class FftBandSplit {
 public:
     explicit FftBandSplit(int32_t band_count);
@@ -236,7 +259,41 @@ public:
     const float* sum_left() const { return sum_l_.get(); }
     const float* sum_right() const { return sum_r_.get(); }
 
+    // The same recombination on a chain's own buffers: it reads only those
+    // and the layout, which must stay as it is until finish_sums.
+    void clear_sums(BandRecombination& r) const { clear_sums(view(r)); }
+    void add_direct(BandRecombination& r, int32_t b) const { add_direct(view(r), b); }
+    void add_spectral_curve(BandRecombination& r, int32_t b) const {
+        add_spectral_curve(view(r), b);
+    }
+    void add_spectral_ramps(BandRecombination& r, int32_t b, int32_t lo, int32_t hi,
+                            int32_t width) const {
+        add_spectral_ramps(view(r), b, lo, hi, width);
+    }
+    void finish_sums(BandRecombination& r) const { finish_sums(view(r)); }
+
 private:
+    // The buffers one recombination works on: the split's own or a chain's.
+    struct Sums {
+        float* ring_c;
+        float *band_l, *band_r, *acc_l, *acc_r, *time_l, *time_r, *sum_l, *sum_r;
+        bool* spectral;
+    };
+    Sums view() {
+        return {ring_c_.get(), band_l_.get(), band_r_.get(), acc_l_.get(), acc_r_.get(),
+                time_l_.get(), time_r_.get(), sum_l_.get(), sum_r_.get(), &spectral_};
+    }
+    static Sums view(BandRecombination& r) {
+        return {r.ring_c_.get(), r.band_l_.get(), r.band_r_.get(), r.acc_l_.get(),
+                r.acc_r_.get(),  r.time_l_.get(), r.time_r_.get(), r.sum_l_.get(),
+                r.sum_r_.get(),  &r.spectral_};
+    }
+    void clear_sums(const Sums& s) const;
+    void add_direct(const Sums& s, int32_t b) const;
+    void add_spectral_curve(const Sums& s, int32_t b) const;
+    void add_spectral_ramps(const Sums& s, int32_t b, int32_t lo, int32_t hi,
+                            int32_t width) const;
+    void finish_sums(const Sums& s) const;
     static constexpr int32_t kRingFloats = 2 * kBandMaxFrames;
     static constexpr int32_t kSpectrumFloats = kBandMaxFrames + 16;  // bins 0 .. N/2 and padding
     static constexpr int32_t kCurveFloats = kBandMaxFrames / 2 + 8;
@@ -253,9 +310,9 @@ private:
     // Ring B of every band from ring A in `rings`.
     void overlap_rings(const float* rings, int32_t overlap, const float* synthesis);
     // Ring C of band b transformed into the band spectra.
-    void band_spectrum(int32_t b);
-    void begin_spectral();
-    void accumulate(int32_t k, float w);
+    void band_spectrum(const Sums& s, int32_t b) const;
+    void begin_spectral(const Sums& s) const;
+    static void accumulate(const Sums& s, int32_t k, float w);
 
     const int32_t bands_;
     int32_t order_ = 0;

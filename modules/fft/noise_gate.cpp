@@ -41,8 +41,11 @@ constexpr float kGateEdges[NoiseGate::kBands][4] = {
 }  // namespace
 
 NoiseGate::NoiseGate(int32_t lanes) {
-    for (int32_t c = 0; c < std::clamp(lanes, 0, kMaxLanes); ++c)
+    for (int32_t c = 0; c < std::clamp(lanes, 0, kMaxLanes); ++c) {
         lanes_[static_cast<std::size_t>(c)] = std::make_unique<BandSplitLane>(kBands);
+        removed_[static_cast<std::size_t>(c)] = std::make_unique<Removed>();
+    }
+    own_removed_ = std::make_unique<Removed>();
     split_.set_order(11);
     for (auto& band : live_.g)
         for (float& g : band) g = 10000.0f;
@@ -87,6 +90,9 @@ void NoiseGate::prepare(const StreamFormat& format, const NoiseGateSettings& gat
     }
     for (auto& l : lanes_)
         if (l) l->forget();
+    for (auto& r : removed_)
+        if (r) r->pending = false;
+    own_removed_->pending = false;
     gates_highs_ = gates_highs(gate_levels);
     prepared_ = true;
 }
@@ -117,6 +123,11 @@ void NoiseGate::split_ahead(const NoiseGateCall& call) {
 }
 
 void NoiseGate::process(const NoiseGateCall& call) {
+    gate(call);
+    recombine(call);
+}
+
+void NoiseGate::gate(const NoiseGateCall& call) {
     if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
     if (!blk) return;
@@ -132,51 +143,75 @@ void NoiseGate::process(const NoiseGateCall& call) {
                       ahead->generation() == split_.layout_generation() &&
                       ahead->order() == b.order && b.order == ahead_order_ &&
                       b.rate == ahead_rate_;
+    // Only a block with the set-up's layout leaves its recombination to its
+    // lane: the layout stays until the next set-up step.
+    Removed& out = take ? *removed_[static_cast<std::size_t>(call.lane)] : *own_removed_;
     const int32_t n = b.frames;
-    int32_t cut = n / 2;
+    out.cut = n / 2;
     if (take) {
-        cut = ahead->cut();
-        split_.clear_sums();
+        out.cut = ahead->cut();
         split_.take_ahead(*ahead, b.overlap, b.synthesis);
     } else {
         split_.analyse(b.left, b.right);
-        if (s.band_limit_on) cut = split_.band_limit(b.rate, s.band_limit_hz);
-        split_.clear_sums();
+        if (s.band_limit_on) out.cut = split_.band_limit(b.rate, s.band_limit_hz);
         split_.split(b.overlap, b.synthesis);
     }
     if (ahead != nullptr) ahead->forget();
     clip_count_.fill(0);
     live_ = saved_;
     if (straightforward_)
-        gate_samples_scalar(b, level);
+        gate_samples_scalar(b, level, out);
     else
-        gate_samples(b, level);
+        gate_samples(b, level, out);
+    out.clip_count = clip_count_;
+    out.pending = true;
+    has_processed = 1;
+    publish_meters();
+    if (!take) recombine_block(b, out, call.subtract);
+}
 
+void NoiseGate::recombine(const NoiseGateCall& call) {
+    if (call.lane < 0 || call.lane >= kMaxLanes) return;
+    Removed* r = removed_[static_cast<std::size_t>(call.lane)].get();
+    if (r == nullptr || !r->pending) return;
+    const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+    if (!blk) {
+        r->pending = false;
+        return;
+    }
+    recombine_block(*blk, *r, call.subtract);
+}
+
+void NoiseGate::recombine_block(const BandBlock& b, Removed& r, int32_t subtract) const {
     // The removed part of each band, added as it is or confined to the
     // band's bins through the spectrum.
+    const NoiseGateSettings& s = settings_;
+    const int32_t n = b.frames;
+    BandRecombination& sums = r.sums;
+    split_.clear_sums(sums);
     for (int32_t k = 0; k < kBands; ++k) {
         const auto e = static_cast<std::size_t>(k) + 1;
-        if (s.force_recombination == 0 && clip_count_[k] == 0 && s.slope_shape == 0) {
-            split_.add_direct(k);
+        const int32_t clips = r.clip_count[static_cast<std::size_t>(k)];
+        if (s.force_recombination == 0 && clips == 0 && s.slope_shape == 0) {
+            split_.add_direct(sums, k);
         } else if (s.slope_shape != 0) {
-            split_.add_spectral_curve(k);
+            split_.add_spectral_curve(sums, k);
         } else {
             const BandEdges& edge = split_.edges(k);
             int32_t hi = std::min(edge.x3, n / 2);
-            if (s.band_limit_on) hi = std::min(hi, cut);
+            if (s.band_limit_on) hi = std::min(hi, r.cut);
             split_.add_spectral_ramps(
-                k, edge.x0, hi,
-                recombination_ramp(k + 1, n, clip_count_[k], s.attack[e], s.recovery_rate[e]));
+                sums, k, edge.x0, hi,
+                recombination_ramp(k + 1, n, clips, s.attack[e], s.recovery_rate[e]));
         }
     }
-    split_.finish_sums();
-    const float* sum[2] = {split_.sum_left(), split_.sum_right()};
+    split_.finish_sums(sums);
+    const float* sum[2] = {sums.sum_left(), sums.sum_right()};
     float* out[2] = {b.left, b.right};
     for (int ch = 0; ch < 2; ++ch)
         for (int32_t i = 0; i < n; ++i)
-            out[ch][i] = call.subtract ? out[ch][i] - sum[ch][i] : sum[ch][i];
-    has_processed = 1;
-    publish_meters();
+            out[ch][i] = subtract ? out[ch][i] - sum[ch][i] : sum[ch][i];
+    r.pending = false;
 }
 
 #if defined(__SSE2__)
@@ -203,7 +238,8 @@ struct GateLanes {
 }  // namespace
 #endif
 
-void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>& level) {
+void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>& level,
+                             Removed& out) {
 #if defined(__SSE2__)
     const NoiseGateSettings& s = settings_;
     const int32_t n = b.frames;
@@ -252,7 +288,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
             const int32_t k = q == 0 ? k0 : k1;
             L.ra[q] = split_.ring_a(k);
             L.rb[q] = split_.ring_b(k);
-            L.rc[q] = split_.ring_c(k);
+            L.rc[q] = out.sums.ring_c(k);
         }
         L.clipped[0] = 0;
         L.clipped[1] = 0;
@@ -337,11 +373,12 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
         }
     }
 #else
-    gate_samples_scalar(b, level);
+    gate_samples_scalar(b, level, out);
 #endif
 }
 
-void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level) {
+void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level,
+                                    Removed& out) {
     const NoiseGateSettings& s = settings_;
     const int32_t n = b.frames;
     const int32_t ov = b.overlap;
@@ -358,7 +395,7 @@ void NoiseGate::gate_samples_scalar(const BandBlock& b, const std::array<float, 
         const bool clip = s.clip_on != 0 && c < 20.0f;
         const float* ra = split_.ring_a(k);
         const float* rb = split_.ring_b(k);
-        float* rc = split_.ring_c(k);
+        float* rc = out.sums.ring_c(k);
         for (int ch = 0; ch < 2; ++ch) {
             float g = live_.g[k][ch];
             float h = live_.h[k][ch];

@@ -60,8 +60,19 @@ public:
     const NoiseGateSettings& settings() const { return settings_; }
     // In place on the first N samples of channels 0 and 1; nothing before
     // the set-up step. A block of another geometry than the set-up step's
-    // takes its layout first.
+    // takes its layout first. The same as gate, then recombine.
     void process(const NoiseGateCall& call);
+    // The part that carries the gains from block to block: the bands over
+    // the overlap and the gain law. A block that takes its lane's split
+    // leaves its removed part on the lane for recombine; any other block is
+    // finished here.
+    void gate(const NoiseGateCall& call);
+    // The rest of a block the gate left on the call's lane: its bands'
+    // removed parts recombined and taken from (or given as) the block. It
+    // reads only the lane, the block and the layout, so a chain runs it
+    // while the block after is already in gate. Nothing when the lane holds
+    // no block.
+    void recombine(const NoiseGateCall& call);
     // The band split of the block on the call's lane, which reads only the
     // block and the layout of the set-up step: a chain runs it before the
     // block before has left process, and process then takes it. A block of
@@ -109,10 +120,24 @@ private:
     bool take_geometry(int32_t order, float rate);
     // The lane of a call (null without one).
     BandSplitLane* lane(int32_t index) const;
-    void gate_samples(const BandBlock& b, const std::array<float, kBands>& level);
+    // What the gate leaves for the recombination of a block: the bands'
+    // removed parts (rings C) with the recombination's buffers, each band's
+    // clip count and the band limit's cutoff bin.
+    struct Removed {
+        Removed() : sums(kBands) {}
+        BandRecombination sums;
+        std::array<int32_t, kBands> clip_count{};
+        int32_t cut = 0;
+        bool pending = false;  // a block waits for its recombination
+    };
+    // The gain law into the rings C of `out`.
+    void gate_samples(const BandBlock& b, const std::array<float, kBands>& level, Removed& out);
     // The same loop one sample of one band and channel at a time (where SSE
     // is missing).
-    void gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level);
+    void gate_samples_scalar(const BandBlock& b, const std::array<float, kBands>& level,
+                             Removed& out);
+    // The recombination of `r` into the block, which it then clears.
+    void recombine_block(const BandBlock& b, Removed& r, int32_t subtract) const;
 
     FftBandSplit split_{kBands};
     State live_{};
@@ -132,6 +157,10 @@ private:
     int32_t ahead_order_ = 0;
     float ahead_rate_ = 0.0f;
     std::array<std::unique_ptr<BandSplitLane>, kMaxLanes> lanes_;
+    // Per lane what its block left for the recombination, and the module's
+    // own for blocks without a lane.
+    std::array<std::unique_ptr<Removed>, kMaxLanes> removed_;
+    std::unique_ptr<Removed> own_removed_;
 };
 
 }  // namespace vantrel

@@ -65,13 +65,15 @@ TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
 TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredecessor) {
     place(0, 0);
     place(1, 1);
-    chain.enter_section(0, 17);  // the first block stops in section 17 (a crash)
+    // The first block stops in the stereo image's section (a crash).
+    chain.enter_section(0, pipeline_section::kStereoImage);
     Waiter second([&] {
         chain.prechain(1, nullptr);
         chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr);
     });
     EXPECT_FALSE(second.finished_within(30));
-    EXPECT_EQ(chain.progress[1].load(), 16) << "waits to enter section 17 behind the crashed block";
+    EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore)
+        << "waits to enter the stereo image's section behind the crashed block";
     chain.signal_stage(0, kPipelineFinished);
     EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
     EXPECT_TRUE(second.finished_within(2000));

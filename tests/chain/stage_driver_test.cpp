@@ -259,7 +259,7 @@ const PrechainCase kPrechainCases[] = {
       "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
       "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
       "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
-      "C:GateNoise"},
+      "C:GateNoise", "C:GateNoiseSum"},
      // The declipper passes its tilt search, enters its history, passes its
      // rebuilding and enters its hand-over itself, the dequantiser passes
      // its rebuilding and enters the late noise reducer's section; the hole
@@ -829,6 +829,9 @@ const OverlapCase kOverlapCases[] = {
     {"the noise gate's band split while the block before is in the gate",
      [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoise, StageOp::GateNoiseAhead,
      ps::kNoiseGate, ps::kNoiseGateSplit},
+    {"the noise gate's gains while the block before is in its recombination",
+     [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoiseSum, StageOp::GateNoise,
+     ps::kNoiseGateSum, ps::kNoiseGate},
     {"phase rotator while the block before is in stereo delay",
      [](ChainConfig& k) { k.rotator_early_on = k.stereo_delay_on = 1; },
      StageOp::StereoDelayProcess, StageOp::RotatorProcess, ps::kStereoDelay, ps::kPhaseRotator},
@@ -1450,11 +1453,13 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
         settings.noise_gate.NoisDiff = 1 - c.set_up;
         block = input;
         run_block();
-        // The band split on the chain's lane, then the gate with the switch.
+        // The band split on the chain's lane, the gate, then the
+        // recombination with the switch.
         const auto gate = calls_on(chain->slots.noise_gate.get());
-        ASSERT_EQ(gate.size(), 2u);
+        ASSERT_EQ(gate.size(), 3u);
         EXPECT_EQ(gate[0].op, StageOp::GateNoiseAhead);
         EXPECT_EQ(gate[1].op, StageOp::GateNoise);
+        EXPECT_EQ(gate[2].op, StageOp::GateNoiseSum);
         for (const StageEvent& e : gate) {
             EXPECT_EQ(e.as<NoiseGateCall>().subtract, c.subtract);
             EXPECT_EQ(e.as<NoiseGateCall>().lane, 0);

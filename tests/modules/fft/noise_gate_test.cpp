@@ -356,6 +356,81 @@ TEST_F(NoiseGateKernelTest, SplitAheadOnALaneGivesTheFloatsOfTheSplitInProcess) 
     }
 }
 
+// A block's recombination on its lane runs after the block after it has
+// been gated (as a chain runs it beside the next block's gains), three
+// lanes taking turns: the floats of the whole gate in process, and a lane
+// without a waiting block leaves its block as it is.
+TEST_F(NoiseGateKernelTest, RecombinationAfterTheNextBlocksGainsGivesTheFloatsOfProcess) {
+    constexpr std::size_t kLanes = 3;
+    auto pipelined_stream = [&](NoiseGate& gate, const Stereo& in, int32_t subtract) {
+        const auto count = static_cast<int64_t>(in.size() / 2);
+        std::vector<std::vector<float>> blocks;
+        std::vector<int64_t> starts;
+        for (int64_t start = -hop(); start < count; start += hop()) {
+            load_block(in, start);
+            blocks.emplace_back(planar(), planar() + 2 * kChannelStride);
+            starts.push_back(start);
+        }
+        auto call_on = [&](std::size_t k) {
+            NoiseGateCall call;
+            call.block = block();
+            call.signal = blocks[k].data();
+            call.subtract = subtract;
+            call.lane = static_cast<int32_t>(k % kLanes);
+            return call;
+        };
+        Stereo out(in.size(), 0.0f);
+        const float* syn = format_.windows->synthesis_ratio;
+        auto collect = [&](std::size_t k) {
+            gate.recombine(call_on(k));
+            for (int i = 0; i < frames(); ++i) {
+                const int64_t f = starts[k] + i;
+                if (f < 0 || f >= count) continue;
+                out[2 * f] += blocks[k][static_cast<std::size_t>(i)] * syn[i];
+                out[2 * f + 1] += blocks[k][kChannelStride + static_cast<std::size_t>(i)] * syn[i];
+            }
+        };
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            gate.split_ahead(call_on(k));
+            gate.gate(call_on(k));
+            if (k > 0) collect(k - 1);
+        }
+        if (!blocks.empty()) collect(blocks.size() - 1);
+        return out;
+    };
+    for (const GateVariant& v : kGateVariants) {
+        SCOPED_TRACE(v.name);
+        take(v);
+        const Stereo in = programme();
+        NoiseGate in_process, pipelined(static_cast<int32_t>(kLanes));
+        prepare(in_process);
+        prepare(pipelined);
+        const Stereo expected = gate_stream(in_process, in, v.subtract);
+        const Stereo got = pipelined_stream(pipelined, in, v.subtract);
+        EXPECT_TRUE(same_floats(got, expected))
+            << "largest difference " << worst_difference(got, expected, 0, in.size() / 2);
+        // The gate changed the programme (the test would pass on a gate
+        // that does nothing otherwise).
+        EXPECT_FALSE(same_floats(got, in));
+
+        // Once recombined, a lane holds nothing: a second call leaves the
+        // block untouched.
+        load_block(in, 0);
+        std::vector<float> once(planar(), planar() + 2 * kChannelStride);
+        NoiseGateCall call;
+        call.block = block();
+        call.signal = once.data();
+        call.subtract = v.subtract;
+        call.lane = 0;
+        pipelined.split_ahead(call);
+        pipelined.gate(call);
+        pipelined.recombine(call);
+        const std::vector<float> after = once;
+        pipelined.recombine(call);
+        EXPECT_EQ(std::memcmp(after.data(), once.data(), once.size() * sizeof(float)), 0);
+    }
+}
+
 // The gate of the highs the absolute-highs stage adds runs only while its
 // lowest band's level, 409.6 x the threshold (gate), is above 1.
 TEST(HighsGate, RunsOnlyAboveItsLowestLevel) {
