@@ -130,6 +130,23 @@ StereoDelayStep StereoDelay::detector_step() const {
     return k;
 }
 
+// The smoothing, switch-off, width and volume from the two width quotients.
+float StereoDelayStep::finish(StereoDelayDetector& d, float W, float V2) const {
+    // The smoothing speeds up after rises (index 10 .. 200 of the tables).
+    const float speed = 10.0f * std::min(20.0f, 1.0f + speedup * d.speedup_sum);
+    const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
+    const auto ki = static_cast<std::size_t>(k);
+    const float t = std::min(1.0f, d.attenuation * release_table[ki]);
+    d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
+    const float so = switch_off_table[ki];
+    d.switch_off_gain = std::min(
+        1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
+    d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
+    d.volume_factor = (1.0f - volume_share) + volume_share * std::min(1.0f, d.contrast_gain);
+    return d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
+           d.switch_off_gain * (B / 2.0f) * d.attenuation;
+}
+
 float StereoDelayStep::run_plain(StereoDelayDetector& d, float m, float sd) const {
     const float P = m * m;
     const float S = sd * sd;
@@ -157,19 +174,7 @@ float StereoDelayStep::run_plain(StereoDelayDetector& d, float m, float sd) cons
     const float sl = std::sqrt(d.side_follow), ml = std::sqrt(d.mid_follow);
     const float W = std::min((sf + 1.0f) / (w0 + mf), (sl + 1.0f) / (w0 + ml));
     const float V2 = std::min((B * sl + 1.0f) / (w0 + ml), (B * sf + 1.0f) / (w0 + mf));
-    // The smoothing speeds up after rises (index 10 .. 200 of the tables).
-    const float speed = 10.0f * std::min(20.0f, 1.0f + speedup * d.speedup_sum);
-    const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
-    const auto ki = static_cast<std::size_t>(k);
-    const float t = std::min(1.0f, d.attenuation * release_table[ki]);
-    d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
-    const float so = switch_off_table[ki];
-    d.switch_off_gain = std::min(
-        1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
-    d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
-    d.volume_factor = (1.0f - volume_share) + volume_share * std::min(1.0f, d.contrast_gain);
-    return d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
-           d.switch_off_gain * (B / 2.0f) * d.attenuation;
+    return finish(d, W, V2);
 }
 
 #if defined(__SSE2__)
@@ -225,19 +230,7 @@ float StereoDelayStep::run(StereoDelayDetector& d, float m, float sd) const {
     _mm_store_ps(qv, _mm_div_ps(_mm_add_ps(scaled, one), _mm_add_ps(_mm_set1_ps(w0), lower)));
     const float W = std::min(qv[0], qv[1]);
     const float V2 = std::min(qv[2], qv[3]);
-    // The smoothing speeds up after rises (index 10 .. 200 of the tables).
-    const float speed = 10.0f * std::min(20.0f, 1.0f + speedup * d.speedup_sum);
-    const int32_t k = speed >= 0.0f ? std::min(200, static_cast<int32_t>(0.5f + speed)) : 0;
-    const auto ki = static_cast<std::size_t>(k);
-    const float t = std::min(1.0f, d.attenuation * release_table[ki]);
-    d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
-    const float so = switch_off_table[ki];
-    d.switch_off_gain = std::min(
-        1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
-    d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
-    d.volume_factor = (1.0f - volume_share) + volume_share * std::min(1.0f, d.contrast_gain);
-    return d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
-           d.switch_off_gain * (B / 2.0f) * d.attenuation;
+    return finish(d, W, V2);
 }
 #else
 float StereoDelayStep::run(StereoDelayDetector& d, float m, float sd) const {

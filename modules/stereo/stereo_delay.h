@@ -111,6 +111,9 @@ struct StereoDelayStep {
 
     float run(StereoDelayDetector& d, float m, float sd) const;
     float run_plain(StereoDelayDetector& d, float m, float sd) const;
+
+private:
+    float finish(StereoDelayDetector& d, float W, float V2) const;
 };
 
 // "ACR Stereo": widens the image by adding a delayed, band-limited copy of
