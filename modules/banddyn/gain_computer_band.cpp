@@ -1016,6 +1016,19 @@ void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
     record_channel_gain(channel, mono);
 }
 
+namespace {
+// x[i] = curve[i] x gain x x[i] over n samples (the same floats four at a time).
+void scale_by_curve(const float* g, float k, float* x, int32_t n) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128 k4 = _mm_set1_ps(k);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
+#endif
+    for (; i < n; ++i) x[i] = g[i] * k * x[i];
+}
+}  // namespace
+
 void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
     if (audio == nullptr || channel < 0 || channel >= kGainChannels || !has_settings_) return;
     const BandDynamicsParams& q = p();
@@ -1025,13 +1038,7 @@ void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
         state_.use_held_curve[ch] != 0 ? state_.held_run(channel) : state_.curve_run(channel);
     float* x = audio + ch * kGainRun;
     const int32_t n = state_.block_length;
-    int32_t i = 0;
-#if defined(__SSE2__)
-    const __m128 k4 = _mm_set1_ps(k);
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
-#endif
-    for (; i < n; ++i) x[i] = g[i] * k * x[i];
+    scale_by_curve(g, k, x, n);
     record_channel_minima(g, run_output_limiter(x, channel), channel);
 }
 
@@ -1109,13 +1116,7 @@ GainOutputStats GainComputerBand::apply_planned_gain(const GainOutputPlan& plan,
     float* x = audio;
     const int32_t n = plan.block_length;
     const float k = plan.gain;
-    int32_t i = 0;
-#if defined(__SSE2__)
-    const __m128 k4 = _mm_set1_ps(k);
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps(x + i, _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(g + i), k4), _mm_loadu_ps(x + i)));
-#endif
-    for (; i < n; ++i) x[i] = g[i] * k * x[i];
+    scale_by_curve(g, k, x, n);
     const float* h = nullptr;
     if (plan.limiter && limiter_gain != nullptr) {
         LimiterRamps ramps;
@@ -1140,12 +1141,12 @@ GainOutputStats GainComputerBand::apply_planned_gain(const GainOutputPlan& plan,
     float min_g = 1.0f;
     float min_t = 1.0f;
     if (h != nullptr) {
-        for (i = lo; i < hi; ++i) {
+        for (int32_t i = lo; i < hi; ++i) {
             min_g = std::min(min_g, g[i]);
             min_t = std::min(min_t, g[i] * h[i]);
         }
     } else {
-        for (i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
+        for (int32_t i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
     }
     r.min_gain = min_g;
     r.min_total_gain = min_t;

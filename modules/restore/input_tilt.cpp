@@ -46,6 +46,17 @@ bool one_way(const InputTiltEstimator::Entry* t, int32_t n, Value value, bool ri
     return started && !turned_back;
 }
 
+// Takes the four lanes' largest and smallest values into e, lane by lane.
+void fold_extremes(RotatedExtremes& e, __m128 hi, __m128 lo) {
+    alignas(16) float h[4], l[4];
+    _mm_store_ps(h, hi);
+    _mm_store_ps(l, lo);
+    for (int32_t j = 0; j < 4; ++j) {
+        e.largest = std::max(e.largest, h[j]);
+        e.smallest = std::min(e.smallest, l[j]);
+    }
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 bool has_avx() {
     static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
@@ -144,13 +155,7 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
         hi = _mm_max_ps(v, hi);
         lo = _mm_min_ps(v, lo);
     }
-    alignas(16) float h[4], l[4];
-    _mm_store_ps(h, hi);
-    _mm_store_ps(l, lo);
-    for (int32_t j = 0; j < 4; ++j) {
-        e.largest = std::max(e.largest, h[j]);
-        e.smallest = std::min(e.smallest, l[j]);
-    }
+    fold_extremes(e, hi, lo);
     for (; i <= n - 33; ++i) {
         e.largest = std::max(e.largest, out[i]);
         e.smallest = std::min(e.smallest, out[i]);
@@ -232,13 +237,7 @@ RotatedExtremes combined_extremes(const RotationParts& parts, float angle) {
 #if defined(__x86_64__) || defined(__i386__)
     if (has_avx()) i = combined_extremes_avx(parts, co, si, i, n - 32, hi, lo);
 #endif
-    alignas(16) float h[4], l[4];
-    _mm_store_ps(h, hi);
-    _mm_store_ps(l, lo);
-    for (int32_t j = 0; j < 4; ++j) {
-        e.largest = std::max(e.largest, h[j]);
-        e.smallest = std::min(e.smallest, l[j]);
-    }
+    fold_extremes(e, hi, lo);
     for (; i <= n - 33; ++i) {
         const float v =
             parts.plain[i] * co + parts.turned[i] * si + ((i & 1) != 0 ? parts.odd : parts.even);
