@@ -46,17 +46,6 @@ bool one_way(const InputTiltEstimator::Entry* t, int32_t n, Value value, bool ri
     return started && !turned_back;
 }
 
-// Takes the four lanes' largest and smallest values into e, lane by lane.
-void fold_extremes(RotatedExtremes& e, __m128 hi, __m128 lo) {
-    alignas(16) float h[4], l[4];
-    _mm_store_ps(h, hi);
-    _mm_store_ps(l, lo);
-    for (int32_t j = 0; j < 4; ++j) {
-        e.largest = std::max(e.largest, h[j]);
-        e.smallest = std::min(e.smallest, l[j]);
-    }
-}
-
 #if defined(__x86_64__) || defined(__i386__)
 bool has_avx() {
     static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
@@ -155,7 +144,13 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
         hi = _mm_max_ps(v, hi);
         lo = _mm_min_ps(v, lo);
     }
-    fold_extremes(e, hi, lo);
+    alignas(16) float h[4], l[4];
+    _mm_store_ps(h, hi);
+    _mm_store_ps(l, lo);
+    for (int32_t j = 0; j < 4; ++j) {
+        e.largest = std::max(e.largest, h[j]);
+        e.smallest = std::min(e.smallest, l[j]);
+    }
     for (; i <= n - 33; ++i) {
         e.largest = std::max(e.largest, out[i]);
         e.smallest = std::min(e.smallest, out[i]);
@@ -169,88 +164,6 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     return e;
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-namespace {
-
-// The running extremes of cos plain + sin turned + the DC and Nyquist part
-// from sample `i` (even) up to `end` (exclusive), eight at a time, folded
-// into hi and lo; returns the first sample left.
-__attribute__((target("avx"))) int32_t combined_extremes_avx(const RotationParts& p, float co,
-                                                             float si, int32_t i, int32_t end,
-                                                             __m128& hi, __m128& lo) {
-    const __m256 cv = _mm256_set1_ps(co), sv = _mm256_set1_ps(si);
-    const __m256 dv = _mm256_set_ps(p.odd, p.even, p.odd, p.even, p.odd, p.even, p.odd, p.even);
-    __m256 h = _mm256_setzero_ps(), l = _mm256_setzero_ps();
-    for (; i + 8 <= end; i += 8) {
-        const __m256 v =
-            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(p.plain + i), cv),
-                                        _mm256_mul_ps(_mm256_loadu_ps(p.turned + i), sv)),
-                          dv);
-        h = _mm256_max_ps(v, h);
-        l = _mm256_min_ps(v, l);
-    }
-    hi = _mm_max_ps(_mm256_castps256_ps128(h), _mm_max_ps(_mm256_extractf128_ps(h, 1), hi));
-    lo = _mm_min_ps(_mm256_castps256_ps128(l), _mm_min_ps(_mm256_extractf128_ps(l, 1), lo));
-    _mm256_zeroupper();
-    return i;
-}
-
-}  // namespace
-#endif
-
-RotationParts make_rotation_parts(const float* spectrum, int32_t order, float* plain,
-                                  float* turned) {
-    RotationParts parts;
-    const int32_t n = int32_t{1} << order;
-    if (n < 68) return parts;
-    const RealFft* fft = fft_spec(order);
-    if (fft == nullptr) return parts;
-    plain[0] = plain[1] = turned[0] = turned[1] = 0.0f;
-    for (int32_t k = 1; k < n / 2; ++k) {
-        const float re = spectrum[2 * k];
-        const float im = spectrum[2 * k + 1];
-        plain[2 * k] = re;
-        plain[2 * k + 1] = im;
-        turned[2 * k] = im;
-        turned[2 * k + 1] = -re;
-    }
-    plain[n] = plain[n + 1] = turned[n] = turned[n + 1] = 0.0f;
-    fft->inverse_unscaled(plain, plain);
-    fft->inverse_unscaled(turned, turned);
-    parts.plain = plain;
-    parts.turned = turned;
-    parts.even = spectrum[0] + spectrum[n];
-    parts.odd = spectrum[0] - spectrum[n];
-    parts.size = n;
-    return parts;
-}
-
-RotatedExtremes combined_extremes(const RotationParts& parts, float angle) {
-    RotatedExtremes e;
-    const int32_t n = parts.size;
-    if (n < 68) return e;
-    const float a = angle * kPi;
-    const float co = std::cos(a);
-    const float si = std::sin(a);
-    __m128 hi = _mm_setzero_ps(), lo = _mm_setzero_ps();
-    int32_t i = 32;
-#if defined(__x86_64__) || defined(__i386__)
-    if (has_avx()) i = combined_extremes_avx(parts, co, si, i, n - 32, hi, lo);
-#endif
-    fold_extremes(e, hi, lo);
-    for (; i <= n - 33; ++i) {
-        const float v =
-            parts.plain[i] * co + parts.turned[i] * si + ((i & 1) != 0 ? parts.odd : parts.even);
-        e.largest = std::max(e.largest, v);
-        e.smallest = std::min(e.smallest, v);
-    }
-    const float scale = 1.0f / static_cast<float>(n);
-    e.largest *= scale;
-    e.smallest *= scale;
-    if (e.smallest == 0.0f) e.smallest = 0.0f;
-    return e;
-}
-
 void InputTiltEstimator::reset() {
     estimate_ = 0.0f;
     first_ = true;
@@ -258,10 +171,8 @@ void InputTiltEstimator::reset() {
 }
 
 InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order,
-                                                   float* scratch, float angle,
-                                                   const RotationParts& parts) {
-    const RotatedExtremes x = parts.size > 0 ? combined_extremes(parts, angle)
-                                             : rotated_extremes(spectrum, order, scratch, angle);
+                                                   float* scratch, float angle, float* work) {
+    const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle, work);
     Entry e{angle, x.largest - x.smallest, x.largest, x.smallest};
     if (count_ < kMaxEntries) table_[static_cast<std::size_t>(count_++)] = e;
     return e;
@@ -280,22 +191,20 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     count_ = 0;
     if (!s.measure) return result;
     result.measured = true;
-    const RotationParts parts =
-        work != nullptr ? make_rotation_parts(spectrum, order, scratch, work) : RotationParts{};
 
     // The halving search around the middle of the range.
     const float half_range = (s.maximum - s.minimum) / 2.0f;
     const float centre = (s.maximum + s.minimum) / 2.0f;
     const int32_t halvings =
         truncate_to_range(std::log2(std::max(1.0f, 720.0f * half_range)), 0, kMaxHalvings);
-    eval(spectrum, order, scratch, centre, parts);
+    eval(spectrum, order, scratch, centre, work);
     bool valid = true;
     float best = centre;
     float best_range = 0.0f;
     float step = half_range;
     for (int32_t k = 0; k < halvings; ++k) {
-        eval(spectrum, order, scratch, best - step, parts);
-        eval(spectrum, order, scratch, best + step, parts);
+        eval(spectrum, order, scratch, best - step, work);
+        eval(spectrum, order, scratch, best + step, work);
         step /= 2.0f;
         float running = kNoRange;
         for (int32_t i = 0; i < count_; ++i) {
@@ -310,8 +219,8 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     }
 
     // Sharpness: how much worse the block looks 45 degrees to either side.
-    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset, parts);
-    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset, parts);
+    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset, work);
+    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset, work);
     float contributions = 0.0f;
     for (const Entry* side : {&left, &right}) {
         if (side->range <= 1.1f * best_range)

@@ -52,30 +52,6 @@ struct RotatedExtremes {
 RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle,
                                  float* work = nullptr);
 
-// Every rotation of one block from two transforms: `plain`, the block
-// without its DC and Nyquist bins, and `turned`, its quadrature (bins 1 ..
-// N/2 - 1 turned by -90 degrees), both unscaled. The rotation by a is
-// cos(a pi) plain + sin(a pi) turned + the DC and Nyquist part (X0 + X(N/2)
-// at even samples, X0 - X(N/2) at odd ones): the rotated spectrum's inverse
-// up to float rounding.
-struct RotationParts {
-    const float* plain = nullptr;
-    const float* turned = nullptr;
-    float even = 0.0f;
-    float odd = 0.0f;
-    int32_t size = 0;  // N; 0: not made
-};
-
-// Makes the two transforms of `spectrum` (2^order samples) in `plain` and
-// `turned` (N + 2 floats each); the result's size stays 0 for N < 68 or an
-// order without a transform.
-RotationParts make_rotation_parts(const float* spectrum, int32_t order, float* plain,
-                                  float* turned);
-
-// rotated_extremes of the block the parts were made from, without a
-// transform of its own.
-RotatedExtremes combined_extremes(const RotationParts& parts, float angle);
-
 // The estimate of one channel, kept from block to block.
 class InputTiltEstimator {
 public:
@@ -106,10 +82,8 @@ public:
         float best = 0.0f;
         float sharpness = 0.0f;
     };
-    // The search alone: fills the table, leaves the estimate. With `work`
-    // (another N + 2 floats) every angle is combined from the two transforms
-    // of make_rotation_parts (in `scratch` and `work`) instead of a
-    // transform of its own.
+    // The search alone: fills the table, leaves the estimate. `work`, when
+    // given, is rotated_extremes' second buffer.
     Measurement measure(const float* spectrum, int32_t order, float* scratch,
                         const InputTiltSettings& s, float* work = nullptr);
     // Moves the estimate by a block's measurement (in block order).
@@ -123,8 +97,7 @@ public:
     int32_t table_size() const { return count_; }
 
 private:
-    Entry eval(const float* spectrum, int32_t order, float* scratch, float angle,
-               const RotationParts& parts);
+    Entry eval(const float* spectrum, int32_t order, float* scratch, float angle, float* work);
 
     float estimate_ = 0.0f;
     bool first_ = true;

@@ -129,94 +129,54 @@ TEST_F(InputTilt, RunsOfBlocksWithoutMeasurementStayFinite) {
     EXPECT_LE(std::fabs(e.estimate()), 0.5f);
 }
 
-struct TiltCase {
-    int32_t order;
-    float tilt;
-    double peak;
-    double clip;
-};
-const TiltCase kTiltCases[] = {
-    {8, 0.1f, 26000.0, 16384.0},  {9, -0.17f, 26000.0, 16384.0}, {10, 0.05f, 30000.0, 9000.0},
-    {11, 0.0f, 20000.0, 19000.0}, {12, 0.2f, 26000.0, 16384.0},  {12, -0.1f, 1500.0, 1000.0},
-};
-constexpr int32_t kStride = 4224;  // 4098 floats and more, a multiple of 64 bytes
-const float kAngles[] = {-0.5f, -0.26f, 0.0f, 0.13f, 0.25f, 0.49f};
-
-// A rotation transformed from a second buffer gives the in-place floats,
-// sample for sample, at every size, on and off FFTW's alignment.
-TEST_F(InputTilt, ASecondBufferGivesTheSameRotatedBlockToTheLastBit) {
+// The search with a second buffer (the rotated spectrum transformed from
+// there) keeps every float of the search in one buffer: the same table,
+// angle and sharpness at every size, on and off FFTW's alignment.
+TEST_F(InputTilt, ASecondBufferGivesTheSameSearchToTheLastBit) {
+    struct Case {
+        int32_t order;
+        float tilt;
+        double peak;
+        double clip;
+    };
+    const Case cases[] = {
+        {8, 0.1f, 26000.0, 16384.0},  {9, -0.17f, 26000.0, 16384.0}, {10, 0.05f, 30000.0, 9000.0},
+        {11, 0.0f, 20000.0, 19000.0}, {12, 0.2f, 26000.0, 16384.0},  {12, -0.1f, 1500.0, 1000.0},
+    };
+    constexpr int32_t kStride = 4224;  // 4098 floats and more, a multiple of 64 bytes
     auto plain_store = make_aligned_array<float>(kStride);
     auto work_store = make_aligned_array<float>(2 * kStride);
-    for (const TiltCase& c : kTiltCases) {
+    for (const Case& c : cases) {
         for (int32_t offset : {0, 1}) {  // 1: a work buffer off FFTW's alignment
+            SCOPED_TRACE(::testing::Message()
+                         << "order " << c.order << " tilt " << c.tilt << " offset " << offset);
             const auto spec = clipped_sine_spectrum(c.order, c.tilt, c.peak, c.clip);
-            const int32_t n = 1 << c.order;
+            InputTiltSettings s;
+            InputTiltEstimator plain, second;
             float* out = work_store.get();
             float* work = work_store.get() + kStride + offset;
-            for (float angle : kAngles) {
-                SCOPED_TRACE(::testing::Message() << "order " << c.order << " tilt " << c.tilt
-                                                  << " offset " << offset << " angle " << angle);
-                const RotatedExtremes x =
-                    rotated_extremes(spec.data(), c.order, plain_store.get(), angle);
-                const RotatedExtremes y = rotated_extremes(spec.data(), c.order, out, angle, work);
-                EXPECT_EQ(x.largest, y.largest);
-                EXPECT_EQ(x.smallest, y.smallest);
-                EXPECT_EQ(0, std::memcmp(plain_store.get(), out,
-                                         sizeof(float) * static_cast<std::size_t>(n)));
-            }
+            const auto a = plain.measure(spec.data(), c.order, plain_store.get(), s);
+            const auto b = second.measure(spec.data(), c.order, out, s, work);
+            EXPECT_EQ(a.valid, b.valid);
+            EXPECT_EQ(a.marking_allowed, b.marking_allowed);
+            EXPECT_EQ(0, std::memcmp(&a.best, &b.best, sizeof a.best));
+            EXPECT_EQ(0, std::memcmp(&a.sharpness, &b.sharpness, sizeof a.sharpness));
+            ASSERT_EQ(plain.table_size(), second.table_size());
+            ASSERT_GT(plain.table_size(), 0);
+            EXPECT_EQ(0, std::memcmp(plain.table(), second.table(),
+                                     sizeof(InputTiltEstimator::Entry) *
+                                         static_cast<std::size_t>(plain.table_size())));
+            // The rotated block itself, sample for sample.
+            const int32_t n = 1 << c.order;
+            const RotatedExtremes x =
+                rotated_extremes(spec.data(), c.order, plain_store.get(), 0.13f);
+            const RotatedExtremes y = rotated_extremes(spec.data(), c.order, out, 0.13f, work);
+            EXPECT_EQ(x.largest, y.largest);
+            EXPECT_EQ(x.smallest, y.smallest);
+            EXPECT_EQ(0, std::memcmp(plain_store.get(), out,
+                                     sizeof(float) * static_cast<std::size_t>(n)));
         }
     }
-}
-
-// Every angle combined from the two transforms gives the extremes of its
-// own transform to float rounding, and the search over them the same
-// answer: the same decisions, the best angle within the last halving step.
-TEST_F(InputTilt, TheSearchFromTwoTransformsFollowsTheSearchOfOneTransformPerAngle) {
-    auto plain_store = make_aligned_array<float>(kStride);
-    auto parts_store = make_aligned_array<float>(2 * kStride);
-    for (const TiltCase& c : kTiltCases) {
-        SCOPED_TRACE(::testing::Message() << "order " << c.order << " tilt " << c.tilt);
-        const auto spec = clipped_sine_spectrum(c.order, c.tilt, c.peak, c.clip);
-        // The same block with a DC offset of a tenth of its peak and a
-        // Nyquist tone of a twentieth: the parts that are not rotated.
-        const int32_t n = 1 << c.order;
-        auto offset = spec;
-        offset[0] += static_cast<float>(0.1 * c.peak * n);
-        offset[static_cast<std::size_t>(n)] += static_cast<float>(0.05 * c.peak * n);
-        const std::vector<float>* blocks[] = {&spec, &offset};
-        for (const std::vector<float>* block : blocks)
-            for (float angle : kAngles) {
-                SCOPED_TRACE(::testing::Message()
-                             << "angle " << angle
-                             << (block == &offset ? " with DC and Nyquist" : ""));
-                const RotationParts parts = make_rotation_parts(
-                    block->data(), c.order, parts_store.get(), parts_store.get() + kStride);
-                ASSERT_EQ(parts.size, n);
-                const RotatedExtremes x =
-                    rotated_extremes(block->data(), c.order, plain_store.get(), angle);
-                const RotatedExtremes y = combined_extremes(parts, angle);
-                // A few float steps of the block's peak (the transforms round
-                // each sample to about 1e-7 of it, times a few log2 N stages).
-                const float tolerance = 2e-6f * static_cast<float>(c.peak);
-                EXPECT_NEAR(x.largest, y.largest, tolerance);
-                EXPECT_NEAR(x.smallest, y.smallest, tolerance);
-            }
-        InputTiltSettings s;
-        InputTiltEstimator each, combined;
-        const auto a = each.measure(spec.data(), c.order, plain_store.get(), s);
-        const auto b = combined.measure(spec.data(), c.order, parts_store.get(), s,
-                                        parts_store.get() + kStride);
-        EXPECT_EQ(a.valid, b.valid);
-        EXPECT_EQ(a.marking_allowed, b.marking_allowed);
-        EXPECT_NEAR(a.best, b.best, 0.25f / 128.0f);
-        EXPECT_NEAR(a.sharpness, b.sharpness, 1e-3f);
-        EXPECT_EQ(each.table_size(), combined.table_size());
-    }
-    // Too short a block, as for one transform per angle: no parts, no extremes.
-    const auto spec = clipped_sine_spectrum(6, 0.1f);
-    EXPECT_EQ(
-        make_rotation_parts(spec.data(), 6, parts_store.get(), parts_store.get() + kStride).size,
-        0);
 }
 
 }  // namespace
