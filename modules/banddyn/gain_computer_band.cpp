@@ -940,17 +940,13 @@ float* GainComputerBand::run_output_limiter(float* audio, int32_t channel) {
     return held;
 }
 
-void GainComputerBand::record_channel_minima(const float* curve, const float* limiter_gain,
-                                             int32_t channel) {
-    const auto ch = static_cast<std::size_t>(channel);
-    const int32_t n = state_.block_length;
-    const float* g = curve;
-    const float* h = limiter_gain;
-    // statistics over the centre of the block
-    const int32_t lo = state_.overlap_length / 2;
-    const int32_t hi = n - state_.overlap_length / 2;
-    float min_g = 1.0f;
-    float min_t = 1.0f;
+namespace {
+// The smallest curve gain, and with a limiter the smallest curve x limiter
+// gain, over the block without the outer halves of its overlap.
+void centre_minima(const float* g, const float* h, int32_t n, int32_t overlap, float& min_g,
+                   float& min_t) {
+    const int32_t lo = overlap / 2;
+    const int32_t hi = n - overlap / 2;
     if (h != nullptr) {
         for (int32_t i = lo; i < hi; ++i) {
             min_g = std::min(min_g, g[i]);
@@ -959,6 +955,17 @@ void GainComputerBand::record_channel_minima(const float* curve, const float* li
     } else {
         for (int32_t i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
     }
+}
+}  // namespace
+
+void GainComputerBand::record_channel_minima(const float* curve, const float* limiter_gain,
+                                             int32_t channel) {
+    const auto ch = static_cast<std::size_t>(channel);
+    const int32_t n = state_.block_length;
+    // statistics over the centre of the block
+    float min_g = 1.0f;
+    float min_t = 1.0f;
+    centre_minima(curve, limiter_gain, n, state_.overlap_length, min_g, min_t);
     state_.min_compressor_gain[ch] = min_g;
     state_.min_total_gain[ch] = min_t;
     state_.held_min_gain[ch] =
@@ -1136,18 +1143,9 @@ GainOutputStats GainComputerBand::apply_planned_gain(const GainOutputPlan& plan,
     }
     // The minima over the centre of the block, as record_channel_minima.
     GainOutputStats r;
-    const int32_t lo = plan.overlap_length / 2;
-    const int32_t hi = n - plan.overlap_length / 2;
     float min_g = 1.0f;
     float min_t = 1.0f;
-    if (h != nullptr) {
-        for (int32_t i = lo; i < hi; ++i) {
-            min_g = std::min(min_g, g[i]);
-            min_t = std::min(min_t, g[i] * h[i]);
-        }
-    } else {
-        for (int32_t i = lo; i < hi; ++i) min_g = std::min(min_g, g[i]);
-    }
+    centre_minima(g, h, n, plan.overlap_length, min_g, min_t);
     r.min_gain = min_g;
     r.min_total_gain = min_t;
     r.middle_gain = n > 0 ? curve[n / 2] : 1.0f;
