@@ -973,11 +973,14 @@ void GainComputerBand::record_channel_minima(const float* curve, const float* li
 }
 
 void GainComputerBand::record_histogram(const float* curve, int32_t channel, bool mono) {
-    const auto ch = static_cast<std::size_t>(channel);
     const int32_t n = state_.block_length;
+    count_middle_gain(n > 0 ? curve[n / 2] : 1.0f, channel, mono);
+}
+
+void GainComputerBand::count_middle_gain(float mid, int32_t channel, bool mono) {
+    const auto ch = static_cast<std::size_t>(channel);
     state_.histogram_rng = state_.histogram_rng * 214013u + 2531011u;
     const float r = static_cast<float>((state_.histogram_rng >> 16) & 0x7FFF);
-    const float mid = n > 0 ? curve[n / 2] : 1.0f;
     const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
     ++state_.gain_histogram[ch][static_cast<std::size_t>(bin)];
     ++state_.histogram_total[ch];
@@ -1165,19 +1168,8 @@ void GainComputerBand::record_planned_histogram(const GainOutputPlan& plan,
                                                 const GainOutputStats& stats, int32_t channel,
                                                 bool mono) {
     if (channel < 0 || channel >= kGainChannels || !has_settings_) return;
-    const auto ch = static_cast<std::size_t>(channel);
     state_.total_gain = plan.total_gain;
-    state_.histogram_rng = state_.histogram_rng * 214013u + 2531011u;
-    const float r = static_cast<float>((state_.histogram_rng >> 16) & 0x7FFF);
-    const int32_t bin = truncate_clamped(128.0f * stats.middle_gain + r / 32768.0f, 0, 127);
-    ++state_.gain_histogram[ch][static_cast<std::size_t>(bin)];
-    ++state_.histogram_total[ch];
-    if (mono && channel + 1 < kGainChannels) {
-        ++state_.gain_histogram[ch + 1][static_cast<std::size_t>(bin)];
-        ++state_.histogram_total[ch + 1];
-        state_.min_compressor_gain[ch + 1] = state_.min_compressor_gain[ch];
-        state_.min_total_gain[ch + 1] = state_.min_total_gain[ch];
-    }
+    count_middle_gain(stats.middle_gain, channel, mono);
 }
 
 void GainComputerBand::release_buffers() {

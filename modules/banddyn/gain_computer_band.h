@@ -389,6 +389,9 @@ private:
     float* run_output_limiter(float* audio, int32_t channel);
     void record_channel_minima(const float* curve, const float* limiter_gain, int32_t channel);
     void record_histogram(const float* curve, int32_t channel, bool mono);
+    // Counts the block's middle gain, dithered, in the channel's histogram
+    // (and the next channel's for a mono block).
+    void count_middle_gain(float mid, int32_t channel, bool mono);
     // The static curve, the limiter ramps and the level weighting for the
     // settings and the rate (each rebuilt only when its inputs changed).
     void update_tables();
