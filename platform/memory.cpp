@@ -9,6 +9,22 @@
 
 namespace vantrel {
 
+#if defined(__SANITIZE_ADDRESS__)
+
+// The address sanitizer watches the heap's blocks for overruns from their
+// last byte on: its builds take every block from the heap at its exact
+// size, with no header and no slack before or after.
+void* aligned_alloc64(std::size_t bytes) {
+    void* p = nullptr;
+    if (posix_memalign(&p, kBufferAlignment, bytes != 0 ? bytes : 1) != 0) return nullptr;
+    std::memset(p, 0, bytes);
+    return p;
+}
+
+void aligned_free64(void* p) { std::free(p); }
+
+#else
+
 namespace {
 
 // From this size on a block is mapped straight from the system: its pages
@@ -74,5 +90,7 @@ void aligned_free64(void* p) {
     else
         std::free(header[1]);
 }
+
+#endif
 
 }  // namespace vantrel

@@ -202,7 +202,10 @@ TEST(AlignedMemory, EverySizeIsZeroedAgainAfterReuse) {
 }
 
 // A buffer sized for the longest block costs no memory until it is
-// written: making it touches at most the page that holds its start.
+// written: making it touches at most the page that holds its start. The
+// address sanitizer's builds keep large blocks on the heap, where it
+// watches them for overruns, so there the pages are its own.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(AlignedMemory, LargeBlockTakesNoPagesUntilWritten) {
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t pages = 24;  // below the C library's own mapping size
@@ -223,6 +226,19 @@ TEST(AlignedMemory, LargeBlockTakesNoPagesUntilWritten) {
     for (unsigned char r : resident) in_memory += r & 1u;
     EXPECT_EQ(in_memory, 2u);
 }
+#else
+// Under the address sanitizer a write just past a large block is caught.
+TEST(AlignedMemoryDeathTest, SanitizerWatchesLargeBlocks) {
+    const std::size_t bytes = 256 * 1024;
+    EXPECT_DEATH(
+        {
+            auto* p = static_cast<volatile unsigned char*>(aligned_alloc64(bytes));
+            p[bytes] = 1;
+            aligned_free64(const_cast<unsigned char*>(p));
+        },
+        "heap-buffer-overflow");
+}
+#endif
 
 }  // namespace
 }  // namespace vantrel
