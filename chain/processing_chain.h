@@ -63,6 +63,7 @@
 #include "modules/stereo/stereo_phase.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_settings.h"
+#include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/random.h"
@@ -452,7 +453,9 @@ public:
     // Called on the worker before each job the job table runs (tests; null
     // on the processing road).
     std::function<void(const JobRun&)> job_observer;
-    std::array<std::atomic<const char*>, kChainCount> stage_label{};
+    // The stage each chain thread is in, rewritten at every stage: a line
+    // per chain.
+    std::array<OwnLine<std::atomic<const char*>>, kChainCount> stage_label{};
     // Results of a block: the delossifier's hole-filler level, whether the
     // main chain gave two processed outputs and the audio share of its
     // last processed output.

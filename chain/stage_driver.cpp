@@ -49,7 +49,7 @@ void StageDriver::note(StageEvent::Kind kind, const char* text, int32_t section_
 }
 
 void StageDriver::label(const char* text) {
-    pc_.stage_label[c_].store(text);
+    pc_.stage_label[c_].value.store(text);
     note(StageEvent::Kind::Label, text);
 }
 

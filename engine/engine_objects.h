@@ -96,8 +96,10 @@ private:
 
 // One block timer: busy and idle times of the last 128 blocks in
 // performance-counter ticks. The histories are read by the block
-// statistics on the feeding thread while a chain thread writes them.
-struct PerfTimer {
+// statistics on the feeding thread while a chain thread writes them. Each
+// timer starts a cache line of its own: the chains' timers sit side by side
+// and each chain thread writes its own at every block.
+struct alignas(64) PerfTimer {
     static constexpr int kHistory = 128;
 
     PerfTimer();

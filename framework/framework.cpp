@@ -109,7 +109,7 @@ Framework::Framework(const FrameworkShape& framework_shape)
         crash_count[c] = 0;
         crash_ring[c].fill(now);
         chain_fed_slot[c] = 0;
-        chain_block_slot[c] = 0;
+        chain_block_slot[c].value = 0;
     }
     pending = BlockConfig{};
     chain_count = 1;
@@ -126,9 +126,9 @@ Framework::Framework(const FrameworkShape& framework_shape)
         events[j].collected.set();
         if (j > 0) events[j].delivered.set();
         delivery[j].fill(0);
-        done[j].store(0);
+        done[j].value.store(0);
         chain_block_start[j] = 0;
-        chain_delivered_start[j] = 0;
+        chain_delivered_start[j].value = 0;
         restart[j].store(0);
     }
     last_done.store(0);
@@ -161,8 +161,8 @@ Framework::Framework(const FrameworkShape& framework_shape)
 
 void Framework::release_waiters() {
     for (int j = 0; j < chain_capacity; ++j) {
-        left_mark_[j].store(kStoppedMark);
-        left_mark_[j].notify_all();
+        left_mark_[j].value.store(kStoppedMark);
+        left_mark_[j].value.notify_all();
         events[j].delivered.set();
         events[j].input_taken.set();
         events[j].start.set();
@@ -306,9 +306,9 @@ void Framework::wait_for_blocks_to_leave() {
     for (int j = 0; j < chain_capacity; ++j) {
         if (handed_mark_[j] == 0) continue;
         for (;;) {
-            const uint32_t left = left_mark_[j].load(std::memory_order_acquire);
+            const uint32_t left = left_mark_[j].value.load(std::memory_order_acquire);
             if (left == handed_mark_[j] || stop.load()) break;
-            left_mark_[j].wait(left, std::memory_order_acquire);
+            left_mark_[j].value.wait(left, std::memory_order_acquire);
         }
     }
 }
@@ -351,8 +351,8 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
 }
 
 void Framework::note_block_left(int c) {
-    left_mark_[c].store(block_mark(block_params[c].sequence), std::memory_order_release);
-    left_mark_[c].notify_all();
+    left_mark_[c].value.store(block_mark(block_params[c].sequence), std::memory_order_release);
+    left_mark_[c].value.notify_all();
 }
 
 void Framework::take_side_values(int c) {

@@ -47,6 +47,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
+#include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/real_fft.h"
@@ -149,7 +150,7 @@ struct ChainThreadRecord {
     int32_t chain = 0;
 };
 
-struct ChainEvents {
+struct alignas(kCacheLineBytes) ChainEvents {
     AutoResetEvent input_taken;
     AutoResetEvent start;
     AutoResetEvent output_ready;
@@ -181,7 +182,7 @@ struct MonitorSwitches {
 // chain thread together with its outputs (the chain rewrites its formats at
 // the start of its next block while the collect thread may still be running
 // the monitors). Sizes in frames of each ring's format.
-struct DeliveredBlock {
+struct alignas(kCacheLineBytes) DeliveredBlock {
     std::array<int32_t, kOutputRings> size{};
     std::array<int32_t, kOutputRings> overlap{};
     std::array<uint8_t, kOutputRings> fed{};  // ring written by this block
@@ -213,7 +214,7 @@ struct DeliveredBlock {
 // order of the hand-off alone: the main thread waits for `delivered[c]`
 // (the collect thread took chain c's outputs, after the chain's last read
 // of the record) before it feeds chain c again. Nothing else guards it.
-struct ChainBlockParams {
+struct alignas(kCacheLineBytes) ChainBlockParams {
     BlockChain* chain = nullptr;
     // The chain's switch record for this block (a copy of the engine's);
     // without one every stage is off.
@@ -350,7 +351,7 @@ public:
         out_block;  // processed, alternate A, B
     std::array<ZeroedArray<float>, kMaxFrameworkChains> chain_input;
     std::array<std::array<ZeroedArray<float>, kOutputRings>, kMaxFrameworkChains> chain_output;
-    std::array<int32_t, kMaxFrameworkChains> chain_block_slot{};
+    std::array<OwnLine<int32_t>, kMaxFrameworkChains> chain_block_slot{};
     std::array<ChainThreadRecord, kMaxFrameworkChains> thread_records{};
     std::array<std::array<int32_t, 10>, kMaxFrameworkChains> crash_ring{};
     std::array<int32_t, kMaxFrameworkChains> crash_ring_index{};
@@ -361,10 +362,10 @@ public:
         stream_formats;
     std::array<ModuleContextPair, kMaxFrameworkChains> contexts{};
     std::array<int32_t, kMaxFrameworkChains> chain_block_start{};
-    std::array<int32_t, kMaxFrameworkChains> chain_delivered_start{};
+    std::array<OwnLine<int32_t>, kMaxFrameworkChains> chain_delivered_start{};
     std::array<DeliveredBlock, kMaxFrameworkChains> delivered_block{};
     std::array<ChainBlockParams, kMaxFrameworkChains> block_params{};
-    std::array<std::atomic<uint8_t>, kMaxFrameworkChains> done{};
+    std::array<OwnLine<std::atomic<uint8_t>>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
     StreamSlots* slots = nullptr;
     MpxEncoder* mpx = nullptr;
@@ -416,7 +417,7 @@ private:
         return static_cast<uint32_t>(sequence % 0x7FFFFFFF) + 1u;
     }
     std::array<uint32_t, kMaxFrameworkChains> handed_mark_{};
-    std::array<std::atomic<uint32_t>, kMaxFrameworkChains> left_mark_{};
+    std::array<OwnLine<std::atomic<uint32_t>>, kMaxFrameworkChains> left_mark_{};
     // What the chain was last set up for.
     BlockChain* configured_chain_ = nullptr;
     bool configured_switches_on_ = false;

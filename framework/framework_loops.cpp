@@ -221,7 +221,7 @@ void Framework::chain_loop(int c) {
                 main.used_a = 0;
                 main.used_b = 0;
             }
-            done[c].store(1);
+            done[c].value.store(1);
             last_done.store(c);
             timers[c].stop();
             // The chain-side tap has no recorder yet. The outputs may be
@@ -271,8 +271,8 @@ void Framework::chain_loop(int c) {
             d.monitor = bp.monitor;
             d.slot = slot;
             d.input_start = started_at;
-            chain_delivered_start[c] = started_at;
-            chain_block_slot[c] = slot;
+            chain_delivered_start[c].value = started_at;
+            chain_block_slot[c].value = slot;
             note_block_left(c);
             ev.output_ready.set();
             if (stop.load()) return;

@@ -631,8 +631,8 @@ void ProcessingEngine::take_transmitter_frames(Framework& fw, bool deliver) {
 
 void ProcessingEngine::run_statistics(Framework& fw) {
     const int last = std::clamp(fw.last_done.load(), 0, fw.chain_capacity - 1);
-    if (fw.done[last].load() == 0) return;
-    fw.done[last].store(0);
+    if (fw.done[last].value.load() == 0) return;
+    fw.done[last].value.store(0);
     const int32_t hop_input = std::max(1, config.hop_base * config.decimation_factor);
     while (frames_since_stats >= hop_input) {
         const int32_t n = std::max(1, std::min(frames_since_stats, hop_input));

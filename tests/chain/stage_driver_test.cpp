@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -198,7 +199,17 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
         for (int i = 0; i < kFrames; ++i)
             EXPECT_NEAR(sample(block, k, i), sample(input, k, i), 1e-9f);
     expect_pool_balanced();
-    EXPECT_STREQ(chain->stage_label[0].load(), "Chain_HQ PC END");
+    EXPECT_STREQ(chain->stage_label[0].value.load(), "Chain_HQ PC END");
+}
+
+// Every chain thread rewrites its stage label at each stage of every block:
+// no two chains' labels share a 64-byte line.
+TEST_F(StageDriverTest, EachChainsStageLabelSitsOnALineOfItsOwn) {
+    for (std::size_t c = 0; c + 1 < chain->stage_label.size(); ++c) {
+        const auto here = reinterpret_cast<std::uintptr_t>(&chain->stage_label[c]);
+        const auto next = reinterpret_cast<std::uintptr_t>(&chain->stage_label[c + 1]);
+        EXPECT_LT((here + sizeof(chain->stage_label[c]) - 1) / 64, next / 64) << "chain " << c;
+    }
 }
 
 TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -475,6 +476,38 @@ TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {
         const float first = fw.out_block[0][0][0];
         EXPECT_EQ(first, k == 2 ? 0.0f : static_cast<float>(k + 1)) << "block " << k;
     }
+}
+
+// The records that each chain thread (or the feed and the collect thread for
+// one chain) writes at every block: no 64-byte line holds parts of two
+// chains' records, so one chain's writes never take a line from another's
+// core.
+template <typename Array>
+void expect_each_chain_on_its_own_lines(const Array& records, int chains, const char* name) {
+    constexpr std::uintptr_t kLine = 64;
+    for (int c = 0; c + 1 < chains; ++c) {
+        const auto here = reinterpret_cast<std::uintptr_t>(&records[static_cast<std::size_t>(c)]);
+        const auto next =
+            reinterpret_cast<std::uintptr_t>(&records[static_cast<std::size_t>(c) + 1]);
+        const std::uintptr_t last_line = (here + sizeof(records[0]) - 1) / kLine;
+        EXPECT_LT(last_line, next / kLine) << name << ": chains " << c << " and " << c + 1;
+    }
+}
+
+TEST(FrameworkLayout, EachChainsPerBlockRecordsSitOnLinesOfTheirOwn) {
+    auto fw = std::make_unique<Framework>(kTwoChainFramework);
+    const int n = kMaxFrameworkChains;
+    expect_each_chain_on_its_own_lines(fw->events, n, "events");
+    expect_each_chain_on_its_own_lines(fw->delivered_block, n, "delivered_block");
+    expect_each_chain_on_its_own_lines(fw->block_params, n, "block_params");
+    expect_each_chain_on_its_own_lines(fw->done, n, "done");
+    expect_each_chain_on_its_own_lines(fw->chain_block_slot, n, "chain_block_slot");
+    expect_each_chain_on_its_own_lines(fw->chain_delivered_start, n, "chain_delivered_start");
+    expect_each_chain_on_its_own_lines(fw->timers, n, "timers");
+    // The marks a chain leaves when its block has left it (private: their
+    // element type).
+    const std::array<OwnLine<std::atomic<uint32_t>>, kMaxFrameworkChains> marks{};
+    expect_each_chain_on_its_own_lines(marks, n, "left marks");
 }
 
 TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
