@@ -156,7 +156,6 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
     const float limit = s.StAzLim * fs / (47600.0f * n);
     const float delta = s.StAzSpd * fs * std::sqrt(n / 4096.0f) / (47600.0f * n);
     const float decay = std::pow(1.0f - n * s.StAzSpd / 2097152.0f, n / 4096.0f);
-    measure_phase_differences(left, right, bins);
 
     // The slopes searched: a grid around the limit. Where it would need more
     // candidates than the table holds, the grid is spread over the table.
@@ -166,6 +165,8 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         azimuth_slope = std::clamp(decay * azimuth_slope, -limit, limit);
         return;
     }
+    // Only the bins the search scores (up to 16 kHz) are measured.
+    measure_phase_differences(left, right, std::max(grid.bins, 0));
     if ((grid.end - grid.start) / grid.step > static_cast<float>(kMaxCandidates - 1))
         grid.step = (grid.end - grid.start) / static_cast<float>(kMaxCandidates - 1);
     const int32_t count = score_candidates(grid, score_candidate_lanes(grid));
