@@ -388,7 +388,20 @@ void FftBandSplit::clear_sums(const Sums& s) const {
 
 void FftBandSplit::add_direct(const Sums& s, int32_t b) const {
     const float* c = s.ring_c + static_cast<std::ptrdiff_t>(b) * kRingFloats;
-    for (int32_t i = 0; i < n_; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Four frames at a time: the interleaved pairs parted into left and
+    // right, each added to its sum as below.
+    for (; i + 4 <= n_; i += 4) {
+        const __m128 p01 = _mm_loadu_ps(c + 2 * i);
+        const __m128 p23 = _mm_loadu_ps(c + 2 * i + 4);
+        const __m128 l = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 r = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+        _mm_storeu_ps(s.sum_l + i, _mm_add_ps(_mm_loadu_ps(s.sum_l + i), l));
+        _mm_storeu_ps(s.sum_r + i, _mm_add_ps(_mm_loadu_ps(s.sum_r + i), r));
+    }
+#endif
+    for (; i < n_; ++i) {
         s.sum_l[i] += c[2 * i];
         s.sum_r[i] += c[2 * i + 1];
     }
