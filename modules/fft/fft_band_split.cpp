@@ -261,6 +261,15 @@ void FftBandSplit::take_ahead(const BandSplitLane& lane, int32_t overlap, const 
     overlap_rings(lane.ring_a_.get(), overlap, synthesis);
 }
 
+namespace {
+
+// The smallest transform whose inverse into another buffer, using up the
+// spectrum, gives the floats of the inverse that keeps it (on the aligned
+// arrays).
+constexpr int32_t kDestroyingInverseFrom = 512;
+
+}  // namespace
+
 void FftBandSplit::band_signals(const float* in_l, const float* in_r, float* band_l,
                                 float* band_r, float* time_l, float* time_r,
                                 float* rings) const {
@@ -295,21 +304,32 @@ void FftBandSplit::band_signals(const float* in_l, const float* in_r, float* ban
             sr[2 * k] = in_r[2 * k] * c[k];
             sr[2 * k + 1] = in_r[2 * k + 1] * c[k];
         }
-        fft_->inverse(sl, time_l);
-        fft_->inverse(sr, time_r);
+        // From 512 points on the band's spectra are used up by their
+        // inverses (FFTW then copies nothing; the same floats), the division
+        // by N made as inverse() makes it, by the single multiply below.
+        float scale = 1.0f;
+        if (n >= kDestroyingInverseFrom) {
+            fft_->inverse_unscaled_destroying(sl, time_l);
+            fft_->inverse_unscaled_destroying(sr, time_r);
+            scale = fft_->scale();
+        } else {
+            fft_->inverse(sl, time_l);
+            fft_->inverse(sr, time_r);
+        }
         float* a = rings + static_cast<std::ptrdiff_t>(b) * kRingFloats;
         int32_t i = 0;
 #if defined(__SSE2__)
+        const __m128 s4 = _mm_set1_ps(scale);
         for (; i + 4 <= n; i += 4) {
-            const __m128 l = _mm_loadu_ps(time_l + i);
-            const __m128 r = _mm_loadu_ps(time_r + i);
+            const __m128 l = _mm_mul_ps(_mm_loadu_ps(time_l + i), s4);
+            const __m128 r = _mm_mul_ps(_mm_loadu_ps(time_r + i), s4);
             _mm_storeu_ps(a + 2 * i, _mm_unpacklo_ps(l, r));
             _mm_storeu_ps(a + 2 * i + 4, _mm_unpackhi_ps(l, r));
         }
 #endif
         for (; i < n; ++i) {
-            a[2 * i] = time_l[i];
-            a[2 * i + 1] = time_r[i];
+            a[2 * i] = time_l[i] * scale;
+            a[2 * i + 1] = time_r[i] * scale;
         }
     }
 }
@@ -368,7 +388,20 @@ void FftBandSplit::clear_sums(const Sums& s) const {
 
 void FftBandSplit::add_direct(const Sums& s, int32_t b) const {
     const float* c = s.ring_c + static_cast<std::ptrdiff_t>(b) * kRingFloats;
-    for (int32_t i = 0; i < n_; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Four frames at a time: the interleaved pairs parted into left and
+    // right, each added to its sum as below.
+    for (; i + 4 <= n_; i += 4) {
+        const __m128 p01 = _mm_loadu_ps(c + 2 * i);
+        const __m128 p23 = _mm_loadu_ps(c + 2 * i + 4);
+        const __m128 l = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 r = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+        _mm_storeu_ps(s.sum_l + i, _mm_add_ps(_mm_loadu_ps(s.sum_l + i), l));
+        _mm_storeu_ps(s.sum_r + i, _mm_add_ps(_mm_loadu_ps(s.sum_r + i), r));
+    }
+#endif
+    for (; i < n_; ++i) {
         s.sum_l[i] += c[2 * i];
         s.sum_r[i] += c[2 * i + 1];
     }

@@ -156,7 +156,6 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
     const float limit = s.StAzLim * fs / (47600.0f * n);
     const float delta = s.StAzSpd * fs * std::sqrt(n / 4096.0f) / (47600.0f * n);
     const float decay = std::pow(1.0f - n * s.StAzSpd / 2097152.0f, n / 4096.0f);
-    measure_phase_differences(left, right, bins);
 
     // The slopes searched: a grid around the limit. Where it would need more
     // candidates than the table holds, the grid is spread over the table.
@@ -166,6 +165,8 @@ void StereoPhaseProcessor::azimuth(float* left, const float* right, int32_t bins
         azimuth_slope = std::clamp(decay * azimuth_slope, -limit, limit);
         return;
     }
+    // Only the bins the search scores (up to 16 kHz) are measured.
+    measure_phase_differences(left, right, std::max(grid.bins, 0));
     if ((grid.end - grid.start) / grid.step > static_cast<float>(kMaxCandidates - 1))
         grid.step = (grid.end - grid.start) / static_cast<float>(kMaxCandidates - 1);
     const int32_t count = score_candidates(grid, score_candidate_lanes(grid));
@@ -470,9 +471,98 @@ void StereoPhaseProcessor::follow_separation(const StereoImageRecord& s) {
     level_sum = 0.0f;
 }
 
+namespace {
+
+// A bin's terms of the statistics when no image pass changes it (its
+// magnitudes and its mid are the same before and after, so the sums out
+// take the same terms as the sums in).
+struct StillBinTerms {
+    float level;    // the channels' mean magnitude
+    float side;     // its part beyond the mid's magnitude
+    float balance;  // |aL - aR|
+    float sum;      // aL + aR
+};
+
+inline StillBinTerms still_bin_terms(Bin L, Bin R) {
+    const float aL = magnitude(L);
+    const float aR = magnitude(R);
+    const float aM = magnitude(0.5f * (L + R));
+    const float avg = 0.5f * (aL + aR);
+    const float q = (avg + kTiny) / aM;
+    return {avg, avg * (1.0f - 1.0f / q), std::fabs(aL - aR), aL + aR};
+}
+
+}  // namespace
+
+// The statistics of a block that no image pass changes. The terms of four
+// bins at a time take the scalar operations in the same order per bin; the
+// sums add them in bin order.
+ImageSums StereoPhaseProcessor::still_image_sums(const float* left, const float* right,
+                                                 int32_t bins) const {
+    constexpr int32_t kGroup = 64;
+    alignas(16) float level[kGroup];
+    alignas(16) float side[kGroup];
+    alignas(16) float balance[kGroup];
+    alignas(16) float sum[kGroup];
+    ImageSums sums;
+    for (int32_t from = 0; from < bins; from += kGroup) {
+        const int32_t count = std::min(kGroup, bins - from);
+        int32_t j = 0;
+#if defined(__SSE2__)
+        const __m128 tiny = _mm_set1_ps(kTiny);
+        const __m128 half = _mm_set1_ps(0.5f);
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        for (; j + 4 <= count; j += 4) {
+            const float* l = left + 2 * (from + j);
+            const float* r = right + 2 * (from + j);
+            const __m128 l01 = _mm_loadu_ps(l), l23 = _mm_loadu_ps(l + 4);
+            const __m128 r01 = _mm_loadu_ps(r), r23 = _mm_loadu_ps(r + 4);
+            const __m128 lre = _mm_shuffle_ps(l01, l23, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 lim = _mm_shuffle_ps(l01, l23, _MM_SHUFFLE(3, 1, 3, 1));
+            const __m128 rre = _mm_shuffle_ps(r01, r23, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 rim = _mm_shuffle_ps(r01, r23, _MM_SHUFFLE(3, 1, 3, 1));
+            auto mag = [tiny](__m128 re, __m128 im) {
+                return _mm_sqrt_ps(
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im)), tiny));
+            };
+            const __m128 aL = mag(lre, lim);
+            const __m128 aR = mag(rre, rim);
+            const __m128 aM = mag(_mm_mul_ps(half, _mm_add_ps(lre, rre)),
+                                  _mm_mul_ps(half, _mm_add_ps(lim, rim)));
+            const __m128 avg = _mm_mul_ps(half, _mm_add_ps(aL, aR));
+            const __m128 q = _mm_div_ps(_mm_add_ps(avg, tiny), aM);
+            _mm_store_ps(level + j, avg);
+            _mm_store_ps(side + j, _mm_mul_ps(avg, _mm_sub_ps(one, _mm_div_ps(one, q))));
+            _mm_store_ps(balance + j, _mm_andnot_ps(sign, _mm_sub_ps(aL, aR)));
+            _mm_store_ps(sum + j, _mm_add_ps(aL, aR));
+        }
+#endif
+        for (; j < count; ++j) {
+            const StillBinTerms t = still_bin_terms(load(left, from + j), load(right, from + j));
+            level[j] = t.level;
+            side[j] = t.side;
+            balance[j] = t.balance;
+            sum[j] = t.sum;
+        }
+        for (j = 0; j < count; ++j) {
+            sums.level_in += level[j];
+            sums.side_in += side[j];
+            sums.balance_in += balance[j];
+            sums.magnitude += sum[j];
+        }
+    }
+    sums.level_out = sums.level_in;
+    sums.side_out = sums.side_in;
+    sums.balance_out = sums.balance_in;
+    return sums;
+}
+
 // The image passes bin by bin (in place), with the sums of the statistics.
 ImageSums StereoPhaseProcessor::image_bins(float* left, float* right, int32_t bins, float fs,
                                            const StereoImageRecord& s, const ImagePasses& passes) {
+    if (!passes.extra && !passes.shaping && !passes.width && !passes.mono)
+        return still_image_sums(left, right, bins);
     const float w = s.StImWidt;
     const float x = s.StImPhas;
     const float m = s.StImStSt;

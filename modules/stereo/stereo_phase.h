@@ -118,6 +118,7 @@ private:
     ImageSums image_bins(float* left, float* right, int32_t bins, float fs,
                          const StereoImageRecord& s, const ImagePasses& passes);
     float bin_shaping_gain(const StereoImageRecord& s, int32_t k, int32_t b1, int32_t b2) const;
+    ImageSums still_image_sums(const float* left, const float* right, int32_t bins) const;
 
     StereoImageRecord settings_{};  // the set-up step's copy
     bool has_settings_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <complex>
@@ -104,6 +105,32 @@ TEST(RealFft, DestroyingInverseGivesTheInPlaceFloatsFrom512Points) {
             fft->forward(x.data(), spectrum);
             fft->inverse_unscaled_destroying(spectrum, spectrum);
             ASSERT_EQ(0, std::memcmp(in_place, spectrum, sizeof(float) * n)) << seed;
+        }
+    }
+}
+
+// The destroying inverse into another buffer also gives the floats of the
+// inverse that keeps its spectrum (into another buffer too), from 512 points
+// on, on buffers of FFTW's alignment: the band split uses up its band
+// spectra this way.
+TEST(RealFft, DestroyingInverseGivesTheKeepingInverseFloatsFrom512Points) {
+    for (int n : {512, 1024, 2048, 4096, 8192}) {
+        SCOPED_TRACE(::testing::Message() << n << " points");
+        auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr);
+        auto store = make_aligned_array<float>(3 * (n + 16));
+        float* spectrum = store.get();
+        float* kept = spectrum + (n + 16);
+        float* out = kept + (n + 16);
+        for (uint32_t seed : {5u, 6u, 7u}) {
+            const auto x = noise(n, seed);
+            fft->forward(x.data(), spectrum);
+            const std::vector<float> before(spectrum, spectrum + n + 2);
+            fft->inverse(spectrum, kept);
+            ASSERT_TRUE(std::equal(before.begin(), before.end(), spectrum)) << seed;
+            fft->inverse_unscaled_destroying(spectrum, out);
+            for (int i = 0; i < n; ++i) out[i] *= fft->scale();
+            ASSERT_EQ(0, std::memcmp(kept, out, sizeof(float) * n)) << seed;
         }
     }
 }

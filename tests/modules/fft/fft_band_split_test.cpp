@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/fft_specs.h"
+#include "platform/memory.h"
+#include "platform/random.h"
 #include "platform/real_fft.h"
 
 namespace vantrel {
@@ -58,6 +60,67 @@ TEST(FftBandSplit, BandLimitRampsDownToTheCutoffAndKeepsTheTopBin) {
                                                   : 1.0f;
             ASSERT_NEAR(spectrum[2 * static_cast<std::size_t>(k)], expected, 1e-5) << "bin " << k;
         }
+    }
+}
+
+// A band that passes every bin at 1 gives back each channel's transform
+// pair bit for bit, on both sides of the size from which the band spectra
+// are used up by their inverses: the same floats as the inverse that keeps
+// its spectrum.
+TEST(FftBandSplit, APassingBandIsTheKeepingInverseBitForBit) {
+    init_fft_specs();
+    for (int order : {8, 9, 10, 11, 12}) {
+        SCOPED_TRACE(order);
+        const int n = 1 << order;
+        FftBandSplit split(1);
+        split.set_order(order);
+        split.set_edges(0, 0, 0, n / 2 + 1, n / 2 + 1);
+        const float weight = 1.0f;
+        split.build_curves(&weight, BandSlope::RaisedCosine);
+        auto store = make_aligned_array<float>(4 * (static_cast<std::size_t>(n) + 16));
+        float* left = store.get();
+        float* right = left + n + 16;
+        float* spectrum = right + n + 16;
+        float* expected = spectrum + n + 16;
+        Rand15 rng(static_cast<uint32_t>(order));
+        for (int i = 0; i < n; ++i) {
+            left[i] = static_cast<float>(rng.next()) - 16384.0f;
+            right[i] = 0.25f * left[i] + static_cast<float>(rng.next()) * 0.01f;
+        }
+        split.analyse(left, right);
+        std::vector<float> syn(static_cast<std::size_t>(n), 1.0f);
+        split.split(0, syn.data());
+        for (int ch = 0; ch < 2; ++ch) {
+            fft_spec(order)->forward(ch == 0 ? left : right, spectrum);
+            fft_spec(order)->inverse(spectrum, expected);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(split.ring_a(0)[2 * i + ch], expected[i]) << ch << " " << i;
+        }
+    }
+}
+
+// The direct recombination adds the bands' rings C in band order, every
+// frame of both channels (the frames past the last group of four too).
+TEST(FftBandSplit, DirectSumsAddTheBandsInOrderBitForBit) {
+    init_fft_specs();
+    for (int order : {1, 2, 3, 6, 11}) {
+        SCOPED_TRACE(order);
+        const int n = 1 << order;
+        constexpr int kBands = 3;
+        FftBandSplit split(kBands);
+        split.set_order(order);
+        Rand15 rng(static_cast<uint32_t>(40 + order));
+        for (int b = 0; b < kBands; ++b)
+            for (int i = 0; i < 2 * n; ++i)
+                split.ring_c(b)[i] = (static_cast<float>(rng.next()) - 16384.0f) * 0.37f;
+        split.clear_sums();
+        for (int b = 0; b < kBands; ++b) split.add_direct(b);
+        for (int i = 0; i < n; ++i)
+            for (int ch = 0; ch < 2; ++ch) {
+                float sum = 0.0f;
+                for (int b = 0; b < kBands; ++b) sum += split.ring_c(b)[2 * i + ch];
+                ASSERT_EQ((ch == 0 ? split.sum_left() : split.sum_right())[i], sum) << ch << " " << i;
+            }
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
+#include <cstring>
+#include <vector>
 
 #include "platform/random.h"
 #include "tests/modules/stereo/stereo_fixture.h"
@@ -86,6 +89,78 @@ TEST_F(StereoPhaseTest, NothingAskedChangesNothing) {
     wide.StImPhAmp = 1.4f;
     run_block(p, wide, 1);
     for (float v : block_) ASSERT_EQ(v, 0.0f);
+}
+
+// With no image pass on, the statistics are the plain per-bin sums in bin
+// order (side and balance ratios, in and out), bit for bit, and the spectra
+// stay as they are; at every order, a partial group of bins included.
+TEST_F(StereoPhaseTest, StatisticsOfAnUnchangedBlockAreTheBinOrderSums) {
+    struct Case {
+        const char* name;
+        int order;
+        float right_gain;   // R = gain x L + share x its own noise
+        float right_share;
+        float scale;
+    };
+    const Case cases[] = {
+        {"related stereo", 12, 0.5f, 0.7f, 3000.0f},
+        {"mono", 12, 1.0f, 0.0f, 3000.0f},
+        {"left only", 11, 0.0f, 0.0f, 3000.0f},
+        {"opposite", 10, -1.0f, 0.1f, 1e6f},
+        {"silence", 9, 0.0f, 0.0f, 0.0f},
+        {"tiny", 8, 0.3f, 1.0f, 1e-20f},
+        {"two bins", 2, 0.5f, 0.5f, 100.0f},
+        {"one bin", 1, 0.5f, 0.5f, 100.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StereoPhaseProcessor p;
+        p.set_order_half_hop(c.order);
+        const int bins = (1 << c.order) / 2;
+        std::vector<float> block(2 * kChannelStride, 0.0f);
+        Rand15 rng(17);
+        auto value = [&] { return c.scale * static_cast<float>(rng.next() / 16383.5 - 1.0); };
+        for (int k = 0; k < bins; ++k)
+            for (int part = 0; part < 2; ++part) {
+                const float l = value();
+                block[2 * k + part] = l;
+                block[kChannelStride + 2 * k + part] = c.right_gain * l + c.right_share * value();
+            }
+        const std::vector<float> before = block;
+        p.process_spectrum(block.data(), neutral());
+        ASSERT_EQ(0, std::memcmp(before.data(), block.data(), block.size() * sizeof(float)));
+
+        // The straightforward sums: each bin's magnitudes, its mid, and the
+        // terms in and out taken one bin after another.
+        const float tiny = 1e-23f;
+        float level_in = 0, side_in = 0, level_out = 0, side_out = 0;
+        float balance_in = 0, balance_out = 0, magnitude = 0;
+        for (int k = 0; k < bins; ++k) {
+            const float lr = before[2 * k], li = before[2 * k + 1];
+            const float rr = before[kChannelStride + 2 * k], ri = before[kChannelStride + 2 * k + 1];
+            const float aL = std::sqrt(lr * lr + li * li + tiny);
+            const float aR = std::sqrt(rr * rr + ri * ri + tiny);
+            const float mr = 0.5f * (lr + rr), mi = 0.5f * (li + ri);
+            const float aM = std::sqrt(mr * mr + mi * mi + tiny);
+            const float avg = 0.5f * (aL + aR);
+            const float q = (avg + tiny) / aM;
+            level_in += avg;
+            side_in += avg * (1.0f - 1.0f / q);
+            balance_in += std::fabs(aL - aR);
+            magnitude += aL + aR;
+            balance_out += std::fabs(aL - aR);
+            level_out += avg;
+            side_out += avg * (1.0f - 1.0f / q);
+        }
+        const float expected[4] = {level_in > 0.0f ? side_in / level_in : 0.0f,
+                                   level_out > 0.0f ? side_out / level_out : 0.0f,
+                                   magnitude > 0.0f ? balance_in / magnitude : 0.0f,
+                                   magnitude > 0.0f ? balance_out / magnitude : 0.0f};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(0, std::memcmp(&expected[i], &p.image_stats[static_cast<std::size_t>(i)],
+                                     sizeof(float)))
+                << i << ": " << expected[i] << " against " << p.image_stats[static_cast<std::size_t>(i)];
+    }
 }
 
 TEST_F(StereoPhaseTest, WidthScalesTheSideAsSet) {
