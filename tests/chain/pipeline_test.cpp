@@ -71,9 +71,14 @@ TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredec
         chain.prechain(1, nullptr);
         chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr);
     });
-    EXPECT_FALSE(second.finished_within(30));
+    // It walks up to the stereo image's section and waits there, behind the
+    // crashed block, however long the machine takes to get it that far.
+    for (int i = 0; i < 20000 && chain.progress[1].load() != pipeline_section::kLowpassBefore; ++i)
+        sleep_ms(1);
     EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore)
         << "waits to enter the stereo image's section behind the crashed block";
+    EXPECT_FALSE(second.finished_within(30));
+    EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore);
     chain.signal_stage(0, kPipelineFinished);
     EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
     EXPECT_TRUE(second.finished_within(2000));
