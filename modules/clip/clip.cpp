@@ -12,6 +12,7 @@
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "engine/window_set.h"
+#include "modules/clip/clip_kernels.h"
 #include "mpx/mpx_encoder.h"
 
 namespace vantrel {
@@ -516,8 +517,7 @@ void Clip::write_output(const ClipCall& call, int32_t channel_count) {
         if (bad_input_[static_cast<std::size_t>(c)])
             std::fill_n(y, n, 0.0f);
         else
-            for (int32_t i = 0; i < n; ++i)
-                y[i] = (x[i] > -kOutputGuard && x[i] < kOutputGuard) ? x[i] : 0.0f;
+            copy_within_guard(x, y, n, kOutputGuard);
         if (stats_enabled && c < 2) update_channel_statistics(c);
     }
 }
@@ -576,8 +576,7 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
         float* x = run_of(call.signal, c);
         ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
                          call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
-        for (int32_t i = 0; i < ch.fft_size; ++i)
-            if (!(x[i] > -4.0e8f && x[i] < 4.0e8f)) x[i] = 0.0f;
+        copy_within_guard(x, x, ch.fft_size, 4.0e8f);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/fft_resample.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_kernels.h"
 #include "modules/clip/spectral_bins.h"
 
 namespace vantrel {
@@ -73,7 +74,7 @@ void soft_step(float* x, float* excess, const float* e, float level, float pos, 
 void ClipChannel::hard_clip(float* x, const float* e, float level, bool dc_only) const {
     const int32_t n = fft_size;
     if (!dc_only) {
-        hard_clip_oversampled(x, e, level, p.positive_factor, p.negative_factor, n, 1);
+        hard_clip_to_envelope(x, e, level, p.positive_factor, p.negative_factor, n);
         return;
     }
     // A block that holds nothing but DC: its sum is brought onto the

@@ -7,6 +7,7 @@
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_kernels.h"
 #include "modules/clip/spectral_bins.h"
 
 namespace vantrel {
@@ -14,10 +15,6 @@ namespace vantrel {
 namespace {
 
 float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
-
-float magnitude(const float* s, int32_t k) {
-    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
-}
 
 void set_pair(float* c, int32_t k, float v) {
     c[2 * k] = v;
@@ -128,7 +125,7 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
     // The block spectrum of the input copy.
     forward_into(work, scratch, fft_order);
     float* X = magnitudes_.data();
-    for (int32_t k = 0; k <= B; ++k) X[k] = magnitude(scratch, k);
+    bin_magnitudes(scratch, X, B + 1);
     lower_distortion_allowance(X);
 
     // Factors.
@@ -402,8 +399,9 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
         float* c = table + static_cast<std::ptrdiff_t>(j) * row_floats;
         window_frame(scratch, clean_.data() + p0, b, v, p0 > 0, p0 < f - b, window);
         forward_in_place(scratch, order);
+        bin_magnitudes(scratch, T, half + 1);
         for (int32_t l = 0; l <= half; ++l) {
-            const float x = magnitude(scratch, l);
+            const float x = T[l];
             T[l] = p.final_limiter_call ? d * x + 1e-8f
                                         : ((W[l] - 1.0f) * d + 1.0f) * x * G[l] + 1e-8f;
         }
