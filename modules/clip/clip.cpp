@@ -481,12 +481,7 @@ void Clip::take_channel_input(const ClipCall& call, int32_t c, int32_t from) {
     const float* x = run_of(call.signal, from);
     std::copy_n(x, n, run_of(claimed_[kInput], c));
     std::copy_n(run_of(call.source, from), n, run_of(claimed_[kClean], c));
-    bad_input_[static_cast<std::size_t>(c)] = 0;
-    for (int32_t i = 0; i < n; ++i)
-        if (!std::isfinite(x[i])) {
-            bad_input_[static_cast<std::size_t>(c)] = 1;
-            break;
-        }
+    bad_input_[static_cast<std::size_t>(c)] = all_finite(x, n) ? 0 : 1;
 }
 
 // The channels: 1 and up on the chain's workers while the chain thread runs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #if defined(__x86_64__) || defined(__SSE2__)
 #include <immintrin.h>
 #define VANTREL_CLIP_VECTORS 1
@@ -146,6 +147,139 @@ void copy_within_guard(const float* x, float* y, int32_t n, float guard) {
     }
 #endif
     for (; i < n; ++i) y[i] = (x[i] > -guard && x[i] < guard) ? x[i] : 0.0f;
+}
+
+void clip_rest_and_bass(float* block, const float* bass, const float* e, float rest_level,
+                        float bass_level, int32_t n) {
+    int32_t s = 0;
+#if defined(VANTREL_CLIP_VECTORS)
+    const __m128 r4 = _mm_set1_ps(rest_level), b4 = _mm_set1_ps(bass_level),
+                 sign = _mm_set1_ps(-0.0f);
+    for (; s + 4 <= n; s += 4) {
+        const __m128 es = _mm_loadu_ps(e + s);
+        const __m128 b = _mm_loadu_ps(bass + s);
+        const __m128 r = _mm_sub_ps(_mm_loadu_ps(block + s), b);
+        const __m128 rest = _mm_mul_ps(r4, es), low = _mm_mul_ps(b4, es);
+        // std::max(-rest, std::min(rest, r)) + std::max(-low, std::min(low, b)).
+        const __m128 cr = _mm_max_ps(_mm_min_ps(r, rest), _mm_xor_ps(rest, sign));
+        const __m128 cb = _mm_max_ps(_mm_min_ps(b, low), _mm_xor_ps(low, sign));
+        _mm_storeu_ps(block + s, _mm_add_ps(cr, cb));
+    }
+#endif
+    for (; s < n; ++s) {
+        const float r = block[s] - bass[s];
+        const float rest = rest_level * e[s], low = bass_level * e[s];
+        block[s] = std::max(-rest, std::min(rest, r)) + std::max(-low, std::min(low, bass[s]));
+    }
+}
+
+void scale_bin_run(const float* in, float* out, int32_t from, int32_t to, float g) {
+    int32_t k = from;
+#if defined(VANTREL_CLIP_VECTORS)
+    const __m128 g4 = _mm_set1_ps(g);
+    for (; k + 2 <= to; k += 2)
+        _mm_storeu_ps(out + 2 * k, _mm_mul_ps(_mm_loadu_ps(in + 2 * k), g4));
+#endif
+    for (; k < to; ++k) {
+        out[2 * k] = in[2 * k] * g;
+        out[2 * k + 1] = in[2 * k + 1] * g;
+    }
+}
+
+bool all_finite(const float* x, int32_t n) {
+    int32_t i = 0;
+#if defined(VANTREL_CLIP_VECTORS)
+    // |x| < infinity fails for both infinities and NaN.
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)),
+                 inf = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    for (; i + 4 <= n; i += 4) {
+        const __m128 a = _mm_and_ps(_mm_loadu_ps(x + i), magnitude);
+        if (_mm_movemask_ps(_mm_cmplt_ps(a, inf)) != 0xf) return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (!std::isfinite(x[i])) return false;
+    return true;
+}
+
+void weighted_ceilings(float* c, const float* w, const float* x, const float* g, float q,
+                       int32_t from, int32_t to) {
+    int32_t k = from;
+#if defined(VANTREL_CLIP_VECTORS)
+    const __m128 q4 = _mm_set1_ps(q), one = _mm_set1_ps(1.0f), tiny = _mm_set1_ps(1e-8f);
+    for (; k + 4 <= to; k += 4) {
+        const __m128 weight =
+            _mm_add_ps(one, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(w + k), one), q4));
+        const __m128 v = _mm_add_ps(
+            _mm_mul_ps(_mm_mul_ps(weight, _mm_loadu_ps(x + k)), _mm_loadu_ps(g + k)), tiny);
+        _mm_storeu_ps(c + 2 * k, _mm_unpacklo_ps(v, v));
+        _mm_storeu_ps(c + 2 * k + 4, _mm_unpackhi_ps(v, v));
+    }
+#endif
+    for (; k < to; ++k) {
+        const float weight = 1.0f + (w[k] - 1.0f) * q;
+        c[2 * k] = c[2 * k + 1] = weight * x[k] * g[k] + 1e-8f;
+    }
+}
+
+void neighbour_ceilings(const float* m, float* row, int32_t bins) {
+    constexpr int32_t kMaxBins = 132;
+    if (bins < 4 || bins > kMaxBins) return;
+    float b[kMaxBins + 4];
+    float c[kMaxBins + 4];
+    // b: each bin against the one below it (std::max(m[k], m[k - 1])).
+    b[0] = std::max(0.0f, m[0] + 1e-8f);
+    int32_t k = 1;
+#if defined(VANTREL_CLIP_VECTORS)
+    const __m128 tiny = _mm_set1_ps(1e-8f);
+    for (; k + 4 <= bins; k += 4)
+        _mm_storeu_ps(b + k, _mm_add_ps(_mm_max_ps(_mm_loadu_ps(m + k - 1), _mm_loadu_ps(m + k)),
+                                        tiny));
+#endif
+    for (; k < bins; ++k) b[k] = std::max(m[k], m[k - 1]) + 1e-8f;
+    // c: each against the one above it (std::max(b[k], b[k + 1])).
+    k = 0;
+#if defined(VANTREL_CLIP_VECTORS)
+    for (; k + 4 <= bins - 1; k += 4)
+        _mm_storeu_ps(c + k, _mm_max_ps(_mm_loadu_ps(b + k + 1), _mm_loadu_ps(b + k)));
+#endif
+    for (; k < bins - 1; ++k) c[k] = std::max(b[k], b[k + 1]);
+    c[bins - 1] = b[bins - 1];
+    c[0] *= 2.0f;
+    c[1] *= 1.75f;
+    c[2] *= 1.5f;
+    c[3] *= 1.25f;
+    k = 0;
+#if defined(VANTREL_CLIP_VECTORS)
+    for (; k + 4 <= bins; k += 4) {
+        const __m128 v = _mm_loadu_ps(c + k);
+        _mm_storeu_ps(row + 2 * k, _mm_unpacklo_ps(v, v));
+        _mm_storeu_ps(row + 2 * k + 4, _mm_unpackhi_ps(v, v));
+    }
+#endif
+    for (; k < bins; ++k) row[2 * k] = row[2 * k + 1] = c[k];
+}
+
+void frame_bin_levels(float* t, const float* w, const float* g, float d, bool plain,
+                      int32_t bins) {
+    int32_t l = 0;
+#if defined(VANTREL_CLIP_VECTORS)
+    const __m128 d4 = _mm_set1_ps(d), one = _mm_set1_ps(1.0f), tiny = _mm_set1_ps(1e-8f);
+    if (plain)
+        for (; l + 4 <= bins; l += 4)
+            _mm_storeu_ps(t + l, _mm_add_ps(_mm_mul_ps(d4, _mm_loadu_ps(t + l)), tiny));
+    else
+        for (; l + 4 <= bins; l += 4) {
+            const __m128 a =
+                _mm_add_ps(_mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(w + l), one), d4), one);
+            const __m128 v = _mm_mul_ps(_mm_mul_ps(a, _mm_loadu_ps(t + l)), _mm_loadu_ps(g + l));
+            _mm_storeu_ps(t + l, _mm_add_ps(v, tiny));
+        }
+#endif
+    for (; l < bins; ++l) {
+        const float x = t[l];
+        t[l] = plain ? d * x + 1e-8f : ((w[l] - 1.0f) * d + 1.0f) * x * g[l] + 1e-8f;
+    }
 }
 
 }  // namespace vantrel

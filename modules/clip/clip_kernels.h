@@ -28,4 +28,32 @@ void hard_clip_to_envelope(float* x, const float* e, float level, float pos, flo
 // y[i] = x[i] where -guard < x[i] < guard, else 0 (NaN included); y may be x.
 void copy_within_guard(const float* x, float* y, int32_t n, float guard);
 
+// The final-limiter call's bass split clip: block[i] becomes the rest
+// (block[i] - bass[i]) held inside +-rest_level e[i] plus the bass held
+// inside +-bass_level e[i].
+void clip_rest_and_bass(float* block, const float* bass, const float* e, float rest_level,
+                        float bass_level, int32_t n);
+
+// out[2k], out[2k + 1] = g times the same floats of `in`, for bins [from, to).
+void scale_bin_run(const float* in, float* out, int32_t from, int32_t to, float g);
+
+// True when none of x[0 .. n) is infinite or NaN.
+bool all_finite(const float* x, int32_t n);
+
+// The block ceilings at one reach q of the band weights: for bins
+// [from, to), c[2k] = c[2k + 1] = (1 + (w[k] - 1) q) x[k] g[k] + 1e-8.
+void weighted_ceilings(float* c, const float* w, const float* x, const float* g, float q,
+                       int32_t from, int32_t to);
+
+// The two-pass frame ceilings of the spectral clip against a reference from
+// the frame's bin magnitudes m[0 .. bins): each the largest of the bin and its
+// two neighbours (plus 1e-8), the four lowest raised by 2, 1.75, 1.5 and
+// 1.25, written as pairs into `row` (bins >= 4).
+void neighbour_ceilings(const float* m, float* row, int32_t bins);
+
+// A frame's bin levels from its magnitudes t[0 .. bins), in place: plain,
+// d t + 1e-8; weighted, ((w - 1) d + 1) t g + 1e-8.
+void frame_bin_levels(float* t, const float* w, const float* g, float d, bool plain,
+                      int32_t bins);
+
 }  // namespace vantrel

@@ -353,6 +353,13 @@ void ClipChannel::block_ceilings(const float* X, float sparkle, float highs_shar
     const float pw_base = f <= 2048 ? 0.0001f : 0.005f;
     float R = 0.0f, previous = 0.0f;
     for (int32_t k = 0; k <= B; ++k) {
+        if (!bass_shape && d <= step_1k) {
+            // From here on d stays at or below 0, so the weights' reach is
+            // the same for every bin: the rest several bins at a time.
+            weighted_ceilings(C, W, X, G, highs_share * (0.0f + (1.0f - 0.0f) * sparkle), k,
+                              B + 1);
+            break;
+        }
         d -= step_1k;
         const float ck = clamp01(d);
         const float q = highs_share * (ck + (1.0f - ck) * sparkle);
@@ -400,11 +407,7 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
         window_frame(scratch, clean_.data() + p0, b, v, p0 > 0, p0 < f - b, window);
         forward_in_place(scratch, order);
         bin_magnitudes(scratch, T, half + 1);
-        for (int32_t l = 0; l <= half; ++l) {
-            const float x = T[l];
-            T[l] = p.final_limiter_call ? d * x + 1e-8f
-                                        : ((W[l] - 1.0f) * d + 1.0f) * x * G[l] + 1e-8f;
-        }
+        frame_bin_levels(T, W, G, d, p.final_limiter_call != 0, half + 1);
         // Upward spread, the top bin cleared, then the downward spread.
         float floor = 0.0f;
         for (int32_t l = 0; l <= half; ++l) {

@@ -34,19 +34,7 @@ void ClipChannel::compute_frame_ceilings(float* scratch, const float* reference,
         }
         // Each ceiling the largest magnitude of the bin and its two
         // neighbours, raised at the four lowest bins.
-        float m_prev = c[0];
-        c[0] = std::max(0.0f, c[0] + 1e-8f);
-        for (int32_t k = 1; k <= 128; ++k) {
-            const float m = c[k];
-            c[k] = std::max(m, m_prev) + 1e-8f;
-            m_prev = m;
-        }
-        for (int32_t k = 0; k < 128; ++k) c[k] = std::max(c[k], c[k + 1]);
-        c[0] *= 2.0f;
-        c[1] *= 1.75f;
-        c[2] *= 1.5f;
-        c[3] *= 1.25f;
-        for (int32_t k = 0; k <= 128; ++k) row[2 * k] = row[2 * k + 1] = c[k];
+        neighbour_ceilings(c, row, 129);
     }
 }
 

@@ -13,7 +13,11 @@
 #include <random>
 #include <vector>
 
+#include "engine/fft_resample.h"
+#include "engine/fft_specs.h"
+#include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_kernels.h"
+#include "modules/clip/spectral_bins.h"
 
 namespace vantrel::testing {
 namespace {
@@ -226,6 +230,166 @@ TEST(ClipKernels, CopyWithinGuardZeroesWhatIsOutsideIt) {
         EXPECT_EQ(first_difference(y, plain), -1);
         copy_within_guard(x.data(), x.data(), n, g);  // in place
         EXPECT_EQ(first_difference(x, plain), -1);
+    }
+}
+
+TEST(ClipKernels, ClipRestAndBassGivesThePlainLoopsFloats) {
+    uint32_t seed = 500;
+    for (int32_t n : {1, 3, 4, 6, 257, 4096}) {
+        SCOPED_TRACE(::testing::Message() << "n " << n);
+        const std::size_t m = static_cast<std::size_t>(n);
+        std::vector<float> block = generated(m, 30000.0f, seed++);
+        const std::vector<float> bass = generated(m, 25000.0f, seed++);
+        std::vector<float> e = generated(m, 1.0f, seed++);
+        for (float& v : e) v = std::min(1.0f, std::fabs(v));
+        if (n > 3) block[3] = kNan;
+        std::vector<float> plain = block;
+        for (std::size_t s = 0; s < m; ++s) {
+            const float r = plain[s] - bass[s];
+            const float rest = 30000.0f * e[s], low = 24000.0f * e[s];
+            plain[s] = std::max(-rest, std::min(rest, r)) + std::max(-low, std::min(low, bass[s]));
+        }
+        clip_rest_and_bass(block.data(), bass.data(), e.data(), 30000.0f, 24000.0f, n);
+        EXPECT_EQ(first_difference(block, plain), -1);
+    }
+}
+
+TEST(ClipKernels, WeightedCeilingsGiveThePlainLoopsFloats) {
+    struct Case {
+        int32_t from, to;
+        float q;
+    };
+    const Case cases[] = {{0, 1, 0.5f}, {0, 4, 1.0f},   {3, 10, 0.25f},
+                          {187, 2049, 0.7f}, {5, 5, 1.0f}, {0, 2049, -0.0f}};
+    uint32_t seed = 800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << ".." << c.to << " q " << c.q);
+        const std::size_t bins = 2049;
+        std::vector<float> w = generated(bins, 2.0f, seed++), x = generated(bins, 1e4f, seed++),
+                           g = generated(bins, 1.0f, seed++);
+        for (std::size_t k = 0; k < bins; ++k) x[k] = std::fabs(x[k]);
+        std::vector<float> out(2 * bins, -5.0f), plain(2 * bins, -5.0f);
+        for (int32_t k = c.from; k < c.to; ++k) {
+            const float weight = 1.0f + (w[k] - 1.0f) * c.q;
+            plain[2 * k] = plain[2 * k + 1] = weight * x[k] * g[k] + 1e-8f;
+        }
+        weighted_ceilings(out.data(), w.data(), x.data(), g.data(), c.q, c.from, c.to);
+        EXPECT_EQ(first_difference(out, plain), -1);
+    }
+}
+
+TEST(ClipKernels, NeighbourCeilingsGiveThePlainLoopsFloats) {
+    uint32_t seed = 900;
+    for (int32_t bins : {4, 5, 8, 9, 129, 132}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(::testing::Message() << "bins " << bins << " variant " << variant);
+            std::vector<float> m = generated(static_cast<std::size_t>(bins), 1e3f, seed++);
+            for (float& v : m) v = std::fabs(v);
+            if (variant == 1) std::fill(m.begin(), m.end(), 0.0f);  // ties everywhere
+            if (variant == 2) m[static_cast<std::size_t>(bins) / 2] = kNan;
+            std::vector<float> c = m;
+            float m_prev = c[0];
+            c[0] = std::max(0.0f, c[0] + 1e-8f);
+            for (int32_t k = 1; k < bins; ++k) {
+                const float v = c[k];
+                c[k] = std::max(v, m_prev) + 1e-8f;
+                m_prev = v;
+            }
+            for (int32_t k = 0; k + 1 < bins; ++k) c[k] = std::max(c[k], c[k + 1]);
+            c[0] *= 2.0f;
+            c[1] *= 1.75f;
+            c[2] *= 1.5f;
+            c[3] *= 1.25f;
+            std::vector<float> plain(2 * static_cast<std::size_t>(bins) + 2, -1.0f);
+            for (int32_t k = 0; k < bins; ++k) plain[2 * k] = plain[2 * k + 1] = c[k];
+            std::vector<float> row(plain.size(), -1.0f);
+            neighbour_ceilings(m.data(), row.data(), bins);
+            EXPECT_EQ(first_difference(row, plain), -1);
+        }
+    }
+}
+
+TEST(ClipKernels, FrameBinLevelsGiveThePlainLoopsFloats) {
+    uint32_t seed = 1000;
+    for (int32_t bins : {1, 4, 7, 129, 513}) {
+        for (bool plain_form : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "bins " << bins << " plain " << plain_form);
+            const std::size_t m = static_cast<std::size_t>(bins);
+            std::vector<float> t = generated(m, 1e3f, seed++);
+            const std::vector<float> w = generated(m, 2.0f, seed++), g = generated(m, 1.0f, seed++);
+            const float d = 0.37f;
+            std::vector<float> plain = t;
+            for (std::size_t l = 0; l < m; ++l) {
+                const float x = plain[l];
+                plain[l] = plain_form ? d * x + 1e-8f : ((w[l] - 1.0f) * d + 1.0f) * x * g[l] + 1e-8f;
+            }
+            frame_bin_levels(t.data(), w.data(), g.data(), d, plain_form, bins);
+            EXPECT_EQ(first_difference(t, plain), -1);
+        }
+    }
+}
+
+TEST(ClipKernels, AllFiniteFindsAnyInfinityOrNan) {
+    for (int32_t n : {1, 4, 5, 4096}) {
+        for (float bad : {kInf, -kInf, kNan}) {
+            for (int32_t at : {0, n / 2, n - 1}) {
+                std::vector<float> x = generated(static_cast<std::size_t>(n), 1e30f, 600);
+                EXPECT_TRUE(all_finite(x.data(), n)) << n;
+                x[static_cast<std::size_t>(at)] = bad;
+                EXPECT_FALSE(all_finite(x.data(), n)) << n << " at " << at;
+            }
+        }
+    }
+    EXPECT_TRUE(all_finite(nullptr, 0));
+}
+
+// The band filter of the clipper's splits: every bin times the gain of its
+// place (0 below f1, rising to f2, 1 to f3, falling to f4, 0 above), then
+// back to the block; the same floats as the per-bin form, for bands in order,
+// out of order and reaching the top bin.
+TEST(ClipKernels, BandToBlockGivesThePerBinFormsFloats) {
+    init_fft_specs();
+    struct Case {
+        int32_t order;
+        float f1, f2, f3, f4;
+    };
+    const Case cases[] = {
+        {12, 0.0f, 0.0f, 125.0f, 300.0f},   {12, 5000.0f, 6000.0f, -1.0f, -1.0f},
+        {11, 500.0f, 800.0f, 5000.0f, 6000.0f}, {10, 300.0f, 100.0f, 5000.0f, 6000.0f},
+        {12, 1000.0f, 2000.0f, 1500.0f, 1800.0f}, {9, 0.0f, 50.0f, 40.0f, 30.0f},
+        {12, 3000.0f, 3000.0f, 3000.0f, 3000.0f}, {8, 0.0f, 0.0f, -1.0f, -1.0f},
+    };
+    uint32_t seed = 700;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "order " << c.order << " " << c.f1 << " " << c.f2
+                                          << " " << c.f3 << " " << c.f4);
+        ClipChannel ch;
+        ch.set_block_order(c.order);
+        ch.rate = 44100.0f;
+        const int32_t n = 1 << c.order;
+        const std::vector<float> spectrum = generated(static_cast<std::size_t>(n) + 2, 1e4f, seed++);
+        std::vector<float> out(static_cast<std::size_t>(n) + 8, 0.0f);
+        ch.band_to_block(spectrum.data(), out.data(), c.f1, c.f2, c.f3, c.f4);
+        const int32_t k1 = bin_of_frequency(c.f1, n, 44100.0f), k2 = bin_of_frequency(c.f2, n, 44100.0f);
+        const int32_t k3 = bin_of_frequency(c.f3, n, 44100.0f), k4 = bin_of_frequency(c.f4, n, 44100.0f);
+        std::vector<float> plain(out.size(), 0.0f);
+        for (int32_t k = 0; k <= n / 2; ++k) {
+            float g;
+            if (k < k1)
+                g = 0.0f;
+            else if (k < k2)
+                g = static_cast<float>(k - k1) / static_cast<float>(k2 - k1 + 1);
+            else if (k < k3)
+                g = 1.0f;
+            else if (k < k4)
+                g = 1.0f - static_cast<float>(k - k3) / static_cast<float>(k4 - k3 + 1);
+            else
+                g = 0.0f;
+            plain[2 * k] = spectrum[2 * k] * g;
+            plain[2 * k + 1] = spectrum[2 * k + 1] * g;
+        }
+        inverse_in_place(plain.data(), c.order);
+        EXPECT_EQ(first_difference(out, plain), -1);
     }
 }
 
