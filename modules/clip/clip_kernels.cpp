@@ -13,10 +13,9 @@ namespace vantrel {
 namespace {
 
 #if defined(VANTREL_CLIP_VECTORS)
-bool has_avx() {
-    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-    return avx;
-}
+// Looked up once when the program starts, not at every frame.
+const bool kHasAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+bool has_avx() { return kHasAvx; }
 
 // Four bins per step: the pair sums of the squares give each float of a bin
 // its bin's squared magnitude (Re^2 + Im^2 in either lane: the sum is the
@@ -279,6 +278,59 @@ void frame_bin_levels(float* t, const float* w, const float* g, float d, bool pl
     for (; l < bins; ++l) {
         const float x = t[l];
         t[l] = plain ? d * x + 1e-8f : ((w[l] - 1.0f) * d + 1.0f) * x * g[l] + 1e-8f;
+    }
+}
+
+void spread_frame_ceilings(const float* const* t, float* const* rows, int32_t frames,
+                           int32_t half, int32_t s, float h0, float inv_b) {
+    int32_t first = 0;
+#if defined(VANTREL_CLIP_VECTORS)
+    // Each spread is a chain from bin to bin; four frames' chains run in the
+    // four lanes (std::max(t, floor) and std::min(c, m) in std's operand
+    // order).
+    if (frames == 4) {
+        auto lanes = [&](int32_t l) {
+            return _mm_setr_ps(t[0][l], t[1][l], t[2][l], t[3][l]);
+        };
+        auto store = [&](int32_t l, __m128 v) {
+            alignas(16) float out[4];
+            _mm_store_ps(out, v);
+            for (int32_t q = 0; q < 4; ++q) rows[q][2 * l] = rows[q][2 * l + 1] = out[q];
+        };
+        __m128 floor = _mm_setzero_ps();
+        for (int32_t l = 0; l <= half; ++l) {
+            const __m128 cl = _mm_max_ps(floor, lanes(l));
+            store(l, cl);
+            floor = _mm_mul_ps(_mm_set1_ps(h0 * (static_cast<float>(l) * inv_b)), cl);
+        }
+        for (int32_t q = 0; q < 4; ++q) rows[q][2 * half] = rows[q][2 * half + 1] = 0.0f;
+        floor = _mm_mul_ps(_mm_set1_ps(h0 * (static_cast<float>(half + 1) * inv_b)), lanes(s));
+        for (int32_t l = s - 1; l >= 0; --l) {
+            const __m128 m = _mm_max_ps(floor, lanes(l));
+            const __m128 c = _mm_setr_ps(rows[0][2 * l], rows[1][2 * l], rows[2][2 * l],
+                                         rows[3][2 * l]);
+            store(l, _mm_min_ps(m, c));
+            floor = _mm_mul_ps(_mm_set1_ps(h0 * (static_cast<float>(l) * inv_b)), m);
+        }
+        first = 4;
+    }
+#endif
+    for (int32_t q = first; q < frames; ++q) {
+        const float* T = t[q];
+        float* c = rows[q];
+        float floor = 0.0f;
+        for (int32_t l = 0; l <= half; ++l) {
+            const float cl = std::max(T[l], floor);
+            c[2 * l] = c[2 * l + 1] = cl;
+            floor = h0 * (static_cast<float>(l) * inv_b) * cl;
+        }
+        c[2 * half] = c[2 * half + 1] = 0.0f;
+        floor = h0 * (static_cast<float>(half + 1) * inv_b) * T[s];
+        for (int32_t l = s - 1; l >= 0; --l) {
+            const float m = std::max(T[l], floor);
+            c[2 * l] = c[2 * l + 1] = std::min(c[2 * l], m);
+            floor = h0 * (static_cast<float>(l) * inv_b) * m;
+        }
     }
 }
 

@@ -56,4 +56,11 @@ void neighbour_ceilings(const float* m, float* row, int32_t bins);
 void frame_bin_levels(float* t, const float* w, const float* g, float d, bool plain,
                       int32_t bins);
 
+// The spread of up to four frames' ceilings, side by side: for each frame
+// the upward spread of its levels t[0 .. half] into its row (pairs), the top
+// bin cleared, then the downward spread from bin s (each bin at least the
+// bin above it times h0 l / b, with l / b = l x inv_b).
+void spread_frame_ceilings(const float* const* t, float* const* rows, int32_t frames,
+                           int32_t half, int32_t s, float h0, float inv_b);
+
 }  // namespace vantrel

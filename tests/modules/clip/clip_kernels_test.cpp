@@ -329,6 +329,55 @@ TEST(ClipKernels, FrameBinLevelsGiveThePlainLoopsFloats) {
     }
 }
 
+// Four frames spread side by side give each frame's floats of the spread of
+// that frame alone (and a group of fewer frames the same).
+TEST(ClipKernels, SpreadFrameCeilingsSideBySideGiveEachFramesFloats) {
+    struct Case {
+        int32_t half, s;
+        float h0;
+        int32_t frames;
+    };
+    const Case cases[] = {{128, 128, 0.5f, 4}, {128, 100, 1.0f, 4}, {512, 512, 0.25f, 4},
+                          {128, 0, 0.7f, 4},   {128, 128, 0.0f, 4}, {128, 128, 0.5f, 3},
+                          {4, 2, 2.0f, 4},     {512, 300, 0.9f, 1}};
+    uint32_t seed = 1100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "half " << c.half << " s " << c.s << " h0 " << c.h0
+                                          << " frames " << c.frames);
+        const float inv_b = 1.0f / static_cast<float>(2 * c.half);
+        const std::size_t bins = static_cast<std::size_t>(c.half) + 1;
+        std::vector<std::vector<float>> t(4), rows(4), plain(4);
+        for (int32_t q = 0; q < 4; ++q) {
+            t[q] = generated(bins, 1e3f, seed++);
+            for (float& v : t[q]) v = std::fabs(v);
+            rows[q].assign(2 * bins + 4, -3.0f);
+            plain[q] = rows[q];
+        }
+        t[1][bins / 3] = kNan;
+        for (int32_t q = 0; q < c.frames; ++q) {
+            const std::vector<float>& T = t[q];
+            std::vector<float>& row = plain[q];
+            float floor = 0.0f;
+            for (int32_t l = 0; l <= c.half; ++l) {
+                const float cl = std::max(T[l], floor);
+                row[2 * l] = row[2 * l + 1] = cl;
+                floor = c.h0 * (static_cast<float>(l) * inv_b) * cl;
+            }
+            row[2 * c.half] = row[2 * c.half + 1] = 0.0f;
+            floor = c.h0 * (static_cast<float>(c.half + 1) * inv_b) * T[c.s];
+            for (int32_t l = c.s - 1; l >= 0; --l) {
+                const float m = std::max(T[l], floor);
+                row[2 * l] = row[2 * l + 1] = std::min(row[2 * l], m);
+                floor = c.h0 * (static_cast<float>(l) * inv_b) * m;
+            }
+        }
+        const float* levels[4] = {t[0].data(), t[1].data(), t[2].data(), t[3].data()};
+        float* out[4] = {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()};
+        spread_frame_ceilings(levels, out, c.frames, c.half, c.s, c.h0, inv_b);
+        for (int32_t q = 0; q < 4; ++q) EXPECT_EQ(first_difference(rows[q], plain[q]), -1) << q;
+    }
+}
+
 TEST(ClipKernels, AllFiniteFindsAnyInfinityOrNan) {
     for (int32_t n : {1, 4, 5, 4096}) {
         for (float bad : {kInf, -kInf, kNan}) {
