@@ -105,6 +105,30 @@ void overlap_add_windowed(const float* frame, float* out, int32_t n, int32_t ov,
         return;
     }
     const int32_t head = std::min(ov, n);
+    // Frame and output apart: four samples at a time with the same product,
+    // sum or copy per sample.
+    const bool apart = frame + n <= out || out + n <= frame;
+    if (apart) {
+        auto run = [&](int32_t from, int32_t to, bool windowed, bool add) {
+            int32_t i = from;
+#if defined(__SSE2__)
+            for (; i + 4 <= to; i += 4) {
+                __m128 v = _mm_loadu_ps(frame + i);
+                if (windowed) v = _mm_mul_ps(v, _mm_loadu_ps(win + i));
+                if (add) v = _mm_add_ps(_mm_loadu_ps(out + i), v);
+                _mm_storeu_ps(out + i, v);
+            }
+#endif
+            for (; i < to; ++i) {
+                const float v = windowed ? frame[i] * win[i] : frame[i];
+                out[i] = add ? out[i] + v : v;
+            }
+        };
+        run(0, head, not_first, not_first);
+        run(ov, n - ov, false, false);
+        run(std::max(n - ov, 0), n, not_last, false);
+        return;
+    }
     for (int32_t i = 0; i < head; ++i) {
         if (not_first)
             out[i] += frame[i] * win[i];

@@ -12,6 +12,7 @@
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "engine/window_set.h"
+#include "modules/clip/clip_kernels.h"
 #include "mpx/mpx_encoder.h"
 
 namespace vantrel {
@@ -480,12 +481,7 @@ void Clip::take_channel_input(const ClipCall& call, int32_t c, int32_t from) {
     const float* x = run_of(call.signal, from);
     std::copy_n(x, n, run_of(claimed_[kInput], c));
     std::copy_n(run_of(call.source, from), n, run_of(claimed_[kClean], c));
-    bad_input_[static_cast<std::size_t>(c)] = 0;
-    for (int32_t i = 0; i < n; ++i)
-        if (!std::isfinite(x[i])) {
-            bad_input_[static_cast<std::size_t>(c)] = 1;
-            break;
-        }
+    bad_input_[static_cast<std::size_t>(c)] = all_finite(x, n) ? 0 : 1;
 }
 
 // The channels: 1 and up on the chain's workers while the chain thread runs
@@ -516,8 +512,7 @@ void Clip::write_output(const ClipCall& call, int32_t channel_count) {
         if (bad_input_[static_cast<std::size_t>(c)])
             std::fill_n(y, n, 0.0f);
         else
-            for (int32_t i = 0; i < n; ++i)
-                y[i] = (x[i] > -kOutputGuard && x[i] < kOutputGuard) ? x[i] : 0.0f;
+            copy_within_guard(x, y, n, kOutputGuard);
         if (stats_enabled && c < 2) update_channel_statistics(c);
     }
 }
@@ -576,8 +571,7 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
         float* x = run_of(call.signal, c);
         ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
                          call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
-        for (int32_t i = 0; i < ch.fft_size; ++i)
-            if (!(x[i] > -4.0e8f && x[i] < 4.0e8f)) x[i] = 0.0f;
+        copy_within_guard(x, x, ch.fft_size, 4.0e8f);
     }
 }
 

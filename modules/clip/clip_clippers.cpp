@@ -8,6 +8,7 @@
 
 #include "engine/fft_resample.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_kernels.h"
 #include "modules/clip/spectral_bins.h"
 
 namespace vantrel {
@@ -73,7 +74,7 @@ void soft_step(float* x, float* excess, const float* e, float level, float pos, 
 void ClipChannel::hard_clip(float* x, const float* e, float level, bool dc_only) const {
     const int32_t n = fft_size;
     if (!dc_only) {
-        hard_clip_oversampled(x, e, level, p.positive_factor, p.negative_factor, n, 1);
+        hard_clip_to_envelope(x, e, level, p.positive_factor, p.negative_factor, n);
         return;
     }
     // A block that holds nothing but DC: its sum is brought onto the
@@ -150,22 +151,28 @@ void ClipChannel::band_to_block(const float* spectrum, float* output, float f1, 
     const int32_t half = n / 2;
     const int32_t k1 = bin_of_frequency(f1, n, rate), k2 = bin_of_frequency(f2, n, rate);
     const int32_t k3 = bin_of_frequency(f3, n, rate), k4 = bin_of_frequency(f4, n, rate);
-    for (int32_t k = 0; k <= half; ++k) {
-        float g;
-        if (k < k1) {
-            g = 0.0f;
-        } else if (k < k2) {
-            g = static_cast<float>(k - k1) / static_cast<float>(k2 - k1 + 1);
-        } else if (k < k3) {
-            g = 1.0f;
-        } else if (k < k4) {
-            g = 1.0f - static_cast<float>(k - k3) / static_cast<float>(k4 - k3 + 1);
-        } else {
-            g = 0.0f;
-        }
+    // Each bin takes the gain of the first of k < k1, k < k2, k < k3, k < k4
+    // that holds (0, the rise, 1, the fall) or else 0: the runs of those
+    // bins end at the running maxima of the four. The runs of equal gain go
+    // several bins at a time, the rise and the fall bin by bin; every bin is
+    // still multiplied by its gain.
+    const int32_t top = half + 1;
+    const int32_t t2 = std::max(k1, k2), t3 = std::max(t2, k3), t4 = std::max(t3, k4);
+    const int32_t e1 = std::clamp(k1, 0, top), e2 = std::clamp(t2, 0, top);
+    const int32_t e3 = std::clamp(t3, 0, top), e4 = std::clamp(t4, 0, top);
+    scale_bin_run(spectrum, output, 0, e1, 0.0f);
+    for (int32_t k = e1; k < e2; ++k) {
+        const float g = static_cast<float>(k - k1) / static_cast<float>(k2 - k1 + 1);
         output[2 * k] = spectrum[2 * k] * g;
         output[2 * k + 1] = spectrum[2 * k + 1] * g;
     }
+    scale_bin_run(spectrum, output, e2, e3, 1.0f);
+    for (int32_t k = e3; k < e4; ++k) {
+        const float g = 1.0f - static_cast<float>(k - k3) / static_cast<float>(k4 - k3 + 1);
+        output[2 * k] = spectrum[2 * k] * g;
+        output[2 * k + 1] = spectrum[2 * k + 1] * g;
+    }
+    scale_bin_run(spectrum, output, e4, top, 0.0f);
     inverse_in_place(output, fft_order);
 }
 
@@ -174,12 +181,7 @@ void ClipChannel::split_clip_bass(float* scratch, float* block) {
     forward_into(block, scratch, fft_order);
     float* b = full_band_.data();
     band_to_block(scratch, b, 0.0f, 0.0f, 125.0f, 300.0f);
-    const float* e = envelope;
-    for (int32_t s = 0; s < n; ++s) {
-        const float r = block[s] - b[s];
-        const float rest = 30000.0f * e[s], bass = 24000.0f * e[s];
-        block[s] = std::max(-rest, std::min(rest, r)) + std::max(-bass, std::min(bass, b[s]));
-    }
+    clip_rest_and_bass(block, b, envelope, 30000.0f, 24000.0f, n);
 }
 
 void ClipChannel::clamp_to_segment_levels(float* block) const {

@@ -7,6 +7,7 @@
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_kernels.h"
 #include "modules/clip/spectral_bins.h"
 
 namespace vantrel {
@@ -14,10 +15,6 @@ namespace vantrel {
 namespace {
 
 float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
-
-float magnitude(const float* s, int32_t k) {
-    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
-}
 
 void set_pair(float* c, int32_t k, float v) {
     c[2 * k] = v;
@@ -128,7 +125,7 @@ ClipMeasure ClipChannel::clip_measure_block(float* scratch, const float* input,
     // The block spectrum of the input copy.
     forward_into(work, scratch, fft_order);
     float* X = magnitudes_.data();
-    for (int32_t k = 0; k <= B; ++k) X[k] = magnitude(scratch, k);
+    bin_magnitudes(scratch, X, B + 1);
     lower_distortion_allowance(X);
 
     // Factors.
@@ -356,6 +353,13 @@ void ClipChannel::block_ceilings(const float* X, float sparkle, float highs_shar
     const float pw_base = f <= 2048 ? 0.0001f : 0.005f;
     float R = 0.0f, previous = 0.0f;
     for (int32_t k = 0; k <= B; ++k) {
+        if (!bass_shape && d <= step_1k) {
+            // From here on d stays at or below 0, so the weights' reach is
+            // the same for every bin: the rest several bins at a time.
+            weighted_ceilings(C, W, X, G, highs_share * (0.0f + (1.0f - 0.0f) * sparkle), k,
+                              B + 1);
+            break;
+        }
         d -= step_1k;
         const float ck = clamp01(d);
         const float q = highs_share * (ck + (1.0f - ck) * sparkle);
@@ -396,37 +400,37 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
     if (f < b) return;
     const int32_t half = b / 2;
     const int32_t hop = b - v;
-    float* T = frame_magnitudes_.data();
+    if (hop <= 0) return;
     const float inv_b = 1.0f / static_cast<float>(b);
-    for (int32_t p0 = 0, j = 0; p0 <= f - b; p0 += hop, ++j) {
-        float* c = table + static_cast<std::ptrdiff_t>(j) * row_floats;
-        window_frame(scratch, clean_.data() + p0, b, v, p0 > 0, p0 < f - b, window);
-        forward_in_place(scratch, order);
-        for (int32_t l = 0; l <= half; ++l) {
-            const float x = magnitude(scratch, l);
-            T[l] = p.final_limiter_call ? d * x + 1e-8f
-                                        : ((W[l] - 1.0f) * d + 1.0f) * x * G[l] + 1e-8f;
+    int32_t s = half;
+    if (p.bandwidth_limit_on)
+        s = trunc_limited(
+            std::min(static_cast<float>(half),
+                     static_cast<float>(b) * static_cast<float>(p.bandwidth_limit) / rate),
+            half);
+    // Frames four at a time: their levels, then their spreads side by side,
+    // then each frame's bass shape and airy highs.
+    constexpr int32_t kGroup = 4;
+    float frame_levels[kGroup][516];  // half + 1 <= 513 bins
+    const int32_t frame_count = (f - b) / hop + 1;
+    for (int32_t j0 = 0; j0 < frame_count; j0 += kGroup) {
+        const int32_t group = std::min(kGroup, frame_count - j0);
+        std::array<float*, kGroup> rows{};
+        std::array<const float*, kGroup> levels{};
+        for (int32_t q = 0; q < group; ++q) {
+            const int32_t j = j0 + q, p0 = j * hop;
+            float* T = frame_levels[q];
+            window_frame(scratch, clean_.data() + p0, b, v, p0 > 0, p0 < f - b, window);
+            forward_in_place(scratch, order);
+            bin_magnitudes(scratch, T, half + 1);
+            frame_bin_levels(T, W, G, d, p.final_limiter_call != 0, half + 1);
+            rows[static_cast<std::size_t>(q)] = table + static_cast<std::ptrdiff_t>(j) * row_floats;
+            levels[static_cast<std::size_t>(q)] = T;
         }
         // Upward spread, the top bin cleared, then the downward spread.
-        float floor = 0.0f;
-        for (int32_t l = 0; l <= half; ++l) {
-            const float cl = std::max(T[l], floor);
-            set_pair(c, l, cl);
-            floor = h0 * (static_cast<float>(l) * inv_b) * cl;
-        }
-        set_pair(c, half, 0.0f);
-        int32_t s = half;
-        if (p.bandwidth_limit_on)
-            s = trunc_limited(
-                std::min(static_cast<float>(half),
-                         static_cast<float>(b) * static_cast<float>(p.bandwidth_limit) / rate),
-                half);
-        floor = h0 * (static_cast<float>(half + 1) * inv_b) * T[s];
-        for (int32_t l = s - 1; l >= 0; --l) {
-            const float m = std::max(T[l], floor);
-            set_pair(c, l, std::min(c[2 * l], m));
-            floor = h0 * (static_cast<float>(l) * inv_b) * m;
-        }
+        spread_frame_ceilings(levels.data(), rows.data(), group, half, s, h0, inv_b);
+        for (int32_t q = 0; q < group; ++q) {
+        float* c = rows[static_cast<std::size_t>(q)];
         // Bass shape: strong bass lets its odd harmonics keep more.
         if (bass_shape && w.filtered_maxima != nullptr) {
             float* Hm = w.filtered_maxima;
@@ -460,6 +464,7 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
             lift_airy_highs(b / 64, half, 0.05f, 8, c, h0);
         else
             lift_airy_highs(b / 32, half, 0.1f, 2, c, h0);
+        }
     }
 }
 

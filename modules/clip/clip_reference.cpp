@@ -7,6 +7,7 @@
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_kernels.h"
 
 namespace vantrel {
 
@@ -14,18 +15,6 @@ namespace {
 
 constexpr int32_t kFrame = 256;
 constexpr int32_t kHop = 128;
-
-// Every bin of an n-point spectrum held at k times the magnitude of the
-// same bin of the reference; a zero bin stays zero.
-void clamp_bins_to_reference(float* s, const float* ref, int32_t n, float k) {
-    for (int32_t b = 0; b <= n / 2; ++b) {
-        const float m = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]);
-        const float r = std::sqrt(ref[2 * b] * ref[2 * b] + ref[2 * b + 1] * ref[2 * b + 1]);
-        const float g = std::min(1.0f, k * r / std::max(m, 1e-30f));
-        s[2 * b] *= g;
-        s[2 * b + 1] *= g;
-    }
-}
 
 }  // namespace
 
@@ -38,30 +27,14 @@ void ClipChannel::compute_frame_ceilings(float* scratch, const float* reference,
                      sqrt_window_.data());
         forward_in_place(scratch, 8);
         float* row = reference_ceilings_.data() + static_cast<std::ptrdiff_t>(f) * kShortRowFloats;
-        for (int32_t k = 0; k <= 128; ++k) {
-            const float m = std::sqrt(scratch[2 * k] * scratch[2 * k] +
-                                      scratch[2 * k + 1] * scratch[2 * k + 1]);
-            c[k] = m;
-        }
+        bin_magnitudes(scratch, c, 129);
         if (!two_pass) {
             for (int32_t k = 0; k <= 128; ++k) row[2 * k] = row[2 * k + 1] = c[k] + 1e-8f;
             continue;
         }
         // Each ceiling the largest magnitude of the bin and its two
         // neighbours, raised at the four lowest bins.
-        float m_prev = c[0];
-        c[0] = std::max(0.0f, c[0] + 1e-8f);
-        for (int32_t k = 1; k <= 128; ++k) {
-            const float m = c[k];
-            c[k] = std::max(m, m_prev) + 1e-8f;
-            m_prev = m;
-        }
-        for (int32_t k = 0; k < 128; ++k) c[k] = std::max(c[k], c[k + 1]);
-        c[0] *= 2.0f;
-        c[1] *= 1.75f;
-        c[2] *= 1.5f;
-        c[3] *= 1.25f;
-        for (int32_t k = 0; k <= 128; ++k) row[2 * k] = row[2 * k + 1] = c[k];
+        neighbour_ceilings(c, row, 129);
     }
 }
 
@@ -99,7 +72,7 @@ void ClipChannel::spectral_clip(float* scratch, bool single_pass, float block_fa
     float* ref = reference_spectrum_.data();
     forward_into(reference, ref, fft_order);
     forward_in_place(acc, fft_order);
-    clamp_bins_to_reference(acc, ref, n, block_factor);
+    hold_bins_to_reference(acc, ref, n, block_factor);
     inverse_in_place(acc, fft_order);
     frame_pass(acc, data, second_factor);
 }

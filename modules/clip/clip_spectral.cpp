@@ -4,13 +4,11 @@
 // of the bass protection's reference.
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
+#include "modules/clip/clip_kernels.h"
 #include "modules/clip/spectral_bins.h"
 
 namespace vantrel {
@@ -19,27 +17,7 @@ void ClipChannel::limit_bin_magnitudes(float* s, const float* ceilings, const fl
                                        int32_t size, float factor, bool keep_dc) {
     const float dc = s[0];
     const int32_t top = size / 2;
-    int32_t k = 0;
-#if defined(__SSE2__)
-    // Two bins at a time, with the same IEEE operations in the same order as
-    // the loop below.
-    const __m128 f4 = _mm_set1_ps(factor), one = _mm_set1_ps(1.0f), tiny = _mm_set1_ps(1e-30f);
-    for (; k + 1 <= top; k += 2) {
-        const __m128 x = _mm_loadu_ps(s + 2 * k);
-        const __m128 sq = _mm_mul_ps(x, x);
-        const __m128 m2 = _mm_add_ps(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(2, 3, 0, 1)));
-        const __m128 inv = _mm_div_ps(f4, _mm_max_ps(_mm_sqrt_ps(m2), tiny));
-        const __m128 g = _mm_min_ps(_mm_mul_ps(_mm_loadu_ps(ceilings + 2 * k), inv), one);
-        _mm_storeu_ps(s + 2 * k, _mm_mul_ps(x, g));
-    }
-#endif
-    for (; k <= top; ++k) {
-        const float re = s[2 * k], im = s[2 * k + 1];
-        // A zero bin stays zero whatever its gain.
-        const float inv = factor / std::max(std::sqrt(re * re + im * im), 1e-30f);
-        s[2 * k] = re * std::min(1.0f, ceilings[2 * k] * inv);
-        s[2 * k + 1] = im * std::min(1.0f, ceilings[2 * k + 1] * inv);
-    }
+    limit_bins_to_ceilings(s, ceilings, top, factor);
     if (keep_dc) s[0] = dc;
     if (reference == nullptr) return;
 

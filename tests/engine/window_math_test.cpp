@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/window_set.h"
@@ -207,6 +208,39 @@ TEST(FrameWindowing, EdgeRules) {
     overlap_add_windowed(src, out, 8, 2, true, true, win);
     const float expected[8] = {2, 1.5f, 2, 2, 2, 2, 0.5f, 1};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i], expected[i]) << i;
+}
+
+// The overlap-add of frames apart from the output gives, sample for sample,
+// the floats of the plain per-sample loop: odd lengths, overlaps from none to
+// more than half the frame, every edge choice.
+TEST(FrameWindowing, OverlapAddGivesThePlainLoopsFloats) {
+    struct Case {
+        int n, ov;
+    };
+    const Case cases[] = {{256, 128}, {256, 64}, {1024, 512}, {7, 3}, {9, 6}, {13, 4}, {5, 5}, {3, 1}};
+    for (const Case& c : cases) {
+        for (int edges = 0; edges < 4; ++edges) {
+            const bool not_first = (edges & 1) != 0, not_last = (edges & 2) != 0;
+            SCOPED_TRACE(testing::Message() << c.n << "/" << c.ov << " " << not_first << not_last);
+            std::vector<float> frame(c.n), win(c.n), out(c.n), plain(c.n);
+            for (int i = 0; i < c.n; ++i) {
+                frame[i] = std::sin(0.61f * i) * 3000.0f + 0.1f * i;
+                win[i] = 0.5f + 0.5f * std::cos(0.2f * i);
+                out[i] = plain[i] = std::cos(1.3f * i) * 700.0f;
+            }
+            const int head = std::min(c.ov, c.n);
+            for (int i = 0; i < head; ++i)
+                plain[i] = not_first ? plain[i] + frame[i] * win[i] : frame[i];
+            for (int i = c.ov; i < c.n - c.ov; ++i) plain[i] = frame[i];
+            for (int i = std::max(c.n - c.ov, 0); i < c.n; ++i)
+                plain[i] = not_last ? frame[i] * win[i] : frame[i];
+            overlap_add_windowed(frame.data(), out.data(), c.n, c.ov, not_first, not_last,
+                                 win.data());
+            for (int i = 0; i < c.n; ++i)
+                ASSERT_EQ(std::memcmp(&out[i], &plain[i], sizeof(float)), 0)
+                    << i << ": " << out[i] << " vs " << plain[i];
+        }
+    }
 }
 
 }  // namespace
