@@ -1,5 +1,6 @@
 #include "platform/event.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -88,11 +89,14 @@ void AutoResetEvent::reset() {
 }
 
 template <typename TimePoint>
-bool AutoResetEvent::wait_until(bool timed, TimePoint deadline) {
+bool AutoResetEvent::wait_until(bool timed, TimePoint deadline, int32_t look) {
     const Clock::time_point t0 = Clock::now();
+    const bool own_budget = look <= 0;  // only such waits teach the event its budget
     for (;;) {
         const bool alerted = alerted_.exchange(false, std::memory_order_relaxed);
-        if (spin_take(alerted ? kAlertSpinNs : spin_ns_.load(std::memory_order_relaxed))) break;
+        const int32_t budget = look > 0 ? look : spin_ns_.load(std::memory_order_relaxed);
+        if (spin_take(alerted ? kAlertSpinNs : budget)) break;
+        look = 0;  // after a sleep, any look again is the event's own
         sleepers_.fetch_add(1, std::memory_order_seq_cst);
         bool woken = true;
         bool taken = false;
@@ -113,13 +117,18 @@ bool AutoResetEvent::wait_until(bool timed, TimePoint deadline) {
         if (!woken) return false;  // timed out
         // Alerted, or another waiter took the event: look again.
     }
-    note_wait(since(t0));
+    if (own_budget) note_wait(since(t0));
     return true;
 }
 
 void AutoResetEvent::wait() {
     if (try_take()) return;
     wait_until(false, Clock::time_point{});
+}
+
+void AutoResetEvent::wait_looking(int32_t look_ns) {
+    if (try_take()) return;
+    wait_until(false, Clock::time_point{}, std::min(look_ns, kAlertSpinNs));
 }
 
 bool AutoResetEvent::wait_for(int milliseconds) {

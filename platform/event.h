@@ -33,6 +33,11 @@ public:
     void alert();
     // Waits without a time limit.
     void wait();
+    // Waits without a time limit, looking at the event for up to `look_ns`
+    // (at most kAlertSpinNs) before it sleeps, however long this event's
+    // recent waits took: for a waiter that knows its set usually comes that
+    // soon.
+    void wait_looking(int32_t look_ns);
     // Waits at most `milliseconds`; true when the event was set (and is now
     // cleared), false on time-out. A time-out of 0 only polls.
     bool wait_for(int milliseconds);
@@ -46,9 +51,10 @@ private:
     // Looks at the event for up to `budget` ns; true when it was taken
     // meanwhile.
     bool spin_take(int32_t budget);
-    // The wait of wait() and wait_for (until `deadline` when `timed`).
+    // The wait of wait(), wait_looking and wait_for (until `deadline` when
+    // `timed`); a `look` of 0 or less takes the event's own spin budget.
     template <typename TimePoint>
-    bool wait_until(bool timed, TimePoint deadline);
+    bool wait_until(bool timed, TimePoint deadline, int32_t look = 0);
     // The spin budget of the next wait, from how long this one took.
     void note_wait(int64_t nanoseconds);
 

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <set>
@@ -203,6 +204,48 @@ TEST_F(WorkerTest, ChainsPostToTheirOwnWorkersAtTheSameTime) {
             EXPECT_EQ(jobs().runs(chain->slots.clip[c].get(), ch), kJobs / 2)
                 << "chain " << c << " channel " << ch;
         }
+}
+
+// Blocks of different lengths, each begun as the chain begins one: a worker
+// looks for its next job by the places of the last block, so a block longer
+// than the places it learns, a block after a shorter one and a one-worker
+// block must each run every job once, and each side must see what the other
+// wrote before the hand-off (the poster's token in the job, the job's answer
+// after the wait).
+TEST_F(WorkerTest, EveryJobOfBlocksOfAnyLengthRunsOnceAndHandsItsWritesOver) {
+    struct Case {
+        int32_t posts;
+        int32_t channels;
+    };
+    const Case blocks[] = {
+        {11, 8}, {11, 8}, {1, 8}, {kLearnedJobPlaces + 9, 8}, {3, 8}, {11, 2}, {11, 8},
+    };
+    StreamFormat format;
+    int32_t token = 0;                      // written by the poster before each post
+    std::array<int32_t, 8> answer{};        // written by worker ch in its job
+    jobs().hook = [&](const JobRun& run) {
+        answer[static_cast<std::size_t>(run.channel)] = token;
+    };
+    const void* module = chain->slots.dl_hole_filler[0].get();
+    std::array<int, 8> expected{};
+    int slot = 0;
+    for (const Case& b : blocks) {
+        chain->prepare_chain(0, slot, &format, kThreadPlaces, nullptr);
+        slot = (slot + 1) % kPipelineSlots;
+        for (int32_t j = 0; j < b.posts; ++j) {
+            ++token;
+            chain->post_job(0, kJobDelossFill, b.channels);
+            chain->wait_job(0, b.channels);
+            for (int ch = 1; ch < b.channels; ++ch) {
+                ++expected[static_cast<std::size_t>(ch)];
+                EXPECT_EQ(answer[static_cast<std::size_t>(ch)], token)
+                    << b.posts << " posts, job " << j << ", channel " << ch;
+            }
+        }
+    }
+    for (int ch = 1; ch < 8; ++ch)
+        EXPECT_EQ(jobs().runs(module, ch), expected[static_cast<std::size_t>(ch)])
+            << "channel " << ch;
 }
 
 // The processors a thread may run on, as a set.

@@ -124,5 +124,44 @@ TEST(AutoResetEvent, HandOffsBackAndForthLoseNoWakeUp) {
     }
 }
 
+// A waiter that looks for the event for a chosen while before it sleeps:
+// whether the set comes during the look or after it, no wake-up is lost, and
+// the waiter sees what the setter wrote before the set (a plain value, so a
+// missing ordering also shows under the thread checker). The longest look
+// asked for is beyond the longest one allowed.
+TEST(AutoResetEvent, LookingWaitsLoseNoWakeUpAndSeeTheSettersWrites) {
+    constexpr int kRounds = 3000;
+    const int32_t looks[] = {1, 2000, AutoResetEvent::kAlertSpinNs,
+                             AutoResetEvent::kAlertSpinNs * 1000};
+    for (const int32_t look : looks) {
+        SCOPED_TRACE(look);
+        AutoResetEvent ping;
+        AutoResetEvent pong;
+        int value = 0;  // written before each ping, answered before each pong
+        int answer = 0;
+        std::thread other([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                ping.wait_looking(look);
+                answer = value;
+                // Every few rounds the answer comes late enough for a short
+                // look to end and the waiter to sleep.
+                if (i % 7 == 0) std::this_thread::yield();
+                pong.set();
+            }
+        });
+        int wrong = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            value = i + 1;
+            ping.set();
+            pong.wait_looking(look);
+            wrong += answer != i + 1;
+        }
+        other.join();
+        EXPECT_EQ(wrong, 0);
+        EXPECT_FALSE(ping.is_set());
+        EXPECT_FALSE(pong.is_set());
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
