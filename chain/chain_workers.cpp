@@ -163,6 +163,13 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
         case kJobDelossFill:
             return run_job(c, w, code, s.dl_hole_filler[c].get(), JobKind::ProcessChannel,
                            &SpectralHoleFiller::process_channel);
+        // The Dovo Duze analysis of channel w on the chain's own lane.
+        case kJobTrueBassAnalysis: {
+            TrueBass* stage = s.true_bass.get();
+            if (job_observer) job_observer(JobRun{c, w, w, code, stage, JobKind::ChannelJob});
+            if (stage != nullptr) stage->analyse_lane_channel(c, w);
+            return;
+        }
         default: return;  // no operation: the loop signals done at once
     }
 }

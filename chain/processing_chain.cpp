@@ -177,7 +177,8 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain),
                                                  rec(&ChainSettings::post_agc_params));
         sl.equalizer = make_module<Equalizer>(rec(&ChainSettings::equalizer));
-        sl.true_bass = make_module<TrueBass>(rec(&ChainSettings::dovo_duze));
+        sl.true_bass =
+            make_module<TrueBass>(rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
         sl.hiyf_display = make_record<HoleFillerDisplay>();
         sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());

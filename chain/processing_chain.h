@@ -120,6 +120,7 @@ inline constexpr int32_t kJobHiyf1Finish = kJobHiyf1Base + 4;
 inline constexpr int32_t kJobHiyf1FinishAhead = kJobHiyf1Base + 5;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
+inline constexpr int32_t kJobTrueBassAnalysis = 80;
 
 // The engine's affinity table: per chain 8 pairs {code, mask}, pair 0 for
 // the chain thread, pair i for worker i (chain c's pair p at c x 8 + p).
@@ -253,7 +254,7 @@ struct ModuleSlots {
     std::unique_ptr<SpectralDynamicsBand> ag_c;             // slot 79
     std::unique_ptr<GainComputerBand> ag_c2;                // slot 80
     std::unique_ptr<Equalizer> equalizer;                   // slot 82
-    std::unique_ptr<TrueBass> true_bass;                    // slot 85
+    std::unique_ptr<TrueBass> true_bass;                    // slot 85 (job 80)
     ZeroedObject<HoleFillerDisplay> hiyf_display;           // slot 87
     std::unique_ptr<SpectralHoleFiller> hiyf;               // slot 88 (job 70)
     std::unique_ptr<NoiseGate> hiyf_noise_gate;             // slot 89

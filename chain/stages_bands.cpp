@@ -21,6 +21,7 @@ TrueBassCall StageDriver::true_bass_call(int32_t lane) {
     a.spectral_lowpass = &spectral_filter_stage;
     a.highpass_record = &pc_.true_bass_display;
     a.lane = lane;
+    a.use_workers = cfg_->multicore_on != 0;
     return a;
 }
 

@@ -252,18 +252,40 @@ void TrueBassBand::lead_in_channel(const float* x, float* fx, int32_t c, int32_t
 }
 
 void TrueBassBand::analyse(const StageBlock& env, const float* block, int32_t lane) {
+    if (!begin_analysis(env, block, lane)) return;
+    for (int32_t c = 0; c < lanes_[static_cast<std::size_t>(lane)].channels; ++c)
+        analyse_lane_channel(lane, c);
+    end_analysis(lane);
+}
+
+bool TrueBassBand::begin_analysis(const StageBlock& env, const float* block, int32_t lane) {
     Lane* l = lane_at(lane);
-    if (l == nullptr || l->lead_in == 0 || !takes(env)) return;
+    if (l == nullptr || l->lead_in == 0 || !takes(env)) return false;
     const StreamFormat* f = env.format;
-    const Shape s = has_shape_ && prepared_.size == f->size && prepared_.rate == f->rate
-                        ? prepared_
-                        : shape(f->rate, f->size);
-    const RealFft& fft = *fft_spec(f->order);
-    const RealFft& wide = *fft_spec(f->order + 1);
+    l->shape = has_shape_ && prepared_.size == f->size && prepared_.rate == f->rate
+                   ? prepared_
+                   : shape(f->rate, f->size);
+    l->fft = fft_spec(f->order);
+    l->wide = fft_spec(f->order + 1);
+    l->block = block;
+    l->analysing = 1;
+    return true;
+}
+
+void TrueBassBand::analyse_lane_channel(int32_t lane, int32_t c) {
+    Lane* l = lane_at(lane);
+    if (l == nullptr || l->analysing == 0 || c < 0 || c >= l->channels) return;
     float* area = l->area.get();
-    for (int32_t c = 0; c < l->channels; ++c)
-        analyse_channel(block + c * kChannelStride, area + c * kLaneChannelFloats,
-                        area + kLaneWork, s, fft, wide);
+    float* work_frames = area + kLaneWork + (c == 1 ? kLaneWorkSet : 0);
+    analyse_channel(l->block + c * kChannelStride, area + c * kLaneChannelFloats, work_frames,
+                    l->shape, *l->fft, *l->wide);
+}
+
+void TrueBassBand::end_analysis(int32_t lane) {
+    Lane* l = lane_at(lane);
+    if (l == nullptr || l->analysing == 0) return;
+    l->analysing = 0;
+    l->block = nullptr;
     l->analysed = 1;
 }
 
@@ -470,7 +492,8 @@ void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32
 }
 
 
-TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings) {
+TrueBass::TrueBass(const DovoDuzeSettings* dovo_duze_settings, int32_t job_code)
+    : job_code_(job_code) {
     for (int b = 0; b < 2; ++b)
         bands_[b] = std::make_unique<TrueBassBand>(
             dovo_duze_settings != nullptr ? &dovo_duze_settings->bands[b] : nullptr);
@@ -516,8 +539,26 @@ void TrueBass::take_lead_in(const TrueBassCall& a) {
 
 void TrueBass::analyse(const TrueBassCall& a) {
     if (!runs(a) || a.lane < 0 || a.lane >= TrueBassBand::kLanes) return;
+    bool any = false;
     for (int b = 0; b < 2; ++b)
-        if (a.band_on[b] != 0) bands_[b]->analyse(a.block, a.signal, a.lane);
+        if (a.band_on[b] != 0) any |= bands_[b]->begin_analysis(a.block, a.signal, a.lane);
+    if (!any) return;
+    // Each channel's analysis reads only its own lead-in and block channel
+    // and writes only its own part of the lane: channel 1 goes to the
+    // chain's worker, the rest run here.
+    const int32_t channels = std::clamp(a.block.channels, 0, TrueBassBand::kChannels);
+    WorkerJobs* jobs = a.block.jobs;
+    const bool worker = a.use_workers && jobs != nullptr && job_code_ >= 0 && channels >= 2 &&
+                        jobs->workers_for(2) > 0;
+    if (worker) jobs->post(job_code_, 2);
+    for (int32_t c = 0; c < channels; ++c)
+        if (!worker || c != 1) analyse_lane_channel(a.lane, c);
+    if (worker) jobs->wait(2);
+    for (auto& band : bands_) band->end_analysis(a.lane);
+}
+
+void TrueBass::analyse_lane_channel(int32_t lane, int32_t channel) {
+    for (auto& band : bands_) band->analyse_lane_channel(lane, channel);
 }
 
 void TrueBass::process(const TrueBassCall& a) {

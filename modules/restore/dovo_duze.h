@@ -47,6 +47,7 @@ struct TrueBassCall {
     // The chain's lane (0 .. TrueBass::kLanes - 1; -1: none) on which
     // take_lead_in and analyse ran for this block (see TrueBass).
     int32_t lane = -1;
+    bool use_workers = true;  // the chain's worker switch (analyse)
 };
 
 // The gains of one slope of a frame's spectrum (bin start on), made at
@@ -92,6 +93,15 @@ public:
     // The analysis of the lead-in on lane `lane` (and the block, which it
     // only reads), outside block order. Nothing without a lead-in there.
     void analyse(const StageBlock& env, const float* block, int32_t lane);
+    // The same analysis in three steps, so that its channels can run on
+    // different threads: begin_analysis takes the block's shape onto lane
+    // `lane` (false: nothing to analyse there), analyse_lane_channel
+    // analyses channel c, writing only that channel's part of the lane and
+    // the work frames of that channel, and end_analysis marks the lane
+    // analysed once every channel is done.
+    bool begin_analysis(const StageBlock& env, const float* block, int32_t lane);
+    void analyse_lane_channel(int32_t lane, int32_t c);
+    void end_analysis(int32_t lane);
     // The band's added signal of every channel of `block` into `output`
     // (planar, frames of the block); the block is not changed. Channels in
     // toggle order, the toggle inverted. Takes the analysis on `lane` when
@@ -143,14 +153,24 @@ private:
     static constexpr int32_t kLaneDrop = kLaneLowAgain + kMaxSize;  // the drop envelope per bin
     static constexpr int32_t kLaneChannelFloats = kLaneDrop + kMaxSize / 2 + 16;
     // The lane's work frames of the analysis (low end, bent signal, the
-    // block's spectrum), after its channels.
+    // block's spectrum), after its channels: one set for channel 1, which
+    // may run on a worker, one for every other channel. Both sets lie on
+    // the same alignment, so a transform reads and writes alike in either.
     static constexpr int32_t kLaneWork = kChannels * kLaneChannelFloats;
-    static constexpr int32_t kLaneFloats = kLaneWork + 3 * kFrameStride;
+    static constexpr int32_t kLaneWorkSet = 3 * kFrameStride;
+    static constexpr int32_t kLaneFloats = kLaneWork + 2 * kLaneWorkSet;
     struct Lane {
         AlignedArray<float> area;  // kLaneFloats
         uint8_t lead_in = 0;       // the lead-in of the lane's block is in place
         uint8_t analysed = 0;      // and analysed
+        uint8_t analysing = 0;     // begin_analysis took the block (until end_analysis)
         int32_t channels = 0;
+        // The block under analysis and what its channels share, as
+        // begin_analysis took them.
+        const float* block = nullptr;
+        const RealFft* fft = nullptr;
+        const RealFft* wide = nullptr;
+        Shape shape{};
     };
     Lane* lane_at(int32_t lane);
 
@@ -188,8 +208,9 @@ private:
 
 class TrueBass : public ChainModule {
 public:
-    // Set up for `dovo_duze_settings` (null: the stage adds nothing).
-    explicit TrueBass(const DovoDuzeSettings* dovo_duze_settings);
+    // Set up for `dovo_duze_settings` (null: the stage adds nothing). With a
+    // job code (not -1) analyse() gives channel 1 to the chain's worker.
+    explicit TrueBass(const DovoDuzeSettings* dovo_duze_settings, int32_t job_code = -1);
     void reset() override;
     // The set-up step (no block in the stage): the stage's and both bands'
     // settings, copied for every block until the next set-up.
@@ -216,8 +237,13 @@ public:
     // outside it, then process in block order takes the lane's analysis.
     // The output is the one process() alone gives. Nothing without a lane,
     // and nothing where process() would add nothing.
+    // analyse() runs channel 1 on the chain's worker (posting the stage's
+    // job code) where the call has workers and its switch lets them; the
+    // worker's job is analyse_lane_channel on the chain's lane. The floats
+    // are the same on either thread.
     void take_lead_in(const TrueBassCall& call);
     void analyse(const TrueBassCall& call);
+    void analyse_lane_channel(int32_t lane, int32_t channel);
     // The set-up of both bands' constants and tables for the rate and block
     // size of `format`.
     void prepare_tables(const StreamFormat& format);
@@ -227,6 +253,7 @@ private:
     bool runs(const TrueBassCall& call) const;
 
     std::array<std::unique_ptr<TrueBassBand>, 2> bands_;
+    int32_t job_code_ = -1;
     DovoDuzeSettings settings_{};  // as the latest set-up took them
     bool has_settings_ = false;
     // The chain's spectral filter as the latest set-up prepared it (not

@@ -63,6 +63,7 @@ TEST_F(WorkerTest, EachJobCodeRunsItsModulesOperationOnWorkersOneToSeven) {
         {40, s.clip[0].get(), JobKind::ChannelJob},
         {70, s.hiyf.get(), JobKind::ProcessChannel},
         {71, s.dl_hole_filler[0].get(), JobKind::ProcessChannel},
+        {80, s.true_bass.get(), JobKind::ChannelJob},
     };
     for (const Case& c : cases) {
         int32_t before[8];

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include "engine/band_settings.h"
 #include "engine/spectral_filter_module.h"
@@ -370,6 +371,176 @@ TEST_F(DovoDuzeSplit, TheNextBlocksLeadInAndAnalysisRunBesideTheRestOfTheBlockBe
                                  sizeof(float) * now.size()))
             << "block " << k;
     }
+}
+
+// Workers that run the stage's channel job the way the chain's job table
+// does (analyse_lane_channel on the chain's lane, channel 1) on a thread of
+// their own, started together with the caller's channels: the worker has
+// begun before post() returns, so both channels' analyses overlap (and the
+// thread sanitizer build sees whatever they share).
+class LaneJobs final : public WorkerJobs {
+public:
+    explicit LaneJobs(TrueBass& stage) : stage_(stage) {}
+    void post(int32_t code, int32_t channels) override {
+        ++posts;
+        last_code = code;
+        posted_channels = channels;
+        std::latch started(2);
+        worker_ = std::thread([this, &started, lane = lane] {
+            worker_id = std::this_thread::get_id();
+            started.count_down();
+            stage_.analyse_lane_channel(lane, 1);
+        });
+        started.arrive_and_wait();
+    }
+    void wait(int32_t) override { worker_.join(); }
+    int32_t workers_for(int32_t channels) const override { return channels > 1 ? 1 : 0; }
+    int32_t lane = 0;
+    int posts = 0;
+    int32_t last_code = 0;
+    int32_t posted_channels = 0;
+    std::thread::id worker_id;
+
+private:
+    TrueBass& stage_;
+    std::thread worker_;
+};
+
+class DovoDuzeWorkers : public DovoDuzeSplit {
+protected:
+    static constexpr int32_t kJob = 80;
+    struct Geometry {
+        int order, size, overlap;
+        float rate;
+    };
+    // The programme through `stage` split at the block order (lead-in,
+    // analysis, rest; block k on lane k % 3) with `channels` channels, the
+    // geometry `first` for blocks 0..5 and `then` after (the bands' tables
+    // made for `first`), through `jobs` (null: none). Every block's bytes;
+    // the windowed input of each block in `inputs`.
+    std::vector<std::vector<float>> run_split(TrueBass& stage, int channels, Geometry first,
+                                              Geometry then, WorkerJobs* jobs, bool use_workers,
+                                              std::vector<std::vector<float>>* inputs = nullptr) {
+        stage.prepare(settings_);
+        set_format(first.order, first.size, first.overlap, first.rate);
+        stage.prepare_tables(format_);
+        std::vector<std::vector<float>> out;
+        uint8_t toggle = 0;
+        std::size_t start = 0;
+        for (int k = 0; k < kBlocks; ++k) {
+            if (k == 6) set_format(then.order, then.size, then.overlap, then.rate);
+            std::vector<float> buffer(8 * kStride, 0.0f);
+            const float* u = format_.windows->analysis;
+            for (int c = 0; c < channels; ++c) {
+                const std::vector<float>& x = c % 2 == 0 ? left_ : right_;
+                for (int i = 0; i < format_.size; ++i)
+                    buffer[static_cast<std::size_t>(c * kStride + i)] = x[start + i] * u[i];
+            }
+            if (inputs != nullptr) inputs->push_back(buffer);
+            start += static_cast<std::size_t>(format_.size - format_.overlap);
+            const int32_t lane = k % 3;
+            if (auto* l = dynamic_cast<LaneJobs*>(jobs)) l->lane = lane;
+            TrueBassCall a = call_on(buffer, &toggle, k, lane);
+            a.block.channels = channels;
+            a.block.jobs = jobs;
+            a.use_workers = use_workers;
+            pool_->reset();
+            stage.take_lead_in(a);
+            stage.analyse(a);
+            stage.process(a);
+            out.push_back(buffer);
+        }
+        return out;
+    }
+};
+
+TEST_F(DovoDuzeWorkers, ChannelOneOnTheWorkerGivesTheBytesOfBothChannelsOnTheCaller) {
+    // Each case runs the stage once without workers and once with channel 1
+    // on a worker thread beside the caller's channels; every block's bytes
+    // match. Mono and the worker switch off post nothing; three channels
+    // keep channel 2 on the caller. The geometry changes at block 6 (block
+    // size and rate), away from the tables the set-up made.
+    const Geometry g12{12, 4096, 2048, 44100.0f}, g11{11, 2048, 1024, 48000.0f},
+        g12b{12, 4096, 2048, 32000.0f};
+    struct Case {
+        const char* name;
+        int channels;
+        Geometry first, then;
+        bool use_workers;
+        int posts;  // jobs posted over the run
+    };
+    const Case cases[] = {
+        {"stereo, 4096 to 2048 at 48 kHz", 2, g12, g11, true, kBlocks},
+        {"stereo, 2048 to 4096 at 32 kHz", 2, g11, g12b, true, kBlocks},
+        {"three channels", 3, g12, g11, true, kBlocks},
+        {"mono", 1, g12, g11, true, 0},
+        {"worker switch off", 2, g12, g11, false, 0},
+    };
+    const DovoDuzeSettings first = settings_;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_ = first;
+        TrueBass alone(&settings_, kJob);
+        std::vector<std::vector<float>> inputs;
+        const auto want = run_split(alone, c.channels, c.first, c.then, nullptr, true, &inputs);
+        TrueBass split(&settings_, kJob);
+        LaneJobs jobs(split);
+        const auto got = run_split(split, c.channels, c.first, c.then, &jobs, c.use_workers);
+        EXPECT_EQ(jobs.posts, c.posts);
+        if (c.posts > 0) {
+            EXPECT_EQ(jobs.last_code, kJob);
+            EXPECT_EQ(jobs.posted_channels, 2);  // wakes the worker of channel 1 alone
+            EXPECT_NE(jobs.worker_id, std::this_thread::get_id());
+        }
+        for (int k = 0; k < kBlocks; ++k) {
+            const auto& w = want[static_cast<std::size_t>(k)];
+            const auto& g = got[static_cast<std::size_t>(k)];
+            ASSERT_EQ(0, std::memcmp(w.data(), g.data(), sizeof(float) * w.size()))
+                << "block " << k;
+        }
+        // The stage added harmonics to every channel in use, on both
+        // geometries: the comparison is not one of untouched channels.
+        for (int k : {3, 9})
+            for (int ch = 0; ch < c.channels; ++ch)
+                EXPECT_NE(0, std::memcmp(inputs[static_cast<std::size_t>(k)].data() + ch * kStride,
+                                         want[static_cast<std::size_t>(k)].data() + ch * kStride,
+                                         sizeof(float) * static_cast<std::size_t>(2048)))
+                    << "block " << k << " channel " << ch;
+    }
+}
+
+TEST_F(DovoDuzeWorkers, WithoutAJobCodeOrAWorkerTheCallerRunsEveryChannel) {
+    // A stage built without a job code, or a chain whose workers take none
+    // of the block's channels, posts nothing and gives the same bytes.
+    struct NoWorkers final : public WorkerJobs {
+        void post(int32_t, int32_t) override { ++posts; }
+        void wait(int32_t) override { ++waits; }
+        int32_t workers_for(int32_t) const override { return 0; }
+        int posts = 0, waits = 0;
+    };
+    const Geometry g12{12, 4096, 2048, 44100.0f}, g11{11, 2048, 1024, 48000.0f};
+    const DovoDuzeSettings first = settings_;
+    TrueBass alone(&settings_, kJob);
+    const auto want = run_split(alone, 2, g12, g11, nullptr, true);
+    auto same = [&](const std::vector<std::vector<float>>& got) {
+        for (int k = 0; k < kBlocks; ++k) {
+            const auto& w = want[static_cast<std::size_t>(k)];
+            const auto& g = got[static_cast<std::size_t>(k)];
+            ASSERT_EQ(0, std::memcmp(w.data(), g.data(), sizeof(float) * w.size()))
+                << "block " << k;
+        }
+    };
+    settings_ = first;
+    TrueBass no_code(&settings_);
+    LaneJobs jobs(no_code);
+    same(run_split(no_code, 2, g12, g11, &jobs, true));
+    EXPECT_EQ(jobs.posts, 0);
+    settings_ = first;
+    TrueBass no_worker(&settings_, kJob);
+    NoWorkers none;
+    same(run_split(no_worker, 2, g12, g11, &none, true));
+    EXPECT_EQ(none.posts, 0);
+    EXPECT_EQ(none.waits, 0);
 }
 
 // What the stage hands the spectral highpass step of its bands' sum: the
