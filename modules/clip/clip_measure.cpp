@@ -430,40 +430,42 @@ void ClipChannel::frame_ceilings(float* scratch, int32_t order, int32_t b, int32
         // Upward spread, the top bin cleared, then the downward spread.
         spread_frame_ceilings(levels.data(), rows.data(), group, half, s, h0, inv_b);
         for (int32_t q = 0; q < group; ++q) {
-        float* c = rows[static_cast<std::size_t>(q)];
-        // Bass shape: strong bass lets its odd harmonics keep more.
-        if (bass_shape && w.filtered_maxima != nullptr) {
-            float* Hm = w.filtered_maxima;
-            std::fill(Hm, Hm + half + 1, 0.0f);
-            const float Q = p.LdBsShFr;
-            const int32_t z = b < f ? 1 : 0;
-            const float top = static_cast<float>(b) *
-                              (Q + std::min(Q, 40.0f * std::max(0.0f, 1.0f - 0.0025f * Q))) / rate;
-            const int32_t K = std::min(half, trunc_limited(top, half) + z);
-            const float u =
-                1.0f / static_cast<float>(
-                           std::max(1, trunc_limited(static_cast<float>(b) * Q / rate, half) + z));
-            float R = 0.0f, previous = 0.0f;
-            for (int32_t i = 0; i <= K; ++i) {
-                const float ci = c[2 * i];
-                spread_to_harmonics(Hm, std::max(i, 1), ci, half);
-                const float pw = std::pow(0.00005f, 0.5f / static_cast<float>(std::max(4 * i, 1)));
-                const float D = pw * clamp01(2.0f - static_cast<float>(i) * u) * R;
-                const float A = (ci + previous) * p.LdBsShSt;
-                R = order >= 10 ? std::min((1.0f + p.LdBsShBa) * A, std::max(A, D)) : A;
-                set_pair(c, i, std::max(ci, 0.5f * std::min(1.5f * Hm[i], D)) + 1e-8f);
-                previous = h0 * ci;
+            float* c = rows[static_cast<std::size_t>(q)];
+            // Bass shape: strong bass lets its odd harmonics keep more.
+            if (bass_shape && w.filtered_maxima != nullptr) {
+                float* Hm = w.filtered_maxima;
+                std::fill(Hm, Hm + half + 1, 0.0f);
+                const float Q = p.LdBsShFr;
+                const int32_t z = b < f ? 1 : 0;
+                const float top = static_cast<float>(b) *
+                                  (Q + std::min(Q, 40.0f * std::max(0.0f, 1.0f - 0.0025f * Q))) /
+                                  rate;
+                const int32_t K = std::min(half, trunc_limited(top, half) + z);
+                const float u =
+                    1.0f / static_cast<float>(std::max(
+                               1, trunc_limited(static_cast<float>(b) * Q / rate, half) + z));
+                float R = 0.0f, previous = 0.0f;
+                for (int32_t i = 0; i <= K; ++i) {
+                    const float ci = c[2 * i];
+                    spread_to_harmonics(Hm, std::max(i, 1), ci, half);
+                    const float pw =
+                        std::pow(0.00005f, 0.5f / static_cast<float>(std::max(4 * i, 1)));
+                    const float D = pw * clamp01(2.0f - static_cast<float>(i) * u) * R;
+                    const float A = (ci + previous) * p.LdBsShSt;
+                    R = order >= 10 ? std::min((1.0f + p.LdBsShBa) * A, std::max(A, D)) : A;
+                    set_pair(c, i, std::max(ci, 0.5f * std::min(1.5f * Hm[i], D)) + 1e-8f);
+                    previous = h0 * ci;
+                }
+                float t = previous;
+                for (int32_t i = K + 1; i <= std::min(K + 7, half); ++i) {
+                    t = t * 0.5f * h0;
+                    set_pair(c, i, std::max(c[2 * i], t) + 1e-8f);
+                }
             }
-            float t = previous;
-            for (int32_t i = K + 1; i <= std::min(K + 7, half); ++i) {
-                t = t * 0.5f * h0;
-                set_pair(c, i, std::max(c[2 * i], t) + 1e-8f);
-            }
-        }
-        if (order >= 10)
-            lift_airy_highs(b / 64, half, 0.05f, 8, c, h0);
-        else
-            lift_airy_highs(b / 32, half, 0.1f, 2, c, h0);
+            if (order >= 10)
+                lift_airy_highs(b / 64, half, 0.05f, 8, c, h0);
+            else
+                lift_airy_highs(b / 32, half, 0.1f, 2, c, h0);
         }
     }
 }
