@@ -177,11 +177,6 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             if (clip != nullptr) clip->run_reference_lane_job(c, w);
             return;
         }
-        // The post-AGC compressor's gain step of channel w (inside its
-        // ordered section, where the chain's block holds the band).
-        case kJobPostAgcChannel:
-            return run_job(c, w, code, s.ag_c.get(), JobKind::ChannelJob,
-                           &SpectralDynamicsBand::run_channel_job);
         default: return;  // no operation: the loop signals done at once
     }
 }

@@ -174,7 +174,6 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc),
                                                     rec(&ChainSettings::post_agc_params));
         sl.ag_c->use_lanes(kChainCount);
-        sl.ag_c->use_channel_job(kJobPostAgcChannel);
         sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain),
                                                  rec(&ChainSettings::post_agc_params));
         sl.equalizer = make_module<Equalizer>(rec(&ChainSettings::equalizer));

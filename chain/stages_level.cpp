@@ -189,7 +189,6 @@ void StageDriver::post_agc_compressor() {
     a.mode = 0;
     a.target = ag.AgTarget;
     a.lane = c_;
-    a.use_workers = k.multicore_on != 0 ? 1 : 0;
     // The level analysis reads only this block: it runs on the chain's lane
     // while the block before may still be in the compressor; the cross-fade
     // and the gains follow in block order.

@@ -23,7 +23,6 @@ struct DynamicsCall {
     float target = 0.0f;        // the AGC's target level
     float target_scale = 0.0f;  // the same on the unit scale
     int32_t lane = -1;          // the chain's lane of the analysis ahead (-1: none)
-    uint8_t use_workers = 0;    // the chain's worker switch
 };
 
 }  // namespace vantrel

@@ -163,10 +163,8 @@ void SpectralDynamicsBand::process(const DynamicsCall& call) {
         l->channels == std::clamp(call.block.channels, 1, kChannels))
         taken_ = l;
     if (l != nullptr) l->ready = false;
-    frame_jobs_ = call.use_workers != 0 && job_code_ >= 0 ? call.block.jobs : nullptr;
     process_frame(call.block.context, f, call.signal, call.block.channels,
                   call.toggle != nullptr ? call.toggle : &own);
-    frame_jobs_ = nullptr;
     taken_ = nullptr;
 }
 
@@ -190,7 +188,7 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
     channel_loop(n, toggle, [&](int32_t c) { analyze_channel(c); });
     const bool alternative = settings_.alternative_path != 0;
     if (!alternative) link_channel_levels();
-    process_channels(n, toggle);
+    channel_loop(n, toggle, [&](int32_t c) { process_channel(c, 0); });
     if (alternative) {
         hold_and_link_gains();
         const int32_t N = fft_size;
@@ -201,44 +199,6 @@ void SpectralDynamicsBand::process_frame(const ModuleContextPair* context,
         });
     }
     release_frame();
-}
-
-// The gain step writes only its channel's rows, gains and signal, except
-// for the histogram's dither generator, which every channel's frame draws
-// once: with channels on the workers each channel is given the draw it
-// would get in the caller's channel order, so the counts do not depend on
-// which thread runs first.
-void SpectralDynamicsBand::process_channels(int32_t n, uint8_t* toggle) {
-    const SpectralDynamicsSettings& s = settings_;
-    const bool kernel_path = s.normalize_only == 0 && s.peak_times_window == 0 &&
-                             s.alternative_path == 0;
-    WorkerJobs* jobs = frame_jobs_;
-    const int32_t workers = jobs != nullptr && kernel_path && n > 1 ? jobs->workers_for(n) : 0;
-    if (workers == 0) {
-        channel_loop(n, toggle, [&](int32_t c) { process_channel(c, 0); });
-        return;
-    }
-    const bool down = *toggle != 0;
-    *toggle = down ? 0 : 1;
-    uint32_t draw = state_.random_state.load(std::memory_order_relaxed);
-    for (int32_t i = 0; i < n; ++i) {
-        draw = draw * 214013u + 2531011u;
-        given_draw_[static_cast<std::size_t>(down ? n - 1 - i : i)] = draw;
-    }
-    state_.random_state.store(draw, std::memory_order_relaxed);
-    draws_given_ = true;
-    job_channels_ = n;
-    jobs->post(job_code_, n);
-    process_channel(0, 0);
-    for (int32_t c = workers + 1; c < n; ++c) process_channel(c, 0);
-    jobs->wait(n);
-    job_channels_ = 0;
-    draws_given_ = false;
-}
-
-void SpectralDynamicsBand::run_channel_job(int32_t channel) {
-    if (channel < 1 || channel >= job_channels_) return;
-    process_channel(channel, 0);
 }
 
 // ------------------------------------------------------------ frame inputs
@@ -642,10 +602,6 @@ KernelArgs SpectralDynamicsBand::kernel_args(int32_t channel, uint8_t store_mode
     a.store_mode = store_mode;
     a.frame_length = fft_size;
     a.sample_rate = rate;
-    if (draws_given_ && channel >= 0 && channel < kChannels) {
-        a.dither_given = 1;
-        a.dither = given_draw_[static_cast<std::size_t>(channel)];
-    }
     return a;
 }
 

@@ -41,7 +41,6 @@
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
-#include "engine/stage_call.h"
 #include "platform/zeroed_buffer.h"
 
 namespace vantrel {
@@ -86,11 +85,6 @@ struct KernelArgs {
     float fast_attack_coef = 0.0f;
     int32_t frame_length = 0;  // N, the samples of the frame
     float sample_rate = 0.0f;
-    // The histogram's dither draw of the channel's frame when the caller
-    // drew it ahead (dither_given set), so that channels running at the
-    // same time count with the draws they get one after the other.
-    uint8_t dither_given = 0;
-    uint32_t dither = 0;
 };
 
 // The switches of one kernel instance and its place in the family.
@@ -341,12 +335,6 @@ public:
     // then takes it for the same block and format. Frames whose cross-fade
     // covers more than half the frame are analysed in process.
     void analyze_ahead(const DynamicsCall& call);
-    // The set-up step of a band whose frames may give channels 1 .. n - 1
-    // of the gain step to the chain's workers: their job code (-1: none).
-    void use_channel_job(int32_t code) { job_code_ = code; }
-    int32_t job_code() const { return job_code_; }
-    // The worker job: the gain step of `channel` in the open frame.
-    void run_channel_job(int32_t channel);
 
     // The stage call: one frame of the block in place. A positive `target`
     // in the call is the threshold factor (the AGC's maximum volume at AG-C);
@@ -440,17 +428,6 @@ private:
     bool has_settings_ = false;
     std::array<std::unique_ptr<SpectralAnalysisLane>, kSdbMaxLanes> lanes_;
     SpectralAnalysisLane* taken_ = nullptr;  // the lane the open frame takes its analysis from
-    // The gain step's worker job, the workers of the open frame (null:
-    // every channel on the caller) and the dither draws its channels were
-    // given in their order (draws_given_ set while the frame runs split).
-    int32_t job_code_ = -1;
-    WorkerJobs* frame_jobs_ = nullptr;
-    bool draws_given_ = false;
-    int32_t job_channels_ = 0;
-    std::array<uint32_t, kSdbChannels> given_draw_{};
-    // The gain step of the frame's channels, 1 .. n - 1 on the workers where
-    // it can, in the caller's channel order.
-    void process_channels(int32_t channels, uint8_t* toggle);
 
     // The groups of 8 samples the alternative path works on: all of them,
     // the one ending the hop (where the states are saved) and the overlap.

@@ -184,19 +184,14 @@ inline int32_t gain_class(float g, uint32_t d) {
     return static_cast<int32_t>(v);
 }
 
-// One count of gain g in channel c's histogram, dithered by draw `s` of
-// the band's generator.
+// One count of gain g in channel c's histogram, dithered by the next draw
+// of the band's generator.
 template <bool NanInClassZero>
-inline void count_gain(SpectralDynamicsState& state, int32_t c, float g, uint32_t s) {
+inline void count_gain(SpectralDynamicsState& state, int32_t c, float g) {
+    const uint32_t s = state.advance_random_state();
     const int32_t cls = gain_class<NanInClassZero>(g, (s >> 16) & 0x7FFFu);
     ++state.gain_histogram[static_cast<std::size_t>(c)][static_cast<std::size_t>(cls)];
     ++state.histogram_total[static_cast<std::size_t>(c)];
-}
-
-// The same with the generator's next draw.
-template <bool NanInClassZero>
-inline void count_gain(SpectralDynamicsState& state, int32_t c, float g) {
-    count_gain<NanInClassZero>(state, c, g, state.advance_random_state());
 }
 
 // One channel's frame as every step of a call sees it: the rows of the
@@ -403,8 +398,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
     state.slow_ramp[c] = s.y;
     state.limiter_gain[c] = s.h;
     state.slow_release_acc[c] = s.z;
-    count_gain<NanInClassZero>(state, c, s.g,
-                               a.dither_given != 0 ? a.dither : state.advance_random_state());
+    count_gain<NanInClassZero>(state, c, s.g);
     for (int32_t k = fr.hop; k < fr.N; ++k) sample(k);
     state.min_limiter_gain[c] = mlg;
 }

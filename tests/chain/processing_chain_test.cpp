@@ -204,7 +204,6 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, nullptr, nullptr},
         {"181 clip lanes' channel 1", s.icn2_clip.get(), s.icn2_clip->reference_job_code, 90,
          nullptr, nullptr},
-        {"79 post-AGC compressor", s.ag_c.get(), s.ag_c->job_code(), 91, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.module, nullptr) << c.slot;

@@ -2,17 +2,14 @@
 // that takes it gives the bytes of the frame that analyses its block itself,
 // for every detector, with and without the detector weighting, across
 // changes of the frame geometry, and while another thread analyses the next
-// block beside the frame; and the gain step with channels on the chain's
-// workers gives the bytes and the statistics of the gain step on the caller.
+// block beside the frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <algorithm>
 #include <latch>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -246,171 +243,6 @@ TEST_F(SpectralBandAhead, TheNextBlocksAnalysisRunsBesideTheFrameOfTheBlockBefor
         next.join();
         ASSERT_TRUE(same_bytes(want[static_cast<std::size_t>(k)].get(), buffers[k & 1].get(),
                                format_.size));
-    }
-}
-
-// A worker for the gain step's channel 1 as the chain's job table runs it
-// (run_channel_job), on a thread of its own that is running before post()
-// returns but starts its channel only once the caller has come to wait():
-// at that point the caller's own channels must be done and channel 1 not
-// yet (the worker holds it).
-class GainStepJobs final : public WorkerJobs {
-public:
-    explicit GainStepJobs(SpectralDynamicsBand& band) : band_(band) {}
-    void post(int32_t code, int32_t channels) override {
-        ++posts;
-        last_code = code;
-        posted_channels = channels;
-        std::latch started(2);
-        release_ = std::make_unique<std::latch>(1);
-        worker_ = std::thread([this, &started] {
-            worker_id = std::this_thread::get_id();
-            started.count_down();
-            release_->wait();
-            band_.run_channel_job(1);
-        });
-        started.arrive_and_wait();
-    }
-    void wait(int32_t) override {
-        if (at_wait) at_wait();
-        release_->count_down();
-        worker_.join();
-    }
-    int32_t workers_for(int32_t channels) const override { return channels > 1 ? 1 : 0; }
-    int posts = 0;
-    int32_t last_code = 0;
-    int32_t posted_channels = 0;
-    std::thread::id worker_id;
-    std::function<void()> at_wait;
-
-private:
-    SpectralDynamicsBand& band_;
-    std::unique_ptr<std::latch> release_;
-    std::thread worker_;
-};
-
-TEST_F(SpectralBandAhead, GainStepWithChannelOneOnTheWorkerGivesTheBytesOfTheCaller) {
-    // Each case runs a programme of eight blocks through a band that does
-    // every channel on the caller and through one that gives channel 1 to a
-    // worker, both analysing ahead on a lane as the chain does; every
-    // block's bytes, the toggle, the output gain and the carried states and
-    // gain histograms (whose dither draws the channels share) match. The
-    // paths outside the kernel, mono, the worker switch off and a band
-    // without a job code post nothing.
-    constexpr int32_t kJob = 91;
-    const Geometry g4096{12, 4096, 2048, 44100.0f}, g2048{11, 2048, 1024, 32000.0f},
-        g1024{10, 1024, 256, 48000.0f};
-    struct Case {
-        const char* name;
-        int channels;
-        int32_t detection;
-        uint8_t fast_attack, spread, normalize, alternative;
-        float look_ahead_ms;
-        bool use_workers, with_code, posts;
-        std::vector<Geometry> geometries;  // block k has geometry k modulo their number
-    };
-    const Case cases[] = {
-        {"peak, fast attack, spread", 2, 0, 1, 1, 0, 0, 0.0f, true, true, true,
-         {g4096, g2048, g4096}},
-        {"RMS, look-ahead", 2, 1, 0, 0, 0, 0, 3.0f, true, true, true, {g2048, g1024, g4096}},
-        {"peak, no spread, 1024 at 48 kHz", 2, 3, 1, 0, 0, 0, 0.0f, true, true, true,
-         {g1024, g4096}},
-        {"three channels", 3, 2, 1, 1, 0, 0, 2.0f, true, true, true, {g4096, g2048}},
-        {"mono", 1, 0, 1, 1, 0, 0, 0.0f, true, true, false, {g4096, g2048}},
-        {"worker switch off", 2, 0, 1, 1, 0, 0, 0.0f, false, true, false, {g4096, g2048}},
-        {"no job code", 2, 0, 1, 1, 0, 0, 0.0f, true, false, false, {g4096, g2048}},
-        {"normalise only", 2, 0, 0, 1, 1, 0, 0.0f, true, true, false, {g4096, g2048}},
-        {"two-pass path", 2, 0, 0, 1, 0, 1, 0.0f, true, true, false, {g4096, g2048}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        params_ = BandDynamicsParams{};
-        params_.detection_type = c.detection;
-        params_.threshold = 1500.0f;
-        params_.ratio = 4.0f;
-        params_.drive = 1.4f;
-        params_.density = 1.2f;
-        params_.channel_separation = 0.5f;
-        settings_ = SpectralDynamicsSettings{};
-        settings_.fast_attack_enabled = c.fast_attack;
-        settings_.spread_gain = c.spread;
-        settings_.normalize_only = c.normalize;
-        settings_.alternative_path = c.alternative;
-        settings_.look_ahead_ms = c.look_ahead_ms;
-        auto alone = make_band();
-        auto split = make_band();
-        for (auto* band : {alone.get(), split.get()}) {
-            band->use_lanes(1);
-            band->prepare(settings_, params_, &format_);
-        }
-        if (c.with_code) {
-            alone->use_channel_job(kJob);
-            split->use_channel_job(kJob);
-        }
-        GainStepJobs jobs(*split);
-        AlignedArray<float> input = buffer(8 * kRun);
-        AlignedArray<float> want = buffer(8 * kRun);
-        AlignedArray<float> got = buffer(8 * kRun);
-        uint8_t toggle_want = 0, toggle_got = 0;
-        for (int k = 0; k < 8; ++k) {
-            SCOPED_TRACE(k);
-            const Geometry& g = c.geometries[static_cast<std::size_t>(k) % c.geometries.size()];
-            set_format(g.order, g.size, g.overlap, g.rate);
-            fill(input.get(), k, g.size);
-            // A third channel: the first one's tone at a third of its level.
-            for (int i = 0; i < g.size; ++i) input[2 * kRun + i] = input[i] / 3.0f;
-            const std::size_t floats = 8 * static_cast<std::size_t>(kRun);
-            std::copy_n(input.get(), floats, want.get());
-            std::copy_n(input.get(), floats, got.get());
-            DynamicsCall a = call_on(want.get(), &toggle_want, 0);
-            a.block.channels = c.channels;
-            alone->analyze_ahead(a);
-            alone->process(a);  // no workers in the call
-
-            DynamicsCall b = call_on(got.get(), &toggle_got, 0);
-            b.block.channels = c.channels;
-            b.block.jobs = &jobs;
-            b.use_workers = c.use_workers ? 1 : 0;
-            bool callers_done = true, channel1_held = true;
-            jobs.at_wait = [&] {
-                for (int ch = 0; ch < c.channels; ++ch) {
-                    const bool same =
-                        std::memcmp(got.get() + ch * kRun, input.get() + ch * kRun,
-                                    sizeof(float) * static_cast<std::size_t>(g.size)) == 0;
-                    if (ch == 1)
-                        channel1_held = same;
-                    else
-                        callers_done = callers_done && !same;
-                }
-            };
-            const int posts_before = jobs.posts;
-            split->analyze_ahead(b);
-            split->process(b);
-            EXPECT_EQ(jobs.posts - posts_before, c.posts ? 1 : 0);
-            if (c.posts) {
-                EXPECT_EQ(jobs.last_code, kJob);
-                EXPECT_EQ(jobs.posted_channels, c.channels);
-                EXPECT_NE(jobs.worker_id, std::this_thread::get_id());
-                EXPECT_TRUE(callers_done) << "the caller waited before its own channels";
-                EXPECT_TRUE(channel1_held) << "channel 1 ran before the worker";
-            }
-            ASSERT_EQ(0, std::memcmp(want.get(), got.get(), sizeof(float) * floats));
-            for (int ch = 0; ch < c.channels; ++ch)
-                EXPECT_NE(0, std::memcmp(want.get() + ch * kRun, input.get() + ch * kRun,
-                                         sizeof(float) * static_cast<std::size_t>(g.size)))
-                    << "the band left channel " << ch << " as it was";
-            EXPECT_EQ(toggle_want, toggle_got);
-            EXPECT_EQ(alone->output_gain(), split->output_gain());
-            const SpectralDynamicsState& sa = alone->state();
-            const SpectralDynamicsState& sb = split->state();
-            EXPECT_EQ(sa.random_state.load(), sb.random_state.load());
-            EXPECT_EQ(sa.gain_histogram, sb.gain_histogram);
-            EXPECT_EQ(sa.histogram_total, sb.histogram_total);
-            EXPECT_EQ(sa.slow_gain, sb.slow_gain);
-            EXPECT_EQ(sa.fast_gain, sb.fast_gain);
-            EXPECT_EQ(sa.limiter_gain, sb.limiter_gain);
-            EXPECT_EQ(sa.min_limiter_gain, sb.min_limiter_gain);
-        }
     }
 }
 
