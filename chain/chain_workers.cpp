@@ -170,6 +170,13 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
             if (stage != nullptr) stage->analyse_lane_channel(c, w);
             return;
         }
+        // Channel 1 of the ICN2 clip against the reference on the chain's lane.
+        case kJobIcn2ClipSecond: {
+            Clip* clip = s.icn2_clip.get();
+            if (job_observer) job_observer(JobRun{c, w, w, code, clip, JobKind::ChannelJob});
+            if (clip != nullptr) clip->run_reference_lane_job(c, w);
+            return;
+        }
         default: return;  // no operation: the loop signals done at once
     }
 }

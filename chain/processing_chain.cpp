@@ -208,7 +208,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.es = make_module<EsModule>(rec(&ChainSettings::common));
         sl.fc = make_module<FcModule>();
         sl.pn_clip = make_module<Clip>(kJobNone);
-        sl.icn2_clip = make_module<Clip>(kJobNone, kChainCount);
+        sl.icn2_clip = make_module<Clip>(kJobNone, kChainCount, kJobIcn2ClipSecond);
 
         latest_clip.store(slots.clip[0].get());
         latest_hard_limit.store(slots.hard_limit_pair[0].get());

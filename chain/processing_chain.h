@@ -121,6 +121,7 @@ inline constexpr int32_t kJobHiyf1FinishAhead = kJobHiyf1Base + 5;
 inline constexpr int32_t kJobHiyfFill = 70;
 inline constexpr int32_t kJobDelossFill = 71;
 inline constexpr int32_t kJobTrueBassAnalysis = 80;
+inline constexpr int32_t kJobIcn2ClipSecond = 90;  // channel 1 of a chain's ICN2 clip lane
 
 // The engine's affinity table: per chain 8 pairs {code, mask}, pair 0 for
 // the chain thread, pair i for worker i (chain c's pair p at c x 8 + p).

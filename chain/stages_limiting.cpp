@@ -75,6 +75,7 @@ void StageDriver::bs412_and_singleband() {
         a.flag = 0;
         a.gains = {1.0f, 1.125f, 1.25f};
         a.lane = c_;
+        a.use_workers = k.multicore_on != 0 ? 1 : 0;
         call(sl.icn2_clip, StageOp::SpectralClip, &Clip::clip_to_reference, a);
         toggle_ = 0;
         release(reference_, "incoming_copy", true);

@@ -50,12 +50,19 @@ float* run_of(float* block, int32_t c) {
 }
 }  // namespace
 
-Clip::Clip(int32_t code, int32_t reference_lanes) : job_code(code) {
-    for (int32_t c = 0; c < std::clamp(reference_lanes, 0, kMaxReferenceLanes); ++c) {
+Clip::Clip(int32_t code, int32_t reference_lanes, int32_t reference_code)
+    : job_code(code), reference_job_code(reference_code) {
+    auto lane_channel = [] {
         auto lane = std::make_unique<ClipChannel>();
         make_window(lane->sqrt_window(), 256, 128, 0);
         root_window(lane->sqrt_window(), 256);
-        reference_lanes_[static_cast<std::size_t>(c)] = std::move(lane);
+        return lane;
+    };
+    for (int32_t c = 0; c < std::clamp(reference_lanes, 0, kMaxReferenceLanes); ++c) {
+        reference_lanes_[static_cast<std::size_t>(c)] = lane_channel();
+        auto second = std::make_unique<ReferenceSecond>();
+        second->channel = lane_channel();
+        reference_seconds_[static_cast<std::size_t>(c)] = std::move(second);
     }
     span = 0;
     reset();
@@ -566,13 +573,53 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
     ClipChannel& ch = lane != nullptr ? *lane : channels[0];
     ch.rate = b.format->rate;
     const bool single = call.flag != 0;
-    // Channels 0 and 1, both through channel object 0.
-    for (int32_t c = 0; c < 2; ++c) {
-        float* x = run_of(call.signal, c);
-        ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
-                         call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats, true);
-        copy_within_guard(x, x, ch.fft_size, 4.0e8f);
+    if (lane == nullptr) {
+        // Channels 0 and 1, both through channel object 0.
+        for (int32_t c = 0; c < 2; ++c) {
+            float* x = run_of(call.signal, c);
+            ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x,
+                             call.reference + static_cast<std::ptrdiff_t>(c) * kClipRunFloats,
+                             true);
+            copy_within_guard(x, x, ch.fft_size, 4.0e8f);
+        }
+        return;
     }
+    // On a lane, channel 1 has a channel object and frame scratch of its
+    // own, so the chain's worker can clip it while this thread clips
+    // channel 0; it gives the same floats on either thread.
+    ReferenceSecond& second = *reference_seconds_[static_cast<std::size_t>(call.lane)];
+    ClipChannel& ch1 = *second.channel;
+    if (order != ch1.fft_order) ch1.set_block_order(order);
+    ch1.rate = b.format->rate;
+    second.signal = run_of(call.signal, 1);
+    second.reference = call.reference + kClipRunFloats;
+    second.single = single;
+    second.block_factor = call.gains[1];
+    second.second_factor = call.gains[2];
+    WorkerJobs* jobs = b.jobs;
+    const bool worker = call.use_workers != 0 && jobs != nullptr && reference_job_code >= 0 &&
+                        b.channels >= 2 && jobs->workers_for(2) > 0;
+    if (worker) jobs->post(reference_job_code, 2);
+    float* x = run_of(call.signal, 0);
+    ch.spectral_clip(b.work_area, single, call.gains[1], call.gains[2], x, call.reference, true);
+    copy_within_guard(x, x, ch.fft_size, 4.0e8f);
+    if (worker)
+        jobs->wait(2);
+    else
+        clip_reference_second(second);
+}
+
+void Clip::clip_reference_second(ReferenceSecond& second) {
+    ClipChannel& ch = *second.channel;
+    ch.spectral_clip(second.scratch.data(), second.single, second.block_factor,
+                     second.second_factor, second.signal, second.reference, true);
+    copy_within_guard(second.signal, second.signal, ch.fft_size, 4.0e8f);
+}
+
+void Clip::run_reference_lane_job(int32_t lane, int32_t channel) {
+    if (channel != 1 || lane < 0 || lane >= kMaxReferenceLanes) return;
+    ReferenceSecond* second = reference_seconds_[static_cast<std::size_t>(lane)].get();
+    if (second != nullptr && second->signal != nullptr) clip_reference_second(*second);
 }
 
 void Clip::limit_side(ScratchPool& pool) {

@@ -85,6 +85,9 @@ struct SpectralClipCall {
     // clipper's channel 0). A block's spectral clip reads only the block and
     // its reference, so blocks on lanes of their own need no order.
     int32_t lane = -1;
+    // The chain's worker switch: on a lane, channel 1 may then be clipped by
+    // the chain's worker while the caller clips channel 0.
+    uint8_t use_workers = 0;
 };
 
 inline constexpr int32_t kClipChannels = 8;
@@ -102,9 +105,10 @@ public:
     static constexpr int32_t kMaxReferenceLanes = 8;
     // `code`: the worker job of its channels (-1: it runs on its caller's
     // thread alone); the second stage's job is `code` + 1. `reference_lanes`:
-    // how many chains clip against a reference on a channel object of their
-    // own (0 .. kMaxReferenceLanes).
-    explicit Clip(int32_t code, int32_t reference_lanes = 0);
+    // how many chains clip against a reference on channel objects of their
+    // own (0 .. kMaxReferenceLanes); `reference_code`: the worker job that
+    // clips a lane's channel 1 (-1: the caller clips both channels).
+    explicit Clip(int32_t code, int32_t reference_lanes = 0, int32_t reference_code = -1);
     ~Clip() override;
     void reset() override;
     void set_block_order(int32_t order);
@@ -118,8 +122,10 @@ public:
     void process(const ClipCall& call);
     // The spectral clip against the reference (orders below 10 pass).
     void clip_to_reference(const SpectralClipCall& call);
-    // The worker jobs.
+    // The worker jobs. run_reference_lane_job clips channel 1 of the block
+    // that lane `lane` handed its worker (`channel` is the worker's channel).
     void run_channel_job(int32_t channel);
+    void run_reference_lane_job(int32_t lane, int32_t channel);
     void run_second_stage_job() { second_stage.run_job(); }
     // Channels keep their bass history in `histories` (null: their own).
     void share_bass_history(ClipBassHistories* histories);
@@ -151,6 +157,7 @@ public:
     uint8_t second_stage_ran = 0;
 
     int32_t job_code = 0;
+    int32_t reference_job_code = -1;
     std::array<ClipChannel, kClipChannels> channels;
     // The joint clip of channels 0 and 1 on the multiplex (composite calls).
     ClipSecondStage second_stage;
@@ -242,9 +249,26 @@ private:
     alignas(64) std::array<float, kClipMaxSize> inverse_envelope_{};
     alignas(64) std::array<float, kClipMaxSize> voice_weight_{};
     alignas(64) std::array<float, kClipMaxSize> overlap_weight_{};
+    // Channel 1 of a lane's spectral clip against a reference: its channel
+    // object (with its own square-root window), its frame scratch and the
+    // block it clips, written by the lane's caller before it posts the job
+    // and read by whichever thread clips the channel.
+    struct ReferenceSecond {
+        static constexpr int32_t kScratchFloats = 320;  // a 256-point frame and its spectrum
+        alignas(64) std::array<float, kScratchFloats> scratch{};
+        std::unique_ptr<ClipChannel> channel;
+        float* signal = nullptr;
+        const float* reference = nullptr;
+        bool single = false;
+        float block_factor = 1.0f;
+        float second_factor = 1.0f;
+    };
+    void clip_reference_second(ReferenceSecond& second);
+
     // The lanes' channel objects of the spectral clip against a reference,
-    // each with its own square-root window.
+    // each with its own square-root window: channel 0's, and channel 1's.
     std::array<std::unique_ptr<ClipChannel>, kMaxReferenceLanes> reference_lanes_;
+    std::array<std::unique_ptr<ReferenceSecond>, kMaxReferenceLanes> reference_seconds_;
 };
 
 }  // namespace vantrel

@@ -202,6 +202,8 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
         {"173 clip", s.clip[0].get(), s.clip[0]->job_code, 40, nullptr, nullptr},
         {"180 clip", s.pn_clip.get(), s.pn_clip->job_code, -1, nullptr, nullptr},
         {"181 clip", s.icn2_clip.get(), s.icn2_clip->job_code, -1, nullptr, nullptr},
+        {"181 clip lanes' channel 1", s.icn2_clip.get(), s.icn2_clip->reference_job_code, 90,
+         nullptr, nullptr},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.module, nullptr) << c.slot;

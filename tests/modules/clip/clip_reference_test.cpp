@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <latch>
+#include <thread>
 
 #include "tests/modules/clip/clip_fixture.h"
 
@@ -57,6 +61,133 @@ TEST_F(ClipReference, LanesGiveTheFloatsOfTheClippersOwnChannel) {
         clip_against(lanes, format, work, on_lane, reference, c.single_pass, c.lane);
         EXPECT_NE(own, data) << "the clip changed nothing";
         EXPECT_EQ(on_lane, own);
+    }
+}
+
+// A worker for a lane's channel 1 as the chain's job table runs it
+// (run_reference_lane_job on the chain's lane), on a thread of its own that
+// is running before post() returns but clips only once the caller has come
+// to wait(): at that point channel 0 must already be clipped (the caller
+// clipped it beside the worker) and channel 1 not yet (the worker holds it).
+class ReferenceLaneJobs final : public WorkerJobs {
+public:
+    explicit ReferenceLaneJobs(Clip& clip) : clip_(clip) {}
+    void post(int32_t code, int32_t channels) override {
+        ++posts;
+        last_code = code;
+        posted_channels = channels;
+        std::latch started(2);
+        release_ = std::make_unique<std::latch>(1);
+        worker_ = std::thread([this, &started, lane = lane] {
+            worker_id = std::this_thread::get_id();
+            started.count_down();
+            release_->wait();
+            clip_.run_reference_lane_job(lane, 1);
+        });
+        started.arrive_and_wait();
+    }
+    void wait(int32_t) override {
+        if (at_wait) at_wait();
+        release_->count_down();
+        worker_.join();
+    }
+    int32_t workers_for(int32_t channels) const override { return channels > 1 ? 1 : 0; }
+    int32_t lane = 0;
+    int posts = 0;
+    int32_t last_code = 0;
+    int32_t posted_channels = 0;
+    std::thread::id worker_id;
+    std::function<void()> at_wait;
+
+private:
+    Clip& clip_;
+    std::unique_ptr<std::latch> release_;
+    std::thread worker_;
+};
+
+// With channel 1 on the chain's worker a lane gives the floats of the lane
+// clipping both channels on its caller, bit for bit, through changes of
+// block size, rate and pass form on the same clippers; mono, the worker
+// switch off, no workers and a clipper without the job post nothing.
+TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
+    constexpr int32_t kJob = 90;
+    struct Case {
+        const char* name;
+        int order;
+        float rate;
+        bool single_pass;
+        int32_t lane;
+        int channels;
+        bool use_workers, with_jobs, with_code;
+        double over;  // signal level over the reference's
+    };
+    const Case cases[] = {
+        {"4096, two passes", 12, 44100.0f, false, 0, 2, true, true, true, 4.0},
+        {"2048 at 48 kHz, two passes", 11, 48000.0f, false, 2, 2, true, true, true, 6.0},
+        {"1024 at 32 kHz, one pass", 10, 32000.0f, true, 2, 2, true, true, true, 3.0},
+        {"4096, one pass, lane 5", 12, 44100.0f, true, 5, 2, true, true, true, 2.0},
+        {"mono", 12, 44100.0f, false, 0, 1, true, true, true, 4.0},
+        {"worker switch off", 11, 44100.0f, false, 0, 2, false, true, true, 4.0},
+        {"no workers", 12, 48000.0f, false, 1, 2, true, false, true, 4.0},
+        {"no job code", 12, 44100.0f, false, 1, 2, true, true, false, 4.0},
+    };
+    Clip alone(-1, 6, kJob);
+    Clip split(-1, 6, kJob);
+    Clip no_code(-1, 6);
+    std::vector<float> split_work(8 * kClipRunFloats, 0.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        geometry(c.order, c.rate);
+        const int n = 1 << c.order;
+        auto reference = planar(2);
+        fill_noise(reference.data(), n, 2000.0, 31);
+        fill_noise(reference.data() + kClipRunFloats, n, 700.0, 32);
+        auto input = planar(2);
+        fill_noise(input.data(), n, 2000.0 * c.over, 33);
+        fill_noise(input.data() + kClipRunFloats, n, 700.0 * c.over, 34);
+
+        auto want = input;
+        SpectralClipCall a;
+        a.block.format = &format;
+        a.block.work_area = work.data();
+        a.block.channels = c.channels;
+        a.block.frames = n;
+        a.signal = want.data();
+        a.reference = reference.data();
+        a.flag = c.single_pass ? 1 : 0;
+        a.gains = {1.0f, c.single_pass ? 1.0f : 1.125f, c.single_pass ? 1.0f : 1.25f};
+        a.lane = c.lane;
+        alone.clip_to_reference(a);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NE(0, std::memcmp(want.data() + k * kClipRunFloats,
+                                     input.data() + k * kClipRunFloats, sizeof(float) * n))
+                << "the clip left channel " << k << " as it was";
+
+        Clip& clip = c.with_code ? split : no_code;
+        ReferenceLaneJobs jobs(clip);
+        jobs.lane = c.lane;
+        auto got = input;
+        bool channel0_clipped = false, channel1_held = false;
+        jobs.at_wait = [&] {
+            channel0_clipped = std::memcmp(got.data(), want.data(), sizeof(float) * n) == 0;
+            channel1_held = std::memcmp(got.data() + kClipRunFloats,
+                                        input.data() + kClipRunFloats, sizeof(float) * n) == 0;
+        };
+        a.block.work_area = split_work.data();
+        a.block.jobs = c.with_jobs ? &jobs : nullptr;
+        a.use_workers = c.use_workers ? 1 : 0;
+        a.signal = got.data();
+        clip.clip_to_reference(a);
+        const bool posts = c.channels == 2 && c.use_workers && c.with_jobs && c.with_code;
+        EXPECT_EQ(jobs.posts, posts ? 1 : 0);
+        if (posts) {
+            EXPECT_EQ(jobs.last_code, kJob);
+            EXPECT_EQ(jobs.posted_channels, 2);
+            EXPECT_NE(jobs.worker_id, std::this_thread::get_id());
+            EXPECT_TRUE(channel0_clipped) << "channel 0 waited for the worker";
+            EXPECT_TRUE(channel1_held) << "channel 1 was clipped before the worker ran";
+        }
+        EXPECT_EQ(0, std::memcmp(got.data(), want.data(), sizeof(float) * got.size()));
     }
 }
 
