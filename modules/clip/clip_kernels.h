@@ -47,8 +47,8 @@ void weighted_ceilings(float* c, const float* w, const float* x, const float* g,
 
 // The two-pass frame ceilings of the spectral clip against a reference from
 // the frame's bin magnitudes m[0 .. bins): each the largest of the bin and its
-// two neighbours (plus 1e-8), the four lowest raised by 2, 1.75, 1.5 and
-// 1.25, written as pairs into `row` (bins >= 4).
+// two neighbours (plus 1e-8), the four lowest bins raised by factors from 2
+// down to 1.25 in steps of 0.25, written as pairs into `row` (bins >= 4).
 void neighbour_ceilings(const float* m, float* row, int32_t bins);
 
 // A frame's bin levels from its magnitudes t[0 .. bins), in place: plain,
