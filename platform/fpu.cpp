@@ -13,4 +13,9 @@ void enable_flush_to_zero() { _mm_setcsr(_mm_getcsr() | kFtz | kDaz); }
 
 bool flush_to_zero_enabled() { return (_mm_getcsr() & (kFtz | kDaz)) == (kFtz | kDaz); }
 
+bool cpu_has_avx() {
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+    return avx;
+}
+
 }  // namespace vantrel

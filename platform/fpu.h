@@ -1,5 +1,6 @@
 #pragma once
-// Floating-point control of the calling thread.
+// Floating-point control of the calling thread, and the processor's vector
+// instructions.
 
 namespace vantrel {
 
@@ -10,5 +11,9 @@ void enable_flush_to_zero();
 
 // True when both FTZ and DAZ are on for the calling thread.
 bool flush_to_zero_enabled();
+
+// True when the processor runs AVX instructions (looked up once), for the
+// kernels that pick a wider form at run time.
+bool cpu_has_avx();
 
 }  // namespace vantrel

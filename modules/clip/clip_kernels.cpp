@@ -8,15 +8,13 @@
 #define VANTREL_CLIP_VECTORS 1
 #endif
 
+#include "platform/fpu.h"
+
 namespace vantrel {
 
 namespace {
 
 #if defined(VANTREL_CLIP_VECTORS)
-// Looked up once when the program starts, not at every frame.
-const bool kHasAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-bool has_avx() { return kHasAvx; }
-
 // Four bins per step: the pair sums of the squares give each float of a bin
 // its bin's squared magnitude (Re^2 + Im^2 in either lane: the sum is the
 // same float). Returns the first bin left.
@@ -65,7 +63,7 @@ void limit_bins_to_ceilings(float* s, const float* ceilings, int32_t top, float 
     // Whole pairs of bins go through the vector form (a NaN magnitude takes
     // the 1e-30 floor there), the odd bin at the top through the plain one.
     const int32_t paired = (top + 1) & ~1;
-    if (has_avx()) k = limit_bins_avx(s, ceilings, paired, factor);
+    if (cpu_has_avx()) k = limit_bins_avx(s, ceilings, paired, factor);
     const __m128 f4 = _mm_set1_ps(factor), one = _mm_set1_ps(1.0f), tiny = _mm_set1_ps(1e-30f);
     for (; k + 2 <= paired; k += 2) {
         const __m128 x = _mm_loadu_ps(s + 2 * k);
@@ -102,7 +100,7 @@ void hold_bins_to_reference(float* s, const float* ref, int32_t n, float kf) {
     const int32_t bins = n / 2 + 1;
     int32_t b = 0;
 #if defined(VANTREL_CLIP_VECTORS)
-    if (has_avx()) b = clamp_bins_avx(s, ref, bins, kf);
+    if (cpu_has_avx()) b = clamp_bins_avx(s, ref, bins, kf);
 #endif
     for (; b < bins; ++b) {
         const float m = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]);

@@ -13,6 +13,7 @@
 #include "engine/float_convert.h"
 #include "engine/window_math.h"
 #include "engine/window_set.h"
+#include "platform/fpu.h"
 
 namespace vantrel {
 
@@ -109,10 +110,6 @@ __attribute__((target("avx"))) int32_t shrink_bins_avx(float* X, int32_t half, f
     return k;
 }
 
-bool has_avx() {
-    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-    return avx;
-}
 #endif
 
 }  // namespace
@@ -120,7 +117,7 @@ bool has_avx() {
 void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g) {
     int32_t k = 0;
 #if defined(__x86_64__) || defined(__i386__)
-    if (has_avx()) k = shrink_bins_avx(X, half, floor_t, norm, g);
+    if (cpu_has_avx()) k = shrink_bins_avx(X, half, floor_t, norm, g);
 #endif
     k = shrink_bins_sse(X, half, floor_t, norm, g, k);
     for (; k <= half; ++k) {

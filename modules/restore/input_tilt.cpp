@@ -9,6 +9,7 @@
 
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
+#include "platform/fpu.h"
 
 namespace vantrel {
 
@@ -47,11 +48,6 @@ bool one_way(const InputTiltEstimator::Entry* t, int32_t n, Value value, bool ri
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool has_avx() {
-    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-    return avx;
-}
-
 // The rotation of the bins from `k` on, four at a time (the same IEEE
 // operations as the two-bin form); returns the first bin left to do.
 __attribute__((target("avx"))) int32_t rotate_bins_avx(const float* spectrum, float* out, int32_t n,
@@ -107,7 +103,7 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     // operations as the single-bin form.
     int32_t k = 1;
 #if defined(__x86_64__) || defined(__i386__)
-    const bool avx = has_avx();
+    const bool avx = cpu_has_avx();
     if (avx) k = rotate_bins_avx(spectrum, out, n, co, si, k);
 #endif
     const __m128 cv = _mm_set1_ps(co), sv = _mm_set_ps(-si, si, -si, si);
