@@ -14,6 +14,15 @@ namespace {
 constexpr int32_t kMaxSpinNs = 40000;
 constexpr int32_t kMinSpinNs = 1000;
 
+// A look pauses between its looks at the flag and reads the clock only
+// after every kPausesPerClockRead of them (a pause takes some tens of
+// nanoseconds, a clock read about as long). It offers the processor to
+// other threads (the setter may be one waiting for it) once every
+// kYieldGapNs of looking: a yield is a system call that costs as much as
+// some twenty pauses and finds no other thread most of the time.
+constexpr int kPausesPerClockRead = 64;
+constexpr int64_t kYieldGapNs = 20000;
+
 using Clock = std::chrono::steady_clock;
 
 inline void cpu_relax() {
@@ -45,14 +54,16 @@ bool AutoResetEvent::take_locked() {
 
 bool AutoResetEvent::spin_take(int32_t budget) {
     const Clock::time_point t0 = Clock::now();
+    int64_t next_yield = kYieldGapNs;
     for (int i = 1;; ++i) {
         if (try_take()) return true;
-        if ((i & 31) == 0) {
+        if (i % kPausesPerClockRead == 0) {
             const int64_t t = since(t0);
             if (t >= budget) return false;
-            // Past the first microseconds the look gives way to any other
-            // thread that wants this processor (the setter may be one).
-            if (t >= kMinSpinNs) std::this_thread::yield();
+            if (t >= next_yield) {
+                std::this_thread::yield();
+                next_yield = t + kYieldGapNs;
+            }
         }
         cpu_relax();
     }

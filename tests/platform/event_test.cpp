@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -160,6 +163,46 @@ TEST(AutoResetEvent, LookingWaitsLoseNoWakeUpAndSeeTheSettersWrites) {
         EXPECT_EQ(wrong, 0);
         EXPECT_FALSE(ping.is_set());
         EXPECT_FALSE(pong.is_set());
+    }
+}
+
+// More threads than processors pass a token round a ring, each waiting for
+// it with a look of the chosen length (0: the event's own), so that a set
+// finds its waiter looking, giving its processor away or asleep, and a
+// looking waiter may hold the processor its setter needs. No wake-up is
+// lost, and each holder sees the count its predecessor wrote.
+TEST(AutoResetEvent, ARingOfMoreThreadsThanProcessorsLosesNoWakeUp) {
+    const int threads = static_cast<int>(std::max(2U, std::thread::hardware_concurrency())) + 2;
+    constexpr int kLaps = 250;
+    const int32_t looks[] = {0, 1, 30000, AutoResetEvent::kAlertSpinNs};
+    for (const int32_t look : looks) {
+        SCOPED_TRACE(look);
+        std::vector<std::unique_ptr<AutoResetEvent>> turn;
+        for (int t = 0; t < threads; ++t) turn.push_back(std::make_unique<AutoResetEvent>());
+        int token = 0;  // written only by the thread whose turn it is
+        std::vector<int> wrong(static_cast<std::size_t>(threads), 0);
+        std::vector<std::thread> ring;
+        for (int t = 0; t < threads; ++t)
+            ring.emplace_back([&, t] {
+                AutoResetEvent& mine = *turn[static_cast<std::size_t>(t)];
+                AutoResetEvent& next = *turn[static_cast<std::size_t>((t + 1) % threads)];
+                for (int lap = 0; lap < kLaps; ++lap) {
+                    if (look > 0)
+                        mine.wait_looking(look);
+                    else
+                        mine.wait();
+                    wrong[static_cast<std::size_t>(t)] += token != lap * threads + t;
+                    ++token;
+                    next.set();
+                }
+            });
+        turn[0]->set();
+        for (auto& thread : ring) thread.join();
+        EXPECT_EQ(token, kLaps * threads);
+        EXPECT_EQ(wrong, std::vector<int>(static_cast<std::size_t>(threads), 0));
+        // The last holder's set is left for a turn nobody takes.
+        EXPECT_TRUE(turn[0]->is_set());
+        for (int t = 1; t < threads; ++t) EXPECT_FALSE(turn[static_cast<std::size_t>(t)]->is_set());
     }
 }
 
