@@ -4,11 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <latch>
 #include <thread>
 
 #include "tests/modules/clip/clip_fixture.h"
+#include "tests/support/lane_thread_jobs.h"
 
 namespace vantrel::testing {
 namespace {
@@ -63,47 +62,6 @@ TEST_F(ClipReference, LanesGiveTheFloatsOfTheClippersOwnChannel) {
         EXPECT_EQ(on_lane, own);
     }
 }
-
-// A worker for a lane's channel 1 as the chain's job table runs it
-// (run_reference_lane_job on the chain's lane), on a thread of its own that
-// is running before post() returns but clips only once the caller has come
-// to wait(): at that point channel 0 must already be clipped (the caller
-// clipped it beside the worker) and channel 1 not yet (the worker holds it).
-class ReferenceLaneJobs final : public WorkerJobs {
-public:
-    explicit ReferenceLaneJobs(Clip& clip) : clip_(clip) {}
-    void post(int32_t code, int32_t channels) override {
-        ++posts;
-        last_code = code;
-        posted_channels = channels;
-        std::latch started(2);
-        release_ = std::make_unique<std::latch>(1);
-        worker_ = std::thread([this, &started, lane = lane] {
-            worker_id = std::this_thread::get_id();
-            started.count_down();
-            release_->wait();
-            clip_.run_reference_lane_job(lane, 1);
-        });
-        started.arrive_and_wait();
-    }
-    void wait(int32_t) override {
-        if (at_wait) at_wait();
-        release_->count_down();
-        worker_.join();
-    }
-    int32_t workers_for(int32_t channels) const override { return channels > 1 ? 1 : 0; }
-    int32_t lane = 0;
-    int posts = 0;
-    int32_t last_code = 0;
-    int32_t posted_channels = 0;
-    std::thread::id worker_id;
-    std::function<void()> at_wait;
-
-private:
-    Clip& clip_;
-    std::unique_ptr<std::latch> release_;
-    std::thread worker_;
-};
 
 // With channel 1 on the chain's worker a lane gives the floats of the lane
 // clipping both channels on its caller, bit for bit, through changes of
@@ -164,7 +122,9 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
                 << "the clip left channel " << k << " as it was";
 
         Clip& clip = c.with_code ? split : no_code;
-        ReferenceLaneJobs jobs(clip);
+        // Channel 0 must be clipped by the time the caller waits, channel 1
+        // not yet (the worker holds it until then).
+        LaneThreadJobs jobs([&clip](int32_t lane) { clip.run_reference_lane_job(lane, 1); }, true);
         jobs.lane = c.lane;
         auto got = input;
         bool channel0_clipped = false, channel1_held = false;

@@ -15,6 +15,7 @@
 #include "engine/band_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "tests/modules/stereo/stereo_fixture.h"
+#include "tests/support/lane_thread_jobs.h"
 
 namespace vantrel {
 namespace {
@@ -373,39 +374,6 @@ TEST_F(DovoDuzeSplit, TheNextBlocksLeadInAndAnalysisRunBesideTheRestOfTheBlockBe
     }
 }
 
-// Workers that run the stage's channel job the way the chain's job table
-// does (analyse_lane_channel on the chain's lane, channel 1) on a thread of
-// their own, started together with the caller's channels: the worker has
-// begun before post() returns, so both channels' analyses overlap (and the
-// thread sanitizer build sees whatever they share).
-class LaneJobs final : public WorkerJobs {
-public:
-    explicit LaneJobs(TrueBass& stage) : stage_(stage) {}
-    void post(int32_t code, int32_t channels) override {
-        ++posts;
-        last_code = code;
-        posted_channels = channels;
-        std::latch started(2);
-        worker_ = std::thread([this, &started, lane = lane] {
-            worker_id = std::this_thread::get_id();
-            started.count_down();
-            stage_.analyse_lane_channel(lane, 1);
-        });
-        started.arrive_and_wait();
-    }
-    void wait(int32_t) override { worker_.join(); }
-    int32_t workers_for(int32_t channels) const override { return channels > 1 ? 1 : 0; }
-    int32_t lane = 0;
-    int posts = 0;
-    int32_t last_code = 0;
-    int32_t posted_channels = 0;
-    std::thread::id worker_id;
-
-private:
-    TrueBass& stage_;
-    std::thread worker_;
-};
-
 class DovoDuzeWorkers : public DovoDuzeSplit {
 protected:
     static constexpr int32_t kJob = 80;
@@ -439,7 +407,7 @@ protected:
             if (inputs != nullptr) inputs->push_back(buffer);
             start += static_cast<std::size_t>(format_.size - format_.overlap);
             const int32_t lane = k % 3;
-            if (auto* l = dynamic_cast<LaneJobs*>(jobs)) l->lane = lane;
+            if (auto* l = dynamic_cast<LaneThreadJobs*>(jobs)) l->lane = lane;
             TrueBassCall a = call_on(buffer, &toggle, k, lane);
             a.block.channels = channels;
             a.block.jobs = jobs;
@@ -484,7 +452,7 @@ TEST_F(DovoDuzeWorkers, ChannelOneOnTheWorkerGivesTheBytesOfBothChannelsOnTheCal
         std::vector<std::vector<float>> inputs;
         const auto want = run_split(alone, c.channels, c.first, c.then, nullptr, true, &inputs);
         TrueBass split(&settings_, kJob);
-        LaneJobs jobs(split);
+        LaneThreadJobs jobs([&split](int32_t lane) { split.analyse_lane_channel(lane, 1); }, false);
         const auto got = run_split(split, c.channels, c.first, c.then, &jobs, c.use_workers);
         EXPECT_EQ(jobs.posts, c.posts);
         if (c.posts > 0) {
@@ -532,7 +500,7 @@ TEST_F(DovoDuzeWorkers, WithoutAJobCodeOrAWorkerTheCallerRunsEveryChannel) {
     };
     settings_ = first;
     TrueBass no_code(&settings_);
-    LaneJobs jobs(no_code);
+    LaneThreadJobs jobs([&no_code](int32_t lane) { no_code.analyse_lane_channel(lane, 1); }, false);
     same(run_split(no_code, 2, g12, g11, &jobs, true));
     EXPECT_EQ(jobs.posts, 0);
     settings_ = first;
