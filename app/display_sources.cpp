@@ -24,8 +24,8 @@ Readout* readout(ParameterSet& set, int32_t id, ParameterKind kind) {
 
 void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
     if (PhaseRotator* rotator = engine.curve_rotator.get()) {
-        if (auto* r = readout<ReadoutParameter24>(parameters, kCurveDisplay,
-                                                  ParameterKind::Readout24)) {
+        if (auto* r =
+                readout<ReadoutParameter24>(parameters, kCurveDisplay, ParameterKind::Readout24)) {
             const PhaseRotatorSettings* settings = &engine.chain_settings.phase_rotator;
             r->bind(&rotator->curve_changed, [rotator, settings] {
                 rotator->take_settings(*settings);

@@ -237,7 +237,7 @@ struct ModuleSlots {
     std::unique_ptr<ImpulseResponseConvolver> convolver;    // slot 34
     std::unique_ptr<FhModule> fm_hiss;                      // slot 36
     std::unique_ptr<NoiseGate> noise_gate;                  // slot 38
-    std::unique_ptr<PhaseRotator> phase_rotator;        // slot 41
+    std::unique_ptr<PhaseRotator> phase_rotator;            // slot 41
     Filter pr_filter;                                       // slot 43
     Filter lp_etc_filter;                                   // slot 44
     PerChain<SpectralFilterModule> chain_filter;            // slot 45 + chain

@@ -187,7 +187,7 @@ public:
     std::array<LevelHistory, 4> post_agc_histories;  // AG-C left, right; AG-C2 left, right
     std::array<LevelHistory, 20> mb2_histories;      // band 1 left, right, band 2 ...
     std::array<LevelHistory, 14>
-        noise_gate_histories;                    // 1 - each band's gain, band 0 left, right, ...
+        noise_gate_histories;  // 1 - each band's gain, band 0 left, right, ...
     // The clipper: the energy ratio of channel 0 and of channel 1, then per
     // channel the minimum of its first value with the maximum of its second.
     std::array<LevelHistory, 4> clip_histories;
@@ -222,7 +222,7 @@ public:
     std::array<LevelHistory, kSecondTimers> second_timer_histories;
     LevelHistory further_timer_history;
     LevelHistory hard_limit_history;  // level (full scale 1) / -1 / 1 - the lowest gain
-    LevelHistory hiss_history;                          // the hiss remover's share removed
+    LevelHistory hiss_history;        // the hiss remover's share removed
     std::array<LevelHistory, 2> hole_filler_histories;  // the published top, the followed top (Hz)
     uint8_t histories_valid = 0;
     std::array<float, 2> stereo_boost_ratios{};  // the cached ratios of the stereo boost row

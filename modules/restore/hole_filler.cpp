@@ -341,6 +341,7 @@ bool SpectralHoleFiller::process(const Run& run) {
         key_frame_overlap_ = f.overlap;
         key_frame_size_ = size;
         prepare_overlap_gain(f);
+        if (!cfg_.threshold_mode) prepare_frame_norms(f);
     }
     block_curve_ = f.windows->inv_analysis;
     bool rebuilt = false;
@@ -465,22 +466,29 @@ void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
             energy += (t * W[n]) * (t * W[n]);
         }
         if (j < static_cast<int32_t>(frame_scales_.size()))
-            frame_scales_[static_cast<std::size_t>(j)] = energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;
+            frame_scales_[static_cast<std::size_t>(j)] =
+                energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;
     }
-    if (cfg_.threshold_mode) return;
-    // The half-overlap frames' scales: each frame of the output window as
-    // the frame scheme cuts it.
+    for (int32_t n = 0; n < size; ++n)
+        sum[n] = sum[n] > 0.0f ? std::min(1.0f, W[n] / sum[n]) : 1.0f;
+}
+
+void SpectralHoleFiller::prepare_frame_norms(const StreamFormat& f) {
+    // Each half-overlap frame of the output window as the frame scheme cuts
+    // it.
+    const int32_t size = f.size;
+    const float* W = f.windows->analysis;
     std::vector<float> frame(kFrame + 2, 0.0f);
-    const int32_t half_frames = size >= kFrame ? (size - 512) / 512 : 0;
-    for (int32_t j = 0; j < half_frames && j < static_cast<int32_t>(frame_scales_.size()); ++j) {
+    std::fill(frame_scales_.begin(), frame_scales_.end(), 1.0f);
+    const int32_t frames = size >= kFrame ? (size - 512) / 512 : 0;
+    for (int32_t j = 0; j < frames && j < static_cast<int32_t>(frame_scales_.size()); ++j) {
         window_frame(frame.data(), W + 512 * j, kFrame, 512, j > 0, 512 * j < size - kFrame,
                      window_.data());
         float energy = 0.0f;
         for (int32_t i = 0; i < kFrame; ++i) energy += frame[i] * frame[i];
-        frame_scales_[static_cast<std::size_t>(j)] = energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;
+        frame_scales_[static_cast<std::size_t>(j)] =
+            energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;
     }
-    for (int32_t n = 0; n < size; ++n)
-        sum[n] = sum[n] > 0.0f ? std::min(1.0f, W[n] / sum[n]) : 1.0f;
 }
 
 void SpectralHoleFiller::collect_shape(const Run& run) {
@@ -831,14 +839,16 @@ int32_t SpectralHoleFiller::measured_frames() const {
 
 void SpectralHoleFiller::measure_input(int32_t c, int32_t entry, const float* X, int32_t last,
                                        float scale) {
-    const int32_t row = c * HoleFillerDisplay::kEntries + (entry & (HoleFillerDisplay::kEntries - 1));
+    const int32_t row =
+        c * HoleFillerDisplay::kEntries + (entry & (HoleFillerDisplay::kEntries - 1));
     display->maximum[row] =
         magnitude_spectrum(X, nullptr, display->history_a[row], last, scale, cfg_.show_histograms);
 }
 
 void SpectralHoleFiller::measure_output(int32_t c, int32_t entry, const float* X, const float* F,
                                         int32_t last, float scale) {
-    const int32_t row = c * HoleFillerDisplay::kEntries + (entry & (HoleFillerDisplay::kEntries - 1));
+    const int32_t row =
+        c * HoleFillerDisplay::kEntries + (entry & (HoleFillerDisplay::kEntries - 1));
     const float largest =
         magnitude_spectrum(X, F, display->history_b[row], last, scale, cfg_.show_histograms);
     display->maximum[row] = std::max(display->maximum[row], largest);

@@ -189,7 +189,10 @@ private:
     bool process(const Run& run);
     void collect_shape(const Run& run);
     void run_channels(const Run& run, int32_t phase);
+    // The frame set-up: the quarter-hop frames' overlap gain curve and
+    // display scales, and the half-overlap frames' display scales.
     void prepare_overlap_gain(const StreamFormat& f);
+    void prepare_frame_norms(const StreamFormat& f);
 
     // The channel job's parts.
     void generate(int32_t c);
@@ -243,7 +246,7 @@ private:
     bool difference_ = false;
     bool measure_ = false;
     int32_t ring_base_ = 0;  // the display entry of the block's first measured frame
-    int32_t phase_ = 0;  // 0: the whole job, 1: up to the first frame pass, 2: the rest
+    int32_t phase_ = 0;      // 0: the whole job, 1: up to the first frame pass, 2: the rest
     std::array<std::unique_ptr<Channel>, kChannels> channels_;
 };
 

@@ -37,7 +37,7 @@ void PhaseRotator::set_order(int32_t order) {
 }
 
 void PhaseRotator::prepare(const StreamFormat& format,
-                               const PhaseRotatorSettings& rotator_settings) {
+                           const PhaseRotatorSettings& rotator_settings) {
     settings_ = rotator_settings;
     has_settings_ = true;
     prepare(format);
@@ -110,7 +110,7 @@ void PhaseRotator::apply_curve(float* spectrum) const {
 }
 
 void PhaseRotator::process_channels(const ModuleContextPair& context, float* block,
-                                        int32_t channels, uint8_t& toggle) {
+                                    int32_t channels, uint8_t& toggle) {
     attach_context(context);
     const bool downward = toggle != 0;
     toggle = downward ? 0 : 1;

@@ -91,7 +91,7 @@ public:
     // The curve (a rotator without settings keeps the one written here).
     std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k)), phi(k) = P(k) pi
     std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
-    uint8_t curve_changed = 0;  // set by every rebuild, cleared by a display
+    uint8_t curve_changed = 0;                     // set by every rebuild, cleared by a display
 
 private:
     std::array<float, kRotatorMaxHalf> phase_table_{};

@@ -18,8 +18,9 @@ TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObject
     auto engine = make_processing_engine();
     ASSERT_TRUE(engine.get() != nullptr);
     ProcessingEngine& e = *engine;
-    const SettingsPlaces places{e.settings, e.chain_settings, &e.rds_station,
-                                &e.uecp,    &e.config.mpx_output_wanted, e.tap_set.get()};
+    const SettingsPlaces places{
+        e.settings,     e.chain_settings, &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
+        e.tap_set.get()};
     SettingsModel model(places, ParameterSetHooks{});
     ParameterSet& set = model.parameters();
     bind_display_sources(set, e);

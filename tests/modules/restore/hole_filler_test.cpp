@@ -325,7 +325,8 @@ TEST_F(HoleFillerTest, TheDisplayRecordTakesTheMeasuredFramesOfChannels0And1) {
         auto record = std::make_unique<HoleFillerDisplay>();
         std::memset(record.get(), 0, sizeof(HoleFillerDisplay));
         auto filler = std::make_unique<SpectralHoleFiller>(&deloss_, 71, record.get());
-        const Signal noise = lowpassed_noise(static_cast<std::size_t>(N) * (blocks + 1), 16000.0, 5);
+        const Signal noise =
+            lowpassed_noise(static_cast<std::size_t>(N) * (blocks + 1), 16000.0, 5);
         for (int b = 0; b < blocks; ++b) {
             pool_->reset();
             for (int c = 0; c < channels; ++c)
@@ -362,8 +363,7 @@ TEST_F(HoleFillerTest, TheDisplayRecordTakesTheMeasuredFramesOfChannels0And1) {
     auto three = run(3, false, 3);
     auto silent_third = run(3, false, 3, 0.0);
     EXPECT_EQ(std::memcmp(plain->history_a, three->history_a, sizeof(plain->history_a)), 0);
-    EXPECT_EQ(
-        std::memcmp(silent_third->history_b, three->history_b, sizeof(three->history_b)), 0);
+    EXPECT_EQ(std::memcmp(silent_third->history_b, three->history_b, sizeof(three->history_b)), 0);
     EXPECT_EQ(std::memcmp(silent_third->maximum, three->maximum, sizeof(three->maximum)), 0);
     // "Show histograms": the same magnitudes largest first, the input's with
     // the knee marked by two values of 10000.
