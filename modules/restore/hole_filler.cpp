@@ -226,7 +226,6 @@ void SpectralHoleFiller::fill(const FillHolesCall& a) {
     r.toggle = a.toggle;
     r.pipeline = a.pipeline;
     r.section = a.section;
-    r.measure = true;
     process(r);
     publish_meters();
 }
