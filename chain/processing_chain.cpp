@@ -158,7 +158,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.convolver = make_module<ImpulseResponseConvolver>();
         sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
         sl.noise_gate = make_module<NoiseGate>(kChainCount);
-        sl.phase_rotator = make_module<PhaseRotatorCore>(rec(&ChainSettings::phase_rotator));
+        sl.phase_rotator = make_module<PhaseRotator>(rec(&ChainSettings::phase_rotator));
         sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});

@@ -8,7 +8,6 @@
 #include "engine/engine_objects.h"
 #include "engine/engine_settings.h"
 #include "engine/spectral_filter_module.h"
-#include "engine/standins.h"
 #include "engine/stream_format.h"
 
 namespace vantrel {

@@ -380,9 +380,17 @@ void Clip::process(const ClipCall& call) {
     }
     release_buffers(pool, kHigh1chBass, kClaimCount);
     if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+    if (stats_enabled && restart_meters.take()) stat_first = {1, 1};
     write_output(call, channel_count);
     release_buffers(pool, kInput, kHigh1chBass);
-    if (stats_enabled) stat_published_4 = stat_last_4;
+    if (stats_enabled) {
+        stat_published_4 = stat_last_4;
+        for (std::size_t c = 0; c < 2; ++c) {
+            meter_stats[c].set(stat_published_4[c]);
+            meter_stats[2 + c].set(stat_min_1[c]);
+            meter_stats[4 + c].set(stat_max_2[c]);
+        }
+    }
 }
 
 void Clip::prepare(const StreamFormat& format, const ClipperSettings& settings) {

@@ -23,6 +23,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
@@ -269,6 +270,15 @@ private:
     // each with its own square-root window: channel 0's, and channel 1's.
     std::array<std::unique_ptr<ClipChannel>, kMaxReferenceLanes> reference_lanes_;
     std::array<std::unique_ptr<ReferenceSecond>, kMaxReferenceLanes> reference_seconds_;
+
+public:
+    // The statistics for the displays, published at the end of every block
+    // that keeps them: the last energy ratio of channels 0 and 1, then the
+    // minimum of their first value and the maximum of their second since the
+    // reader's latest request (which starts both anew at the next block).
+    std::array<MeterValue, 6> meter_stats{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+                                          MeterValue{1.0f}, MeterValue{0.0f}, MeterValue{0.0f}};
+    MeterRequest restart_meters;
 };
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/fft_upsample.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
@@ -86,11 +87,19 @@ struct HardLimitFields {
 // multiplex mode limits the composite `encoder` builds; with no encoder
 // (none reaches the chain's stage calls yet) it limits each channel's own
 // oversampled peaks.
-void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
-                                const ModuleContextPair& context, const StreamFormat& format,
-                                float* block, SpectralFilterModule* upsampler, int32_t channels,
-                                uint8_t multiplex_mode, CompositeEncoder* encoder,
-                                uint8_t& order_flag);
+// Returns what the limiter saw of the block: the largest frame level before
+// the gain (16-bit units, as the limit measures it on the samples) and the
+// lowest gain it applied (1 for a block it left alone).
+struct LimiterReading {
+    float peak = 0.0f;
+    float lowest_gain = 1.0f;
+};
+LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
+                                          const ModuleContextPair& context,
+                                          const StreamFormat& format, float* block,
+                                          SpectralFilterModule* upsampler, int32_t channels,
+                                          uint8_t multiplex_mode, CompositeEncoder* encoder,
+                                          uint8_t& order_flag);
 
 // A hard limiter of the chain output (the level module of an output, or the
 // hard-limit level of the chain): holds every frame's peak under full scale
@@ -114,6 +123,17 @@ public:
     void apply_setting(const LevelSetting& setting);
 
     SpectralFilterModule upsampler;  // one spectrum buffer: the 4x copy of blocks up to 4096 frames
+
+    // For the displays, published after every level step: the largest frame
+    // level before the gain (16-bit units) and the lowest gain since the
+    // reader's latest request, which starts both from this block again.
+    MeterValue meter_level{0.0f};
+    MeterValue meter_hold{1.0f};
+    MeterRequest restart_meters;
+
+private:
+    float level_since_read_ = 0.0f;
+    float hold_since_read_ = 1.0f;
 };
 
 }  // namespace vantrel

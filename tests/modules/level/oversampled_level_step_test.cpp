@@ -380,6 +380,30 @@ TEST_F(HardLimiterSlot, ACompositeRequestLimitsTheOversampledPeaks) {
     EXPECT_EQ(block, composite);
 }
 
+TEST_F(HardLimiterSlot, ItsMeterHoldsTheLargestLevelAndLowestGainUntilTheReaderAsks) {
+    // A block at half scale, then one at 1.5 times full scale (gain 2/3),
+    // then a quiet one: the meter keeps the loud block's level and gain
+    // until the reader's request, after which the next block starts anew.
+    LevelSetting setting;
+    auto step = [&](float level) {
+        std::fill(channel(0), channel(0) + 4096, level);
+        std::fill(channel(1), channel(1) + 4096, -0.5f * level);
+        stage->level_step(args(&setting));
+    };
+    step(16384.0f);
+    EXPECT_FLOAT_EQ(stage->meter_level.get(), 16384.0f);
+    EXPECT_FLOAT_EQ(stage->meter_hold.get(), 1.0f);
+    step(49152.0f);
+    step(1000.0f);
+    EXPECT_FLOAT_EQ(stage->meter_level.get(), 49152.0f);
+    EXPECT_NEAR(stage->meter_hold.get(), 2.0f / 3.0f, 1e-6f);
+    stage->restart_meters.ask();
+    step(1000.0f);
+    EXPECT_FLOAT_EQ(stage->meter_level.get(), 1000.0f);
+    EXPECT_FLOAT_EQ(stage->meter_hold.get(), 1.0f);
+    EXPECT_FALSE(stage->restart_meters.pending());
+}
+
 TEST_F(HardLimiterSlot, WithoutASettingTheBlockPasses) {
     LevelSetting setting;
     fill_loud(4096);
