@@ -195,8 +195,6 @@ public:
     // The 16x clip likewise (whole blocks give spectra, split ones samples).
     void run_clip_16x(const std::array<float*, 2>& channels, const CurvePass& p,
                       const MaskPasses& mask);
-    // Whether the oversampled clips run the block as two halves.
-    bool split() const { return split_; }
     // The bass protection's clips of the pair's multiplex over the mode's
     // part, and the same split into halves when `split` is set.
     void pair_clip(HalfMode mode, const PairClip& c, const float* curve);
@@ -404,12 +402,12 @@ public:
     // ---- the joint bass protection (clip_second_stage_bass.cpp)
     // The advanced bass protection of channels 0 and 1 together on `io`
     // (the pair's working blocks, changed in place; their spectra go into
-    // the channels' runs of `scratch`). Without `COMPOST` it finishes the
-    // bands the channel stage split and clipped; with it, it splits and
-    // clips them from the blocks here, the deep bass of both channels at the
-    // average of their clip levels and the mids at one level found from
-    // both. The highs gain of both channels comes from their joint highs
-    // share.
+    // the channels' runs of `scratch`), every band clipped on the pair's
+    // multiplex at 4x. Without `COMPOST` it finishes the bands the channel
+    // stage split and clipped; with it, it splits and clips them from the
+    // blocks here, the deep bass of both channels at the average of their
+    // clip levels and the mids at one level found from both. The highs gain
+    // of both channels comes from their joint highs share.
     void bass_protection_pass(float* scratch, const std::array<float*, 2>& io);
     // The lowest frequency the mids reach down to, from the block order (Hz):
     // 150 at order 8 and below, 30 less per order, 0 from order 13.
@@ -462,8 +460,8 @@ private:
     void clip_highs_band(const ClipChannel::BassBands (&b)[2]);
     void clip_joint_bands(const ClipChannel::BassBands (&b)[2]);
     float pair_mids_level();
-    // The deep-bass clip curve blended at its edges for split clips, the
-    // envelope's blended copy, and their blend table with its lengths.
+    // The deep-bass clip curve blended at its edges for split clips, and
+    // the blend table with the lengths it was built for.
     ZeroedStorage<float, kClipMaxSize> bass_curve_split_;
     std::array<float, kSeamTable> edge_table_{};
     SeamLengths edge_key_{};

@@ -21,6 +21,7 @@ namespace {
 constexpr int32_t kSubJobMeasure = 80;
 constexpr int32_t kSubJobSpectralLimit = 96;
 constexpr int32_t kRunFloats = 4608;  // one channel's run of the clipper's buffers
+constexpr int32_t kSpectrumSecond = 32800;  // where a second half's spectra start
 
 float* run(float* base, int32_t c) { return base + static_cast<std::ptrdiff_t>(c) * kRunFloats; }
 const float* run(const float* base, int32_t c) {
@@ -134,9 +135,16 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     upsample_4x(mode, channels);
     encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_,
                                4, 0);
-    if (asym && tables_.asymmetry_carrier != nullptr)
-        for (int32_t k = 0; k < 4 * size_; ++k)
-            up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * tables_.asymmetry_carrier[k];
+    if (asym && tables_.asymmetry_carrier != nullptr) {
+        // Over the mode's part only: a half must not touch the other's.
+        const int32_t k0 = mode == HalfMode::Second ? 2 * size_ : 0;
+        const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
+        const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
+                             ? tables_.asymmetry_carrier_half
+                             : tables_.asymmetry_carrier;
+        for (int32_t k = k0; k < k1; ++k)
+            up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
+    }
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 16);
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 16x signal carries a sixteenth
@@ -171,7 +179,8 @@ void ClipSecondStage::lowpass_4x_channels(HalfMode mode) {
     const bool second = mode == HalfMode::Second;
     for (int32_t c = 0; c < 2; ++c) {
         float* x = up4_[static_cast<std::size_t>(c)].data() + (second ? 2 * n : 0);
-        float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() + (second ? 32800 : 0);
+        float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() +
+                      (second ? kSpectrumSecond : 0);
         fft->forward(x, spec);
         for (int32_t j = 0; j < width; ++j) {
             const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
