@@ -122,13 +122,6 @@ std::array<float*, 2> pair_of(const Bands (&b)[2], F member) {
     return {b[0].*member, b[1].*member};
 }
 
-// A stepped series of `steps` clips of one band, each followed by the bin
-// limit, then a hard clip.
-struct BandSeries {
-    int32_t steps = 0;
-    float level = 32768.0f;
-};
-
 }  // namespace
 
 // The deep bass at the pair's clip level curve, then the upper bass at the
