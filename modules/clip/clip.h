@@ -32,6 +32,7 @@ namespace vantrel {
 
 class MpxEncoder;
 class ScratchPool;
+class WindowSet;
 
 // The settings a driver gives the chain's clipper before each call.
 struct ClipSetting {
@@ -204,6 +205,7 @@ private:
     bool claim_buffers(ScratchPool& pool);
     void release_buffers(ScratchPool& pool, int32_t from, int32_t to);
     void build_envelopes(const StreamFormat& format);
+    void build_split_envelopes(const WindowSet& ws);
     void update_per_gain(float rate_hz, int32_t n);
     void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode,
                       int32_t presteps);
@@ -248,6 +250,10 @@ private:
     alignas(64) std::array<float, kClipSideFloats> side_right_{};
     alignas(64) std::array<float, kClipMaxSize> envelope_{};
     alignas(64) std::array<float, kClipMaxSize> inverse_envelope_{};
+    // Both with their first and last samples blended towards the middle of
+    // the block, as the halves of a split oversampled clip see their edges.
+    alignas(64) std::array<float, kClipMaxSize> split_envelope_{};
+    alignas(64) std::array<float, kClipMaxSize> split_inverse_envelope_{};
     alignas(64) std::array<float, kClipMaxSize> voice_weight_{};
     alignas(64) std::array<float, kClipMaxSize> overlap_weight_{};
     // Channel 1 of a lane's spectral clip against a reference: its channel

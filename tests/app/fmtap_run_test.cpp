@@ -7,6 +7,8 @@
 // RDS standard); and the chain count never changes a byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -515,6 +517,31 @@ float mask_margin(const Composite& x) {
     return inside;
 }
 
+// The largest value of the composite interpolated four times by its
+// spectrum (its peaks between samples), over the whole file: chunks of
+// 16,384 samples, half overlapping, of which the centre half counts (the
+// file's first and last quarter chunk from the first and last chunk), so
+// no chunk's wrapped edges count.
+double interpolated_peak(const Composite& x) {
+    constexpr std::size_t kChunk = 16384;
+    const std::unique_ptr<RealFft> down = RealFft::create(kChunk);
+    const std::unique_ptr<RealFft> up = RealFft::create(4 * kChunk);
+    std::vector<float> chunk(kChunk + 2), spec(4 * kChunk + 2), x4(4 * kChunk + 2);
+    double peak = 0.0;
+    for (std::size_t at = 0; at + kChunk <= x.c.size(); at += kChunk / 2) {
+        for (std::size_t i = 0; i < kChunk; ++i) chunk[i] = static_cast<float>(x.c[at + i]);
+        std::fill(spec.begin(), spec.end(), 0.0f);
+        down->forward(chunk.data(), spec.data());
+        spec[kChunk] = 0.0f;  // the chunk's Nyquist bin would alias
+        up->inverse(spec.data(), x4.data());
+        const std::size_t from = at == 0 ? 0 : kChunk;
+        const std::size_t to = at + 2 * kChunk > x.c.size() ? 4 * kChunk : 3 * kChunk;
+        for (std::size_t i = from; i < to; ++i)
+            peak = std::max(peak, 4.0 * std::fabs(double{x4[i]}));
+    }
+    return peak;
+}
+
 class FmCompositeClip : public FmTapRun {};
 
 // The composite clipper on an FM preset: the composite stays within its
@@ -659,6 +686,104 @@ TEST_F(FmCompositeClip, ChainsAndWorkersWriteTheSameComposite) {
                 else
                     EXPECT_TRUE(bytes == first);
             }
+    }
+}
+
+// The pair's bass protection clips its bands on the multiplex at 4x, and
+// with "Upsampled highs clipping" the joint clip of all bands at 16x: with
+// the composite clip taking the low frequencies, on a loud programme and
+// on a 0 dBFS square, the composite's peaks between samples (interpolated
+// four times) stay within full deviation, and the switch changes the
+// composite.
+TEST_F(FmCompositeClip, TheBassProtectionHoldsTheCompositeAt4xAnd16x) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+    };
+    const Case cases[] = {{"loud programme", &loud_programme},
+                          {"0 dBFS square", &full_scale_square}};
+    const std::string low = with_setting(fm_preset_settings(dir, true), "BS412",
+                                         "Composite clipping - Not for low frequencies", "1");
+    ASSERT_NE(low.find("Extra loudness - Advanced Bass Protection=1"), std::string::npos);
+    for (const Case& c : cases) {
+        spill(dir.file("in.wav"), input_file(44100, 2.0, c.programme));
+        std::array<std::string, 2> bytes;
+        for (const char* highs : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.name) + (highs[0] == '1' ? ", 16x" : ", 4x"));
+            const std::string s =
+                with_setting(low, "Common", "Extra loudness - Upsampled highs clipping", highs);
+            const Composite x = run_fmtap(dir, s, "2", "out.wav");
+            ASSERT_EQ(x.rate, 176400u);
+            ASSERT_GE(x.c.size(), static_cast<std::size_t>(1.9 * x.rate));
+            bytes[highs[0] == '1' ? 1 : 0] = slurp(dir.file("out.wav"));
+            double sampled = 0.0;
+            for (double v : x.c) sampled = std::max(sampled, std::fabs(v));
+            const double between = interpolated_peak(x);
+            std::printf("[ bass protection ] %s, %s: composite peak %.0f, between samples %.0f "
+                        "(%.1f %% deviation)\n",
+                        c.name, highs[0] == '1' ? "16x" : "4x", sampled, between,
+                        100.0 * between / 32767.0);
+            EXPECT_LT(between, 32767.0);
+        }
+        EXPECT_NE(bytes[0], bytes[1]) << c.name;
+    }
+}
+
+// The half-block split of the second stage's oversampled clips runs the
+// same way with and without workers (the multicore switch, or one
+// processor), so the programme and the composite are the same bytes for
+// 1, 2 and 4 chains, from the first block on: with the composite clip not
+// taking the low frequencies, taking them (the pair's bass protection then
+// clips its bands on the multiplex, split), and taking them with the
+// upsampled highs clipping (its joint clip at 16x).
+TEST_F(FmCompositeClip, SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount) {
+    struct Case {
+        const char* name;
+        const char* low_frequencies;
+        const char* upsampled_highs;
+    };
+    const Case cases[] = {{"not the low frequencies", "0", "0"},
+                          {"the low frequencies", "1", "0"},
+                          {"the low frequencies, 16x joint clip", "1", "1"}};
+    struct Run {
+        const char *chains, *processors, *multicore;
+    };
+    const Run runs[] = {{"1", "8", "1"}, {"2", "8", "1"}, {"4", "8", "1"},
+                        {"4", "8", "0"}, {"2", "1", "1"}};
+    spill(dir.file("in.wav"), input_file(44100, 1.0, &loud_programme));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string settings = with_setting(fm_preset_settings(dir, true), "BS412",
+                                            "Composite clipping - Not for low frequencies",
+                                            c.low_frequencies);
+        settings = with_setting(settings, "Common", "Extra loudness - Upsampled highs clipping",
+                                c.upsampled_highs);
+        std::string composite, programme;
+        for (const Run& run : runs) {
+            SCOPED_TRACE(std::string(run.chains) + " chains, " + run.processors +
+                         " processors, multicore " + run.multicore);
+            std::string s =
+                with_setting(settings, "Vantrel Configuration", "CPU threads", run.chains);
+            s = with_setting(s, "Vantrel Configuration", "Allow multicore processing (new)",
+                             run.multicore);
+            run_fmtap(dir, s, run.processors, "out.wav");
+            RunStreams streams;
+            streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + run.processors};
+            const RunResult r =
+                run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "prog.wav"}, streams);
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            const std::string x = slurp(dir.file("out.wav"));
+            const std::string y = slurp(dir.file("prog.wav"));
+            ASSERT_GT(x.size(), 44u + 4u * 176400u / 2u);
+            ASSERT_GT(y.size(), 44u + 4u * 44100u / 2u);
+            if (composite.empty()) {
+                composite = x;
+                programme = y;
+                continue;
+            }
+            EXPECT_TRUE(x == composite);
+            EXPECT_TRUE(y == programme);
+        }
     }
 }
 
