@@ -542,6 +542,12 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         return;
     block_ = block;
     demodulated_clips_ = 0;
+    // The clips' memory of their overshoots starts empty in every block: a
+    // series whose first clip at a rate is not its pass 1 (the 16x and 4x
+    // clips count their passes together) would otherwise read what the
+    // chain's block before left there, which on n chains is the block n
+    // before.
+    std::fill_n(excess_.data(), 16 * size_, 0.0f);
     // The multiplex state of the block: its subcarrier and what the builder
     // adds besides the programme, whole-block and half-block copies.
     CompositeSeamTables t;
