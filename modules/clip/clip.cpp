@@ -71,6 +71,7 @@ Clip::Clip(int32_t code, int32_t reference_lanes, int32_t reference_code)
     per_size = -1;
     sqrt_window_size = sqrt_window_hop = -1;
     second_stage_ran = 0;
+    quadrature_insert = 0;
 }
 
 Clip::~Clip() = default;
@@ -344,9 +345,11 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     k.demodulated_peaks = s.COMPLimP;
     k.demodulated_level = s.COMPLimV;
     k.mask_quality = s.LdStokAQ;
+    k.asymmetry_max_level = s.COMPQLvl;
     second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
                          call.mpx);
     second_stage_ran = 1;
+    quadrature_insert = second_stage.asymmetry_inserted;
 }
 
 void Clip::run_channel_job(int32_t channel) {
@@ -374,6 +377,7 @@ void Clip::process(const ClipCall& call) {
     const bool composite = !fc && call.composite != 0.0f && call.mpx != nullptr;
 
     second_stage_ran = 0;
+    if (composite) quadrature_insert = 0;
     const GapProtection gap = gap_protection();
 
     ScratchPool& pool = *format.pool;

@@ -157,6 +157,9 @@ public:
     int32_t stat_updates = 0;
     int32_t stat_updates_b = 0;
     uint8_t second_stage_ran = 0;
+    // Set by a composite call whose asymmetry signal went into the chain
+    // encoder's quadrature insert, for the steps that build the composite.
+    uint8_t quadrature_insert = 0;
 
     int32_t job_code = 0;
     int32_t reference_job_code = -1;

@@ -61,6 +61,7 @@ struct SecondStageBlock {
     uint8_t demodulated_peaks = 0;      // `COMPLimP`: the 16x clip also clips the decoded channels
     float demodulated_level = 1.0f;     // `COMPLimV`, of the pass level
     int32_t mask_quality = 0;           // `LdStokAQ`: how many passes the mask limiting takes
+    float asymmetry_max_level = 1.0f;   // `COMPQLvl`: 0.707 and above, no limit
 };
 
 // What the second stage reads of the chain's multiplex state for the block:
@@ -281,6 +282,9 @@ public:
     void attach_channels(ClipChannel* left, ClipChannel* right) { ch_ = {left, right}; }
     void process(float* scratch, const float* input, const float* clean, float* output,
                  const SecondStageBlock& block, MpxEncoder* mpx);
+    // Set when the block's asymmetry signal went into the encoder's
+    // quadrature insert (the composite then carries it).
+    uint8_t asymmetry_inserted = 0;
     // The series of clip steps on slot 0 of both channels (the Clip's
     // scratch area as frame buffers: run 0 for channel 0, run 1 for the
     // other); returns the working slot that holds the result in both.
@@ -493,6 +497,11 @@ private:
 
     void restore_edge(const std::array<float*, 2>& channels, int32_t at, float s0, float s1,
                       float lim) const;
+    // The asymmetry signal's end of block: low-passed over the whole block,
+    // joined to the block before, into the encoder's quadrature insert.
+    void finish_asymmetry_block(MpxEncoder& mpx);
+    // The asymmetry signal's limit, one value per 4x sample.
+    ZeroedStorage<float, 4 * static_cast<std::size_t>(kClipMaxSize)> asymmetry_limit_;
 
     std::array<ClipChannel*, 2> ch_{};
     SecondStageBlock block_{};

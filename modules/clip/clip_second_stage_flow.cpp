@@ -556,6 +556,12 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         return;
     block_ = block;
     demodulated_clips_ = 0;
+    // The clips' memory of their overshoots starts empty in every block: a
+    // series whose first clip at a rate is not its pass 1 (the 16x and 4x
+    // clips count their passes together) would otherwise read what the
+    // chain's block before left there, which on n chains is the block n
+    // before.
+    std::fill_n(excess_.data(), 16 * size_, 0.0f);
     // The multiplex state of the block: its subcarrier and what the builder
     // adds besides the programme, whole-block and half-block copies.
     CompositeSeamTables t;
@@ -567,20 +573,27 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     t.asymmetry_carrier = mpx->subcarrier_cosine();
     t.asymmetry_carrier_half = mpx->subcarrier_cosine_working();
     t.ssb_mode = mpx->settings().ssb_on;
+    // The asymmetry signal rides on the composite as its quadrature insert,
+    // which only the double-sideband composite carries.
+    const bool asym = block.allow_asymmetry != 0 && mpx->settings().composite_clip_on != 0 &&
+                      t.ssb_mode == 0 && level_curve_ != nullptr;
+    asymmetry_inserted = 0;
+    if (asym) {
+        // Its limit follows the ceiling envelope, one value per 4x sample;
+        // the signal starts empty in every block (what another block left
+        // in it belongs to other samples).
+        float* lim = asymmetry_limit_.data();
+        for (int32_t k = 0; k < 4 * size_; ++k) lim[k] = level_curve_[k >> 2];
+        t.limit_curve = lim;
+        std::fill_n(t.asymmetry, 4 * size_, 0.0f);
+    }
     bind_multiplex(t);
     encoder_ = mpx;
     multipath_level_ = mpx->settings().multipath_clip_level;
     mask_ssb_type_ = mpx->settings().ssb_type;
     asymmetry_bandwidth =
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
-    // The asymmetry signal is not carried: nothing yet brings it from the
-    // clipper into the multiplex the output builds, so clipping a composite
-    // that holds it would clip against a signal nobody sends. Its end of
-    // block (`MpxEncoder::blend_block_tail`) is not run either: the tail it
-    // keeps lives in the chain's own encoder, which sees only every n-th
-    // block on n chains, so anything built on it would change with the
-    // chain count.
-    const bool asym = false;
+    asymmetry_max_level = block.asymmetry_max_level;
 
     // Measurements.
     ClipMeasure m = c0->last_measure;
@@ -632,6 +645,16 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     const int32_t result = run_clip_steps(scratch, s);
     c0->copy_block_energy(run(output, 0), result, energy[0]);
     c1->copy_block_energy(run(output, 1), result, energy[1]);
+    if (asym) finish_asymmetry_block(*mpx);
+}
+
+void ClipSecondStage::finish_asymmetry_block(MpxEncoder& mpx) {
+    lowpass_asymmetry(HalfMode::Whole);
+    BlockTailFrame frame;
+    if (!mpx.asymmetry_tail_frame(frame) || frame.length != 4 * size_) return;
+    mpx.blend_block_tail(frame);
+    mpx.set_quadrature_insert(mpx.clipper_array(2), frame.length);
+    asymmetry_inserted = 1;
 }
 
 }  // namespace vantrel

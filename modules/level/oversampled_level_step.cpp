@@ -84,7 +84,7 @@ void HardLimitModule::reset() {
 
 // ----------------------------------------------------------- HardLimiter
 
-HardLimiter::HardLimiter() : upsampler(-kMaxBlockOrder, 0, 1, 0) {}
+HardLimiter::HardLimiter() : upsampler(-(kMaxBlockOrder + 2), 0, 2, 0) {}
 
 HardLimiter::~HardLimiter() = default;
 
@@ -106,11 +106,11 @@ void HardLimiter::level_step(const LevelStepCall& call) {
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const ModuleContextPair none;
-    // No multiplex encoder reaches the stage call: the composite request
-    // limits the channels' oversampled peaks.
+    const uint8_t multiplex = call.composite != 0 ? 1 : 0;
     const LimiterReading seen = compute_oversampled_levels(
         *this, *this, call.block.context != nullptr ? *call.block.context : none, format,
-        call.signal, &upsampler, call.block.channels, call.composite != 0 ? 1 : 0, nullptr, toggle);
+        call.signal, &upsampler, call.block.channels, multiplex,
+        multiplex != 0 ? call.encoder : nullptr, toggle);
     if (restart_meters.take()) {
         level_since_read_ = seen.peak;
         hold_since_read_ = seen.lowest_gain;

@@ -48,6 +48,9 @@ struct LevelStepCall {
     int32_t composite = 0;     // the composite clip or the overdrive asks for the multiplex limit
     int32_t with_encoder = 0;  // the step of the main output, which the encoder follows
     const LevelSetting* setting = nullptr;
+    // The chain's multiplex encoder, whose composite a multiplex request
+    // limits (none: each channel is limited on its own oversampled peaks).
+    CompositeEncoder* encoder = nullptr;
 };
 
 // A hard limiter's table module: the 65,568-value oversampling area (-1.0
@@ -84,9 +87,8 @@ struct HardLimitFields {
 // (4608 floats apart, n frames each) in place; nothing carries over between
 // blocks but the order flag, which every channel loop inverts. Gains are
 // taken from the format's pool under "levels_mus" and given back. The
-// multiplex mode limits the composite `encoder` builds; with no encoder
-// (none reaches the chain's stage calls yet) it limits each channel's own
-// oversampled peaks.
+// multiplex mode limits the composite `encoder` builds; with no encoder it
+// limits each channel's own oversampled peaks.
 // Returns what the limiter saw of the block: the largest frame level before
 // the gain (16-bit units, as the limit measures it on the samples) and the
 // lowest gain it applied (1 for a block it left alone).
@@ -110,8 +112,9 @@ LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLim
 // oversampled measurement (blocks up to 4096 frames).
 //
 // In the chain it takes a LevelStepCall (without a LevelSetting the block
-// passes unchanged). The multiplex composite is not built here: a step that
-// asks for it limits each channel on its 4x oversampled peaks instead.
+// passes unchanged). A step that asks for the multiplex limit and brings the
+// chain's encoder limits the composite's 16x peaks; without the encoder it
+// limits each channel on its 4x oversampled peaks instead.
 class HardLimiter : public HardLimitModule, public HardLimitFields {
 public:
     HardLimiter();
@@ -122,7 +125,9 @@ public:
     // Writes the fields the level step reads from the driver's setting.
     void apply_setting(const LevelSetting& setting);
 
-    SpectralFilterModule upsampler;  // one spectrum buffer: the 4x copy of blocks up to 4096 frames
+    // Two spectrum buffers: the 4x copy of blocks up to 4096 frames, and the
+    // composite's 16x copy.
+    SpectralFilterModule upsampler;
 
     // For the displays, published after every level step: the largest frame
     // level before the gain (16-bit units) and the lowest gain since the

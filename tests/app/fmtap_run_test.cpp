@@ -787,5 +787,122 @@ TEST_F(FmCompositeClip, SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount) {
     }
 }
 
+// The composite clip's L-R asymmetry ("Allow L-R asymmetry", its extra
+// steps and maximum level) changes what the clip makes of the composite,
+// which stays within full deviation; it is the same on 1, 2 and 4 chains
+// (the join of its blocks passes from block to block in stream order).
+TEST_F(FmCompositeClip, AsymmetryChangesTheCompositeWithinTheCeiling) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+    };
+    const Case cases[] = {{"loud programme", &loud_programme},
+                          {"0 dBFS square", &full_scale_square}};
+    const std::string off = fm_preset_settings(dir, true);
+    std::string on = with_setting(off, "BS412", "Composite clipping - Allow L-R asymmetry", "1");
+    on = with_setting(on, "BS412", "Composite clipping - Allow L-R asymmetry - Extra steps", "4");
+    on = with_setting(on, "BS412", "Composite clipping - Allow L-R asymmetry - Maximum level",
+                      "0.5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spill(dir.file("in.wav"), input_file(44100, 2.0, c.programme));
+        run_fmtap(dir, off, "2", "off.wav");
+        const std::string without = slurp(dir.file("off.wav"));
+        std::string first;
+        for (const char* chains : {"1", "2", "4"}) {
+            SCOPED_TRACE(std::string(chains) + " chains");
+            const Composite x = run_fmtap(
+                dir, with_setting(on, "Vantrel Configuration", "CPU threads", chains), "8",
+                "on.wav");
+            const std::string bytes = slurp(dir.file("on.wav"));
+            ASSERT_GT(bytes.size(), 44u + 4u * 176400u);
+            EXPECT_FALSE(bytes == without);
+            EXPECT_LT(peak_of(x), 32767.0);
+            if (first.empty())
+                first = bytes;
+            else
+                EXPECT_TRUE(bytes == first);
+        }
+    }
+}
+
+// With "Hard limit output" the level step of the main output limits the
+// composite the chain's multiplex encoder builds (with composite clipping,
+// and with the FM overdrive on besides): its 16x peaks stay below full
+// deviation by the step's own margin, where the clip alone (its last step a
+// spectral limit, not a clip) may leave single samples at full scale.
+TEST_F(FmCompositeClip, TheHardLimiterHoldsTheComposite) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+        const char* overdrive;
+    };
+    const Case cases[] = {{"loud programme", &loud_programme, "1"},
+                          {"0 dBFS square", &full_scale_square, "1"},
+                          {"loud programme, overdrive", &loud_programme, "1.1"},
+                          {"0 dBFS square, overdrive", &full_scale_square, "1.1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string s = with_setting(fm_preset_settings(dir, true), "FM Transmitter",
+                                     "FM overdrive volume", c.overdrive);
+        // Driven 6 dB harder into the clipper, so the composite meets the
+        // limiter's ceiling.
+        s = with_setting(s, "BS412", "Compposite clipping - Extra loudness", "2");
+        spill(dir.file("in.wav"), input_file(44100, 2.0, c.programme));
+        const Composite held =
+            run_fmtap(dir, with_setting(s, "Common", "Hard limit output", "1"), "2", "on.wav");
+        const Composite free =
+            run_fmtap(dir, with_setting(s, "Common", "Hard limit output", "0"), "2", "off.wav");
+        ASSERT_GE(held.c.size(), static_cast<std::size_t>(1.9 * held.rate));
+        const double peak = peak_of(held);
+        std::printf("[ limiter ] %s: composite peak %.0f with the limiter, %.0f without\n", c.name,
+                    peak, peak_of(free));
+        // The limiter's ceiling is 0.9993^sqrt(13 - order) of full scale.
+        EXPECT_LT(peak, 32767.0 * 0.9993);
+        EXPECT_LE(peak, peak_of(free));
+    }
+}
+
+// FM Europe 0x27001 at 192 kHz (its RDS quadrature mode on, the composite
+// clip's 16x steps following 4x ones in a series) with the transmitter,
+// stereo, RDS and composite clipping on: 1, 2 and 4 chains give the same
+// programme and the same composite from the first block on.
+TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
+    const RunResult r =
+        run_vantrel(dir, {"-q", "-p", "EUROPE/0x27001", "-X", "preset.kvs"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::string s = slurp(dir.file("preset.kvs"));
+    const char* fm = "FM Transmitter";
+    s = with_setting(s, fm, "Enabled", "1");
+    s = with_setting(s, fm, "Stereo encoder enabled", "1");
+    s = with_setting(s, fm, "RDS encoder enabled", "1");
+    s = with_setting(s, "BS412", "Use composite clipping", "1");
+    spill(dir.file("in.wav"), input_file(192000, 1.0, &loud_programme));
+    std::string first_composite, first_programme;
+    for (const char* chains : {"1", "2", "4"}) {
+        SCOPED_TRACE(std::string(chains) + " chains");
+        const std::string t = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
+        run_fmtap(dir, t, "8", "composite.wav");
+        const std::string composite = slurp(dir.file("composite.wav"));
+        spill(dir.file("t.kvs"), t);
+        RunStreams streams;
+        streams.extra_env = {"NUMBER_OF_PROCESSORS=8"};
+        const RunResult p =
+            run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
+        ASSERT_EQ(p.exit_code, 0) << p.err;
+        const std::string programme = slurp(dir.file("programme.wav"));
+        ASSERT_GT(composite.size(), 44u + 4u * 150000u);
+        ASSERT_GT(programme.size(), 44u + 4u * 150000u);
+        if (first_composite.empty()) {
+            first_composite = composite;
+            first_programme = programme;
+            continue;
+        }
+        EXPECT_TRUE(composite == first_composite);
+        EXPECT_TRUE(programme == first_programme);
+    }
+}
+
+
 }  // namespace
 }  // namespace vantrel::testing
