@@ -146,9 +146,11 @@ struct EngineConfig {
     float audio_share = 1.0f;
     std::array<int32_t, 2> delay_fields{{2, 2}};
     int32_t chain_delay = 2;
-    // What the delossifier holds the programme back by, in samples of the
-    // processing rate (its extra length, or a little more; see the delay).
+    // What the delossifier holds the programme back by, and the plain delay
+    // the phase equaliser adds to its own, in samples of the processing
+    // rate (see the delay).
     int32_t delossifier_delay = 0;
+    int32_t phase_equalizer_pad = 0;
 
     // ---- input gains and threads
     // The gain of each input channel (the input level, the left or right
@@ -307,6 +309,7 @@ struct ChainConfig {
     uint8_t dl_on = 0;
     uint8_t dl_hole_on = 0;
     int32_t dl_delay = 0;      // the delossifier's delay at the processing rate
+    int32_t peq_pad = 0;       // the phase equaliser's added delay at the processing rate
     uint8_t dl_hole_hear = 0;  // the hole filler's "Hear" switch
     uint8_t dc_low_floor = 0;  // declipper low-floor mode (same block at both rates, no linear HPF)
     uint8_t fh_on = 0;
