@@ -492,14 +492,14 @@ void derive_chain_delay(EngineConfig& config, const EngineSettings& settings,
     const int32_t latency = config.latency_index;
     const int32_t look_ahead =
         std::clamp(chain_settings.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
-    const bool equaliser_on =
-        settings.PhEnable != 0 && chain_settings.phase_equalizer.PhEqOn != 0;
+    const bool equaliser_on = settings.PhEnable != 0 && chain_settings.phase_equalizer.PhEqOn != 0;
     const bool killer_on = chain_settings.delossifier.DLPrEnab != 0 &&
                            chain_settings.delossifier.DLPrEnabPreRing != 0 && latency >= 12;
     const int32_t own = std::max(targets.delossifier_extra_length, 0);
     int64_t held = 0;
     if (config.phase_effects_on != 0 && latency < 11) held += look_ahead;
-    if (equaliser_on) held += phase_equalizer_delay(config, chain_settings.phase_equalizer, targets);
+    if (equaliser_on)
+        held += phase_equalizer_delay(config, chain_settings.phase_equalizer, targets);
     if (killer_on) held += own;
     const int64_t pad = whole_frames_pad(config, held);
     config.delossifier_delay = own;

@@ -34,8 +34,8 @@ public:
     static constexpr int32_t kChannels = 8;
     static constexpr int32_t kRing = 13824;
     static constexpr int32_t kDelay = 2880;     // samples from input to output
-    static constexpr int32_t kMaxDelay = 3328;  // the longest whose output the analysed frames cover
-    static constexpr int32_t kFrames = 64;   // table capacity
+    static constexpr int32_t kMaxDelay = 3328;  // the longest the analysed frames cover
+    static constexpr int32_t kFrames = 64;      // table capacity
     static constexpr int32_t kBands = 10;
     static constexpr int32_t kFrameLength = 256;
     static constexpr int32_t kHop = 128;

@@ -252,8 +252,8 @@ int32_t phase_equalizer_latency(const PhaseEqualizerSettings& settings, float ra
         .latency();
 }
 
-void PhaseEqualizer::prepare(const StreamFormat& format,
-                             const PhaseEqualizerSettings& eq_settings, int32_t extra_delay) {
+void PhaseEqualizer::prepare(const StreamFormat& format, const PhaseEqualizerSettings& eq_settings,
+                             int32_t extra_delay) {
     settings_ = eq_settings;
     extra_delay_ = std::max(extra_delay, 0);
     has_settings_ = true;

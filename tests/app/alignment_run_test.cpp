@@ -286,11 +286,11 @@ TEST_F(AlignmentRun, KillerPhaseEqualiserAndReducedRateAreAlignedAndWholeAloneAn
 
 TEST_F(AlignmentRun, ShortLatencyRotatorAtAReducedProcessingRateIsAlignedAndWhole) {
     // The rotator's look-ahead is samples of the processing rate too: 100 of
-    // them at 38400 Hz are 122.5 frames at 44.1 kHz.
+    // them at 38400 Hz are 114.8 frames at 44.1 kHz (counted as 115).
     const std::string base =
-        kvs({"[Common]", "Latency (samples)=1024", "[Phase Rotator]",
-             "All Phase effects Enabled=1", "Enabled=1", "Low latency look ahead samples=100",
-             "Number of rotations=0", "[Vantrel Configuration]", "Ignore high frequencies=1",
+        kvs({"[Common]", "Latency (samples)=1024", "[Phase Rotator]", "All Phase effects Enabled=1",
+             "Enabled=1", "Low latency look ahead samples=100", "Number of rotations=0",
+             "[Vantrel Configuration]", "Ignore high frequencies=1",
              "Ignore high frequencies above=19000"});
     expect_aligned_and_whole(run(base, {}));
 }

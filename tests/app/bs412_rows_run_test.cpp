@@ -33,9 +33,9 @@ double multiplex_power_db(const std::vector<uint8_t>& wav) {
         sum += v * v;
     }
     const double reference = 5869.854;
-    return 10.0 * std::log10(std::max(sum / static_cast<double>(std::max<std::size_t>(n, 1)),
-                                      1e-30) /
-                             (reference * reference));
+    return 10.0 *
+           std::log10(std::max(sum / static_cast<double>(std::max<std::size_t>(n, 1)), 1e-30) /
+                      (reference * reference));
 }
 
 // `text` with `key` of [section] set to `value`.
@@ -76,8 +76,9 @@ TEST_P(Bs412RowsAudio, LimitingHoldsTheMultiplexPowerDown) {
     ASSERT_EQ(exported.exit_code, 0) << exported.err;
     std::string row = slurp(dir.file("row.kvs"));
     row = with_setting(row, "BS412", "Target maximum level (dB)", "-10");
-    row = with_setting(row, "FM Transmitter",
-                       "Calculate FM signal even if no FM high samplerate output is generated", "1");
+    row =
+        with_setting(row, "FM Transmitter",
+                     "Calculate FM signal even if no FM high samplerate output is generated", "1");
     RunStreams streams;
     streams.program = VANTREL_FMTAP_BINARY;
     streams.extra_env = {"TZ=UTC", "VANTREL_RDS_TIME=1797498298"};
