@@ -149,7 +149,7 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     // worked out only while they run; the record that switches one on sets
     // the chain up again.
     if (sl.phase_equalizer && configured_switches_.phase_eq_on != 0)
-        sl.phase_equalizer->prepare(format, cs.phase_equalizer);
+        sl.phase_equalizer->prepare(format, cs.phase_equalizer, configured_switches_.peq_pad);
     if (sl.equalizer && configured_switches_.eq_on != 0)
         sl.equalizer->prepare(format, cs.equalizer);
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);

@@ -286,6 +286,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.sample_rate;
     t.delossifier_extra_length = Delossifier::kDelay;
+    t.delossifier_longest = Delossifier::kMaxDelay;
     t.phase_equalizer_latency = &phase_equalizer_latency;
     return t;
 }
