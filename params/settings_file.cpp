@@ -43,17 +43,24 @@ struct NamedNumber {
     std::string text;
 };
 
-// A number the file gives outside its row's range is kept as it is (the
+// A number the file gives far outside its row's range is kept as it is (the
 // settings text is never clamped), but the reader says so: one line naming
-// the section, the key, the value and the range.
-void tell_if_outside_range(Parameter& p, int element, const char* text) {
+// the section, the key, the value and the range. The ranges are those of
+// the sliders, and the built-in presets themselves go past them by up to
+// some 25 times their width; a value more than kFarOutside widths beyond
+// them is no setting but a slip.
+constexpr double kFarOutside = 1000.0;
+
+void tell_if_far_outside_range(Parameter& p, int element, const char* text) {
     auto* f = parameter_as<FloatParameter>(&p);
     if (f == nullptr || !(f->min() < f->max())) return;
-    const float v = f->value();
-    if (v >= f->min() && v <= f->max()) return;
-    std::fprintf(stderr, "Settings: [%s] %s=%s is outside its range %g to %g; used as it is\n",
-                 p.section_name(), p.value_name(element), text, static_cast<double>(f->min()),
-                 static_cast<double>(f->max()));
+    const double lo = f->min();
+    const double hi = f->max();
+    const double margin = kFarOutside * (hi - lo);
+    const double v = f->value();
+    if (v >= lo - margin && v <= hi + margin) return;
+    std::fprintf(stderr, "Settings: [%s] %s=%s is far outside its range %g to %g; used as it is\n",
+                 p.section_name(), p.value_name(element), text, lo, hi);
 }
 
 }  // namespace
@@ -561,7 +568,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // Ranges that depend on other values (the post amplifier's on its 0 dB
     // limit) are settled now.
     for (const NamedNumber& n : named_numbers)
-        tell_if_outside_range(*n.parameter, n.element, n.text.c_str());
+        tell_if_far_outside_range(*n.parameter, n.element, n.text.c_str());
     busy_ = 0;
 }
 
