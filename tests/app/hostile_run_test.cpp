@@ -526,9 +526,11 @@ TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
 
 // ------------------------------------------------------------ preset names as listed
 
-// Every row of the web category, typed as the listing prints it (its
-// category's name holds a "/"), selects that row; abbreviations still work.
-TEST(HostileRun, EveryListedWebPresetNameSelectsItsRow) {
+// Rows of the web category, typed as the listing prints them (the
+// category's name holds a "/"), select their row; abbreviations still work.
+// Every eighth row and the last one go through the program here (every row
+// of every category is checked as listed in preset_selection_test.cpp).
+TEST(HostileRun, ListedWebPresetNamesSelectTheirRow) {
     Scene s;
     bool hung = false;
     const RunResult listing = s.run({"-p", "WEB"}, hung);
@@ -537,12 +539,13 @@ TEST(HostileRun, EveryListedWebPresetNameSelectsItsRow) {
         std::string typed;
         std::string selected;  // category/row
     };
+    std::vector<std::string> listed;
+    for (const std::string& line : lines_of(listing.err))
+        if (line.rfind("  WEB/DAB/HD RADIO STATIONS/", 0) == 0) listed.push_back(line.substr(2));
+    ASSERT_EQ(listed.size(), 66u) << listing.err;
     std::vector<Query> queries;
-    for (const std::string& line : lines_of(listing.err)) {
-        if (line.rfind("  WEB/DAB/HD RADIO STATIONS/", 0) == 0)
-            queries.push_back({line.substr(2), line.substr(2)});
-    }
-    ASSERT_EQ(queries.size(), 66u) << listing.err;
+    for (std::size_t i = 0; i < listed.size(); i += 8) queries.push_back({listed[i], listed[i]});
+    queries.push_back({listed.back(), listed.back()});
     queries.push_back({"web/0x1a001", "WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x1a001"});
     queries.push_back(
         {"WEB/DAB/HD RADIO STATIONS/0x2017", "WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x2017"});
