@@ -2,7 +2,9 @@
 // for endless work or hold no number, a file-size limit, a kill during a
 // loudness run, closed standard streams, data chunks of odd size, a stop
 // signal in a pipe run, an output that names the settings file, preset
-// queries that match nothing or are typed in UTF-8, and quiet runs.
+// queries that match nothing or are typed in UTF-8, quiet runs, an RDS
+// template that reads its files without end, values far outside their
+// rows, preset names typed as listed, and what the console says.
 // Each run is guarded by a generous time limit that only ends a hang; what
 // is checked is what the program did.
 #include <gtest/gtest.h>
