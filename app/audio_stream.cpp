@@ -33,6 +33,7 @@ constexpr int kRunSamples = kProgressInterval;
 constexpr double kDitherScale = 0.95;   // |d| < 0.475: an integer sample never changes
 constexpr int64_t kRiffSizeOffset = 4;  // bytes
 constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
+constexpr uint32_t kUnknownDataSize = 0xFFFFFFFFu;  // a stream's placeholder: length unknown
 
 void write_repeated(std::FILE* out, char c, int count) {
     for (int i = 0; i < count; ++i) std::fputc(c, out);
@@ -112,6 +113,7 @@ private:
     // Writes the header's "data" and RIFF sizes for `samples` samples and
     // `trailer_words` words after them; false when a write failed.
     bool patch_sizes(int64_t samples, int64_t trailer_words);
+    void leave_out_half_sample();
     bool close_files();
 
     InputReader& reader_;
@@ -132,6 +134,9 @@ private:
     WavHeader header_;
     bool bounded_ = false;  // the sample count is known (file size or "data" chunk)
     int64_t expected_ = 0;  // expected interleaved samples
+    // The data chunk's odd size ends in half a sample: neither it nor its
+    // pad byte is written, and the header says so from the start.
+    bool drop_half_sample_ = false;
     bool rewind_first_read_ = false;
     int64_t samples_out_ = 0;               // samples handed to the writer
     int64_t trailer_words_ = 0;             // words copied after the samples
@@ -170,8 +175,15 @@ void Pass::report_chunks() const {
     if (s_.quiet) return;
     for (const WavChunk& c : header_.chunks) {
         const bool data = header_.kind == WavHeader::Kind::Wave && &c == &header_.chunks.back();
-        std::fprintf(console_, "Encountered RIFF/WAVE header \"%s\", %s %d bytes\n", c.id.c_str(),
-                     data ? "processing" : "copying", static_cast<int32_t>(c.size));
+        if (data && c.size == kUnknownDataSize) {
+            std::fprintf(
+                console_,
+                "Encountered RIFF/WAVE header \"%s\", processing (its length is unknown)\n",
+                c.id.c_str());
+            continue;
+        }
+        std::fprintf(console_, "Encountered RIFF/WAVE header \"%s\", %s %lld bytes\n", c.id.c_str(),
+                     data ? "processing" : "copying", static_cast<long long>(c.size));
     }
 }
 
@@ -201,6 +213,8 @@ int Pass::read_header() {
     }
     bounded_ = true;
     expected_ = header_.data_size / 2;
+    if (header_.data_size % 2 == 1 && header_.data_size != kUnknownDataSize)
+        leave_out_half_sample();
     const auto file_rate = static_cast<float>(header_.sample_rate);
     if (!s_.sample_rate_given) {
         s_.sample_rate = file_rate;
@@ -212,6 +226,26 @@ int Pass::read_header() {
             shown_name(s_.input_name, "<stdin>"), static_cast<int>(s_.sample_rate));
     }
     return kPassOk;
+}
+
+void Pass::leave_out_half_sample() {
+    drop_half_sample_ = true;
+    std::vector<uint16_t>& w = header_.words;
+    const auto field = [&w](std::size_t at) {
+        return static_cast<uint32_t>(w[at]) | static_cast<uint32_t>(w[at + 1]) << 16;
+    };
+    const auto set_field = [&w](std::size_t at, uint32_t v) {
+        w[at] = static_cast<uint16_t>(v & 0xFFFFu);
+        w[at + 1] = static_cast<uint16_t>(v >> 16);
+    };
+    // The RIFF size loses the byte and the pad byte when it counts one.
+    const uint32_t riff = field(2);
+    const int64_t header_bytes = 2 * static_cast<int64_t>(w.size());
+    const bool counts_pad = riff >= header_bytes - 8 + int64_t{header_.data_size} + 1;
+    const uint32_t dropped = counts_pad ? 2u : 1u;
+    if (riff != kUnknownDataSize && riff >= dropped) set_field(2, riff - dropped);
+    header_.data_size -= 1;
+    set_field(w.size() - 2, header_.data_size);
 }
 
 int Pass::open_output() {
@@ -363,8 +397,10 @@ bool Pass::patch_sizes(int64_t samples, int64_t trailer_words) {
 }
 
 int Pass::finish() {
-    // Whatever follows the samples (chunks after the data) goes out as it is.
+    // Whatever follows the samples (chunks after the data) goes out as it
+    // is, but for the half sample of an odd data size with its pad byte.
     uint16_t word;
+    if (drop_half_sample_) static_cast<void>(reader_.read_sample_word(word, in_, false));
     while (reader_.read_sample_word(word, in_, false)) {
         if (stop_signal() != 0) return stopped();
         writer_.write_sample_word(word, out_);
@@ -377,8 +413,8 @@ int Pass::finish() {
     // A seekable output whose samples differ from what its header declares
     // (a short input, a stream of unknown length): the sizes are made to
     // match. The sizes are those of 16-bit samples, as in the input.
-    // An odd data size counts its last byte only when the word holding it
-    // (with the pad byte) was copied after the samples.
+    // A stream's placeholder size (odd) counts its last byte only when the
+    // word holding it was copied after the samples.
     const bool sizes_hold =
         2 * samples_out_ == header_.data_size ||
         (header_.data_size % 2 == 1 && samples_out_ == header_.data_size / 2 && trailer_words_ > 0);

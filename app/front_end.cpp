@@ -237,6 +237,9 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
                     .c_str());
         }
         std::fputs("\n\n", con);
+    } else if (options.unmatched_preset != nullptr) {
+        // The only sign that the run goes on with other settings.
+        std::fprintf(con, "No preset matches %s\n", options.unmatched_preset);
     }
     const std::string rule(76, '=');
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());

@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,24 +10,17 @@ namespace vantrel {
 
 namespace {
 
-// A decimal integer read the way the C library's atoi reads it (leading
-// blanks, an optional sign, digits; the rest ignored), saturated at the
-// int range instead of overflowing.
-int read_integer(const char* text) {
-    const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+// A sample rate typed as a whole decimal number within the rates the
+// program runs at; false for anything else (a fraction, an exponent, a
+// trailing character, a number out of range).
+bool read_sample_rate(const char* text, int& rate) {
     long long value = 0;
+    const char* p = text;
     for (; *p >= '0' && *p <= '9'; ++p) {
-        value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) {
-            value = static_cast<long long>(INT_MAX) + 1;
-        }
+        value = std::min<long long>(value * 10 + (*p - '0'), kMaxSampleRate + 1LL);
     }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    return static_cast<int>(value);
+    rate = static_cast<int>(value);
+    return p != text && *p == '\0' && value >= kMinSampleRate && value <= kMaxSampleRate;
 }
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -92,12 +85,19 @@ std::string format(const char* pattern, const char* a, double b = 0.0) {
     return buffer;
 }
 
+std::string format(const char* pattern, const char* a, const char* b) {
+    char buffer[1024];
+    std::snprintf(buffer, sizeof(buffer), pattern, a, b);
+    return buffer;
+}
+
 // The loudness options: each value is a decimal floating-point number stored
 // with a sign (the target and the ceiling are typed without their minus) and
 // must lie within the stored range; a value that is no number, is not
 // finite or lies outside is refused with the option's message.
 struct LevelOption {
     const char* spelling;
+    const char* other_spelling;  // as the help spells it, or none
     const char* missing;  // the message without a value (%s: the option)
     const char* invalid;  // the message for a refused value (%s, then the stored value)
     float sign;           // -1: the value is stored negated
@@ -107,23 +107,23 @@ struct LevelOption {
 };
 
 constexpr LevelOption kLevelOptions[] = {
-    {"--r128-target",
+    {"--r128-target", nullptr,
      "Error: %s: Missing R128 target level (did you put a '-' before it? Remove it!)\n\n",
      "Error: %s: Invalid R128 target value (%f).\n       Try values like 23 (leave out the -!)\n\n",
      -1.0f, -kR128LevelRange, -1.0f, &CommandLineOptions::r128_target},
-    {"--r128-true-peak",
+    {"--r128-true-peak", "--r128-truepeak",
      "Error: %s: Missing R128 True Peak level (did you put a '-' before it? Remove it!)\n\n",
      "Error: %s: Invalid R128 True Peak level (%f).\n       Try values like 1 (leave out the "
      "-!)\n\n",
      -1.0f, -kR128LevelRange, 0.0f, &CommandLineOptions::r128_true_peak},
-    {"--r128-precision", "Error: %s: Missing R128 precision level\n\n",
+    {"--r128-precision", nullptr, "Error: %s: Missing R128 precision level\n\n",
      "Error: %s: Invalid R128 precision value (%f).\n       Try values like 0.1\n\n", 1.0f, 0.0f,
      kR128LevelRange, &CommandLineOptions::r128_precision},
 };
 
 const LevelOption* level_option(const char* arg) {
     for (const LevelOption& o : kLevelOptions)
-        if (std::strcmp(arg, o.spelling) == 0) return &o;
+        if (is(arg, o.spelling, o.other_spelling)) return &o;
     return nullptr;
 }
 
@@ -135,6 +135,25 @@ bool read_level(const LevelOption& o, const char* text, CommandLineOptions& opti
     options.*o.field = stored;
     return end != text && stored >= o.lowest &&
            stored <= o.highest;  // false for NaN and infinities
+}
+
+// Where the category part of a -p value ends. A category name may hold a
+// "/" itself, so a value that begins with a whole category name (ASCII case
+// ignored, its micro signs also read as u) followed by "/" or the end is
+// split after that name (the longest such name); any other value at its
+// first "/". npos: the value is all category.
+std::size_t category_end(const std::string& value, const PresetCatalogue& catalogue) {
+    std::size_t longest = 0;
+    for (int c = 0; c < catalogue.category_count(); ++c) {
+        const std::string& name = catalogue.category(c).name;
+        for (const std::string& spelling : {name, micro_as_u(name)}) {
+            const std::size_t n = spelling.size();
+            if (n <= longest || n > value.size() || (n < value.size() && value[n] != '/')) continue;
+            if (name_equals(spelling, value.substr(0, n))) longest = n;
+        }
+    }
+    if (longest == 0) return value.find('/');
+    return longest == value.size() ? std::string::npos : longest;
 }
 
 void list_categories(std::FILE* out, const PresetCatalogue& catalogue) {
@@ -242,11 +261,11 @@ ParseOutcome select_preset(const char* option, const char* value, const PresetCa
         return end_with(1);
     }
 
-    const std::string text = value;
-    const std::size_t slash = text.find('/');
-    const std::string category_query = catalogue_query(text.substr(0, slash));
+    const std::string text = catalogue_query(value);
+    const std::size_t slash = category_end(text, catalogue);
+    const std::string category_query = text.substr(0, slash);
     const std::string name_query =
-        slash == std::string::npos ? std::string() : catalogue_query(text.substr(slash + 1));
+        slash == std::string::npos ? std::string() : text.substr(slash + 1);
 
     if (name_query.empty()) {
         print_banner(out);
@@ -422,14 +441,15 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
                 return option_error(out, program,
                                     format("Error: %s: Missing sample rate value\n\n", arg));
             }
-            const int rate = read_integer(value);
+            int rate = 0;
+            const bool valid = read_sample_rate(value, rate);
             options.sample_rate = static_cast<float>(rate);
             options.sample_rate_given = true;
-            if (rate < kMinSampleRate || rate > kMaxSampleRate) {
+            if (!valid) {
                 return option_error(out, program,
-                                    format("Error: %s: Invalid sample rate value (%f).\n"
+                                    format("Error: %s: Invalid sample rate value (%s).\n"
                                            "       Try values like 44100, 48000, 192000, ...\n\n",
-                                           arg, options.sample_rate));
+                                           arg, value));
             }
             ++i;
         } else if (is(arg, "-1", "--r128")) {

@@ -6,6 +6,9 @@
 // - no setting asks the chain for more work per block than the settings
 //   rows' own maxima allow (counted in iterations, so a loaded machine
 //   changes nothing),
+// - what the configuration derives from the settings alone (the phase
+//   equaliser's latency) stays within its bounds, every float-to-int
+//   conversion on the way checked by the build,
 // before the named values go back to what they were. The values are found
 // through an index of the keys a settings file may hold, built once, so an
 // input costs what it names and one pass of the records, not a whole import;
@@ -20,6 +23,7 @@
 
 #include "engine/engine_settings.h"
 #include "modules/restore/declipper.h"
+#include "modules/stereo/equalizer.h"
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"
@@ -81,10 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::string text;
     };
     std::vector<Saved> saved;
+    bool phase_equalizer_named = false;
     for (const auto& [section, entries] : document) {
         for (const auto& [key, text] : entries) {
             auto found = model->keys.find({section, key});
             if (found == model->keys.end()) continue;
+            phase_equalizer_named = phase_equalizer_named || section == "Phase Equalizer";
             for (const Place& place : found->second) {
                 const char* before = place.parameter->value_text(place.element);
                 saved.push_back(Saved{place, before != nullptr ? before : ""});
@@ -102,6 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     require(vantrel::DeclipperEngine::declip_iterations(model->chain.declipper) <= most_declip);
     require(vantrel::DeclipperEngine::dequantize_iterations(model->chain.dequantizer, nullptr) <=
             40);
+    // Only an input that names the phase equaliser's values can change its
+    // latency (the derivation walks the whole curve).
+    if (phase_equalizer_named) {
+        const int32_t latency =
+            vantrel::phase_equalizer_latency(model->chain.phase_equalizer, 44100.0f);
+        require(latency >= 0 && latency <= vantrel::PhaseEqualizerFir::kMaxTaps);
+    }
 
     // Back to what the values were, latest first, so a key named twice ends
     // with its first text.

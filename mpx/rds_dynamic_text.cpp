@@ -28,16 +28,21 @@ namespace {
 bool is_letter(char c, char upper) { return c == upper || c == static_cast<char>(upper + 32); }
 
 // The bytes of a regular file, at most `limit` of them, or none. It never
-// blocks: a FIFO or device is not a regular file and is refused.
-void read_regular_file(const std::string& name, int limit, std::string& out) {
+// blocks: a FIFO or device is not a regular file and is refused. No more
+// than `allowed` bytes are read: false, with nothing read, when the file
+// would give more than that.
+bool read_regular_file(const std::string& name, int64_t limit, int64_t allowed, std::string& out) {
     out.clear();
     std::string path = name;
     std::replace(path.begin(), path.end(), '\\', '/');  // the templates' path separator
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return;
+    if (fd < 0) return true;
+    bool within = true;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        out.resize(static_cast<std::size_t>(limit));
+        within = std::min<int64_t>(st.st_size, limit) <= allowed;
+        // A file whose size says nothing (as in /proc) still gives at most `allowed`.
+        out.resize(within ? static_cast<std::size_t>(std::min(limit, allowed)) : 0);
         std::size_t got = 0;
         while (got < out.size()) {
             const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
@@ -47,6 +52,7 @@ void read_regular_file(const std::string& name, int limit, std::string& out) {
         out.resize(got);
     }
     ::close(fd);
+    return within;
 }
 
 // A clock value as the field asks: its last `width` digits when it has more
@@ -92,6 +98,19 @@ void DynamicText::restart() {
     includes_ = 0;
 }
 
+void DynamicText::stop_at_work_bound(Parse& p) {
+    position_ = static_cast<int>(working_.size());
+    p.part_done = true;
+    bound_hit_ = 1;
+    if (bound_told_ != 0) return;
+    bound_told_ = 1;
+    std::fprintf(stderr,
+                 "%s: the template asks one expansion for more than %lld bytes of files and "
+                 "escapes (an escape counting %lld); the rest of its cycle is left out\n",
+                 is_radiotext_ != 0 ? "RDS RadioText text" : "RDS PS text",
+                 static_cast<long long>(kExpansionWork), static_cast<long long>(kEscapeWork));
+}
+
 bool DynamicText::expand(char* prefix_out, char* text_out, int& scroll, int& split_mode) {
     scroll = 0;
     split_mode = 0;
@@ -101,6 +120,9 @@ bool DynamicText::expand(char* prefix_out, char* text_out, int& scroll, int& spl
     if (position_ >= static_cast<int>(working_.size())) return false;
 
     whole_spec_ = position_ == 0 ? 1 : 0;
+    bytes_read_ = 0;
+    escapes_ = 0;
+    bound_hit_ = 0;
     TextBuffer prefix(static_cast<int>(prefix_storage_.size()), prefix_storage_.data());
     TextBuffer text(static_cast<int>(text_storage_.size()), text_storage_.data());
     tag_closed_ = 0;
@@ -158,6 +180,11 @@ void DynamicText::escape(Parse& p) {
         p.part_done = true;
         return;
     }
+    if (work() + kEscapeWork > kExpansionWork) {
+        stop_at_work_bound(p);
+        return;
+    }
+    ++escapes_;
     const char c = working_[static_cast<std::size_t>(position_ + 1)];
     if (is_radiotext_ != 0 && p.open_type < 0 && c == '+') {
         open_tag(p);
@@ -282,7 +309,12 @@ void DynamicText::file_field(Parse& p, char letter) {
     }
     const bool include = is_letter(letter, 'F');
     if (include && includes_ >= kMaxIncludes) return;
-    read_regular_file(working_.substr(open, close - open), kMaxFileBytes, file_bytes_);
+    if (!read_regular_file(working_.substr(open, close - open), kMaxFileBytes,
+                           kExpansionWork - work(), file_bytes_)) {
+        stop_at_work_bound(p);
+        return;
+    }
+    bytes_read_ += static_cast<int64_t>(file_bytes_.size());
     std::string filtered;
     for (char b : file_bytes_) {
         if (static_cast<unsigned char>(b) < 32) continue;

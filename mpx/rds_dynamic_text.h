@@ -11,8 +11,13 @@
 //
 // Files named in a template are read only when they are regular files, at
 // most 64 KiB each, without blocking; a cycle follows at most 8 includes.
-// A malformed template degrades (characters dropped, "-" for an unknown
-// clock unit, nothing for an unreadable file); it never fails.
+// The work of one expansion is bounded as well: the bytes its files give
+// and its escapes (each counted as kEscapeWork bytes) together stay within
+// kExpansionWork, so a template that reads a file again and again cannot
+// slow the run. An expansion that would pass the bound ends there, drops
+// the rest of the template's cycle and says so on the console, once per
+// text. A malformed template degrades (characters dropped, "-" for an
+// unknown clock unit, nothing for an unreadable file); it never fails.
 
 #include <array>
 #include <cstdint>
@@ -43,6 +48,11 @@ public:
     static constexpr int kTagTypes = 64;
     static constexpr int kMaxFileBytes = 64 * 1024;
     static constexpr int kMaxIncludes = 8;  // per cycle
+    // The work one expansion may do, in bytes read from files; an escape
+    // counts as kEscapeWork bytes (opening a file costs about as much as
+    // reading a kilobyte of it).
+    static constexpr int64_t kExpansionWork = 1 << 20;
+    static constexpr int64_t kEscapeWork = 1024;
     static constexpr const char* kCurrentTrackText =
         "ERROR: CURRENT TRACK INFO IS ONLY AVAILABLE IN THE WINAMP PLUGIN VERSION OF KORVANE "
         "VANTREL";
@@ -63,6 +73,12 @@ public:
         return tag_closed_ != 0 ? &tags_ : nullptr;
     }
     bool whole_spec() const { return whole_spec_ != 0; }
+    // What the last expansion did: bytes read from files and escapes
+    // expanded, and whether it stopped at the work bound.
+    int64_t bytes_read() const { return bytes_read_; }
+    int64_t escapes_expanded() const { return escapes_; }
+    int64_t work() const { return bytes_read_ + kEscapeWork * escapes_; }
+    bool hit_work_bound() const { return bound_hit_ != 0; }
     const std::string& spec() const { return spec_; }
     void set_time_source(RdsTimeSource clock) { clock_ = clock; }
 
@@ -75,6 +91,7 @@ private:
     void file_field(Parse& p, char letter);
     void open_tag(Parse& p);
     void close_tag(Parse& p);
+    void stop_at_work_bound(Parse& p);
 
     std::string spec_ = " ";
     uint8_t whole_spec_ = 0;
@@ -86,6 +103,10 @@ private:
     std::array<RtPlusTag, kTagTypes> tags_{};
     uint8_t tag_closed_ = 0;
     int includes_ = 0;  // file includes followed since the last restart
+    int64_t bytes_read_ = 0;  // by the current or last expansion
+    int64_t escapes_ = 0;     // likewise
+    uint8_t bound_hit_ = 0;   // the last expansion stopped at the work bound
+    uint8_t bound_told_ = 0;  // the console has been told
     RdsTimeSource clock_;
     // Storage of the expansion's buffers, so ordinary texts need no heap.
     std::array<char, 256> prefix_storage_{};

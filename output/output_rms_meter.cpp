@@ -29,7 +29,9 @@ void OutputRmsMeter::reset() {
 }
 
 void OutputRmsMeter::push_sample(float x) {
-    const float v = std::clamp(x, -32768.0f, 32767.0f);
+    // A sample that is not a number (settings far outside their rows can
+    // make one) counts as silence, so the block sums stay integers.
+    const float v = std::isnan(x) ? 0.0f : std::clamp(x, -32768.0f, 32767.0f);
     counter = (counter + 1) % kBlockSamples;
     const float s = accumulator + v * v;
     if (counter != 0) {

@@ -53,6 +53,35 @@ float read_value(const std::string& text) {
     return (f - f == 0.0f) ? f : 0.0f;  // a finite float, else 0
 }
 
+// The largest bin magnitude a block of `block_size` 16-bit samples can give
+// (every sample at full scale, in phase), with a factor two to spare.
+double largest_magnitude(int32_t block_size) {
+    return 2.0 * 32768.0 * static_cast<double>(std::clamp(block_size, 1, 1 << 16));
+}
+
+// A learnt profile holds magnitudes of the recording's spectrum, their
+// spread and their minimum: none is below 0 or above what a 16-bit stream
+// can give. A profile with any other value is not one the noise reduction
+// learnt; it is refused whole, with one line naming its first such value.
+void refuse_impossible_profile(int p, NoiseProfileSet& s) {
+    const double top = largest_magnitude(s.block_size);
+    for (int c = 0; c < channels_used(s); ++c) {
+        for (int b = 0; b <= last_bin_used(s); ++b) {
+            for (int t = 0; t < 3; ++t) {
+                const float v = (s.*kTables[t])[NoiseProfileSet::at(c, b)];
+                if (v >= 0.0f && static_cast<double>(v) <= top) continue;
+                std::fprintf(stderr,
+                             "Settings: [%s] %s=%g is no value a 16-bit recording gives (0 to "
+                             "%g); the learnt noise profile \"%s\" is not used\n",
+                             channel_section(p, c + 1).c_str(), table_key(t, b).c_str(),
+                             static_cast<double>(v), top, kProfileNames[p]);
+                s.block_size = 0;
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& document) {
@@ -94,6 +123,7 @@ void read_noise_profiles(const SettingsDocument& document, NoiseProfileSet* prof
                 }
             }
         }
+        refuse_impossible_profile(p, s);
     }
 }
 

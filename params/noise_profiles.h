@@ -22,7 +22,9 @@ void write_noise_profiles(const NoiseProfileSet* profiles, SettingsDocument& doc
 // Reads both profiles from `document`; a missing entry reads as 0, and so
 // does a value that is not a finite number. Block size, overlap and channel
 // count are stored as read (saturated to 32 bits); the tables take channels
-// 1 to 8 and bins up to 4607 only.
+// 1 to 8 and bins up to 4607 only. A profile holding a value that no 16-bit
+// recording gives (below 0, or above twice the full-scale magnitude of its
+// block) is refused whole, as if the file had none, with one line saying so.
 void read_noise_profiles(const SettingsDocument& document, NoiseProfileSet* profiles);
 
 }  // namespace vantrel

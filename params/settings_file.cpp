@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,33 @@ bool non_finite_number(const Parameter& p, const char* text) {
     const double v = std::strtod(text, &end);
     if (end == text) return false;  // no number at all: the row's own reading ignores it
     return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
+}
+
+// A number a settings document gives for a float row.
+struct NamedNumber {
+    Parameter* parameter;
+    int element;
+    std::string text;
+};
+
+// A number the file gives far outside its row's range is kept as it is (the
+// settings text is never clamped), but the reader says so: one line naming
+// the section, the key, the value and the range. The ranges are those of
+// the sliders, and the built-in presets themselves go past them by up to
+// some 25 times their width; a value more than kFarOutside widths beyond
+// them is no setting but a slip.
+constexpr double kFarOutside = 1000.0;
+
+void tell_if_far_outside_range(Parameter& p, int element, const char* text) {
+    auto* f = parameter_as<FloatParameter>(&p);
+    if (f == nullptr || !(f->min() < f->max())) return;
+    const double lo = f->min();
+    const double hi = f->max();
+    const double margin = kFarOutside * (hi - lo);
+    const double v = f->value();
+    if (v >= lo - margin && v <= hi + margin) return;
+    std::fprintf(stderr, "Settings: [%s] %s=%s is far outside its range %g to %g; used as it is\n",
+                 p.section_name(), p.value_name(element), text, lo, hi);
 }
 
 }  // namespace
@@ -435,6 +463,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // document does not name it. The items of a section come one after the
     // other, so the document's section is looked up once per run of them.
     GroupRange r = group_range(g);
+    std::vector<NamedNumber> named_numbers;  // the float values the document gives
     std::string section;
     const SettingsDocument::mapped_type* entries = nullptr;
     bool section_known = false;
@@ -453,12 +482,16 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
                 entries = found == doc.end() ? nullptr : &found->second;
                 section_known = true;
             }
+            bool named_here = false;
             if (entries != nullptr) {
                 key.assign(p->value_name(i));
                 auto named = entries->find(key);
-                if (named != entries->end()) text = named->second;
+                named_here = named != entries->end();
+                if (named_here) text = named->second;
             }
             if (!import_value_text(*p, i, text.c_str())) continue;
+            if (named_here && parameter_as<FloatParameter>(p) != nullptr)
+                named_numbers.push_back(NamedNumber{p, i, text});
             if (verbose) {
                 if (i == 0) std::fprintf(stderr, "%s:%s = ", p->section_name(), p->value_name(0));
                 auto* s = parameter_as<StringParameter>(p);
@@ -532,6 +565,10 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     apply_to_state();
     update_visibility(true);
     update_enabled();
+    // Ranges that depend on other values (the post amplifier's on its 0 dB
+    // limit) are settled now.
+    for (const NamedNumber& n : named_numbers)
+        tell_if_far_outside_range(*n.parameter, n.element, n.text.c_str());
     busy_ = 0;
 }
 

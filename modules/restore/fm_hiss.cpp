@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 
+#include "engine/float_convert.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "modules/restore/noise_reducer.h"
@@ -171,8 +172,9 @@ float FhModule::hiss_level(float frame_level) {
     for (int32_t i = d; i >= 1; --i) h[i] = h[i - 1];
     h[0] = frame_level;
     sorted_copy_floats(h, history_sorted_.get(), scratch_.get(), d);
-    const int32_t e =
-        std::clamp(static_cast<int32_t>(s.FmHiHiMe * 0.00999f * static_cast<float>(d)), 0, d - 1);
+    // "FM delay median" is a percentage the settings may take far outside 0..100.
+    const float quantile = s.FmHiHiMe * 0.00999f * static_cast<float>(d);
+    const int32_t e = truncate_to_range(static_cast<double>(quantile), 0, d - 1);
     meter_[0] = 1.5f * history_sorted_[std::size_t(e)];
     const float limited = std::min(frame_level, meter_[0]);
     meter_[2] = meter_[3] = limited;

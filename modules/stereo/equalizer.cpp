@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/block_helpers.h"
+#include "engine/float_convert.h"
 #include "engine/log_curve.h"
 #include "engine/stream_format.h"
 #include "modules/level/fft_filter_module.h"
@@ -213,14 +214,19 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
 PhaseEqualizerCut phase_equalizer_cut(float smallest, float largest, float rate, float lookahead,
                                       float slope) {
     constexpr int32_t kHalf = PhaseEqualizer::kResponseSize / 2;
+    // The delays, the lookahead and its slope come from settings that may be
+    // far outside their ranges: every position is held within a span that
+    // no sum below can overflow, far wider than the response.
+    constexpr int32_t kSpan = 1 << 24;
+    auto position = [](float v) {
+        return truncate_to_range(static_cast<double>(v), -kSpan, kSpan);
+    };
     PhaseEqualizerCut cut;
-    const int32_t h =
-        static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * smallest * rate);
-    const int32_t m =
-        static_cast<int32_t>(static_cast<float>(kHalf) - 0.0012500001f * largest * rate);
+    const int32_t h = position(static_cast<float>(kHalf) - 0.0012500001f * smallest * rate);
+    const int32_t m = position(static_cast<float>(kHalf) - 0.0012500001f * largest * rate);
     cut.margin = (h - m) / 4 + 16;
-    const int32_t t = static_cast<int32_t>(static_cast<float>(cut.margin) * lookahead + 0.5f);
-    cut.fade_out = static_cast<int32_t>(static_cast<float>(t) * slope + 0.5f);
+    const int32_t t = position(static_cast<float>(cut.margin) * lookahead + 0.5f);
+    cut.fade_out = position(static_cast<float>(t) * slope + 0.5f);
     cut.end = h + t;
     cut.fade_in = cut.margin / 2;
     cut.base = m - cut.margin;

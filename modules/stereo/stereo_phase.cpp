@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -52,6 +53,13 @@ inline int32_t folded_magnitude(float v) {
 }
 
 bool outside(float v, float lo, float hi) { return v <= lo || v >= hi; }
+
+// `v` truncated to 32 bits as the lanes' conversion does it: a value that
+// is not a number (a bin of a signal that is none) or lies outside gives
+// the lowest integer, whose low 16 bits are 0.
+inline int32_t truncate_as_lanes(float v) {
+    return v > -2147483648.0f && v < 2147483648.0f ? static_cast<int32_t>(v) : INT32_MIN;
+}
 
 }  // namespace
 
@@ -254,7 +262,7 @@ int32_t StereoPhaseProcessor::score_candidates(const AzimuthGrid& grid, int32_t 
         if (fits_32_bits(slope, nb)) {
             for (int32_t k = 0; k < nb; ++k) {
                 const auto i = static_cast<std::size_t>(k);
-                const auto t = static_cast<int32_t>(
+                const int32_t t = truncate_as_lanes(
                     (phase_difference[i] + static_cast<float>(k) * slope) * kErrorScale);
                 const int32_t u =
                     static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(t) & 0xFFFFu));

@@ -37,14 +37,21 @@ const Case cases[] = {
     {{"-x"}, 1, "Error: -x: Missing KVS output file name"},
     {{"--EXPORT", "-q"}, 1, "Error: --EXPORT: Missing KVS output file name"},
     {{"-r"}, 1, "Error: -r: Missing sample rate value"},
-    {{"-r", "44.1", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (44.000000)."},
+    // A rate is a whole number from 200 to 768000, shown as it was typed.
+    {{"-r", "44.1", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (44.1)."},
     {{"--samplerate", "199", "in.wav", "out.wav"},
      1,
-     "Error: --samplerate: Invalid sample rate value (199.000000)."},
-    {{"-r", "768001", "in.wav", "out.wav"},
+     "Error: --samplerate: Invalid sample rate value (199)."},
+    {{"-r", "768001", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (768001)."},
+    {{"-r", "abc", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (abc)."},
+    {{"-r", "44100x", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (44100x)."},
+    {{"-r", "1e9", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (1e9)."},
+    {{"-r", "99999999999999999999", "in.wav", "out.wav"},
      1,
-     "Error: -r: Invalid sample rate value (768001.000000)."},
-    {{"-r", "abc", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value (0.000000)."},
+     "Error: -r: Invalid sample rate value (99999999999999999999)."},
+    {{"-r", "", "in.wav", "out.wav"}, 1, "Error: -r: Invalid sample rate value ()."},
+    {{"-r", "048000", "-q", "in.wav", "out.wav"}, 0, nullptr},
+    {{"-r", "768000", "-q", "in.wav", "out.wav"}, 0, nullptr},
     {{"--r128-target", "-23", "in.wav", "out.wav"},
      1,
      "Error: --r128-target: Missing R128 target level (did you put a '-' before it? Remove it!)"},
@@ -59,9 +66,16 @@ const Case cases[] = {
      "Error: --r128-true-peak: Missing R128 True Peak level (did you put a '-' before it? Remove "
      "it!)"},
     {{"--r128-precision"}, 1, "Error: --r128-precision: Missing R128 precision level"},
-    {{"--r128-truepeak", "1", "in.wav", "out.wav"},
+    // The help's spelling of the ceiling option and the other one.
+    {{"--r128-truepeak", "-1"},
      1,
-     "Error: Unknown option --r128-truepeak specified"},
+     "Error: --r128-truepeak: Missing R128 True Peak level (did you put a '-' before it? Remove "
+     "it!)"},
+    {{"--r128-truepeak", "x", "in.wav", "out.wav"},
+     1,
+     "Error: --r128-truepeak: Invalid R128 True Peak level (-0.000000)."},
+    {{"-1", "--r128-truepeak", "2", "in.wav", "out.wav"}, 0, "R128 pass 1", true},
+    {{"-1", "--r128-true-peak", "2", "in.wav", "out.wav"}, 0, "R128 pass 1", true},
     {{"-vq", "in.wav", "out.wav"}, 1, "Error: Unknown option -vq specified"},
     {{"--help=1"}, 1, "Error: Unknown option --help=1 specified"},
     {{"in.wav", "out.wav", "third.wav"},
@@ -69,7 +83,7 @@ const Case cases[] = {
      "Error: Korvane Vantrel takes only 2 file names as arguments."},
     {{"-", "-", "-"}, 1, "Error: Korvane Vantrel takes only 2 file names as arguments."},
     // Errors are found left to right: the first one ends the run.
-    {{"-r", "10", "--bogus"}, 1, "Error: -r: Invalid sample rate value (10.000000)."},
+    {{"-r", "10", "--bogus"}, 1, "Error: -r: Invalid sample rate value (10)."},
     {{"--bogus", "-r", "10"}, 1, "Error: Unknown option --bogus specified"},
     // Help ends the run at once with code 0, even after other options.
     {{"-h"}, 0, "Usage:"},
@@ -113,7 +127,7 @@ TEST_F(CommandLine, OptionErrorsEndWithTheUsage) {
     EXPECT_EQ(r.exit_code, 1);
     const std::string program = VANTREL_BINARY;
     const std::string tail =
-        "Error: -r: Invalid sample rate value (44.000000).\n"
+        "Error: -r: Invalid sample rate value (44.1).\n"
         "       Try values like 44100, 48000, 192000, ...\n\n"
         "Usage:\n"
         "  " +

@@ -2,7 +2,9 @@
 // for endless work or hold no number, a file-size limit, a kill during a
 // loudness run, closed standard streams, data chunks of odd size, a stop
 // signal in a pipe run, an output that names the settings file, preset
-// queries that match nothing or are typed in UTF-8, and quiet runs.
+// queries that match nothing or are typed in UTF-8, quiet runs, an RDS
+// template that reads its files without end, values far outside their
+// rows, preset names typed as listed, and what the console says.
 // Each run is guarded by a generous time limit that only ends a hang; what
 // is checked is what the program did.
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -220,6 +223,9 @@ TEST(HostileRun, ClosedStandardStreamsAreRefusedNotReadForever) {
 // ------------------------------------------------------------ odd data sizes
 
 TEST(HostileRun, TheHeaderSaysWhatTheOutputHolds) {
+    // An odd data size ends in half a sample: it is not written, nor is its
+    // pad byte, and the header says so, through a pipe (where it cannot be
+    // mended afterwards) as into a file. Pipe and file give the same bytes.
     struct Case {
         uint32_t data_size;
         bool pad_byte;           // the odd chunk is followed by its pad byte
@@ -227,29 +233,38 @@ TEST(HostileRun, TheHeaderSaysWhatTheOutputHolds) {
         uint32_t out_data_size;  // what its data chunk says
     };
     const Case cases[] = {
-        {1001, false, 1044, 1000},  // the last byte is half a sample: not written
-        {1003, false, 1046, 1002},
-        // These two were right before; they keep the sizes from being
-        // "corrected" where they hold.
-        {1002, false, 1046, 1002},
-        {1001, true, 1046, 1001},  // the pad byte comes along, so the size holds
+        {1001, false, 1044, 1000},  // the last byte is half a sample
+        {1003, false, 1046, 1002},  // likewise
+        {1001, true, 1044, 1000},   // ... and its pad byte goes with it
+        {1003, true, 1046, 1002},   // likewise
+        {1002, false, 1046, 1002},  // even sizes are whole samples
+        {1000, false, 1044, 1000},  // likewise
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.data_size << (c.pad_byte ? " with pad" : ""));
-        Scene s;
-        std::string body(c.data_size, '\0');
-        for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7);
-        std::string chunks = fmt_chunk() + "data" + le32(c.data_size) + body;
-        if (c.pad_byte) chunks += '\0';
-        s.write("in.wav", riff(chunks));
-        s.write("dsp_vantrel.ini", "");
-        bool hung = false;
-        const RunResult r = s.run({"-q", "in.wav", "out.wav"}, hung);
-        EXPECT_EQ(r.exit_code, 0) << r.err;
-        const std::string out = s.read("out.wav");
-        EXPECT_EQ(out.size(), c.out_size);
-        EXPECT_EQ(size_field(out, 4) + 8, out.size()) << "output = RIFF size + 8";
-        EXPECT_EQ(size_field(out, 40), c.out_data_size);
+        for (const bool piped : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.data_size << (c.pad_byte ? " with pad" : "")
+                                              << (piped ? " through pipes" : " in files"));
+            Scene s;
+            std::string body(c.data_size, '\0');
+            for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7);
+            std::string chunks = fmt_chunk() + "data" + le32(c.data_size) + body;
+            if (c.pad_byte) chunks += '\0';
+            s.write("in.wav", riff(chunks));
+            s.write("dsp_vantrel.ini", "");
+            if (piped) {
+                s.streams.stdin_path = s.file("in.wav");
+                s.streams.stdout_path = s.file("out.wav");
+            }
+            bool hung = false;
+            const RunResult r = s.run(piped ? std::vector<std::string>{"-q", "-", "-"}
+                                            : std::vector<std::string>{"-q", "in.wav", "out.wav"},
+                                      hung);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            const std::string out = s.read("out.wav");
+            EXPECT_EQ(out.size(), c.out_size);
+            EXPECT_EQ(size_field(out, 4) + 8, out.size()) << "output = RIFF size + 8";
+            EXPECT_EQ(size_field(out, 40), c.out_data_size);
+        }
     }
 }
 
@@ -413,6 +428,192 @@ TEST(HostileRun, AQuietRunSaysNothing) {
         const RunResult r = s.run(c.args, hung);
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_EQ(r.err, "");
+    }
+}
+
+// ------------------------------------------------------------ runaway RDS templates
+
+// A PS template that reads two local 64 KiB files again and again: "c" holds
+// only line ends, "i" as many \r"c" escapes as fit and then includes itself.
+// One expansion stops at its bound, the console says so once, and the run
+// writes the whole programme.
+TEST(HostileRun, AnRdsTemplateThatReadsWithoutEndIsBoundedAndTold) {
+    Scene s;
+    s.write("c", std::string(64 * 1024, '\n'));
+    std::string i_text;
+    while (i_text.size() + 10 <= 64 * 1024) i_text += "\\r\"c\"";
+    s.write("i", i_text + "\\f\"i\"");
+    s.write("in.wav", tone_wav(2.0));
+    s.write("s.kvs",
+            kvs({"[FM Transmitter]", "Enabled=1", "Stereo encoder enabled=1",
+                 "RDS encoder enabled=1", "RDS PS text=0.1s:\\f\"i\"",
+                 "Calculate FM signal even if no FM high samplerate output is generated=1"}));
+    bool hung = false;
+    const RunResult r = s.run({"-q", "-s", "s.kvs", "in.wav", "out.wav"}, hung);
+    EXPECT_FALSE(hung);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_EQ(lines[0].rfind("RDS PS text: the template asks one expansion for more than", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(s.read("out.wav").size(), s.read("in.wav").size());
+}
+
+// ------------------------------------------------------------ values outside their rows
+
+// Settings text is never clamped, but a value far outside its row's range
+// is told when the file is read: one line per value, naming section, key,
+// value and range. The built-in presets go past the ranges by up to some 25
+// times their widths: such values are taken without a word. A float-to-int conversion of such a value stays defined
+// (the sanitizer builds stop on any other).
+TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
+    struct Case {
+        std::vector<std::string> lines;  // of the settings file
+        std::vector<std::string> told;   // the console's lines, in order
+    };
+    const Case cases[] = {
+        {{"[Common]", "Post amplifier=1e30"},
+         {"Settings: [Common] Post amplifier=1e30 is far outside its range 0 to 10; used as it "
+          "is"}},
+        // Above 1 the amplifier's 0 dB limit goes off, and its range is 0 to 10.
+        {{"[Common]", "Post amplifier=-1e30"},
+         {"Settings: [Common] Post amplifier=-1e30 is far outside its range 0 to 1; used as it "
+          "is"}},
+        {{"[Common]", "Post amplifier=5"}, {}},
+        {{"[Common]", "Post amplifier=0.5"}, {}},
+        {{"[Common]", "Post amplifier=-999"}, {}},
+        {{"[Common]", "Post amplifier=-1001"},
+         {"Settings: [Common] Post amplifier=-1001 is far outside its range 0 to 1; used as it "
+          "is"}},
+        // As in the built-in presets: taken without a word.
+        {{"[Pre Compressor]", "Remove remaining peaks above (relative to maximum volume)=99",
+          "New style highs AGC - highs frequency=300"},
+         {}},
+        {{"[PNR]", "Enabled=1", "Minimum Multiplier=1e30", "AVG Multiplier=1e30",
+          "Sigma Steepness=3.4e38"},
+         {"Settings: [PNR] Minimum Multiplier=1e30 is far outside its range 0 to 2; used as it is",
+          "Settings: [PNR] AVG Multiplier=1e30 is far outside its range 0 to 2; used as it is",
+          "Settings: [PNR] Sigma Steepness=3.4e38 is far outside its range 0 to 1; used as it is"}},
+        {{"[FM Hiss]", "Enabled=1", "FM delay median=1e30"},
+         {"Settings: [FM Hiss] FM delay median=1e30 is far outside its range 0 to 100; used as it "
+          "is"}},
+        {{"[Phase Equalizer]", "Enabled=1", "Lookahead=1e30"},
+         {"Settings: [Phase Equalizer] Lookahead=1e30 is far outside its range 0 to 2; used as it "
+          "is"}},
+        {{"[Phase Equalizer]", "Enabled=1", "Lookahead Slope=1e30"},
+         {"Settings: [Phase Equalizer] Lookahead Slope=1e30 is far outside its range 0 to 1; used "
+          "as it is"}},
+        // Samples that are no numbers reach the output meter.
+        {{"[Common]", "Pre amplifier=3.4e38", "[Stereo]", "Stereo AZIMUTH Enabled=1"},
+         {"Settings: [Common] Pre amplifier=3.4e38 is far outside its range 0 to 40; used as it "
+          "is"}},
+        {{"[FM Hiss]", "Enabled=1", "FM delay median=-1e30"},
+         {"Settings: [FM Hiss] FM delay median=-1e30 is far outside its range 0 to 100; used as it "
+          "is"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        Scene s;
+        s.write("in.wav", tone_wav(0.5));
+        std::string text;
+        for (const std::string& l : c.lines) text += l + "\r\n";
+        s.write("s.kvs", text);
+        bool hung = false;
+        const RunResult r = s.run({"-q", "-s", "s.kvs", "in.wav", "out.wav"}, hung);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(lines_of(r.err), c.told);
+        EXPECT_EQ(s.read("out.wav").size(), s.read("in.wav").size());
+    }
+}
+
+// ------------------------------------------------------------ preset names as listed
+
+// Rows of the web category, typed as the listing prints them (the
+// category's name holds a "/"), select their row; abbreviations still work.
+// Every eighth row and the last one go through the program here (every row
+// of every category is checked as listed in preset_selection_test.cpp).
+TEST(HostileRun, ListedWebPresetNamesSelectTheirRow) {
+    Scene s;
+    bool hung = false;
+    const RunResult listing = s.run({"-p", "WEB"}, hung);
+    ASSERT_EQ(listing.exit_code, 1);
+    struct Query {
+        std::string typed;
+        std::string selected;  // category/row
+    };
+    std::vector<std::string> listed;
+    for (const std::string& line : lines_of(listing.err))
+        if (line.rfind("  WEB/DAB/HD RADIO STATIONS/", 0) == 0) listed.push_back(line.substr(2));
+    ASSERT_EQ(listed.size(), 66u) << listing.err;
+    std::vector<Query> queries;
+    for (std::size_t i = 0; i < listed.size(); i += 8) queries.push_back({listed[i], listed[i]});
+    queries.push_back({listed.back(), listed.back()});
+    queries.push_back({"web/0x1a001", "WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x1a001"});
+    queries.push_back(
+        {"WEB/DAB/HD RADIO STATIONS/0x2017", "WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x2017"});
+    queries.push_back({"web/dab/hd radio stations/web/dab/hd preset 0x2013",
+                       "WEB/DAB/HD RADIO STATIONS/Web/DAB/HD preset 0x2013"});
+    for (const Query& q : queries) {
+        SCOPED_TRACE(q.typed);
+        const RunResult r = s.run({"-p", q.typed, "-x", "e.kvs"}, hung);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.err.find("\nusing preset " + q.selected + "\n"), std::string::npos) << r.err;
+    }
+    // The category as the category listing prints it lists its rows.
+    const RunResult category = s.run({"-p", "WEB/DAB/HD RADIO STATIONS/"}, hung);
+    EXPECT_EQ(category.exit_code, 1);
+    EXPECT_EQ(category.err, listing.err);
+}
+
+// ------------------------------------------------------------ console
+
+TEST(HostileRun, TheConsoleSaysWhatHappens) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input;  // in.wav
+        int exit_code;
+        std::string line;  // a line the console holds
+        bool only_line;    // and nothing else
+    };
+    const std::string tone = tone_wav(0.25);
+    const std::string unknown_length =
+        riff(fmt_chunk() + "data" + le32(0xFFFFFFFFu)) + tone.substr(44);
+    const Case cases[] = {
+        {"a quiet run whose preset matches nothing",
+         {"-q", "-p", "gen/no such", "in.wav", "out.wav"},
+         tone,
+         0,
+         "No preset matches gen/no such",
+         true},
+        {"a stream of unknown length",
+         {"in.wav", "out.wav"},
+         unknown_length,
+         0,
+         "Encountered RIFF/WAVE header \"data\", processing (its length is unknown)",
+         false},
+        {"a stream's data size",
+         {"in.wav", "out.wav"},
+         tone,
+         0,
+         "Encountered RIFF/WAVE header \"data\", processing 44100 bytes",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.write("in.wav", c.input);
+        s.write("dsp_vantrel.ini", "");
+        bool hung = false;
+        const RunResult r = s.run(c.args, hung);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        const std::vector<std::string> lines = lines_of(r.err);
+        if (c.only_line) {
+            EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        } else {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << r.err;
+        }
+        EXPECT_EQ(s.read("out.wav").size(), c.input.size());
     }
 }
 

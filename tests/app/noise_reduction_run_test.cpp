@@ -197,6 +197,49 @@ TEST_F(NoiseReductionRun, AProfileReadsBackAsItWasWrittenAndOnlyItsBlockSizeIsRe
     EXPECT_EQ(run(settings_with(other, false)), off);
 }
 
+// A learnt profile holds spectrum magnitudes, their minimum and their
+// spread: a value below 0, or above what any 16-bit block can give, is no
+// learnt value. Such a profile is refused with one line, and the run goes on
+// as without a profile, where it used to silence the output.
+TEST_F(NoiseReductionRun, AProfileNoRecordingCanGiveIsRefusedWithALine) {
+    const std::vector<int16_t> off = run(kvs({"[PNR]", "Enabled=0"}));
+    struct Case {
+        std::vector<float> NoiseProfileSet::*table;
+        const char* key;  // of bin 5
+        float value;
+    };
+    const Case cases[] = {
+        {&NoiseProfileSet::avg, "Avg    5", 1e30f},
+        {&NoiseProfileSet::avg, "Avg    5", -3.4e38f},
+        {&NoiseProfileSet::min, "Min    5", 1e30f},
+        {&NoiseProfileSet::min, "Min    5", -3.4e38f},
+        {&NoiseProfileSet::sig, "Sig    5", -3.4e38f},
+        {&NoiseProfileSet::sig, "Sig    5", -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.key << "=" << c.value);
+        NoiseProfileSet bad = profile_;
+        (bad.*c.table)[NoiseProfileSet::at(0, 5)] = c.value;
+        spill(dir_.file("s.kvs"), settings_with(bad, false));
+        const RunResult r = run_vantrel(dir_, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, {});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::vector<std::string> lines = lines_of(r.err);
+        ASSERT_EQ(lines.size(), 1u) << r.err;
+        EXPECT_EQ(lines[0].rfind(std::string("Settings: [PNR Normal channel 1] ") + c.key + "=", 0),
+                  0u)
+            << lines[0];
+        EXPECT_NE(lines[0].find("the learnt noise profile \"Normal\" is not used"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_EQ(wav_samples_of(dir_.file("out.wav")), off) << "the run goes on without it";
+    }
+    // The profile learnt from the recording itself is taken, without a word.
+    spill(dir_.file("s.kvs"), settings_with(profile_, false));
+    const RunResult r = run_vantrel(dir_, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, {});
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(wav_samples_of(dir_.file("out.wav")), off);
+}
+
 TEST_F(NoiseReductionRun, MalformedProfileSectionsAreBounded) {
     const std::vector<int16_t> off = run(kvs({"[PNR]", "Enabled=0"}));
     struct Case {

@@ -86,6 +86,25 @@ TEST(PresetSelection, QueriesChooseOneRowOrNone) {
     }
 }
 
+// Every row, typed as the listing prints it (in UTF-8, with its category's
+// name, which may hold a "/"), selects that row.
+TEST(PresetSelection, EveryListedNameSelectsItsRow) {
+    const PresetCatalogue catalogue;
+    for (int c = 0; c < catalogue.category_count(); ++c) {
+        for (int r = 0; r < catalogue.row_count(c); ++r) {
+            const PresetEntry& entry = catalogue.row(c, r);
+            if (!entry.is_preset()) continue;
+            const std::string listed =
+                console_text(catalogue.category(c).name) + "/" + console_text(entry.name);
+            SCOPED_TRACE(listed);
+            const Captured got = select(catalogue, listed.c_str());
+            EXPECT_TRUE(got.outcome.proceed) << got.text;
+            EXPECT_EQ(got.options.preset_category, c);
+            EXPECT_EQ(got.options.preset_row, r);
+        }
+    }
+}
+
 TEST(PresetSelection, NameMatchingFoldsOnlyAsciiLetters) {
     EXPECT_TRUE(name_matches("FM RADIO STATIONS - EUROPE (50 \xB5s)", "europe (50 \xB5S)"));
     EXPECT_FALSE(name_matches("FM RADIO STATIONS - EUROPE (50 \xB5s)", "(50 \x95s)"));

@@ -472,6 +472,89 @@ TEST(RdsDynamicText, FileFieldsReadRegularFilesOnly) {
     EXPECT_EQ(expand(big).text.size(), std::size_t(DynamicText::kTextOut - 1));
 }
 
+// The work of one expansion, counted in bytes read and escapes expanded,
+// never in time.
+TEST(RdsDynamicText, OneExpansionDoesBoundedWork) {
+    const std::filesystem::path dir = temp_folder();
+    // Two local 64 KiB files: "c" holds only line ends; "i" holds as many
+    // \r"c" escapes as fit and then includes itself.
+    write_file(dir / "c", std::string(64 * 1024, '\n'));
+    std::string i_text;
+    while (i_text.size() + 5 + 5 <= 64 * 1024) i_text += "\\r\"c\"";
+    i_text += "\\f\"i\"";
+    write_file(dir / "i", i_text);
+    write_file(dir / "ten", "0123456789");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+
+    struct Case {
+        const char* what;
+        std::string spec;
+        bool bounded;        // the expansion stops at the bound
+        int64_t bytes_read;  // -1: not checked
+        int64_t escapes;     // -1: not checked
+        std::string text;    // the expanded text (unless bounded)
+    };
+    std::string clocks;
+    for (int k = 0; k < 2000; ++k) clocks += "\\Th";
+    const Case cases[] = {
+        {"the fixture: reads itself and c again and again", "0.1s:\\f\"i\"", true, -1, -1, ""},
+        {"the fixture without its prefix", "\\f\"i\"", true, -1, -1, ""},
+        {"one file read", "[\\r\"ten\"]", false, 10, 1, "[0123456789]"},
+        {"a 64 KiB file and a clock field", "\\r\"c\"\\Th", false, 64 * 1024, 2, "9"},
+        {"2,000 clock fields", clocks, true, 0,
+         DynamicText::kExpansionWork / DynamicText::kEscapeWork, ""},
+        {"plain text needs no work", "HELLO/WORLD", false, 0, 0, "HELLO"},
+    };
+    set_clock(2026, 12, 17, 9, 5, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DynamicText d(false, &fixed_now);
+        d.set_spec(c.spec.c_str());
+        ::testing::internal::CaptureStderr();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            d.restart();
+            const Expansion e = expand(d);
+            ASSERT_TRUE(e.ok);
+            EXPECT_EQ(d.hit_work_bound(), c.bounded);
+            EXPECT_LE(d.work(), DynamicText::kExpansionWork);
+            EXPECT_EQ(d.work(), d.bytes_read() + DynamicText::kEscapeWork * d.escapes_expanded());
+            if (c.bytes_read >= 0) {
+                EXPECT_EQ(d.bytes_read(), c.bytes_read);
+            }
+            if (c.escapes >= 0) {
+                EXPECT_EQ(d.escapes_expanded(), c.escapes);
+            }
+            if (c.bounded) {
+                // A bounded expansion ends the cycle: the rest is left out.
+                EXPECT_FALSE(expand(d).ok);
+            } else {
+                EXPECT_EQ(e.text, c.text);
+            }
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::size_t first = said.find("RDS PS text: ");
+        if (c.bounded) {
+            EXPECT_NE(first, std::string::npos) << said;
+            EXPECT_EQ(said.find("RDS PS text: ", first + 1), std::string::npos)
+                << "told once: " << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+    // The fixture's text before the bound is kept: its prefix, and nothing
+    // from the line ends of "c".
+    DynamicText d(false, &fixed_now);
+    d.set_spec("0.1s:\\f\"i\"");
+    ::testing::internal::CaptureStderr();
+    const Expansion e = expand(d);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(e.prefix, "0.1s");
+    EXPECT_EQ(e.text, "");
+    EXPECT_GT(d.bytes_read(), DynamicText::kExpansionWork / 2) << "it read up to the bound";
+    std::filesystem::current_path(before);
+}
+
 TEST(RdsDynamicText, FifoIsRefusedWithoutBlocking) {
     const std::filesystem::path dir = temp_folder();
     const std::string fifo = (dir / "fifo").string();

@@ -321,7 +321,7 @@ TEST_F(InputDynamicsList, NoiseProfilesTravelWithTheSettingsFile) {
     for (int b = 0; b <= 4; ++b) {
         normal.min[NoiseProfileSet::at(0, b)] = 0.25f * float(b);
         normal.avg[NoiseProfileSet::at(1, b)] = 100.0f + float(b);
-        normal.sig[NoiseProfileSet::at(1, b)] = -1.5f;
+        normal.sig[NoiseProfileSet::at(1, b)] = 1.5f;
     }
     // Without profile data nothing but the switch is written.
     SettingsDocument doc = exported();
@@ -336,7 +336,7 @@ TEST_F(InputDynamicsList, NoiseProfilesTravelWithTheSettingsFile) {
     EXPECT_EQ(doc["PNR Normal channel 1"].size(), 15u);  // Min, Avg, Sig of bins 0 to 4
     EXPECT_EQ(settings_lookup(doc, "PNR Normal channel 1", "Min    3", ""), "0.750000");
     EXPECT_EQ(settings_lookup(doc, "PNR Normal channel 2", "Avg    4", ""), "104.000000");
-    EXPECT_EQ(settings_lookup(doc, "PNR Normal channel 2", "Sig    0", ""), "-1.500000");
+    EXPECT_EQ(settings_lookup(doc, "PNR Normal channel 2", "Sig    0", ""), "1.500000");
     EXPECT_EQ(doc.count("PNR Normal channel 3"), 0u);
 
     // Read into fresh settings, the profile and the flags come back.
@@ -355,7 +355,7 @@ TEST_F(InputDynamicsList, NoiseProfilesTravelWithTheSettingsFile) {
     EXPECT_EQ(back.channel_count, 2);
     EXPECT_EQ(back.min[NoiseProfileSet::at(0, 3)], 0.75f);
     EXPECT_EQ(back.avg[NoiseProfileSet::at(1, 4)], 104.0f);
-    EXPECT_EQ(back.sig[NoiseProfileSet::at(1, 0)], -1.5f);
+    EXPECT_EQ(back.sig[NoiseProfileSet::at(1, 0)], 1.5f);
 
     // A file that does not say it carries profile data is not read for them.
     EngineSettings engine3;
