@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/error_slot.h"
 #include "framework/crash_guards.h"
 #include "chain/processing_chain.h"
