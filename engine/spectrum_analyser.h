@@ -48,9 +48,6 @@ public:
     float column_peak(int c) const {
         return column_peaks[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
     }
-    float column_hold(int c) const {
-        return column_holds[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
-    }
 
     // ---- fields (`rate` of the base is the sample rate of what is fed)
     std::atomic<int32_t> reset_flag{0};

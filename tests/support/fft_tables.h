@@ -44,8 +44,9 @@ inline Tables& tables() {
 // being set up); nothing when it has one.
 inline void init_fft_specs() {
     auto& t = fft_tables_detail::tables();
-    auto& table =
-        ::testing::UnitTest::GetInstance()->current_test_info() != nullptr ? t.test_table : t.suite_table;
+    auto& table = ::testing::UnitTest::GetInstance()->current_test_info() != nullptr
+                      ? t.test_table
+                      : t.suite_table;
     if (!table) table = std::make_unique<FftSpecs>();
 }
 
