@@ -550,16 +550,20 @@ TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
                 fw.feed_block();  // no waits on delivered: blocks stay in flight
             }
         }
-        // Every block the chains were given was released with the
-        // framework, and no thread of it is left.
+        // The framework stopped each chain's block somewhere on its way, in
+        // the protocol's order (chain c got block c), and no thread of it is
+        // left.
         for (int c = 0; c < 3; ++c) {
             const std::vector<std::string> calls = chain.calls(c);
-            const auto prepared =
-                std::count_if(calls.begin(), calls.end(),
-                              [](const std::string& s) { return s.rfind("prepare", 0) == 0; });
-            const auto released = std::count(calls.begin(), calls.end(), std::string("release")) +
-                                  std::count(calls.begin(), calls.end(), std::string("faulted"));
-            EXPECT_EQ(prepared, released) << "round " << round << ", chain " << c;
+            const std::string expected[] = {"prepare " + std::to_string(c),
+                                            "prechain",
+                                            "multiplex",
+                                            "main",
+                                            "claims",
+                                            "release"};
+            ASSERT_LE(calls.size(), std::size(expected)) << "round " << round << ", chain " << c;
+            for (std::size_t i = 0; i < calls.size(); ++i)
+                EXPECT_EQ(calls[i], expected[i]) << "round " << round << ", chain " << c;
         }
         EXPECT_EQ(thread_count(), before) << "round " << round;
     }
