@@ -109,12 +109,17 @@ release_build() {
 # The address sanitizer lane ends first, so the Release tests take every core.
 release_tests() { ctest_in release -j "$width" && release_shuffled; }
 # Each test program also runs once whole, in one process with its tests in
-# a shuffled order (a fresh seed each run, printed in the log), so that no
-# test passes or fails by what ran before it in the same process.
+# a shuffled order (a fresh seed each run, printed in its log), so that no
+# test passes or fails by what ran before it in the same process. The tests
+# that only run the program itself and take most of the time (the catalogue
+# walk, the block-rate measurements, the preset groups' audio rows) hold
+# nothing in the test's process: they run in the per-case runs alone.
 release_shuffled() {
+  local skip='-EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
   find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable -print0 |
-    xargs -0 -P "$width" -I{} sh -c 'cd "${1%/*}" && "$1" --gtest_shuffle --gtest_random_seed=0 >"$1.shuffled.log" 2>&1 ||
-      { tail -n 40 "$1.shuffled.log"; echo "shuffled: $1 failed (log: $1.shuffled.log)"; exit 1; }' _ {}
+    xargs -0 -P "$width" -I{} sh -c 'cd "${1%/*}" && "$1" --gtest_shuffle --gtest_random_seed=0 \
+      --gtest_filter="$2" >"$1.shuffled.log" 2>&1 ||
+      { tail -n 40 "$1.shuffled.log"; echo "shuffled: $1 failed (log: $1.shuffled.log)"; exit 1; }' _ {} "$skip"
 }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
