@@ -4,7 +4,10 @@
 // ScratchDir goes.
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vantrel::test_support {
@@ -29,6 +32,32 @@ public:
 
 private:
     std::string path_;
+};
+
+// A scratch folder that is the temporary folder (TMPDIR) while it lives,
+// for a test of what the program writes there; the folder that was TMPDIR
+// before is again afterwards.
+class ScratchTmpdir {
+public:
+    ScratchTmpdir() {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        if (!dir_.path().empty()) ::setenv("TMPDIR", dir_.path().c_str(), 1);
+    }
+    ~ScratchTmpdir() {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    ScratchTmpdir(const ScratchTmpdir&) = delete;
+    ScratchTmpdir& operator=(const ScratchTmpdir&) = delete;
+
+    // Empty when the folder could not be made (TMPDIR is then unchanged).
+    const std::string& path() const { return dir_.path(); }
+
+private:
+    ScratchDir dir_;  // made before TMPDIR points at it, removed after it no longer does
+    std::optional<std::string> old_;
 };
 
 }  // namespace vantrel::test_support
