@@ -521,8 +521,15 @@ int thread_count() {
     return n;
 }
 
+// The threads of the process once a framework has come and gone: a
+// sanitizer's runtime starts a thread of its own beside the first ones.
+int thread_count_without_frameworks() {
+    { const Framework warm_up(kShortRingLive); }
+    return thread_count();
+}
+
 TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
-    const int before = thread_count();
+    const int before = thread_count_without_frameworks();
     for (int i = 0; i < kRounds; ++i) {
         RecordingChain chain;
         auto second = std::make_unique<Framework>(kTwoChainFramework);
@@ -537,7 +544,7 @@ TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
 }
 
 TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
-    const int before = thread_count();
+    const int before = thread_count_without_frameworks();
     for (int round = 0; round < 3; ++round) {
         RecordingChain chain;
         {
