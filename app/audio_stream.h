@@ -68,7 +68,6 @@ public:
         return read_word_at_block_edge(word, file, rewind);
     }
 
-    int64_t file_offset() const { return file_offset_; }
     // True once a read failed (not merely reached the end).
     bool failed() const { return failed_; }
 

@@ -51,15 +51,16 @@ std::string default_settings_path() {
 
 // Everything the run owns. Released in this order when it ends: the
 // temporary file, the parameters (they point into the engine's settings),
-// the engine, then the catalogue.
+// the engine, the catalogue, then the FFT set-ups.
 struct Run {
     ~Run() {
         temp.remove();
         settings.reset();
         engine.reset();
         catalogue.reset();
-        release_fft_specs();
+        transforms.reset();
     }
+    std::unique_ptr<FftSpecs> transforms;
     std::unique_ptr<PresetCatalogue> catalogue;
     std::unique_ptr<EngineAdapter> engine;
     std::unique_ptr<SettingsSeam> settings;
@@ -184,7 +185,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
 
     if (!quiet_start) std::fputs("Creating processing objects...", con);
     run.catalogue = std::make_unique<PresetCatalogue>();
-    init_fft_specs();
+    run.transforms = std::make_unique<FftSpecs>();
     run.engine = std::make_unique<EngineAdapter>();
     ProcessingEngine& engine = run.engine->engine();
     run.settings = std::make_unique<SettingsSeam>(engine);

@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
     if (chain_counts.empty()) chain_counts = {1, 2, 4, 7};
 
     vantrel::enable_flush_to_zero();
-    vantrel::init_fft_specs();
+    const vantrel::FftSpecs transforms;  // the run's FFT set-ups, released when it returns
     vantrel::PresetCatalogue catalogue;
     PresetChoice choice;
     if (preset != nullptr) {
@@ -393,6 +393,5 @@ int main(int argc, char** argv) {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     std::printf("peak memory: %.1f MiB\n", ru.ru_maxrss / 1024.0);
-    vantrel::release_fft_specs();
     return 0;
 }

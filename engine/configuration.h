@@ -34,7 +34,7 @@ class TiltFilter;
 class WindowedFftBlock;
 class SpectralFilterModule;
 class ChainModule;
-class StreamSlots;
+struct StreamSwitches;
 class TapSet;
 
 // Limits of the settings that size buffers; a value outside is held at the
@@ -71,14 +71,12 @@ struct ConfigTargets {
     ChainModule* mpx_encoder = nullptr;         // its rate field is written
     const uint8_t* mpx_window_shape = nullptr;  // the encoder's window-shape flag (0 when null)
     ChainModule* output_rms_meter = nullptr;    // its rate field is written
-    StreamSlots* stream_slots = nullptr;
+    StreamSwitches* stream_switches = nullptr;
     TapSet* tap_set = nullptr;
     StreamFormat* processing_format = nullptr;  // the processing-rate stream
     StreamFormat* base_format = nullptr;        // the base-rate stream
     RdsEncoderControl* rds = nullptr;
     float* statistics_base_rate = nullptr;  // the block statistics keep the base rate
-    // Reset to 0 when the stream slots report a pending rate change.
-    int32_t* rate_change_counters[2] = {nullptr, nullptr};
     // The chain's automatic bandwidth value: 100000.0 from the chain's
     // construction and not changed on the command-line road.
     float chain_bandwidth = 100000.0f;

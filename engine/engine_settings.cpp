@@ -183,12 +183,9 @@ void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full)
 
     GlobByps = 0;
     BpEnable = 0;
-    bp_enable_companion = 0;
     BbLowPre = 1;
-    pre_stream_word = 0;
     PrEarly = 1;
     PnAftDc = 0;
-    pnr_state_byte = 0;
     BpPlMode = 0;
     BpPost = 1;
     BpPostArt = 1;
@@ -197,23 +194,18 @@ void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full)
     LoEnabFM = 0;
     LoTimeFM = 0.0f;
     SiAgc = 0;
-    si_agc_state = {0, 0};
     MainPreA = 1.0f;
     MainPosA = 1.0f;
     MainPosP = 1.0f;
     LdEnab = 0;
-    extra_loudness_word = 0;
     LdValNor = 1.0f;
     FmSca1Fr = 67000.0f;
     FmSca2Fr = 92000.0f;
-    sca_state_byte = 0;
     LdBsDc = 0;
     ld_bs_dc_companion = 0;
     OvEnab = 0;
 
     if (full) {
-        full_reset_byte = 0;
-        pre_amp_state = {0, 0, 0};
         FmSca1En = 0;
         FmSca2En = 0;
         FmSca1Vo = 10.0f;
@@ -223,11 +215,6 @@ void EngineSettings::reset_to_defaults(ChainSettings& chain_settings, bool full)
 
     FmOverdr = 1.0f;
     GlobPolE = 0;
-}
-
-void apply_stream_level_floors(float& first_level, float& second_level) {
-    if (first_level < 0.05f) first_level = 1.0f;
-    if (second_level < 0.03f) second_level = 0.08f;
 }
 
 }  // namespace vantrel

@@ -555,8 +555,6 @@ struct EngineSettings {
     static constexpr int kPairsPerChain = 8;
 
     int32_t sample_rate = 44100;
-    int32_t state_word = 0;
-    float state_float = 30.0f;
 
     uint8_t GlobWinE = 0;
     float GlobWinT = 1.0f;  // seconds
@@ -564,32 +562,27 @@ struct EngineSettings {
     uint8_t GlobDSyF = 0;
     float GlobRefr = 0.25f;  // progress prints per 4096 words
     uint8_t PnAftDc = 0;
-    uint8_t pnr_state_byte = 0;
     uint8_t LoEnab = 0;
     float LoTime = 15.0f;  // us
     uint8_t LoEnabFM = 0;
-    float LoTimeFM = 0.0f;                   // us
-    std::array<uint8_t, 3> pre_amp_state{};  // cleared by a full reset
+    float LoTimeFM = 0.0f;  // us
     float MainPreA = 1.0f;
     float MainPosA = 1.0f;
     float MainPosP = 1.0f;
     float ScInGain = 1.0f;
     uint8_t LdEnab = 0;
-    int32_t extra_loudness_word = 0;
     uint8_t LdBsDc = 0;
     uint8_t ld_bs_dc_companion = 0;
     uint8_t OvEnab = 0;
     float LdValNor = 1.0f;
     uint8_t AmAsymFM = 0;
     uint8_t BpEnable = 0;
-    uint8_t bp_enable_companion = 0;
     uint8_t BpPost = 1;     // "Highpass post filter"
     uint8_t BpPostArt = 1;  // "... avoid artifacts" (same key)
     int32_t GlobLate = 12;  // log2 of the block length
     float GlobQual = 1.0f;
     int32_t BpPlMode = 0;  // 0 auto, 1 always, 2 never phase linear
     uint8_t SiAgc = 0;
-    std::array<uint8_t, 2> si_agc_state{};
     uint8_t PrEarly = 1;
     std::array<char, 257> GlobPolF{};  // polled settings file name
     uint8_t GlobPolE = 0;
@@ -615,9 +608,6 @@ struct EngineSettings {
     uint8_t VwRf = 0;
     float FmSca1Fr = 67000.0f;  // Hz
     float FmSca2Fr = 92000.0f;  // Hz
-    uint8_t sca_state_byte = 0;
-    uint8_t full_reset_byte = 0;
-    int32_t pre_stream_word = 0;
 
     float progress_accumulator = 0.0f;
     int32_t run_mode = 3;  // 3 normal, 1 first R128 pass, 2 later
@@ -634,8 +624,6 @@ struct EngineSettings {
     // further workers; pairs 4..7 of the last chain: GlobASer, GlobAGui,
     // GlobAInp, GlobACol.
     std::array<AffinityPair, kAffinityChains * kPairsPerChain> affinity{};
-    std::array<std::array<int32_t, 10>, 2> clock_rings{};
-    std::array<int32_t, 4> clock_words{};
 
     uint8_t FmAlways = 0;
     uint8_t GlobRefA = 1;
@@ -664,14 +652,10 @@ struct EngineSettings {
 
     // Runs the chain's default reset, then writes the engine-level defaults.
     // With `full` also the side-channel switches and volumes and the state that
-    // only a full reset clears. The stream-slot levels and the composite-
-    // analysis flag belong to the engine's other records: the ProcessingEngine
-    // resets them itself when `full` is set (see apply_stream_level_floors).
+    // only a full reset clears. The composite-analysis flag belongs to the
+    // engine's other records: the ProcessingEngine resets it itself when
+    // `full` is set.
     void reset_to_defaults(ChainSettings& chain_settings, bool full);
 };
-
-// After the stream-slot levels are reset: the first level becomes 1.0 when it
-// is below 0.05, the second 0.08 when it is below 0.03.
-void apply_stream_level_floors(float& first_level, float& second_level);
 
 }  // namespace vantrel

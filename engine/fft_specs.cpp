@@ -1,7 +1,6 @@
 #include "engine/fft_specs.h"
 
-#include <array>
-#include <memory>
+#include <atomic>
 
 #include "engine/error_slot.h"
 
@@ -9,58 +8,48 @@ namespace vantrel {
 
 namespace {
 
-struct FftTable {
-    bool library_started = false;
-    bool built = false;
-    std::array<std::unique_ptr<RealFft>, kMaxFftOrder + 1> specs;  // index = order
-    int largest_work_size = 0;
-    int fail_order = 0;
-};
-
-FftTable& table() {
-    static FftTable t;
-    return t;
-}
+// The table in use: written when a table is made or released (before and
+// after the threads that read it run), read by every transform's caller.
+std::atomic<const FftSpecs*> g_in_use{nullptr};
+std::atomic<int> g_fail_order{0};
 
 }  // namespace
 
-void init_fft_specs() {
-    FftTable& t = table();
-    if (!t.library_started) t.library_started = true;  // FFTW needs no start-up step
-    if (t.built) return;
-    t.built = true;
-    int largest = 0;
+FftSpecs::FftSpecs() {
+    const int fail_order = g_fail_order.load(std::memory_order_relaxed);
     for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
-        t.specs[order] = order == t.fail_order ? nullptr : RealFft::create(1 << order);
-        if (!t.specs[order]) {
+        specs_[order] = order == fail_order ? nullptr : RealFft::create(1 << order);
+        if (!specs_[order]) {
             error_slot_set_static("ippsFFTInitAlloc_R_32f failed, unable to proceed.", true);
             continue;
         }
-        int size = static_cast<int>(t.specs[order]->work_size());
-        if (size > largest) largest = size;
+        const int size = static_cast<int>(specs_[order]->work_size());
+        if (size > largest_work_size_) largest_work_size_ = size;
     }
-    t.largest_work_size = largest;
+    previous_ = g_in_use.exchange(this, std::memory_order_acq_rel);
 }
 
-void release_fft_specs() {
-    FftTable& t = table();
-    if (!t.built) return;
-    for (auto& s : t.specs) s.reset();
-    t.built = false;
+FftSpecs::~FftSpecs() { g_in_use.store(previous_, std::memory_order_release); }
+
+const RealFft* FftSpecs::spec(int order) const {
+    if (order < kMinFftOrder || order > kMaxFftOrder) return nullptr;
+    return specs_[order].get();
 }
 
 const RealFft* fft_spec(int order) {
-    FftTable& t = table();
-    if (!t.built || order < kMinFftOrder || order > kMaxFftOrder) return nullptr;
-    return t.specs[order].get();
+    const FftSpecs* t = g_in_use.load(std::memory_order_acquire);
+    return t != nullptr ? t->spec(order) : nullptr;
 }
 
-int fft_largest_work_size() { return table().largest_work_size; }
+int fft_largest_work_size() {
+    const FftSpecs* t = g_in_use.load(std::memory_order_acquire);
+    return t != nullptr ? t->largest_work_size() : 0;
+}
 
 std::unique_ptr<RealFft> create_dft_spec(int length) { return RealFft::create(length); }
 
 namespace testing_hooks {
-void fail_fft_order(int order) { table().fail_order = order; }
+void fail_fft_order(int order) { g_fail_order.store(order, std::memory_order_relaxed); }
 }  // namespace testing_hooks
 
 }  // namespace vantrel

@@ -1,7 +1,13 @@
 #pragma once
-// The shared real-FFT set-ups of sizes 2^1 to 2^16, built once by main before
-// the engine exists and released as the last step of main. Between the two,
-// any thread may run them; each thread brings its own work buffer.
+// The real-FFT set-ups of sizes 2^1 to 2^16 a run transforms with. The run
+// owns one table (the program and the benchmark for their run, a test for
+// itself), made before the engine exists and released after it. While a
+// table lives it is the one fft_spec reads; when it goes, the table that was
+// in use before it is again. Any thread may run its set-ups; each thread
+// brings its own work buffer.
+
+#include <array>
+#include <memory>
 
 #include "platform/real_fft.h"
 
@@ -10,19 +16,33 @@ namespace vantrel {
 inline constexpr int kMinFftOrder = 1;
 inline constexpr int kMaxFftOrder = 16;
 
-// Builds the table; a second call while it exists does nothing. A set-up
-// that cannot be created records "ippsFFTInitAlloc_R_32f failed, unable to
-// proceed." in the ErrorSlot as fatal, and the other orders are still built.
-void init_fft_specs();
+class FftSpecs {
+public:
+    // Builds every order. A set-up that cannot be created records
+    // "ippsFFTInitAlloc_R_32f failed, unable to proceed." in the ErrorSlot as
+    // fatal, and the other orders are still built.
+    FftSpecs();
+    ~FftSpecs();
+    FftSpecs(const FftSpecs&) = delete;
+    FftSpecs& operator=(const FftSpecs&) = delete;
 
-// Frees the set-ups when they exist; otherwise does nothing.
-void release_fft_specs();
+    // The set-up of size 2^order, or null (order out of range, or its
+    // creation failed).
+    const RealFft* spec(int order) const;
+    // The largest work-buffer size in bytes over the 16 orders.
+    int largest_work_size() const { return largest_work_size_; }
 
-// The set-up of size 2^order, or null when it is not built (order out of
-// range, not initialised, or its creation failed).
+private:
+    std::array<std::unique_ptr<RealFft>, kMaxFftOrder + 1> specs_;  // index = order
+    int largest_work_size_ = 0;
+    const FftSpecs* previous_ = nullptr;
+};
+
+// The set-up of size 2^order of the table in use, or null (no table, or the
+// table has none of that order).
 const RealFft* fft_spec(int order);
 
-// The largest work-buffer size in bytes over the 16 orders (0 before init).
+// The largest work-buffer size of the table in use (0 without one).
 int fft_largest_work_size();
 
 // Creates a real DFT set-up of any length (for the chain's rate
@@ -30,8 +50,8 @@ int fft_largest_work_size();
 std::unique_ptr<RealFft> create_dft_spec(int length);
 
 namespace testing_hooks {
-// Makes the creation of the set-up of `order` fail at the next
-// init_fft_specs (0 for none).
+// Makes the creation of the set-up of `order` fail in the next table made
+// (0 for none).
 void fail_fft_order(int order);
 }  // namespace testing_hooks
 

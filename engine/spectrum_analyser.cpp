@@ -11,8 +11,6 @@ namespace vantrel {
 
 namespace {
 
-std::atomic<float> g_analysis_width{0.0f};
-
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 
 // Mask attenuation in dB at `d` kHz from the carrier (below 15 dB: -100).
@@ -33,8 +31,6 @@ float mask_db(float d) {
 }
 
 }  // namespace
-
-float spectrum_analysis_width() { return g_analysis_width.load(std::memory_order_relaxed); }
 
 SpectrumAnalyser::SpectrumAnalyser(const ModuleContextPair& first,
                                    const ModuleContextPair& second) {
@@ -59,17 +55,14 @@ void SpectrumAnalyser::set_fft_order(int32_t n) {
 }
 
 void SpectrumAnalyser::push_sample(float x) {
-    if (g_analysis_width.load(std::memory_order_relaxed) == 0.0f && rate > 0.0f) {
-        float expected = 0.0f;
-        g_analysis_width.compare_exchange_strong(expected, 9.369141e-07f * rate);
-    }
     const int32_t N = fft_size;
     sample_ring[ring_position] = x;
     ring_position = (ring_position + 1) & (N - 1);
     if (++hop_counter < hop) return;
     hop_counter = 0;
-    const float width = g_analysis_width.load(std::memory_order_relaxed);
-    if (!(rate > 0.0f) || width <= 0.0f) return;  // no analysis at an unknown rate
+    if (!(rate > 0.0f)) return;  // no analysis at an unknown rate
+    if (analysis_width == 0.0f) analysis_width = 9.369141e-07f * rate;
+    const float width = analysis_width;
     const RealFft* forward_n = fft_spec(fft_order);
     const RealFft* inverse_4n = fft_spec(fft_order + 2);
     const RealFft* block_fft = fft_spec(8);

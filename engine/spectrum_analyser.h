@@ -34,9 +34,9 @@ public:
 
     // Order n: size 2^n, hop 3/4 of the size, history 4 x size.
     void set_fft_order(int32_t n);
-    // One output sample in 16-bit units. The analysis width of the process is
-    // fixed by the first call that finds a sample rate above 0; until then
-    // no analysis runs.
+    // One output sample in 16-bit units. The analyser's width of analysis
+    // (9.369141e-07 x rate) is fixed by its first analysis that finds a
+    // sample rate above 0; until then no analysis runs.
     void push_sample(float x);
     // The window of 128 x length_factor points of relative width `width`,
     // the column positions and the mask weights; nothing when nothing
@@ -47,9 +47,6 @@ public:
 
     float column_peak(int c) const {
         return column_peaks[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
-    }
-    float column_hold(int c) const {
-        return column_holds[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
     }
 
     // ---- fields (`rate` of the base is the sample rate of what is fed)
@@ -82,6 +79,7 @@ public:
     int32_t weight_end = 0;
     int32_t weight_bins = 0;
     void* second_fft_work = nullptr;
+    float analysis_width = 0.0f;  // 0 until the first analysis at a known rate
 
     // ---- the clipper's emission-mask measurement (on the clipper's own
     // analyser). It frequency-modulates the carrier at a quarter of the 16x
@@ -125,9 +123,5 @@ private:
     float mask_frame_excess(float* frame) const;
     std::unique_ptr<std::array<MaskLane, 2>> mask_lanes_;
 };
-
-// The width of the analysis (9.369141e-07 x rate), fixed for the process by
-// the first analyser that is fed at a known rate; 0 until then.
-float spectrum_analysis_width();
 
 }  // namespace vantrel

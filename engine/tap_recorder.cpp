@@ -171,12 +171,6 @@ void TapRecorder::store_run(const float* x, int32_t count, float scale) {
     });
 }
 
-void TapRecorder::store_words(const int16_t* words, int32_t count) {
-    write_run(*this, count, true, [words](int16_t* out, int32_t first, int32_t m) {
-        std::copy(words + first, words + first + m, out);
-    });
-}
-
 void TapRecorder::push_values(const float* x, int32_t count, float scale) {
     if (size.load(std::memory_order_relaxed) <= 0 || count <= 0 || x == nullptr) return;
     busy.store(1, std::memory_order_relaxed);

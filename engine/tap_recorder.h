@@ -114,8 +114,6 @@ private:
     // Writes `count` values x scale from the write index on, wrapping at
     // the ring's end, and advances the index past them.
     void store_run(const float* x, int32_t count, float scale);
-    // The same for converted values.
-    void store_words(const int16_t* words, int32_t count);
     void advance();
     void grow();
     void run_frame();

@@ -74,10 +74,6 @@ void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool
     format.pool = pool;
 }
 
-void aligned_free_nonnull(void* p) {
-    if (p != nullptr) aligned_free64(p);
-}
-
 // ----------------------------------------------------------------- Framework
 
 Framework::Framework(const FrameworkShape& framework_shape)
@@ -383,7 +379,7 @@ ChainBlockParams Framework::block_params_now() const {
         fm_or_am = settings->fm_encoder.FmEnab != 0 || settings->am_transmitter.AmOn != 0;
         encoders = settings->fm_encoder.FmEncSte != 0 || settings->fm_encoder.FmEncRds != 0;
     }
-    const bool slot_switch = slots != nullptr && slots->slot_bytes[0] != 0;
+    const bool slot_switch = stream_switches != nullptr && stream_switches->transmitter != 0;
     p.transmitter = static_cast<uint8_t>(fm_or_am || slot_switch);
     p.multiplex = static_cast<uint8_t>(fm_or_am && encoders);
     p.mpx_on = mpx_on;

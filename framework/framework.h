@@ -141,9 +141,6 @@ public:
 // Makes a stream format empty (no geometry) and stores its windows and pool.
 void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool);
 
-// Frees a 64-byte-aligned block; nothing for null.
-void aligned_free_nonnull(void* p);
-
 // The start argument of a chain thread.
 struct ChainThreadRecord {
     Framework* framework = nullptr;
@@ -367,7 +364,7 @@ public:
     std::array<ChainBlockParams, kMaxFrameworkChains> block_params{};
     std::array<OwnLine<std::atomic<uint8_t>>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
-    StreamSlots* slots = nullptr;
+    StreamSwitches* stream_switches = nullptr;
     MpxEncoder* mpx = nullptr;
     RdsEncoder* rds = nullptr;
     const ChainSettings* settings = nullptr;

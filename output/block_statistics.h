@@ -20,7 +20,6 @@
 
 namespace vantrel {
 
-class StreamSlots;
 struct PerfTimer;
 class TapRecorder;
 class ProcessingChain;
@@ -169,7 +168,6 @@ public:
     uint8_t rms_style_agc = 0;
     float output_rms = 0.0f;
     float output_rms_fill = -1.0f;
-    StreamSlots* slots = nullptr;
     PerfTimer* timer = nullptr;  // the further block timer
     std::atomic<uint8_t> display_new{0};
     std::array<TapRecorder*, kRecorderRefs>

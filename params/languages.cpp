@@ -126,12 +126,6 @@ int key_variant(const std::string& key, const std::string& base) {
 
 }  // namespace
 
-std::vector<std::string> builtin_language_names() {
-    std::vector<std::string> names;
-    for (const auto& b : kBuiltinLanguages) names.emplace_back(b.name);
-    return names;
-}
-
 LanguageTable::LanguageTable(const std::string& program_folder) {
     for (const auto& b : kBuiltinLanguages)
         names_.push_back(without_extension(cut(b.name, kLabelLimit)));

@@ -43,9 +43,6 @@ private:
     std::vector<ListEntry> entries_;
 };
 
-// Names of the built-in languages, with their ".kvl" extension.
-std::vector<std::string> builtin_language_names();
-
 // Reads lines "key=label" (CR LF, LF or CR ends, lines cut at 511
 // characters, lines without "=" ignored, a later key replacing an earlier).
 void parse_translation_text(const char* text, size_t length, TranslationMap& map);

@@ -97,11 +97,6 @@ void Parameter::set_shown(bool v) {
     set_visible(v);
 }
 
-bool Parameter::set_shown_for_level(int required, int current) {
-    level_shown_ = current >= required;
-    return true;
-}
-
 void Parameter::set_enabled(bool v) {
     if (uint8_t(v) == enabled_) return;
     mark_attributes_changed();

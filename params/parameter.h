@@ -125,15 +125,12 @@ public:
     bool visible() const { return visible_ != 0; }
     void set_visible(bool v);
     void set_shown(bool v);
-    bool set_shown_for_level(int required, int current);
     bool shown() const { return shown_ != 0; }
     bool enabled() const { return enabled_ != 0; }
     void set_enabled(bool v);
     bool is_saved() const { return saved_ != 0; }
     void set_saved(bool v) { saved_ = v; }
-    bool resettable() const { return resettable_ != 0; }
     void set_resettable(bool v) { resettable_ = v; }
-    bool config_item() const { return config_item_ != 0; }
     void set_config_item(bool v) { config_item_ = v; }
     void set_remote_settable(bool v) { remote_settable_ = v; }
     const char* section_name() const { return section_; }
@@ -163,7 +160,6 @@ public:
     }
     int width() const { return width_; }
     int height() const { return height_; }
-    bool starts_row() const { return starts_row_ != 0; }
     bool hide_unless_relevant() const { return hide_unless_relevant_ != 0; }
 
     void mark_value_changed() { value_changed_.fill(1); }

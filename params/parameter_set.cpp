@@ -15,7 +15,6 @@ ParameterSet::ParameterSet(std::vector<std::unique_ptr<ParameterList>> lists,
     // added with the translations.
     languages_.push_back({0, "Standard (English)", "Standard (English)", 0});
     languages_.push_back({0, nullptr, nullptr, 0});
-    language_count_ = 1;
 
     run_pass(Pass::Register);
     if (hooks_.set_all_default_crossovers) hooks_.set_all_default_crossovers(*this, true);

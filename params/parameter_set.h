@@ -167,14 +167,10 @@ public:
 
     // State read by the lists.
     uint8_t interface_unlocked() const { return unlocked_; }
-    int32_t layout_mode() const { return layout_mode_; }
     std::array<int32_t, 4>& label_cache() { return label_cache_; }
     bool busy() const { return busy_ != 0; }
-    bool visibility_running() const { return visibility_running_ != 0; }
     bool agc_start_pending() const { return agc_start_pending_ != 0; }
-    void set_agc_start_pending() { agc_start_pending_ = 1; }
     const std::vector<ListEntry>& languages() const { return languages_; }
-    int32_t language_count() const { return language_count_; }
     int32_t window_top() const { return window_top_; }
     int32_t window_bottom() const { return window_bottom_; }
     // Written by the configuration list and the settings lock.
@@ -206,7 +202,6 @@ private:
     int32_t rotating_index_ = 0;
     int32_t config_end_ = 0;
     std::vector<ListEntry> languages_;
-    int32_t language_count_ = 0;
     std::array<uint8_t, kConsumerCount> list_flags_{};
     uint8_t agc_start_pending_ = 0;
     std::array<int32_t, 4> label_cache_{{-1, -1, -1, -1}};
@@ -215,7 +210,6 @@ private:
     uint8_t busy_ = 0;
     uint8_t visibility_running_ = 0;
     uint8_t unlocked_ = 0;
-    int32_t layout_mode_ = -1;
     int alignment_faults_ = 0;
 };
 

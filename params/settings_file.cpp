@@ -224,20 +224,6 @@ bool settings_file_or_backup_exists(const std::string& path) {
 
 void set_save_step_hook(SaveStepHook hook) { g_save_step_hook = hook; }
 
-const char* next_embedded_line(char* buffer, const char* start, size_t length, size_t& position) {
-    if (position >= length) return nullptr;
-    size_t n = 0;
-    while (position < length && n < kSettingsLineMax) {
-        char c = start[position];
-        if (c == '\r' || c == '\n') break;
-        buffer[n++] = c;
-        ++position;
-    }
-    while (position < length && (start[position] == '\r' || start[position] == '\n')) ++position;
-    buffer[n] = '\0';
-    return buffer;
-}
-
 std::string settings_lookup(const SettingsDocument& document, const std::string& section,
                             const std::string& key, const std::string& fallback) {
     auto s = document.find(section);

@@ -43,11 +43,6 @@ bool import_value_text(Parameter& parameter, int element, const char* text);
 // True when `path` or "<path>.bak" exists (of whatever kind).
 bool settings_file_or_backup_exists(const std::string& path);
 
-// Next line of an embedded text: copies up to a CR or LF (at most 65,535
-// characters) into `buffer` (65,536 characters), skips the line ends that
-// follow and advances `position`; null at the end.
-const char* next_embedded_line(char* buffer, const char* start, size_t length, size_t& position);
-
 // The value of `key` in `section`, or `fallback`.
 std::string settings_lookup(const SettingsDocument& document, const std::string& section,
                             const std::string& key, const std::string& fallback);

@@ -238,12 +238,6 @@ void FloatParameter::set_position(float p) {
     set_value(v);
 }
 
-float FloatParameter::step_count() const {
-    int d = decimals_ < 0 ? 0 : decimals_ > 9 ? 9 : decimals_;
-    double s = std::pow(10.0, d) * (double(max_) - min_) * factor1_ * factor2_ + 0.5;
-    return float(trunc_to_i64(s));
-}
-
 const char* FloatParameter::format_value(int consumer, int variant) {
     const char* v = variant_text(variant);
     if (!v || consumer < 0 || consumer >= kConsumerCount) return nullptr;
@@ -705,8 +699,7 @@ EqualizerParameter::EqualizerParameter(TextArea* area, int32_t id, uint8_t style
       value_(source),
       default_value_(source),
       second_default_(source),
-      reference_(source),
-      curve_mode_(source.mode) {
+      reference_(source) {
     kind_ = ParameterKind::Equalizer;
     remote_settable_ = 1;
     for (auto* c : {&value_, &default_value_, &second_default_, &reference_}) {

@@ -68,12 +68,10 @@ public:
     const char* format_label(int consumer, int variant) override;
 
     void set_value(float v);
-    void set_external_value(float x) { set_value(x - offset_); }
     float get_value() const { return value_ + offset_; }
     void set_max(float x);
     void set_default(float x) { default_value_ = x; }
     float position() const;
-    float step_count() const;
     void set_position(float p);
     virtual const char* format_value(int consumer, int variant);
     virtual void set_display_text(const char* text);
@@ -295,7 +293,6 @@ public:
     const char* format_label(int consumer, int variant) override;
 
     void set_points(const EqualizerCurve& curve);
-    int32_t band_setting() const { return curve_mode_; }
     const float* points() const { return value_.points.data(); }
     const EqualizerCurve& curve() const { return value_; }
     const EqualizerCurve& reference_curve() const { return reference_; }
@@ -306,7 +303,6 @@ private:
 
     int32_t point_count_;
     EqualizerCurve value_, default_value_, second_default_, reference_;
-    int32_t curve_mode_;
     char point_text_[kNameSize + 32] = {};
     uint8_t has_second_default_ = 0;
 };

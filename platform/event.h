@@ -43,6 +43,10 @@ public:
     bool wait_for(int milliseconds);
     // True when set, without clearing it (for tests and diagnostics).
     bool is_set() const;
+    // For tests: how many waits sleep (or are about to) on the event, and
+    // whether an alert is still waiting for a waiter to look.
+    int32_t sleepers() const { return sleepers_.load(std::memory_order_seq_cst); }
+    bool alert_pending() const { return alerted_.load(std::memory_order_relaxed); }
 
 private:
     // Clears a set event; true when this call cleared it.

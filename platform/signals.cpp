@@ -8,27 +8,17 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 namespace vantrel {
 
 namespace {
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kPathSlots = 4;
-constexpr std::size_t kPathBytes = 4096;
 
 volatile sig_atomic_t g_stop_signal = 0;
 // A pipe the handler writes a byte into, so a wait on a stream also ends
 // for a signal that came just before the wait began.
 int g_wake[2] = {-1, -1};
-
-// Registered paths: a slot's text is written only while its flag is clear.
-struct PathSlot {
-    char path[kPathBytes];
-    std::atomic<int> used{0};
-};
-PathSlot g_paths[kPathSlots];
 
 extern "C" void on_stop_signal(int sig) {
     if (g_stop_signal == 0) {
@@ -43,9 +33,6 @@ extern "C" void on_stop_signal(int sig) {
         return;
     }
     // A second request: the run is not ending by itself; end it now.
-    for (PathSlot& slot : g_paths) {
-        if (slot.used.load() == 1) ::unlink(slot.path);
-    }
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }
@@ -93,8 +80,6 @@ void wait_ready(int fd, bool for_writing) {
     while (::poll(&one, 1, -1) < 0 && errno == EINTR) {}
 }
 
-void clear_stop_signal() { g_stop_signal = 0; }
-
 void end_by_stop_signal() {
     const int sig = g_stop_signal;
     if (sig == 0) return;
@@ -104,27 +89,6 @@ void end_by_stop_signal() {
     sigaddset(&set, sig);
     ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(sig);
-}
-
-void register_stop_path(const std::string& path) {
-    if (path.empty() || path.size() >= kPathBytes) return;
-    for (PathSlot& slot : g_paths) {
-        int expected = 0;
-        // Claimed with 2 while the text is written, published with 1.
-        if (!slot.used.compare_exchange_strong(expected, 2)) continue;
-        std::memcpy(slot.path, path.c_str(), path.size() + 1);
-        slot.used.store(1);
-        return;
-    }
-}
-
-void unregister_stop_path(const std::string& path) {
-    for (PathSlot& slot : g_paths) {
-        if (slot.used.load() == 1 && path == slot.path) {
-            slot.used.store(0);
-            return;
-        }
-    }
 }
 
 void block_stop_signals() {

@@ -6,15 +6,13 @@
 // early (the handlers do not restart them), the program sees the request at
 // its next sample, finishes what it wrote (the output's header sizes made to
 // match the samples written), removes its temporary files and then ends by
-// that signal as it would have. A second stop signal before that removes
-// every registered temporary path at once and ends the program by the
-// signal straight away.
+// that signal as it would have. A second stop signal before that ends the
+// program by the signal straight away (the loudness mode's temporary file
+// has no name to leave behind).
 //
 // Processing threads block the stop signals (`block_stop_signals`), so the
 // main thread is the one they interrupt. A stop signal the program was
 // started with ignored (nohup) stays ignored.
-
-#include <string>
 
 namespace vantrel {
 
@@ -37,16 +35,7 @@ void wait_ready(int fd, bool for_writing);
 // Returns only when no stop signal was recorded.
 void end_by_stop_signal();
 
-// Paths the handler removes when a second stop signal ends the program at
-// once (temporary files). At most a few at a time; longer paths than the
-// handler can hold are not registered (the normal removal still runs).
-void register_stop_path(const std::string& path);
-void unregister_stop_path(const std::string& path);
-
 // Blocks the stop signals on the calling thread.
 void block_stop_signals();
-
-// Test only: forgets a recorded stop signal.
-void clear_stop_signal();
 
 }  // namespace vantrel

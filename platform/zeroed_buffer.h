@@ -36,14 +36,6 @@ ZeroedArray<T> make_zeroed_array(std::size_t count) {
 template <typename T>
 using ZeroedObject = std::unique_ptr<T, ZeroedDeleter>;
 
-template <typename T>
-ZeroedObject<T> make_zeroed_object() {
-    static_assert(std::is_trivial_v<T>);
-    void* p = zeroed_alloc64(sizeof(T));
-    if (p == nullptr) throw std::bad_alloc();
-    return ZeroedObject<T>(static_cast<T*>(p));
-}
-
 // A fixed-size zero-filled array held on the heap, with the interface of
 // std::array: the large per-channel runs of the processing objects, sized
 // for the most channels and the longest blocks, so that the parts a run

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "engine/block_helpers.h"
@@ -66,10 +65,6 @@ ProcessingEngine::ProcessingEngine() {
         framework1.emplace(kLiveFramework);
         framework2.emplace(kTwoChainFramework);
         settings.FmAlways = 0;
-        for (auto& ring : settings.clock_rings) {
-            for (auto& entry : ring) entry = static_cast<int32_t>(std::clock());
-        }
-        settings.clock_words.fill(0);
         start_composite_thread();
         allocate_work_buffers();
         for (auto& name : recent_files) name[0] = '\0';
@@ -116,7 +111,7 @@ ProcessingEngine::ProcessingEngine() {
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);
         for (Framework* fw : {&*framework1, &*framework2}) {
-            fw->slots = &stream_slots;
+            fw->stream_switches = &stream_switches;
             fw->settings = &chain_settings;
             fw->switches = &chain_config;
         }
@@ -150,8 +145,6 @@ void ProcessingEngine::reset_to_defaults(bool full) {
     output_tilt_on = 0;
     if (full) {
         composite.flag = 0;
-        stream_slots.reset_levels();
-        apply_stream_level_floors(stream_slots.level_limits[0], stream_slots.level_limits[1]);
     }
 }
 
@@ -223,15 +216,13 @@ ProcessingEngine::~ProcessingEngine() { teardown(); }
 void ProcessingEngine::teardown() {
     // Every thread stops before anything it uses is reset or goes: the
     // composite analysis, then both frameworks' chain and collect threads
-    // (they run the chain's modules, read the stream slots and write the
+    // (they run the chain's modules, read the stream switches and write the
     // taps, the tilt filter and the statistics), then the chain's workers
     // with the chain.
     stop_composite_thread();
     framework2.reset();
     framework1.reset();
     chain.reset();
-    // Waits (about a second at most) for the stream slots to go idle.
-    stream_slots.reset();
     for (auto& pair : context.contexts) {
         free_fft_work_buffer(pair.fft_work);
         pair.fft_work = nullptr;
@@ -241,7 +232,7 @@ void ProcessingEngine::teardown() {
 
     ProcessingEngine* self = this;
     g_engine.compare_exchange_strong(self, nullptr);
-    // The sub-objects, the settings, the stream slots and the statistics go
+    // The sub-objects, the settings, the stream switches and the statistics go
     // with the members.
 }
 
@@ -282,7 +273,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.mpx_window_shape = mpx_encoder != nullptr ? &mpx_encoder->window_shape : nullptr;
     // The meter's rate goes to the collect thread with the monitor switches.
     t.output_rms_meter = nullptr;
-    t.stream_slots = &stream_slots;
+    t.stream_switches = &stream_switches;
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.sample_rate;
     t.delossifier_extra_length = Delossifier::kDelay;
@@ -653,7 +644,6 @@ void ProcessingEngine::run_statistics(Framework& fw) {
             statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_fill);
         }
         flush_input_taps();  // the statistics read the input recorders
-        statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
         // The input, gained input and input view recorders, then the output,
         // monitor, third output and tilt display recorders.

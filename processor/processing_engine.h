@@ -141,7 +141,7 @@ public:
     std::array<char, kSettingsPathSize> settings_path_1{};
     std::array<char, kSettingsPathSize> settings_path_2{};
     std::array<std::array<char, kRecentFileSize>, kRecentFiles> recent_files{};
-    StreamSlots stream_slots;
+    StreamSwitches stream_switches;
     PerfTimer first_timer;
     EngineSettings settings;
     ChainSettings chain_settings;

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ libfftw3-dev libgtest-dev libebur128-dev libcrypt-dev pkg-config clang libclang-rt-dev)
 # clang-tidy checks the sources (tools/tidy.sh).
 packages+=(clang-tidy)
+# clang-format checks the house format (tools/format.sh).
+packages+=(clang-format)
 # GNU time gives tools/measure.sh the peak memory of each run.
 packages+=(time)
 missing=()

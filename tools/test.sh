@@ -13,7 +13,7 @@
 # Every build treats compiler warnings as errors. Once the Release build is
 # built, clang-tidy checks the program's sources with its compile commands
 # beside the Release tests (tools/tidy.sh: a function over 150 lines fails
-# the run).
+# the run), and tools/format.sh checks the house format (.clang-format).
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.
@@ -107,8 +107,22 @@ release_build() {
     cmake --build "$here/build/release" -j "$half"
 }
 # The address sanitizer lane ends first, so the Release tests take every core.
-release_tests() { ctest_in release -j "$width"; }
+release_tests() { ctest_in release -j "$width" && release_shuffled; }
+# Each test program also runs once whole, in one process with its tests in
+# a shuffled order (a fresh seed each run, printed in its log), so that no
+# test passes or fails by what ran before it in the same process. The tests
+# that only run the program itself and take most of the time (the catalogue
+# walk, the block-rate measurements, the preset groups' audio rows) hold
+# nothing in the test's process: they run in the per-case runs alone.
+release_shuffled() {
+  local skip='-EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
+  find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable -print0 |
+    xargs -0 -P "$width" -I{} sh -c 'cd "${1%/*}" && "$1" --gtest_shuffle --gtest_random_seed=0 \
+      --gtest_filter="$2" >"$1.shuffled.log" 2>&1 ||
+      { tail -n 40 "$1.shuffled.log"; echo "shuffled: $1 failed (log: $1.shuffled.log)"; exit 1; }' _ {} "$skip"
+}
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
+format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
 
 fuzz_build() {
   compiler=clang configure fuzz Fuzz &&
@@ -159,6 +173,8 @@ lane_asan=$!
     pids+=($!)
     phase tidy tidy &
     pids+=($!)
+    phase format format &
+    pids+=($!)
   else
     rc=1
   fi
@@ -171,7 +187,7 @@ failed=0
 wait "$lane_asan" || failed=1
 wait "$lane_rest" || failed=1
 
-for name in tsan-build tsan-tests release-build release-tests tidy asan-build asan-tests fuzz-build fuzz-runs; do
+for name in tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
   [[ -f $logs/$name.log ]] || continue
   echo "== $name" >&2
   if [[ $name == *-build ]]; then
@@ -186,7 +202,7 @@ for name in tsan-build tsan-tests release-build release-tests tidy asan-build as
   fi
 done
 echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
-for name in tsan-build tsan-tests release-build release-tests tidy asan-build asan-tests fuzz-build fuzz-runs; do
+for name in tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
   if [[ -f $logs/$name.status ]]; then
     read -r rc ended wall user sys <"$logs/$name.status"
     printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2

@@ -130,26 +130,6 @@ void TrueBassBand::set_order(int32_t n) {
     half_mask = half_size - 1;
 }
 
-void TrueBassBand::apply_slope(float* spectrum, int32_t s, float g, float r) const {
-    float f = g;
-    for (int32_t k = std::max(s, 0); k <= half_size; ++k) {
-        spectrum[2 * k] *= f;
-        spectrum[2 * k + 1] *= f;
-        f *= r;
-    }
-}
-
-void TrueBassBand::apply_slope_pair(float* a, float* b, int32_t s, float g, float r) const {
-    const RealFft* fft = fft_spec(fft_order);
-    if (fft == nullptr) return;
-    fft->forward(a, a);
-    fft->forward(b, b);
-    apply_slope(a, s, g, r);
-    apply_slope(b, s, g, r);
-    fft->inverse(a, a);
-    fft->inverse(b, b);
-}
-
 bool TrueBassBand::takes(const StageBlock& env) const {
     const StreamFormat* f = env.format;
     if (f == nullptr || f->pool == nullptr || !has_settings_) return false;

@@ -113,11 +113,6 @@ public:
                  int32_t lane = -1);
 
 private:
-    // Bins s .. half of a packed spectrum times g r^(k - s).
-    void apply_slope(float* spectrum, int32_t s, float g, float r) const;
-    // Both time signals to spectra, apply_slope on both, back.
-    void apply_slope_pair(float* a, float* b, int32_t s, float g, float r) const;
-
     // The band's constants for one rate and transform size, every frequency
     // bounded to the spectrum.
     struct Shape {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/settings_seam.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "presets/preset_catalogue.h"
 #include "processor/processing_engine.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
 #include "tests/app/engine_feed.h"
 #include "platform/real_fft.h"

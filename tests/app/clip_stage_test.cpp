@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/real_fft.h"
 #include "tests/app/engine_feed.h"
 #include "tests/app/run_vantrel.h"

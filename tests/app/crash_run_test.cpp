@@ -10,7 +10,7 @@
 
 #include "app/front_end.h"
 #include "engine/error_slot.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "framework/crash_guards.h"
 #include "tests/app/r128_reference.h"
 #include "tests/app/run_vantrel.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/spectrum_analyser.h"
 #include "platform/real_fft.h"
 #include "run_vantrel.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"
 #include "modules/restore/noise_reducer.h"
 #include "params/noise_profiles.h"

@@ -19,7 +19,7 @@
 
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/fft_resample.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"

@@ -29,9 +29,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 extern char** environ;
 
 namespace vantrel::testing {
+
+using test_support::ScratchDir;
 
 struct RunResult {
     int exit_code = -1;  // -1: ended by a signal or not started
@@ -75,26 +79,6 @@ inline std::string kvs(std::initializer_list<std::string> lines) {
     for (const std::string& l : lines) s += l + "\r\n";
     return s;
 }
-
-// A scratch folder in the temporary folder (the test's own), removed
-// afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string templ =
-            (std::filesystem::temp_directory_path() / "vantrel_app_XXXXXX").string();
-        path_ = ::mkdtemp(templ.data()) ? templ : std::string();
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 // A started program.
 struct Started {

@@ -23,7 +23,7 @@
 
 #include "app/front_end.h"
 #include "engine/error_slot.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "framework/crash_guards.h"
 #include "chain/processing_chain.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "processor/processing_engine.h"
 #include "tests/app/run_vantrel.h"

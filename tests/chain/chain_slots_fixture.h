@@ -14,7 +14,7 @@
 #include "chain/processing_chain.h"
 #include "engine/configuration.h"
 #include "engine/engine_settings.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"

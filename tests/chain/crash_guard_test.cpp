@@ -17,7 +17,7 @@
 
 #include "engine/engine_settings.h"
 #include "engine/error_slot.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "framework/framework.h"
 #include "chain/processing_chain.h"
 #include "tests/chain/job_recorder.h"

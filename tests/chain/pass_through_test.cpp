@@ -12,7 +12,7 @@
 
 #include "engine/configuration.h"
 #include "engine/engine_settings.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
 #include "chain/processing_chain.h"

@@ -8,7 +8,7 @@
 #include "engine/engine_settings.h"
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
-#include "platform/clock.h"
+#include "tests/support/waiter.h"
 
 namespace vantrel {
 namespace {
@@ -20,23 +20,14 @@ struct PipelineFixture : ::testing::Test {
     void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
 };
 
-// Runs `body` on its own thread and reports whether it finished within
-// `ms` milliseconds.
-struct Waiter {
-    std::atomic<bool> finished{false};
-    std::thread thread;
-    template <typename F>
-    explicit Waiter(F body)
-        : thread([this, body] {
-              body();
-              finished.store(true);
-          }) {}
-    bool finished_within(int ms) {
-        for (int i = 0; i < ms && !finished.load(); ++i) sleep_ms(1);
-        return finished.load();
-    }
-    ~Waiter() { thread.join(); }
-};
+using test_support::Waiter;
+
+// Returns once block `c` sleeps in its wait for the block before it (on
+// that block's pipeline event): it cannot go on before that block moves.
+void until_waiting(ProcessingChain& chain, int c) {
+    const int32_t before = (chain.chain_slot[c].load() + kPipelineSlots - 1) % kPipelineSlots;
+    while (chain.pipeline_event[before].sleepers() == 0) std::this_thread::yield();
+}
 
 TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
     place(0, 0);
@@ -47,7 +38,7 @@ TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
         EXPECT_EQ(a, 0);
         EXPECT_EQ(b, 0);
     });
-    EXPECT_TRUE(w.finished_within(2000));
+    w.join();  // it goes on: the join returns
     EXPECT_EQ(chain.progress[0].load(), pipeline_section::kMainChainDone);
 }
 
@@ -56,9 +47,10 @@ TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
     place(1, 1);
     chain.enter_section(0, 1);
     Waiter second([&] { chain.enter_section(1, 1); });
-    EXPECT_FALSE(second.finished_within(30)) << "slot 0 is still in section 1";
+    until_waiting(chain, 1);
+    EXPECT_FALSE(second.finished()) << "slot 0 is still in section 1";
     chain.enter_section(0, 4);
-    EXPECT_TRUE(second.finished_within(2000));
+    second.join();  // it goes on: the join returns
     EXPECT_EQ(chain.progress[1].load(), 1);
 }
 
@@ -73,15 +65,14 @@ TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredec
     });
     // It walks up to the stereo image's section and waits there, behind the
     // crashed block, however long the machine takes to get it that far.
-    for (int i = 0; i < 20000 && chain.progress[1].load() != pipeline_section::kLowpassBefore; ++i)
-        sleep_ms(1);
+    until_waiting(chain, 1);
     EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore)
         << "waits to enter the stereo image's section behind the crashed block";
-    EXPECT_FALSE(second.finished_within(30));
+    EXPECT_FALSE(second.finished());
     EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore);
     chain.signal_stage(0, kPipelineFinished);
     EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
-    EXPECT_TRUE(second.finished_within(2000));
+    second.join();  // it goes on: the join returns
     EXPECT_EQ(chain.progress[1].load(), pipeline_section::kMainChainDone);
 }
 
@@ -98,9 +89,10 @@ TEST_F(PipelineFixture, ReleasingThePipelineFreesAWaiterForGood) {
     place(1, 1);
     chain.enter_section(0, 1);
     Waiter second([&] { chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr); });
-    EXPECT_FALSE(second.finished_within(20));
+    until_waiting(chain, 1);
+    EXPECT_FALSE(second.finished());
     chain.release_pipeline();
-    EXPECT_TRUE(second.finished_within(2000));
+    second.join();  // it goes on: the join returns
 }
 
 // A block freed by the release records the sections it walks without having

@@ -13,27 +13,21 @@
 
 #include "engine/error_slot.h"
 #include "platform/env.h"
+#include "tests/support/scratch_dir.h"
 
 namespace vantrel {
 
 class AssertLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = join_path(temp_folder(), "vantrel_assert_XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        old_tmpdir_ = env_get("TMPDIR");
-        setenv("TMPDIR", dir_.c_str(), 1);
+        tmpdir_.emplace();
+        dir_ = tmpdir_->path();
+        ASSERT_FALSE(dir_.empty());
         error_slot_start();
         error_slot().count = 0;
     }
     void TearDown() override {
-        if (old_tmpdir_)
-            setenv("TMPDIR", old_tmpdir_->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmpdir_.reset();
         error_slot_start();
     }
     // The assertion texts logged so far, without the line prefix, in order.
@@ -49,8 +43,8 @@ protected:
     // Empties the log, so a later check sees only what follows.
     void clear_log() const { std::filesystem::remove(join_path(dir_, "vantrel.log")); }
 
+    std::optional<test_support::ScratchTmpdir> tmpdir_;
     std::string dir_;
-    std::optional<std::string> old_tmpdir_;
 };
 
 }  // namespace vantrel

@@ -361,24 +361,6 @@ TEST(ConfigurationChange, EachGeometryInputCountsAsAChange) {
     }
 }
 
-TEST(ConfigurationChange, PendingRateChangeResetsTheCountersOnce) {
-    ConfigFixture f;
-    StreamSlots slots;
-    int32_t first = 7, second = 9;
-    f.targets.stream_slots = &slots;
-    f.targets.rate_change_counters[0] = &first;
-    f.targets.rate_change_counters[1] = &second;
-    f.update(44100.0f);
-    EXPECT_EQ(first, 7);
-    slots.pending = 1;
-    f.update(44100.0f);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 0);
-    first = 5;
-    f.update(44100.0f);
-    EXPECT_EQ(first, 5);
-}
-
 // ----------------------------------------------------- hostile settings
 
 TEST(ConfigurationClamps, HostileSettingsStillGiveAValidGeometry) {
@@ -745,25 +727,23 @@ TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
     }
 }
 
-TEST(ConfigurationTargets, StreamSlotsAndFiltersTakeTheRates) {
+TEST(ConfigurationTargets, StreamSwitchesAndFiltersTakeTheRates) {
     ConfigFixture f;
-    StreamSlots slots;
+    StreamSwitches switches;
+    switches.transmitter = 0;
     f.fm_on();
-    f.targets.stream_slots = &slots;
+    f.targets.stream_switches = &switches;
     f.update(48000.0f);
-    EXPECT_EQ(slots.rates[0], 192000);
-    EXPECT_EQ(slots.rates[1], 48000);
-    EXPECT_EQ(slots.rates[2], 48000);
-    EXPECT_EQ(slots.rates[3], f.settings.sample_rate);
-    EXPECT_EQ(slots.slot_bytes[0], 1);
+    EXPECT_EQ(switches.transmitter, 1);
+    EXPECT_EQ(f.config.oversampling_factor, 4);
     EXPECT_FLOAT_EQ(f.config.tap_rate, 192000.0f);
 
-    // the no-oversampling byte keeps the input rate
+    // the no-oversampling switch keeps the input rate
     ConfigFixture g;
-    StreamSlots plain;
-    plain.option_bytes[0] = 1;
+    StreamSwitches plain;
+    plain.no_oversampling = 1;
     g.fm_on();
-    g.targets.stream_slots = &plain;
+    g.targets.stream_switches = &plain;
     g.update(48000.0f);
     EXPECT_EQ(g.config.oversampling_factor, 1);
     EXPECT_FLOAT_EQ(g.config.tap_rate, 48000.0f);

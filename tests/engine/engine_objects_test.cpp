@@ -2,96 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstring>
-#include <thread>
 
 #include "module_context_fixture.h"
 #include "platform/clock.h"
 
 namespace vantrel {
 namespace {
-
-// --------------------------------------------------------------- StreamSlots
-
-TEST(StreamSlots, FreshSlotsAreStoppedAtTheDefaultRate) {
-    for (int round = 0; round < 10; ++round) {
-        auto slots = std::make_unique<StreamSlots>();
-        for (int s = 0; s < StreamSlots::kSlots; ++s) {
-            EXPECT_EQ(slots->slot_state[s], -2);
-            EXPECT_EQ(slots->rates[s], 44100);
-            EXPECT_EQ(slots->slot_bytes[s], 1);
-            EXPECT_EQ(slots->second_texts[s][0], '\0');
-            const bool has_command = s == 0 || s == 4;
-            EXPECT_EQ(std::strcmp(slots->command_texts[s].data(),
-                                  has_command ? StreamSlots::kDefaultStreamCommand : ""),
-                      0)
-                << s;
-        }
-        EXPECT_EQ(slots->slot_words, (std::array<int32_t, 10>{-1, -1, -1, -1, 0, 1, -1, -1, 0, 1}));
-        EXPECT_EQ(slots->count_word, 32);
-        EXPECT_EQ(slots->level_limits[0], 1.0f);
-        EXPECT_EQ(slots->level_limits[1], 0.08f);
-        EXPECT_EQ(slots->levels[0], 0.7071f);
-        EXPECT_EQ(slots->level_word, 1);
-        EXPECT_FALSE(slots->take_pending_flag());
-        slots->pending = 1;
-        EXPECT_TRUE(slots->take_pending_flag());
-        EXPECT_FALSE(slots->take_pending_flag());
-    }
-}
-
-TEST(StreamSlots, WaitIdleReturnsAtOnceWhenNoSlotIsBusy) {
-    StreamSlots slots;
-    slots.slot_state[2] = 1;
-    EXPECT_TRUE(slots.wait_idle(2));
-    EXPECT_EQ(slots.slot_state[2], -2);
-    EXPECT_EQ(slots.stop_request[2], 1);
-}
-
-TEST(StreamSlots, WaitIdleGivesUpWhileASlotStaysBusy) {
-    struct Case {
-        const char* name;
-        int busy_slot;
-        int pair;  // -1: the slot's own byte
-    };
-    const Case cases[] = {{"own busy byte of another slot", 3, -1}, {"paired busy byte", 0, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StreamSlots slots;
-        if (c.pair < 0)
-            slots.busy[c.busy_slot] = 1;
-        else
-            slots.busy_pairs[c.busy_slot][c.pair] = 1;
-        EXPECT_FALSE(slots.wait_idle(1));
-        slots.busy[c.busy_slot] = 0;
-        slots.busy_pairs[c.busy_slot][0] = slots.busy_pairs[c.busy_slot][1] = 0;
-    }
-}
-
-TEST(StreamSlots, WaitIdleEndsWhenTheSlotGoesIdle) {
-    StreamSlots slots;
-    slots.busy[4] = 1;
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        slots.busy[4] = 0;
-    });
-    EXPECT_TRUE(slots.wait_idle(4));
-    releaser.join();
-}
-
-TEST(StreamSlots, ResetWithAStuckSlotStillStopsEverySlot) {
-    StreamSlots slots;
-    slots.busy[0] = 1;
-    slots.slot_state = {3, 3, 3, 3, 3};
-    slots.reset();
-    for (int s = 0; s < StreamSlots::kSlots; ++s) {
-        EXPECT_EQ(slots.slot_state[s], -2);
-        EXPECT_EQ(slots.stop_request[s], 1);
-    }
-    slots.busy[0] = 0;
-}
 
 // ----------------------------------------------------------------- PerfTimer
 
@@ -112,18 +29,23 @@ TEST(PerfTimer, HistoryIndexWrapsFrom127ToZero) {
     }
 }
 
+// Returns once the performance counter has gone `ticks` past its value now.
+void pass_ticks(int64_t ticks) {
+    const int64_t from = perf_counter();
+    while (perf_counter() - from < ticks) {}
+}
+
 TEST(PerfTimer, BusyAndIdleTimesAreMeasuredInCounterTicks) {
     PerfTimer t;
     t.start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pass_ticks(2000);
     t.stop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pass_ticks(1000);
     t.start();
     t.stop();
-    const double tick = 1.0 / static_cast<double>(perf_frequency());
-    // A sleep never ends early, so the counter saw at least the time slept.
-    EXPECT_GE(t.busy_history[0] * tick, 0.019);
-    EXPECT_GE(t.idle_history[1] * tick, 0.009);
+    // The timer read the counter before and after each wait.
+    EXPECT_GE(t.busy_history[0], 2000.0f);
+    EXPECT_GE(t.idle_history[1], 1000.0f);
     EXPECT_GE(t.busy_history[1], 0.0f);
 }
 

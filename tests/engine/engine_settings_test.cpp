@@ -117,8 +117,6 @@ TEST_F(SettingsFixture, EngineResetFullAndPartial) {
          [](const EngineSettings& e) { return e.FmSca2Vo != 10.0f; }, false, true},
         {"FmScaLow", [](EngineSettings& e) { e.FmScaLow = 300.0f; },
          [](const EngineSettings& e) { return e.FmScaLow != 7000.0f; }, false, true},
-        {"pre-amp state", [](EngineSettings& e) { e.pre_amp_state[1] = 1; },
-         [](const EngineSettings& e) { return e.pre_amp_state[1] != 0; }, false, true},
         // never written by a reset: construction alone sets them
         {"GlobLate", [](EngineSettings& e) { e.GlobLate = 9; },
          [](const EngineSettings& e) { return e.GlobLate != 12; }, false, false},
@@ -296,24 +294,6 @@ TEST_F(SettingsFixture, InlineBandRecordsFollowTheirBandTypes) {
     EXPECT_EQ(c.multiband3.band_count, 5);
     EXPECT_EQ(c.multiband5.band_count, 7);
     EXPECT_EQ(c.zadozer2.band_count, 9);
-}
-
-TEST(StreamLevelFloors, OnlyLevelsBelowTheirFloorsAreRaised) {
-    struct Case {
-        float first_in, second_in, first_out, second_out;
-    };
-    const Case cases[] = {
-        {0.0f, 0.0f, 1.0f, 0.08f},
-        {0.049f, 0.029f, 1.0f, 0.08f},
-        {0.05f, 0.03f, 0.05f, 0.03f},
-        {0.7f, 0.5f, 0.7f, 0.5f},
-    };
-    for (const Case& c : cases) {
-        float a = c.first_in, b = c.second_in;
-        apply_stream_level_floors(a, b);
-        EXPECT_FLOAT_EQ(a, c.first_out);
-        EXPECT_FLOAT_EQ(b, c.second_out);
-    }
 }
 
 TEST(NoiseGateSettings, DerivedGateLevelFromDefaultLevels) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/env.h"
+#include "tests/support/scratch_dir.h"
 
 namespace vantrel {
 namespace {
@@ -17,20 +18,14 @@ namespace {
 class ErrorSlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = join_path(temp_folder(), "vantrel_err_XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        old_ = env_get("TMPDIR");
-        setenv("TMPDIR", dir_.c_str(), 1);
+        tmpdir_.emplace();
+        dir_ = tmpdir_->path();
+        ASSERT_FALSE(dir_.empty());
         error_slot_start();
         error_slot().count = 0;
     }
     void TearDown() override {
-        if (old_)
-            setenv("TMPDIR", old_->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        tmpdir_.reset();
         error_slot_start();
     }
     std::string log_text() {
@@ -39,8 +34,8 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
+    std::optional<test_support::ScratchTmpdir> tmpdir_;
     std::string dir_;
-    std::optional<std::string> old_;
 };
 
 TEST_F(ErrorSlotTest, FailedAssertionAppendsExactlyOneLineAndCounts) {

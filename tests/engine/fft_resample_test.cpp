@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 
 namespace vantrel {
 namespace {

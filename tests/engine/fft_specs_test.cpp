@@ -13,16 +13,13 @@
 namespace vantrel {
 namespace {
 
-class FftSpecs : public ::testing::Test {
+class FftTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        error_slot_start();
-        init_fft_specs();
-    }
-    void TearDown() override { release_fft_specs(); }
+    void SetUp() override { error_slot_start(); }
+    FftSpecs table_;
 };
 
-TEST_F(FftSpecs, EveryOrderRoundTripsInPlaceAndOutOfPlace) {
+TEST_F(FftTable, EveryOrderRoundTripsInPlaceAndOutOfPlace) {
     for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
         SCOPED_TRACE(order);
         const int n = 1 << order;
@@ -54,7 +51,7 @@ TEST_F(FftSpecs, EveryOrderRoundTripsInPlaceAndOutOfPlace) {
     }
 }
 
-TEST_F(FftSpecs, ForwardIsUnscaledAndInverseDividesByN) {
+TEST_F(FftTable, ForwardIsUnscaledAndInverseDividesByN) {
     const int order = 10, n = 1 << order;
     const RealFft* fft = fft_spec(order);
     ASSERT_NE(fft, nullptr);
@@ -71,25 +68,37 @@ TEST_F(FftSpecs, ForwardIsUnscaledAndInverseDividesByN) {
     for (int i = 0; i < n; ++i) ASSERT_FLOAT_EQ(back[i], 1.0f);
 }
 
-TEST_F(FftSpecs, SecondInitChangesNothingAndReleaseIsIdempotent) {
-    const RealFft* before = fft_spec(12);
-    const int largest = fft_largest_work_size();
-    init_fft_specs();
-    EXPECT_EQ(fft_spec(12), before);
-    EXPECT_EQ(fft_largest_work_size(), largest);
-    EXPECT_GE(largest, static_cast<int>(fft_spec(16)->work_size()));
-    release_fft_specs();
-    EXPECT_EQ(fft_spec(12), nullptr);
-    release_fft_specs();  // nothing to release: no effect
+TEST_F(FftTable, ATableIsInUseWhileItLivesAndTheOneBeforeItAfterwards) {
+    const RealFft* outer = fft_spec(12);
+    ASSERT_EQ(outer, table_.spec(12));
+    EXPECT_EQ(fft_largest_work_size(), table_.largest_work_size());
+    EXPECT_GE(table_.largest_work_size(), static_cast<int>(fft_spec(16)->work_size()));
+    {
+        // A fresh table has its own set-ups, with none of the plans the
+        // other one made.
+        std::vector<float> x(4096 + 2, 0.0f);
+        outer->forward(x.data(), x.data());
+        ASSERT_GT(outer->plans_made(), 0);
+        FftSpecs inner;
+        EXPECT_NE(fft_spec(12), outer);
+        EXPECT_EQ(fft_spec(12), inner.spec(12));
+        EXPECT_EQ(inner.spec(12)->plans_made(), 0);
+    }
+    EXPECT_EQ(fft_spec(12), outer);
     EXPECT_EQ(fft_spec(0), nullptr);
     EXPECT_EQ(fft_spec(17), nullptr);
     EXPECT_EQ(error_slot().error.load(), 0);
 }
 
-TEST_F(FftSpecs, FailedSetUpIsReportedAsFatalAndOthersStillBuild) {
-    release_fft_specs();
+TEST(FftTableGone, NoSetUpWithoutATable) {
+    { const FftSpecs table; }
+    EXPECT_EQ(fft_spec(12), nullptr);
+    EXPECT_EQ(fft_largest_work_size(), 0);
+}
+
+TEST_F(FftTable, FailedSetUpIsReportedAsFatalAndOthersStillBuild) {
     testing_hooks::fail_fft_order(5);
-    init_fft_specs();
+    const FftSpecs failing;
     testing_hooks::fail_fft_order(0);
     EXPECT_EQ(fft_spec(5), nullptr);
     EXPECT_NE(fft_spec(4), nullptr);

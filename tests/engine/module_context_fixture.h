@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/chain_module.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/memory.h"
 
 namespace vantrel {

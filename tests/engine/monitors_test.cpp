@@ -357,6 +357,23 @@ TEST_F(SpectrumAnalyserTest, LowRatesReadZeroBeyondThePowerArray) {
     EXPECT_NEAR(a->column_peak(SpectrumAnalyser::kCarrierColumn), 1.0f, 0.02f);
 }
 
+TEST_F(SpectrumAnalyserTest, EachAnalyserTakesTheWidthOfItsOwnRate) {
+    // An analyser fed after one at another rate analyses with its own width:
+    // at 192 kHz the unmodulated carrier stays one column high.
+    auto low = make(44100.0f);
+    for (int i = 0; i < 3072; ++i) low->push_sample(0.0f);
+    auto high = make(192000.0f);
+    for (int i = 0; i < 3072; ++i) high->push_sample(0.0f);
+    EXPECT_EQ(low->analysis_width, 9.369141e-07f * 44100.0f);
+    EXPECT_EQ(high->analysis_width, 9.369141e-07f * 192000.0f);
+    EXPECT_EQ(high->built_width, high->analysis_width);
+    EXPECT_NEAR(high->column_peak(SpectrumAnalyser::kCarrierColumn), 1.0f, 0.02f);
+    // The width stays once fixed, whatever rate is written later.
+    high->rate = 48000.0f;
+    for (int i = 0; i < 3072; ++i) high->push_sample(0.0f);
+    EXPECT_EQ(high->analysis_width, 9.369141e-07f * 192000.0f);
+}
+
 TEST_F(SpectrumAnalyserTest, NoAnalysisBeforeTheRateIsKnown) {
     auto a = make(-1.0f);
     for (int i = 0; i < 3072 * 2; ++i) a->push_sample(1000.0f);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/error_slot.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/window_set.h"

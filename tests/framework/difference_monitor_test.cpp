@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -510,26 +512,67 @@ TEST(FrameworkLayout, EachChainsPerBlockRecordsSitOnLinesOfTheirOwn) {
     expect_each_chain_on_its_own_lines(marks, n, "left marks");
 }
 
+// The threads of the process now.
+int thread_count() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+// The threads of the process once a framework has come and gone: a
+// sanitizer's runtime starts a thread of its own beside the first ones.
+int thread_count_without_frameworks() {
+    { const Framework warm_up(kShortRingLive); }
+    return thread_count();
+}
+
 TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
+    const int before = thread_count_without_frameworks();
     for (int i = 0; i < kRounds; ++i) {
         RecordingChain chain;
         auto second = std::make_unique<Framework>(kTwoChainFramework);
         auto first = std::make_unique<Framework>(kLiveFramework);
         first->chain = &chain;
+        ASSERT_GT(thread_count(), before) << "each framework starts its threads";
         second.reset();
         first.reset();  // the frameworks' threads end before the chain goes
+        ASSERT_EQ(thread_count(), before) << "round " << i << ": a framework's thread outlived it";
+        EXPECT_TRUE(chain.setups().empty()) << "a framework fed nothing runs no set-up";
     }
 }
 
 TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
+    const int before = thread_count_without_frameworks();
     for (int round = 0; round < 3; ++round) {
-        Framework fw(kShortRingLive);
-        small_blocks(fw);
-        fw.chain_count = 3;
-        for (int k = 0; k < 3; ++k) {
-            fw.block_start = 512 * k;
-            fw.feed_block();  // no waits on delivered: blocks stay in flight
+        RecordingChain chain;
+        {
+            Framework fw(kShortRingLive);
+            fw.chain = &chain;
+            small_blocks(fw);
+            fw.chain_count = 3;
+            for (int k = 0; k < 3; ++k) {
+                fw.block_start = 512 * k;
+                fw.feed_block();  // no waits on delivered: blocks stay in flight
+            }
         }
+        // The framework stopped each chain's block somewhere on its way, in
+        // the protocol's order (chain c got block c), and no thread of it is
+        // left.
+        for (int c = 0; c < 3; ++c) {
+            const std::vector<std::string> calls = chain.calls(c);
+            const std::string expected[] = {"prepare " + std::to_string(c),
+                                            "prechain",
+                                            "multiplex",
+                                            "main",
+                                            "claims",
+                                            "release"};
+            ASSERT_LE(calls.size(), std::size(expected)) << "round " << round << ", chain " << c;
+            for (std::size_t i = 0; i < calls.size(); ++i)
+                EXPECT_EQ(calls[i], expected[i]) << "round " << round << ", chain " << c;
+        }
+        EXPECT_EQ(thread_count(), before) << "round " << round;
     }
 }
 

@@ -11,7 +11,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_objects.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/tap_recorder.h"
 
 namespace vantrel {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 
 namespace vantrel {
 namespace {

@@ -6,6 +6,7 @@
 #include "params/noise_profiles.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,12 +25,6 @@ namespace fs = std::filesystem;
 
 class InputDynamicsList : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "vantrel_list_b_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     SettingsModel& model() {
         if (!model_) model_ = std::make_unique<SettingsModel>(engine, chain);
@@ -70,7 +65,8 @@ protected:
         if (auto* f = parameter_as<FloatParameter>(get(id))) f->set_value(v);
     }
 
-    std::string dir;
+    vantrel::test_support::ScratchDir scratch_;
+    std::string dir = scratch_.path();
     EngineSettings engine;
     ChainSettings chain;
 

@@ -5,6 +5,7 @@
 
 #include "params/settings_file.h"
 #include "params/settings_io.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,10 @@ namespace vantrel::test {
 class ListWorld {
 public:
     ListWorld() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "_vantrel_list_world_XXXXXX").string();
-        const char* made = mkdtemp(tmpl.data());
-        dir = made ? made : "";
         model = std::make_unique<SettingsModel>(engine, chain);
     }
     ~ListWorld() {
         model.reset();
-        if (!dir.empty()) std::filesystem::remove_all(dir);
     }
     ListWorld(const ListWorld&) = delete;
     ListWorld& operator=(const ListWorld&) = delete;
@@ -70,7 +67,8 @@ public:
         return doc;
     }
 
-    std::string dir;
+    vantrel::test_support::ScratchDir scratch_;
+    std::string dir = scratch_.path();
     EngineSettings engine;
     ChainSettings chain;
     std::unique_ptr<SettingsModel> model;

@@ -8,6 +8,7 @@
 #include "mpx/rds_settings.h"
 #include "params/lists/standard_lists.h"
 #include "params/settings_file.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,6 @@ struct ListsPlaces {
 
 class ListsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/_vantrel_lists_a_XXXXXX";
-        dir = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Builds the parameter set on `p` as it is now.
     std::unique_ptr<ParameterSet> build(ListsPlaces& p) {
@@ -69,7 +65,8 @@ protected:
         return read_file(path);
     }
 
-    std::string dir;
+    vantrel::test_support::ScratchDir scratch_;
+    std::string dir = scratch_.path();
 };
 
 }  // namespace vantrel::test

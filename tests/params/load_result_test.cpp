@@ -9,6 +9,7 @@
 
 #include "params/settings_io.h"
 #include "params/settings_file.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +81,8 @@ std::string dump(ParameterSet& set) {
 
 class LoadResult : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "_vantrel_load_XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
+    vantrel::test_support::ScratchDir scratch_;
+    std::string dir = scratch_.path();
 };
 
 TEST_F(LoadResult, VariedDocumentsLeaveTheStateTheyAlwaysLeft) {

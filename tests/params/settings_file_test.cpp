@@ -6,6 +6,7 @@
 
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,22 +28,14 @@ namespace fs = std::filesystem;
 using test::FixturePlaces;
 using test::fixture_lists;
 
-class TempDir {
+// A scratch folder that also lists its files' names.
+class TempDir : public vantrel::test_support::ScratchDir {
 public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "_vantrel_params_XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
     std::set<std::string> names() const {
         std::set<std::string> out;
-        for (auto& e : fs::directory_iterator(path_)) out.insert(e.path().filename().string());
+        for (auto& e : fs::directory_iterator(path())) out.insert(e.path().filename().string());
         return out;
     }
-
-private:
-    std::string path_;
 };
 
 void write_bytes(const std::string& path, const std::string& bytes) {

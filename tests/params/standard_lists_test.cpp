@@ -4,6 +4,7 @@
 
 #include "params/settings_io.h"
 #include "params/settings_file.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,8 @@ std::string read_bytes(const std::string& path) {
 
 class StandardLists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "_vantrel_lists_XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
+    vantrel::test_support::ScratchDir scratch_;
+    std::string dir = scratch_.path();
     EngineSettings engine;
     ChainSettings chain;
 };

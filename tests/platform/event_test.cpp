@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -29,6 +28,11 @@ TEST(AutoResetEvent, TimedWaitWithoutASetTimesOutAndLeavesTheEventClear) {
     EXPECT_FALSE(e.is_set());
 }
 
+// Until `sleeping` waits sleep on `e`.
+void until_asleep(const AutoResetEvent& e, int sleeping) {
+    while (e.sleepers() != sleeping) std::this_thread::yield();
+}
+
 TEST(AutoResetEvent, WaiterBlockedBeforeTheSetIsWokenAndEventClears) {
     AutoResetEvent e;
     std::atomic<bool> woke{false};
@@ -36,7 +40,7 @@ TEST(AutoResetEvent, WaiterBlockedBeforeTheSetIsWokenAndEventClears) {
         e.wait();
         woke = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    until_asleep(e, 1);
     EXPECT_FALSE(woke.load());
     e.set();
     waiter.join();
@@ -56,8 +60,10 @@ TEST(AutoResetEvent, OneSetWakesOneOfTwoWaiters) {
     std::thread a(body), b(body);
     e.set();
     while (woke.load() == 0) std::this_thread::yield();
-    // A second waiter let through by the same set would show by now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // The set is taken and the other waiter sleeps: only another set lets
+    // it through.
+    until_asleep(e, 1);
+    EXPECT_FALSE(e.is_set());
     EXPECT_EQ(woke.load(), 1);
     e.set();
     a.join();
@@ -81,10 +87,10 @@ TEST(AutoResetEvent, AnAlertWakesAWaiterButLetsNoWaitThrough) {
         e.wait();
         woke = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // asleep by now
+    until_asleep(e, 1);
     e.alert();
-    // Well past the alerted look: the waiter sleeps again, the event clear.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The waiter took the alert, looked and sleeps again, the event clear.
+    while (e.alert_pending() || e.sleepers() != 1) std::this_thread::yield();
     EXPECT_FALSE(woke.load());
     EXPECT_FALSE(e.is_set());
     e.set();

@@ -16,6 +16,7 @@
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/zeroed_buffer.h"
+#include "tests/support/scratch_dir.h"
 
 namespace vantrel {
 namespace {
@@ -46,22 +47,13 @@ TEST(Rand15, StaysInFifteenBitsAndRepeatsForASeed) {
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = join_path(temp_folder(), "vantrel_test_XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        old_tmpdir_ = env_get("TMPDIR");
-        setenv("TMPDIR", dir_.c_str(), 1);
+        tmpdir_.emplace();
+        dir_ = tmpdir_->path();
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override {
-        if (old_tmpdir_)
-            setenv("TMPDIR", old_tmpdir_->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    void TearDown() override { tmpdir_.reset(); }
+    std::optional<test_support::ScratchTmpdir> tmpdir_;
     std::string dir_;
-    std::optional<std::string> old_tmpdir_;
 };
 
 TEST_F(TempDir, TempFileHasNoNameAndIsPrivate) {

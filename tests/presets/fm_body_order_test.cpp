@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "presets/preset_bodies.h"
+#include "tests/support/body_steps.h"
 
 namespace vantrel::test {
 namespace {
@@ -21,9 +22,7 @@ std::vector<std::pair<int32_t, int32_t>> calls_of(const char* name) {
     std::vector<std::pair<int32_t, int32_t>> out;
     for (const PresetBody& body : preset_bodies()) {
         if (std::strcmp(body.name, name) != 0) continue;
-        for (const PresetSegment& segment : body.segments)
-            for (const PresetStep& step : segment)
-                for (int32_t e = 0; e < step.calls(); ++e) out.push_back({step.id, e});
+        for (const test_support::BodyStep& step : test_support::body_steps(body)) out.push_back({step.id, step.element});
     }
     return out;
 }

@@ -18,34 +18,14 @@
 #include <vector>
 
 #include "presets/preset_bodies.h"
+#include "tests/support/body_steps.h"
 
 namespace vantrel::test {
 namespace {
 
-struct Step {
-    StepKind kind;
-    int32_t id;
-    int32_t element;
-    float value;
-    std::string text;
-};
+using Step = test_support::BodyStep;
 
-std::vector<Step> steps_of(BodyId id) {
-    std::vector<Step> out;
-    for (const PresetSegment& segment : preset_body(id).segments) {
-        for (const PresetStep& s : segment) {
-            switch (s.kind) {
-            case StepKind::Flag: out.push_back({s.kind, s.id, 0, float(s.flag), {}}); break;
-            case StepKind::Number: out.push_back({s.kind, s.id, 0, s.value, {}}); break;
-            case StepKind::Text: out.push_back({s.kind, s.id, 0, 0.0f, s.text}); break;
-            case StepKind::Curve:
-                for (int32_t i = 0; i < s.count; ++i) out.push_back({s.kind, s.id, i, s.points[i], {}});
-                break;
-            }
-        }
-    }
-    return out;
-}
+std::vector<Step> steps_of(BodyId id) { return test_support::body_steps(preset_body(id)); }
 
 std::vector<float> curve_of(BodyId body, int32_t id) {
     std::vector<float> out;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
 #include "tests/app/engine_feed.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
 #include "tools/signal_gen.h"
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "processor/processing_engine.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/error_slot.h"
 #include "framework/crash_guards.h"
 #include "chain/processing_chain.h"
@@ -145,13 +145,13 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
 
     // Shared objects handed to the frameworks.
     Framework& live = e.live_framework();
-    EXPECT_EQ(live.slots, &e.stream_slots);
+    EXPECT_EQ(live.stream_switches, &e.stream_switches);
     EXPECT_EQ(live.mpx, e.mpx_encoder.get());
     EXPECT_EQ(live.rds, e.rds_encoder.get());
     EXPECT_EQ(live.settings, &e.chain_settings);
     EXPECT_EQ(live.context_made[0], 1);
     Framework& second = e.second_framework();
-    EXPECT_EQ(second.slots, &e.stream_slots);
+    EXPECT_EQ(second.stream_switches, &e.stream_switches);
     EXPECT_EQ(second.mpx, nullptr);
     EXPECT_EQ(second.rds, nullptr);
 }
@@ -300,7 +300,6 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
         e.settings.FmSca1En = 1;
         e.settings.FmSca1Vo = 50.0f;
         e.composite.flag = 1;
-        e.stream_slots.level_limits[0] = 0.01f;
         e.chain_settings.fm_encoder.FmEnab = 1;
         e.chain_settings.stereo_delay.StDlOn = 1;  // kept by every reset
     };
@@ -311,7 +310,6 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
     EXPECT_EQ(e.settings.FmSca1En, 1);
     EXPECT_FLOAT_EQ(e.settings.FmSca1Vo, 50.0f);
     EXPECT_EQ(e.composite.flag, 1);
-    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[0], 0.01f);
     EXPECT_EQ(e.chain_settings.stereo_delay.StDlOn, 1);
 
     spoil();
@@ -320,7 +318,6 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
     EXPECT_EQ(e.settings.FmSca1En, 0);
     EXPECT_FLOAT_EQ(e.settings.FmSca1Vo, 10.0f);
     EXPECT_EQ(e.composite.flag, 0);
-    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[0], 1.0f);
     EXPECT_EQ(e.chain_settings.stereo_delay.StDlOn, 1);
 }
 
@@ -515,7 +512,6 @@ TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
     EXPECT_EQ(e.statistics.updated_pairs, hop);
     EXPECT_EQ(e.frames_since_stats, 0);
     EXPECT_FLOAT_EQ(e.statistics.decimation_factor, 1.0f);
-    EXPECT_EQ(e.statistics.slots, &e.stream_slots);
     pairs(hop);
     EXPECT_EQ(e.statistics.updated_pairs, 2 * hop);
 }

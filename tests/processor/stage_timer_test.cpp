@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "chain/stage_driver.h"
 #include "chain/stage_timer.h"
 #include "tests/app/engine_feed.h"

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"

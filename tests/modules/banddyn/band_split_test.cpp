@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/memory.h"
 #include "platform/real_fft.h"
 #include "platform/random.h"

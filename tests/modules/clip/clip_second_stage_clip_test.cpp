@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_second_stage.h"
 #include "mpx/composite_encoder.h"

@@ -7,7 +7,7 @@
 #include <vector>
 #include <string>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "modules/clip/clip_second_stage.h"
 #include "mpx/composite_encoder.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "modules/clip/clip_second_stage.h"
 
 namespace vantrel::testing {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/spectrum_analyser.h"
 #include "modules/clip/clip_second_stage.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/block_helpers.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/stage_call.h"
 #include "engine/stream_format.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/real_fft.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/chain_module.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "platform/memory.h"
 #include "tests/modules/restore/declip_fixture.h"
 
