@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "params/parameter_set.h"
 #include "params/settings_io.h"
 #include "processor/processing_engine.h"
