@@ -13,6 +13,7 @@
 //   curve   every point of an equaliser curve, element 0 upwards, each as a
 //           "%.9f" number at its element (one step per point when counted)
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -47,8 +48,8 @@ constexpr PresetStep text(int32_t id, const char* t) {
     PresetStep s; s.kind = StepKind::Text; s.id = id; s.text = t; return s;
 }
 template <std::size_t N>
-constexpr PresetStep curve(int32_t id, const float (&points)[N]) {
-    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = points;
+constexpr PresetStep curve(int32_t id, const std::array<float, N>& points) {
+    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = points.data();
     s.count = static_cast<int32_t>(N);
     return s;
 }
