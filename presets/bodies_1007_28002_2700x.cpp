@@ -1,10 +1,12 @@
-// The preset bodies of Generic and Web preset 0x1007 (the start-up
-// default), 0x28002, and 0x27001 to 0x27003 (all four categories): every
-// setting, curve points included, in body order. Stretches that several
-// bodies set alike are one segment, named by its section (A, B, ... where a
-// section is cut into stretches) and by the bodies that use it where not all
-// do. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
-// of the equaliser curves.
+// The preset bodies of Generic and Web preset 0x1007 (the start-up default),
+// 0x28002, and 0x27001 to 0x27003 (all four categories): every setting, curve
+// points included, in body order. Stretches that several bodies set alike are
+// one segment, named by its section (A, B, ... where a section is cut into
+// stretches) and by the bodies that use it where not all do. Curve points run
+// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
+// curves. Each curve is a list of rows at its point indices (runs of one value
+// and stretches), and a curve that bodies of other files send too is the one
+// of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

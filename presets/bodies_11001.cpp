@@ -1,10 +1,12 @@
-// The web/DAB/HD and generic preset body of 0x11001 (it serves the last row
-// of both categories, the generic one "(soft)"): every setting, curve points
+// The web/DAB/HD and generic preset body of 0x11001 (it serves the last row of
+// both categories, the generic one "(soft)"): every setting, curve points
 // included, in body order, one segment per section (3,080 settings, from the
 // PNR switch to the 64-point "PER" curve of the extra loudness), with the
-// dequantizer, the second layer of the compressors and Multiband Compressor
-// 5. Curve points run from element 0 upwards on the logarithmic scale of the
-// equaliser curves.
+// dequantizer, the second layer of the compressors and Multiband Compressor 5.
+// Curve points run from element 0 upwards on the logarithmic scale of the
+// equaliser curves. Each curve is a list of rows at its point indices (runs of
+// one value and stretches), and a curve that bodies of other files send too is
+// the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

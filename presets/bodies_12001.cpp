@@ -1,7 +1,9 @@
 // The FM preset body of 0x12001 (its row in both FM categories): every
 // setting, curve points included, in body order, one segment per section.
 // Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
-// the equaliser curves; the flat curves are the shared flat arrays.
+// the equaliser curves. Each curve is a list of rows at its point indices
+// (runs of one value and stretches), and a curve that bodies of other files
+// send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

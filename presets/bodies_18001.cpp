@@ -2,11 +2,13 @@
 // generic presets), the web body (its web/DAB/HD row) and the FM body (its
 // rows in both FM categories). The FM body opens with its transmitter, BS412
 // and composite clipper settings; from then on the three bodies set the same
-// parameters in the same order and differ only in a few values. A stretch
-// that several bodies set alike is one segment, named by its section and, in a
+// parameters in the same order and differ only in a few values. A stretch that
+// several bodies set alike is one segment, named by its section and, in a
 // section where the bodies differ, by its part (`...PartN`) and the bodies
 // that use it. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the curves.
+// logarithmic scale of the curves. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -6,7 +6,9 @@
 // (the phase equaliser curve rises eight times on its fall, the Singleband
 // Compressor 2 curve keeps the ranges it is given between 53 and 98 Hz and up
 // to 18 kHz), and points that share a name in the settings file (the same
-// whole hertz) share one value.
+// whole hertz) share one value. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,11 +1,14 @@
-// The preset body of preset 0x19004 (Generic, Web, FM Europe and FM US):
-// every setting, curve points included, in body order, one segment per
-// stretch of one section. Curve points run from 10 Hz (point 0) upwards on the
+// The preset body of preset 0x19004 (Generic, Web, FM Europe and FM US): every
+// setting, curve points included, in body order, one segment per stretch of
+// one section. Curve points run from 10 Hz (point 0) upwards on the
 // logarithmic scale of the equaliser curves; points between the ones the
 // preset fixes lie on straight lines between them, except where a line would
 // hold a value past the points that carry it (the Singleband Compressor 2
 // curve keeps its two lowest and its highest points apart), and points that
 // share a name in the settings file (the same whole hertz) share one value.
+// Each curve is a list of rows at its point indices (runs of one value and
+// stretches), and a curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

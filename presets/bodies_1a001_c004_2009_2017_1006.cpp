@@ -1,10 +1,12 @@
-// The preset bodies of Web preset 0x1A001 and Web preset 0xC004 (one order
-// of settings, other values), Web preset 0x2009, Preset 0x2017 (the web row
-// and the generic "(soft)" row) and Generic preset 0x1006: every setting,
-// curve points included, in body order. Each section of a body is one
-// segment; bodies that set a section alike share its segment, named by the
-// bodies that use it. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the equaliser curves.
+// The preset bodies of Web preset 0x1A001 and Web preset 0xC004 (one order of
+// settings, other values), Web preset 0x2009, Preset 0x2017 (the web row and
+// the generic "(soft)" row) and Generic preset 0x1006: every setting, curve
+// points included, in body order. Each section of a body is one segment;
+// bodies that set a section alike share its segment, named by the bodies that
+// use it. Curve points run from 10 Hz (point 0) upwards on the logarithmic
+// scale of the equaliser curves. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

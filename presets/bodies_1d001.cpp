@@ -3,7 +3,9 @@
 // Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
 // the equaliser curves; points between the ones the preset fixes lie on
 // straight lines between them, and points that share a name in the settings
-// file (the same whole hertz) share one value.
+// file (the same whole hertz) share one value. Each curve is a list of rows at
+// its point indices (runs of one value and stretches), and a curve that bodies
+// of other files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -4,8 +4,9 @@
 // Sections that the four set alike are one segment; otherwise each group of
 // bodies that sets a section alike has its own, named by the presets that use
 // it. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
-// of the equaliser curves. Generated from the preset tables; not formatted by
-// hand.
+// of the equaliser curves. Each curve is a list of rows at its point indices
+// (runs of one value and stretches), and a curve that bodies of other files
+// send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

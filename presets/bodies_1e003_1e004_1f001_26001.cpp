@@ -5,12 +5,14 @@
 // layout of 0x1e003 with a stereo switch, without Dovo Duze, spectral balance
 // compensation and a few loudness rows, and with its multiband limiter
 // switches set later. 0x26001 has the layout of 0x1e003 with Dovo Duze ahead
-// of the multiband compressors (two rows more), one more Multiband
-// Compressor 5 row and the lossy FM pair. Stretches
-// that several bodies set alike are one segment, named by its section (A, B,
-// ... where a section is cut into stretches) and by the bodies that use it
-// where not all do. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the equaliser curves.
+// of the multiband compressors (two rows more), one more Multiband Compressor
+// 5 row and the lossy FM pair. Stretches that several bodies set alike are one
+// segment, named by its section (A, B, ... where a section is cut into
+// stretches) and by the bodies that use it where not all do. Curve points run
+// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
+// curves. Each curve is a list of rows at its point indices (runs of one value
+// and stretches), and a curve that bodies of other files send too is the one
+// of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

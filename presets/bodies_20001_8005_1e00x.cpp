@@ -4,7 +4,9 @@
 // bodies set alike is one segment, named by the section and, where not all
 // bodies that have the section share it, by the bodies that use it. Curve
 // points run from 10 Hz (point 0) upwards on the logarithmic scale of the
-// equaliser curves; curves that are flat in a body are the shared flat arrays.
+// equaliser curves. Each curve is a list of rows at its point indices (runs of
+// one value and stretches), and a curve that bodies of other files send too is
+// the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

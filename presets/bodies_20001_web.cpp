@@ -3,6 +3,9 @@
 // in body order, one segment per section of the long layout (3,206 settings,
 // from PNR to the 64-point "PER" curve of the extra loudness). Curve points
 // run from element 0 upwards on the logarithmic scale of the equaliser curves.
+// Each curve is a list of rows at its point indices (runs of one value and
+// stretches), and a curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,9 +1,12 @@
 // The web and generic preset bodies of 0x20002, 0x21001 and 0x22005 (each
-// serves its generic "(soft)" row and its web/DAB/HD row): every setting, curve
-// points included, in body order, one segment per section of the layout
+// serves its generic "(soft)" row and its web/DAB/HD row): every setting,
+// curve points included, in body order, one segment per section of the layout
 // (0x20002 and 0x21001 the short layout of 3,092 settings, 0x22005 the long
-// one of 3,206), from the declipper (or PNR) to the 64-point "PER" curve of the
-// extra loudness. Curve points run from element 0 upwards.
+// one of 3,206), from the declipper (or PNR) to the 64-point "PER" curve of
+// the extra loudness. Curve points run from element 0 upwards. Each curve is a
+// list of rows at its point indices (runs of one value and stretches), and a
+// curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

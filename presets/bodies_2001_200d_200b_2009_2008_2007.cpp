@@ -1,16 +1,18 @@
-// The FM preset bodies of 0x2001 (both FM categories, and the BS412 row
-// 0x2012 of FM Europe) and of 0x200d, 0x200b, 0x2009, 0x2008 and 0x2007 (each
-// serving its row in both FM categories): every setting, curve points
-// included, in body order. The last three share one plan and differ only in values: a stretch
-// of a section that they set alike is one segment, named by the section and
-// its first parameter, and by the bodies that use it where not all three
-// do. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
-// of the equaliser curves; between the points that the preset gives, a curve
-// moves in straight lines on the step grid of its values, except where a run
-// of equal points has to end at its own point: there the neighbouring points
-// step off the run (alternating between two grid values where the preset
-// names no further runs), and points that a settings file names alike stay
-// equal.
+// The FM preset bodies of 0x2001 (both FM categories, and the BS412 row 0x2012
+// of FM Europe) and of 0x200d, 0x200b, 0x2009, 0x2008 and 0x2007 (each serving
+// its row in both FM categories): every setting, curve points included, in
+// body order. The last three share one plan and differ only in values: a
+// stretch of a section that they set alike is one segment, named by the
+// section and its first parameter, and by the bodies that use it where not all
+// three do. Curve points run from 10 Hz (point 0) upwards on the logarithmic
+// scale of the equaliser curves; between the points that the preset gives, a
+// curve moves in straight lines on the step grid of its values, except where a
+// run of equal points has to end at its own point: there the neighbouring
+// points step off the run (alternating between two grid values where the
+// preset names no further runs), and points that a settings file names alike
+// stay equal. Each curve is a list of rows at its point indices (runs of one
+// value and stretches), and a curve that bodies of other files send too is the
+// one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

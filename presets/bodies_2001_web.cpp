@@ -1,9 +1,12 @@
 // The web/DAB/HD and generic preset body of 0x2001 (it serves the web/DAB/HD
 // row and the generic "(soft)" row): every setting, curve points included, in
-// body order, one segment per section (2,423 settings, from the PNR section
-// to the 64-point "PER" curve of the extra loudness), with the phase rotator
-// and the phase equaliser right after Zadozer Edovovuz 2. Curve points run
-// from element 0 upwards on the logarithmic scale of the equaliser curves.
+// body order, one segment per section (2,423 settings, from the PNR section to
+// the 64-point "PER" curve of the extra loudness), with the phase rotator and
+// the phase equaliser right after Zadozer Edovovuz 2. Curve points run from
+// element 0 upwards on the logarithmic scale of the equaliser curves. Each
+// curve is a list of rows at its point indices (runs of one value and
+// stretches), and a curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,10 +1,13 @@
 // The web/DAB/HD and generic preset bodies of 0x2004 and 0x2003 (each serves
 // its web/DAB/HD row and its generic "(soft)" row): every setting, curve
-// points included, in body order, one segment per section (2,261 settings
-// for 0x2004, and 2,289 for 0x2003, which also sets the stereo delay), from
-// the pre amplifier to the 64-point "PER" curve of the extra loudness. The
-// stretches both set alike are one segment. Curve points run from element
-// 0 upwards on the logarithmic scale of the equaliser curves.
+// points included, in body order, one segment per section (2,261 settings for
+// 0x2004, and 2,289 for 0x2003, which also sets the stereo delay), from the
+// pre amplifier to the 64-point "PER" curve of the extra loudness. The
+// stretches both set alike are one segment. Curve points run from element 0
+// upwards on the logarithmic scale of the equaliser curves. Each curve is a
+// list of rows at its point indices (runs of one value and stretches), and a
+// curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

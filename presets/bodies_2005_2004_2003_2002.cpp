@@ -1,13 +1,15 @@
 // The FM preset bodies of 0x2005, 0x2004 (one body for each pre-emphasis
-// category) and 0x2003 and 0x2002 (each serving its row in both FM categories):
-// every setting, curve points included, in body order. The bodies share one
-// plan of sections, except that 0x2002 moves its phase sections ahead of the
-// pre compressor and its level settings after the input repair. A section that
-// several bodies set alike is one segment, named by the section and, where not
-// all bodies with that section share it, by the bodies that use it. Curve
-// points run from 10 Hz (point 0) upwards on the logarithmic scale of the
-// equaliser curves; between the points that the preset gives, a curve moves in
-// straight lines on the step grid of its values.
+// category) and 0x2003 and 0x2002 (each serving its row in both FM
+// categories): every setting, curve points included, in body order. The bodies
+// share one plan of sections, except that 0x2002 moves its phase sections
+// ahead of the pre compressor and its level settings after the input repair. A
+// section that several bodies set alike is one segment, named by the section
+// and, where not all bodies with that section share it, by the bodies that use
+// it. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
+// of the equaliser curves; between the points that the preset gives, a curve
+// moves in straight lines on the step grid of its values. Each curve is a list
+// of rows at its point indices (runs of one value and stretches), and a curve
+// that bodies of other files send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

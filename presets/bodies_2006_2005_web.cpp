@@ -2,10 +2,12 @@
 // its web/DAB/HD row and its generic "(soft)" row): every setting, curve
 // points included, in body order, one segment per section (2,230 settings
 // each, from the pre amplifier to the 64-point "PER" curve of the extra
-// loudness). 0x2005 sets the same parameters in the same order and differs
-// in values only, so the sections both set alike are one segment. Curve
-// points run from element 0 upwards on the logarithmic scale of the
-// equaliser curves.
+// loudness). 0x2005 sets the same parameters in the same order and differs in
+// values only, so the sections both set alike are one segment. Curve points
+// run from element 0 upwards on the logarithmic scale of the equaliser curves.
+// Each curve is a list of rows at its point indices (runs of one value and
+// stretches), and a curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

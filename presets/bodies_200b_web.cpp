@@ -1,8 +1,10 @@
-// The web and generic preset body of 0x200b (its generic "(soft)" row and
-// its web/DAB/HD row; the FM rows run another body):
-// every setting, curve points included, in body order, one segment per
-// section run. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the equaliser curves.
+// The web and generic preset body of 0x200b (its generic "(soft)" row and its
+// web/DAB/HD row; the FM rows run another body): every setting, curve points
+// included, in body order, one segment per section run. Curve points run from
+// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
+// Each curve is a list of rows at its point indices (runs of one value and
+// stretches), and a curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

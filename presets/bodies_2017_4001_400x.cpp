@@ -1,10 +1,12 @@
-// The preset bodies of FM presets 0x2017, 0x4001 (which also serves the
-// BS412 row 0x4007), 0x4008, 0x4009 and 0x400a, the same for both FM
-// categories: every setting, curve points included, in body order.
-// Stretches that several bodies set alike are one segment, named by its
-// section (A, B, ... where a body sets a section in more than one stretch)
-// and by the bodies that use it where not all do. Curve points run from
-// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
+// The preset bodies of FM presets 0x2017, 0x4001 (which also serves the BS412
+// row 0x4007), 0x4008, 0x4009 and 0x400a, the same for both FM categories:
+// every setting, curve points included, in body order. Stretches that several
+// bodies set alike are one segment, named by its section (A, B, ... where a
+// body sets a section in more than one stretch) and by the bodies that use it
+// where not all do. Curve points run from 10 Hz (point 0) upwards on the
+// logarithmic scale of the equaliser curves. Each curve is a list of rows at
+// its point indices (runs of one value and stretches), and a curve that bodies
+// of other files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,11 +1,14 @@
 // The web and generic preset bodies of 0x22003 and 0x22001 (each serves its
 // generic "(soft)" row and its web/DAB/HD row): every setting, curve points
 // included, in body order, one segment per section, each body with segments of
-// its own. 0x22003 (3,171 settings) keeps the order of the 0x22002 body,
-// Dovo Duze after Multiband Compressor 5; 0x22001 (3,092) sends the same
-// order without the PNR switch, Dovo Duze, the spectral-balance settings of
-// both multiband stages and the non-FM loudness. Curve points run
-// from element 0 upwards on the logarithmic scale of the equaliser curves.
+// its own. 0x22003 (3,171 settings) keeps the order of the 0x22002 body, Dovo
+// Duze after Multiband Compressor 5; 0x22001 (3,092) sends the same order
+// without the PNR switch, Dovo Duze, the spectral-balance settings of both
+// multiband stages and the non-FM loudness. Curve points run from element 0
+// upwards on the logarithmic scale of the equaliser curves. Each curve is a
+// list of rows at its point indices (runs of one value and stretches), and a
+// curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -3,9 +3,11 @@
 // included, in body order, one segment per section, a section the two set
 // alike being one segment (0x22004: 3,176 settings, 0x22002: 3,171, without
 // the Dovo Duze placement and high-pass, the Multiband Compressor 5 filter
-// combination and the FM lossy-output pair, and with Dovo Duze after
-// Multiband Compressor 5). Curve points run from element 0 upwards on the
-// logarithmic scale of the equaliser curves.
+// combination and the FM lossy-output pair, and with Dovo Duze after Multiband
+// Compressor 5). Curve points run from element 0 upwards on the logarithmic
+// scale of the equaliser curves. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,9 +1,11 @@
 // The FM preset bodies of 0x23001 (one for each FM category), 0x2016, 0x2015
 // and 0x2013 (also the BS412 row 0x2014 of FM Europe): every setting, curve
-// points included, in body order, one segment per stretch of sections;
-// bodies that set a stretch alike share its segment. Curve points run from
-// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves;
-// the flat curves are shared zero arrays.
+// points included, in body order, one segment per stretch of sections; bodies
+// that set a stretch alike share its segment. Curve points run from 10 Hz
+// (point 0) upwards on the logarithmic scale of the equaliser curves. Each
+// curve is a list of rows at its point indices (runs of one value and
+// stretches), and a curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

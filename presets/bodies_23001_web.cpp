@@ -2,7 +2,9 @@
 // row (the FM rows run bodies of their own): every setting, curve points
 // included, in body order, one segment per section visit. Curve points run
 // from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
-// curves.
+// curves. Each curve is a list of rows at its point indices (runs of one value
+// and stretches), and a curve that bodies of other files send too is the one
+// of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

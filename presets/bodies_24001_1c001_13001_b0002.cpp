@@ -2,8 +2,10 @@
 // both FM categories): every setting, curve points included, in body order,
 // one segment per section run; bodies that set a run alike share its segment.
 // Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
-// the equaliser curves; the flat curves are shared zero arrays. The coupling
-// matrices are given row by row, each row before its band's two switches.
+// the equaliser curves. Each curve is a list of rows at its point indices
+// (runs of one value and stretches), and a curve that bodies of other files
+// send too is the one of presets/shared_curves.h. The coupling matrices are
+// given row by row, each row before its band's two switches.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,12 +1,15 @@
 // The preset bodies of 0x27004 and 0x27005 (all four categories) and of
 // Generic and Web 0x25001, 0x25002 and 0x25003: every setting, curve points
-// included, in body order. 0x27005 is 0x27004 with other values, 0x25002
-// is 0x25001 with another equaliser curve and multiband drive, 0x25003 is
-// 0x25002 with the equaliser on and four Multiband Compressor 3 bands: each
-// uses the stretches it sets as its base does, and has its own only where it
-// differs. A stretch is one section of the settings, named by the section
-// and by the bodies that use it where not all do. Curve points run from
-// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
+// included, in body order. 0x27005 is 0x27004 with other values, 0x25002 is
+// 0x25001 with another equaliser curve and multiband drive, 0x25003 is 0x25002
+// with the equaliser on and four Multiband Compressor 3 bands: each uses the
+// stretches it sets as its base does, and has its own only where it differs. A
+// stretch is one section of the settings, named by the section and by the
+// bodies that use it where not all do. Curve points run from 10 Hz (point 0)
+// upwards on the logarithmic scale of the equaliser curves. Each curve is a
+// list of rows at its point indices (runs of one value and stretches), and a
+// curve that bodies of other files send too is the one of
+// presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

@@ -1,11 +1,12 @@
 // The web and generic preset bodies of 0x3001, 0x3002, 0x3003, 0x3004, 0x3006
-// and 0x300a (each serving its Web/DAB/HD row and its Generic (soft) row): every
-// setting, curve points included, in body order, one segment per section. A segment
-// that several of these bodies set alike is one shared segment; its name
-// carries no suffix when all of them share it, else the bodies that do.
-// Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
-// the equaliser curves. Generated from the transcription tables; do not edit
-// by hand.
+// and 0x300a (each serving its Web/DAB/HD row and its Generic (soft) row):
+// every setting, curve points included, in body order, one segment per
+// section. A segment that several of these bodies set alike is one shared
+// segment; its name carries no suffix when all of them share it, else the
+// bodies that do. Curve points run from 10 Hz (point 0) upwards on the
+// logarithmic scale of the equaliser curves. Each curve is a list of rows at
+// its point indices (runs of one value and stretches), and a curve that bodies
+// of other files send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

@@ -1,14 +1,16 @@
-// The preset bodies of presets 0x300b, 0x1e002, 0x4001 and 0x4004 (Generic
-// and Web) and 0x4003 (all four categories): every setting, curve points
-// included, in body order. 0x1e002 has the layout of 0x300b with ten more PNR
-// rows, no stereo switch and its own multiband, Dovo Duze and loudness rows.
-// 0x4001, 0x4003 and 0x4004 share another layout; 0x4003 adds a BS412
-// lead-in and sets no stereo delay, and 0x4004 is 0x4003 without the lead-in,
-// with its own values where they differ. Stretches that several bodies set
-// alike are one segment, named by its section (A, B, ... where a section is
-// cut into stretches) and by the bodies that use it where not all do. Curve
-// points run from 10 Hz (point 0) upwards on the logarithmic scale of the
-// equaliser curves.
+// The preset bodies of presets 0x300b, 0x1e002, 0x4001 and 0x4004 (Generic and
+// Web) and 0x4003 (all four categories): every setting, curve points included,
+// in body order. 0x1e002 has the layout of 0x300b with ten more PNR rows, no
+// stereo switch and its own multiband, Dovo Duze and loudness rows. 0x4001,
+// 0x4003 and 0x4004 share another layout; 0x4003 adds a BS412 lead-in and sets
+// no stereo delay, and 0x4004 is 0x4003 without the lead-in, with its own
+// values where they differ. Stretches that several bodies set alike are one
+// segment, named by its section (A, B, ... where a section is cut into
+// stretches) and by the bodies that use it where not all do. Curve points run
+// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
+// curves. Each curve is a list of rows at its point indices (runs of one value
+// and stretches), and a curve that bodies of other files send too is the one
+// of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
 

@@ -1,11 +1,13 @@
 // The preset bodies of presets 0x5001 (all four categories) and 0x3009
-// (Generic and Web): every setting, curve points included, in body order,
-// one segment per stretch of one section. Curve points run from 10 Hz (point
-// 0) upwards on the logarithmic scale of the equaliser curves; points between
-// the ones a preset fixes lie on straight lines between them, except where a
-// line would carry a stretch of one value past its ends (0x3009: the
-// equaliser below 19.5 Hz stays at 0, the Singleband Compressor 2 point
-// at 52 Hz and the Pre Compressor point at 361 Hz dip below their
+// (Generic and Web): every setting, curve points included, in body order, one
+// segment per stretch of one section. Curve points run from 10 Hz (point 0)
+// upwards on the logarithmic scale of the equaliser curves; points between the
+// ones a preset fixes lie on straight lines between them, except where a line
+// would carry a stretch of one value past its ends (0x3009: the equaliser
+// below 19. Each curve is a list of rows at its point indices (runs of one
+// value and stretches), and a curve that bodies of other files send too is the
+// one of presets/shared_curves.h.5 Hz stays at 0, the Singleband Compressor 2
+// point at 52 Hz and the Pre Compressor point at 361 Hz dip below their
 // neighbours).
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.

@@ -1,10 +1,11 @@
-// The preset body of 0x7001 in every category: its own order of settings,
-// from the FM transmitter and BS412 through the input repair, dynamics,
-// stereo, equaliser and multiband stages to the last common settings, curve
-// points included; the Multiband Compressor 3 crossover table follows as its
+// The preset body of 0x7001 in every category: its own order of settings, from
+// the FM transmitter and BS412 through the input repair, dynamics, stereo,
+// equaliser and multiband stages to the last common settings, curve points
+// included; the Multiband Compressor 3 crossover table follows as its
 // post-step. Curve points run from 10 Hz (point 0) upwards on the logarithmic
-// scale of the equaliser curves. Generated from the preset tables; not
-// formatted by hand.
+// scale of the equaliser curves. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

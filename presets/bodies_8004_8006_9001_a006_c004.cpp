@@ -1,13 +1,15 @@
 // The preset bodies of presets 0x8004, 0x8006 and 0xA006 (generic and web
-// rows) and of Generic preset 0xC004: one order of settings, 0x8006 and
-// 0xA006 leaving some steps out and adding their own, 0xC004 with values of
-// its own; and of preset 0x9001 (generic and web rows), fewer settings in an
-// order of its own. Every setting, curve points included, in body order.
-// Each section of a body is one segment, or, where bodies with the same
-// order of steps set only some stretches of it alike, one segment per
-// stretch (PartN); bodies that set a section or stretch alike share its
-// segment, named by the bodies that use it. Curve points run from
-// 10 Hz (point 0) upwards on the logarithmic scale of the equaliser curves.
+// rows) and of Generic preset 0xC004: one order of settings, 0x8006 and 0xA006
+// leaving some steps out and adding their own, 0xC004 with values of its own;
+// and of preset 0x9001 (generic and web rows), fewer settings in an order of
+// its own. Every setting, curve points included, in body order. Each section
+// of a body is one segment, or, where bodies with the same order of steps set
+// only some stretches of it alike, one segment per stretch (PartN); bodies
+// that set a section or stretch alike share its segment, named by the bodies
+// that use it. Curve points run from 10 Hz (point 0) upwards on the
+// logarithmic scale of the equaliser curves. Each curve is a list of rows at
+// its point indices (runs of one value and stretches), and a curve that bodies
+// of other files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

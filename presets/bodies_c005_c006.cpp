@@ -1,10 +1,12 @@
 // The preset bodies of preset 0xc005 and preset 0xc006 (each for its generic
-// "(soft)" row and its web row): every setting, curve points included, in
-// body order, one segment per section visit. 0xc006 is 0xc005 with ten more
-// PNR settings, its own values in some sections and the Ruriravuvo settings
-// after the PER curve; the sections both set alike are one segment. Curve
-// points run from 10 Hz (point 0) upwards on the logarithmic scale of the
-// equaliser curves.
+// "(soft)" row and its web row): every setting, curve points included, in body
+// order, one segment per section visit. 0xc006 is 0xc005 with ten more PNR
+// settings, its own values in some sections and the Ruriravuvo settings after
+// the PER curve; the sections both set alike are one segment. Curve points run
+// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
+// curves. Each curve is a list of rows at its point indices (runs of one value
+// and stretches), and a curve that bodies of other files send too is the one
+// of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

@@ -1,9 +1,11 @@
 // The preset body of preset 0xd001 (the generic "(soft)" row and the web row):
-// every setting, curve points included, in body order, one segment per
-// section visit; the registry's post-step then recomputes the default
-// crossovers of Multiband Compressor 3, keeping its centre frequencies.
-// Curve points run from 10 Hz (point 0) upwards on the logarithmic scale of
-// the equaliser curves.
+// every setting, curve points included, in body order, one segment per section
+// visit; the registry's post-step then recomputes the default crossovers of
+// Multiband Compressor 3, keeping its centre frequencies. Curve points run
+// from 10 Hz (point 0) upwards on the logarithmic scale of the equaliser
+// curves. Each curve is a list of rows at its point indices (runs of one value
+// and stretches), and a curve that bodies of other files send too is the one
+// of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"

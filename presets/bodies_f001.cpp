@@ -1,8 +1,10 @@
-// The preset body of 0xf001 (its generic "(soft)" row and its web/DAB/HD
-// row): every setting, curve points included, in body order, one segment per
-// section run. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the equaliser curves; the three curves the body keeps
-// flat are shared zero arrays.
+// The preset body of 0xf001 (its generic "(soft)" row and its web/DAB/HD row):
+// every setting, curve points included, in body order, one segment per section
+// run. Curve points run from 10 Hz (point 0) upwards on the logarithmic scale
+// of the equaliser curves; the three curves the body keeps flat are shared
+// zero arrays. Each curve is a list of rows at its point indices (runs of one
+// value and stretches), and a curve that bodies of other files send too is the
+// one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
