@@ -18,7 +18,7 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseDelay_75_50 = curve_points<256>(
-    run(0, 7, 16.32653f),
+    run(0, 7, 16.32653f, kGiven),
     at(8, {16.122448f, 16.122448f}),
     run(10, 12, 15.714287f),
     at(13, {15.510202f, 15.510202f}),
@@ -350,7 +350,7 @@ constexpr auto kSinglebandSideChain_2016 = curve_points<256>(
     at(232, {-2.857143f, -3.020408f, -3.102041f, -3.183673f, -3.265306f, -3.346939f, -3.510204f, -3.591837f}),
     at(240, {-3.673469f, -3.836735f, -4.0f, -4.163265f, -4.326531f, -4.489796f, -4.653061f, -4.816327f}),
     at(248, {-4.979592f, -5.632653f, -11.755102f}),
-    run(251, 255, -11.836735f));
+    run(251, 255, -11.836735f, kGiven));
 
 constexpr auto kAgcSideChain_2015 = curve_points<256>(
     run(0, 25, -12.0f),
@@ -453,7 +453,7 @@ constexpr auto kSinglebandSideChain_2015 = curve_points<256>(
     at(232, {-2.857143f, -3.020408f, -3.102041f, -3.183673f, -3.265306f, -3.346939f, -3.510204f, -3.591837f}),
     at(240, {-3.673469f, -3.836735f, -4.0f, -4.163265f, -4.326531f, -4.489796f, -4.653061f, -4.816327f}),
     at(248, {-4.979592f, -5.632653f, -11.755102f}),
-    run(251, 255, -11.836735f));
+    run(251, 255, -11.836735f, kGiven));
 
 constexpr auto kAgcSideChain_2013 = curve_points<256>(
     run(0, 25, -12.0f),

@@ -19,7 +19,7 @@ using namespace curve_rows;
 
 constexpr auto kPhaseDelay_24001 = curve_points<256>(
     run(0, 4, 0.0f),
-    run(5, 7, 35.10204f),
+    run(5, 7, 35.10204f, kGiven),
     at(8, {34.69388f, 34.69388f}),
     run(10, 16, 33.877552f),
     at(17, {34.175823f, 34.175823f, 34.772373f, 34.772373f, 35.36892f, 35.66719f, 35.66719f}),
@@ -130,8 +130,8 @@ constexpr auto kEqualizerCurve_24001 = curve_points<256>(
 
 constexpr auto kSinglebandSideChain_24001 = curve_points<256>(
     at(0, {-4.979592f, -4.979592f}),
-    run(2, 4, -4.8979597f),
-    run(5, 7, -9.534694f),
+    run(2, 4, -4.8979597f, kGiven),
+    run(5, 7, -9.534694f, kGiven),
     at(8, {-9.632654f, -9.632654f}),
     run(10, 12, -9.510205f),
     run(13, 16, -9.142857f),
@@ -332,7 +332,7 @@ constexpr auto kSinglebandSideChain_1c001 = curve_points<256>(
     at(248, {-3.387755f, -3.591837f, -3.836735f, -4.530612f, -5.22449f, -5.959184f, -6.653061f, -7.346938f}));
 
 constexpr auto kEqualizerCurve_13001 = curve_points<256>(
-    run(0, 88, 0.0f),
+    run(0, 88, 0.0f, kGiven),
     at(89, {0.061225f, 0.0f, 0.0f, 0.061225f, 0.3061227f}),
     run(94, 124, 0.1836734f),
     at(125, {0.061225f, 0.122448f, 0.061225f}),

@@ -4,11 +4,12 @@
 // curve step sends (point 0 first). A row is either
 //   run(first, last, value)      points first .. last all at one value, or
 //   at(first, {v0, v1, ...})     a stretch: point first at v0, first + 1 at v1, ...
-// and says where its values come from (`PointOrigin`): a run is given by the
-// preset's own tables (they state curves as such runs); a stretch is open
-// until it is checked against them, and is then marked given or chosen (a
-// value picked within what the tables leave free). The rows of a curve must
-// cover its points in order, each once: anything else does not compile.
+// and carries where its values come from (`PointOrigin`, last argument):
+// kGiven where the preset's own tables state the row so (they write curves as
+// such runs, "value at points first-last"), kChosen for a value picked within
+// what the tables leave free, kOpen (the default) while the row is not yet
+// checked against them. The rows of a curve must cover its points in order,
+// each once: anything else does not compile.
 
 #include <array>
 #include <cstddef>
@@ -17,29 +18,31 @@
 namespace vantrel::curve_rows {
 
 enum class PointOrigin : uint8_t { Given, Chosen, Open };
+inline constexpr PointOrigin kGiven = PointOrigin::Given;
+inline constexpr PointOrigin kChosen = PointOrigin::Chosen;
+inline constexpr PointOrigin kOpen = PointOrigin::Open;
 
 struct Run {
     int32_t first = 0;
     int32_t last = 0;
     float value = 0.0f;
-    PointOrigin origin = PointOrigin::Given;
+    PointOrigin origin = kOpen;
 };
 
 template <std::size_t K>
 struct Stretch {
     int32_t first = 0;
     std::array<float, K> values{};
-    PointOrigin origin = PointOrigin::Open;
+    PointOrigin origin = kOpen;
 };
 
-constexpr Run run(int32_t first, int32_t last, float value,
-                  PointOrigin origin = PointOrigin::Given) {
+constexpr Run run(int32_t first, int32_t last, float value, PointOrigin origin = kOpen) {
     return Run{first, last, value, origin};
 }
 
 template <std::size_t K>
 constexpr Stretch<K> at(int32_t first, const float (&values)[K],
-                        PointOrigin origin = PointOrigin::Open) {
+                        PointOrigin origin = kOpen) {
     Stretch<K> s{first, {}, origin};
     for (std::size_t i = 0; i < K; ++i) s.values[i] = values[i];
     return s;
