@@ -18,7 +18,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kEqPeq_11001 = curve_points<256>(
+constexpr auto kEqPeq_11001 = curve_points<256>({
     run(0, 41, 0.0f),
     run(42, 45, 0.0612249f),
     at(46, {0.2448983f, 0.5510201f}),
@@ -38,7 +38,7 @@ constexpr auto kEqPeq_11001 = curve_points<256>(
     at(241, {0.3673468f, 0.3367347f, 0.1224485f, 0.0612249f}),
     run(245, 248, 0.0f),
     at(249, {-0.0612241f, -0.0612241f, -0.1224493f, -0.2448975f}),
-    run(253, 255, 0.0f));
+    run(253, 255, 0.0f)});
 
 constexpr PresetStep kPnr_11001[] = {
     flag(2868, 0),                      // PnEnable

@@ -15,7 +15,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kAgcSideChain_12001 = curve_points<256>(
+constexpr auto kAgcSideChain_12001 = curve_points<256>({
     at(0, {-8.408163f, -8.408163f}),
     run(2, 4, -8.285714f),
     run(5, 7, -8.0f),
@@ -50,9 +50,9 @@ constexpr auto kAgcSideChain_12001 = curve_points<256>(
     at(232, {2.571429f, 2.653061f, 2.734694f, 2.836735f, 2.918367f, 3.0f, 3.102041f}),
     run(239, 242, 3.183673f),
     at(243, {3.081633f, 2.979592f, 2.877551f, 2.77551f, 2.673469f}),
-    at(248, {2.571429f, 2.489796f, 2.387755f, 2.285714f, 2.183673f, 2.081633f, 1.979592f, 1.877552f}));
+    at(248, {2.571429f, 2.489796f, 2.387755f, 2.285714f, 2.183673f, 2.081633f, 1.979592f, 1.877552f})});
 
-constexpr auto kPostAgcSideChain_12001 = curve_points<256>(
+constexpr auto kPostAgcSideChain_12001 = curve_points<256>({
     run(0, 51, -12.0f),
     run(52, 54, -11.918367f),
     run(55, 58, -11.897959f),
@@ -83,9 +83,9 @@ constexpr auto kPostAgcSideChain_12001 = curve_points<256>(
     at(208, {-2.204082f, -2.102041f, -1.979592f, -1.857143f, -1.734694f, -1.612245f, -1.510204f, -1.387755f}),
     at(216, {-1.265306f, -1.142857f, -1.020408f, -0.918367f, -0.795918f, -0.673469f, -0.55102f, -0.428571f}),
     at(224, {-0.326531f, -0.204082f}),
-    run(226, 255, -0.081632f));
+    run(226, 255, -0.081632f)});
 
-constexpr auto kEqualizerCurve_12001 = curve_points<256>(
+constexpr auto kEqualizerCurve_12001 = curve_points<256>({
     at(0, {0.122448f, 0.122448f}),
     run(2, 9, 0.183673f),
     run(10, 48, 0.122448f),
@@ -119,7 +119,7 @@ constexpr auto kEqualizerCurve_12001 = curve_points<256>(
     at(232, {1.204082f, 1.306122f, 1.408163f, 1.530612f, 1.632653f, 1.734694f, 1.836735f, 1.938776f}),
     at(240, {2.040816f, 2.142857f, 2.265306f, 2.367347f, 2.469388f}),
     run(245, 247, 2.571428f),
-    at(248, {2.265306f, 1.959184f, 1.653061f, 1.346939f, 1.040816f, 0.734694f, 0.428571f, 0.122448f}));
+    at(248, {2.265306f, 1.959184f, 1.653061f, 1.346939f, 1.040816f, 0.734694f, 0.428571f, 0.122448f})});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled

@@ -16,7 +16,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kAgcSideChain_15002 = curve_points<256>(
+constexpr auto kAgcSideChain_15002 = curve_points<256>({
     at(0, {-11.755102f, -11.755102f}),
     run(2, 12, -11.591837f),
     at(13, {-11.489796f, -11.489796f, -11.306123f}),
@@ -57,7 +57,7 @@ constexpr auto kAgcSideChain_15002 = curve_points<256>(
     at(232, {-4.5102043f, -4.6734695f, -4.8163266f, -4.9591837f, -5.102041f, -5.244898f, -5.408163f, -5.5510206f}),
     at(240, {-5.6938777f, -5.836735f, -6.0f, -6.142857f}),
     run(244, 247, -6.285714f),
-    run(248, 255, -6.367347f));
+    run(248, 255, -6.367347f)});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled

@@ -23,7 +23,7 @@ using namespace curve_rows;
 // The flat curves: every point 0 dB.
 // The equaliser curve, in dB: a flat bass and low mids, then dips of up to
 // about 3 dB through the mids and highs.
-constexpr auto kEqualizerCurve = curve_points<256>(
+constexpr auto kEqualizerCurve = curve_points<256>({
     run(0, 139, 0.0f),
     at(140, {0.1224485f, 0.1224485f, -0.1836734f, -0.3673468f}),
     at(144, {-0.6122453f, -0.7959187f, -0.9183669f, -1.0408162f, -1.2244896f, -1.3469388f, -1.408163f, -1.5306122f}),
@@ -43,7 +43,7 @@ constexpr auto kEqualizerCurve = curve_points<256>(
     at(240, {-1.1020403f, -0.3673468f}),
     run(242, 244, 0.0f),
     at(245, {-0.0612241f, -0.2448975f, -0.4285719f}),
-    at(248, {-0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f}));
+    at(248, {-0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f})});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled

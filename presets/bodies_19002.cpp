@@ -20,7 +20,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseEqualizerCurvePhEqPeq_19002 = curve_points<256>(
+constexpr auto kPhaseEqualizerCurvePhEqPeq_19002 = curve_points<256>({
     at(0, {35.5102f, 35.5102f}),
     run(2, 4, 34.92063f),
     run(5, 7, 33.151928f),
@@ -36,14 +36,14 @@ constexpr auto kPhaseEqualizerCurvePhEqPeq_19002 = curve_points<256>(
     at(64, {8.139604f, 8.343685f, 7.281869f, 6.8530016f, 6.4241343f, 5.995267f, 5.5663996f, 5.770481f}),
     at(72, {4.708665f, 4.279798f, 3.8509305f, 3.4220634f, 2.993196f, 2.5170057f, 2.0408154f, 2.244897f}),
     at(80, {1.0884349f, 0.6122446f}),
-    run(82, 255, 0.0f));
+    run(82, 255, 0.0f)});
 
-constexpr auto kPreCompressorCurveAgPEQ_19002 = curve_points<256>(
+constexpr auto kPreCompressorCurveAgPEQ_19002 = curve_points<256>({
     run(0, 218, 0.0f),
     at(219, {-2.6938777f, -4.979592f}),
-    run(221, 255, -12.0f));
+    run(221, 255, -12.0f)});
 
-constexpr auto kPostAgcCompressorCurvePACPEQ_19002 = curve_points<256>(
+constexpr auto kPostAgcCompressorCurvePACPEQ_19002 = curve_points<256>({
     at(0, {-11.918367f, -11.918367f}),
     run(2, 4, -11.805636f),
     run(5, 7, -11.467444f),
@@ -65,18 +65,18 @@ constexpr auto kPostAgcCompressorCurvePACPEQ_19002 = curve_points<256>(
     at(89, {-0.0816321f}),
     run(90, 215, 0.0f),
     at(216, {-0.0816321f, -0.8163271f, -1.3061228f}),
-    run(219, 255, -12.0f));
+    run(219, 255, -12.0f)});
 
-constexpr auto kEqualizerCurveEqPeq_19002 = curve_points<256>(
+constexpr auto kEqualizerCurveEqPeq_19002 = curve_points<256>({
     run(0, 59, 4.102041f),
     at(60, {4.0408163f}),
     run(61, 64, 3.9795916f),
     at(65, {3.9183674f, 3.857143f, 3.6734695f, 3.4897962f, 3.4897962f, 3.3673472f, 3.183673f}),
     at(72, {2.9999995f, 2.6326528f, 2.265306f, 1.897959f, 1.2857139f, 1.0408162f, 0.7959185f, 0.5510201f}),
     at(80, {0.4285717f, 0.0f, 0.1836734f, -0.0612241f}),
-    run(84, 255, 0.0f));
+    run(84, 255, 0.0f)});
 
-constexpr auto kSinglebandCompressor2CurveSi2PEQ_19002 = curve_points<256>(
+constexpr auto kSinglebandCompressor2CurveSi2PEQ_19002 = curve_points<256>({
     at(0, {1.8775517f, 1.8775517f}),
     run(2, 4, 1.7836741f),
     run(5, 7, 1.5020413f),
@@ -116,7 +116,7 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_19002 = curve_points<256>(
     at(232, {2.702948f, 2.7210886f, 2.7392292f, 2.7573698f}),
     run(236, 240, 2.7755103f),
     at(241, {2.612245f, 2.5442178f, 2.4761903f, 2.408163f, 2.3401358f, 2.2721083f, 2.204081f}),
-    at(248, {1.9863943f, 1.7687074f, 1.5510206f, 1.3061228f, 1.1428571f, 0.8979592f, 0.6530614f, -0.4081635f}));
+    at(248, {1.9863943f, 1.7687074f, 1.5510206f, 1.3061228f, 1.1428571f, 0.8979592f, 0.6530614f, -0.4081635f})});
 
 constexpr PresetStep kPNRA_19002[] = {
     flag(2868, 0),                      // PnEnable Enabled

@@ -20,7 +20,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPreCompressorCurveAgPEQ_19004 = curve_points<256>(
+constexpr auto kPreCompressorCurveAgPEQ_19004 = curve_points<256>({
     run(0, 37, -12.0f),
     run(38, 47, -11.918367f),
     at(48, {-12.0f, -11.918367f, -11.918367f, -11.67347f, -11.428572f, -11.183673f, -10.894248f, -10.604823f}),
@@ -32,9 +32,9 @@ constexpr auto kPreCompressorCurveAgPEQ_19004 = curve_points<256>(
     at(224, {-0.0816321f, -0.21768664f, -0.35374117f, -0.4897957f, -1.2244897f, -1.9591836f, -2.6938775f, -3.4285715f}),
     at(232, {-4.163265f, -4.897959f, -5.632653f, -6.3673472f, -7.1020412f, -7.8367352f, -8.571429f, -9.306123f}),
     at(240, {-10.040817f, -10.775511f, -11.22449f, -11.67347f}),
-    run(244, 255, -12.0f));
+    run(244, 255, -12.0f)});
 
-constexpr auto kPostAgcCompressorCurvePACPEQ_19004 = curve_points<256>(
+constexpr auto kPostAgcCompressorCurvePACPEQ_19004 = curve_points<256>({
     at(0, {-12.0f, -12.0f}),
     run(2, 4, -11.918367f),
     run(5, 50, -12.0f),
@@ -45,9 +45,9 @@ constexpr auto kPostAgcCompressorCurvePACPEQ_19004 = curve_points<256>(
     at(72, {-4.653062f, -4.1428576f, -3.6326537f, -3.1224496f, -2.6122456f, -2.2507293f, -1.8892131f, -1.527697f}),
     at(80, {-1.1661807f, -0.8046645f, -0.44314831f, -0.0816321f}),
     run(84, 227, 0.0f),
-    run(228, 255, -12.0f));
+    run(228, 255, -12.0f)});
 
-constexpr auto kEqualizerCurveEqPeq_19004 = curve_points<256>(
+constexpr auto kEqualizerCurveEqPeq_19004 = curve_points<256>({
     run(0, 12, 0.0f),
     at(13, {-0.0612241f, -0.0612241f, 0.0f}),
     at(16, {0.0f, -0.0612241f, -0.0612241f}),
@@ -65,9 +65,9 @@ constexpr auto kEqualizerCurveEqPeq_19004 = curve_points<256>(
     at(64, {1.5918372f, 1.4387759f, 1.2857146f, 1.1326532f, 0.979592f, 0.8265307f, 0.6734694f, 0.5663266f}),
     at(72, {0.45918387f, 0.3520411f, 0.2448983f, 0.0f, 0.0f, 0.0612249f, 0.0612249f, 0.0f}),
     at(80, {-0.0612241f, -0.0612241f}),
-    run(82, 255, 0.0f));
+    run(82, 255, 0.0f)});
 
-constexpr auto kSinglebandCompressor2CurveSi2PEQ_19004 = curve_points<256>(
+constexpr auto kSinglebandCompressor2CurveSi2PEQ_19004 = curve_points<256>({
     at(0, {1.8775517f, 1.8775517f}),
     run(2, 4, 1.7836741f),
     run(5, 7, 1.5020413f),
@@ -112,7 +112,7 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_19004 = curve_points<256>(
     run(236, 240, 2.7755103f),
     run(241, 243, 2.612245f),
     at(244, {2.4606416f, 2.3090382f, 2.1574347f, 2.005831f}),
-    at(248, {1.8542277f, 1.7026241f, 1.5510206f, 1.1591837f, 0.767347f, 0.37551016f, -0.016326666f, -0.4081635f}));
+    at(248, {1.8542277f, 1.7026241f, 1.5510206f, 1.1591837f, 0.767347f, 0.37551016f, -0.016326666f, -0.4081635f})});
 
 constexpr PresetStep kLossyCompressionOutputOptimizationA_19004[] = {
     flag(3941, 0),                      // LoEnabFM Enabled FM

@@ -17,7 +17,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseEqualizerCurvePhEqPeq_1d001 = curve_points<256>(
+constexpr auto kPhaseEqualizerCurvePhEqPeq_1d001 = curve_points<256>({
     at(0, {59.183674f, 59.183674f}),
     run(2, 4, 58.58998f),
     run(5, 7, 56.808907f),
@@ -40,9 +40,9 @@ constexpr auto kPhaseEqualizerCurvePhEqPeq_1d001 = curve_points<256>(
     at(120, {7.576531f, 7.295919f, 7.0153065f, 6.7346945f, 6.454082f, 6.1734695f, 5.8928576f, 5.612245f}),
     at(128, {5.331633f, 5.0510206f, 4.6677136f, 4.284406f, 3.9010992f, 3.517792f, 3.1344848f, 2.7511775f}),
     at(136, {2.3678703f, 1.9845632f, 1.6012561f, 1.2179489f, 0.83464175f, 0.45133457f, 0.0680274f, 0.0680274f}),
-    run(144, 255, 0.0f));
+    run(144, 255, 0.0f)});
 
-constexpr auto kPreCompressorCurveAgPEQ_1d001 = curve_points<256>(
+constexpr auto kPreCompressorCurveAgPEQ_1d001 = curve_points<256>({
     run(0, 74, 0.0f),
     at(75, {-0.0816329f, -0.1632657f, 0.163265f, -0.1632657f, -0.2448978f}),
     run(80, 86, 0.0f),
@@ -64,9 +64,9 @@ constexpr auto kPreCompressorCurveAgPEQ_1d001 = curve_points<256>(
     run(213, 218, -7.9999995f),
     run(219, 242, -7.9183674f),
     run(243, 249, -7.8367352f),
-    run(250, 255, -7.7551017f));
+    run(250, 255, -7.7551017f)});
 
-constexpr auto kPostAgcCompressorCurvePACPEQ_1d001 = curve_points<256>(
+constexpr auto kPostAgcCompressorCurvePACPEQ_1d001 = curve_points<256>({
     at(0, {-7.346938f, -7.346938f}),
     run(2, 4, -7.183674f),
     run(5, 7, -7.346938f),
@@ -95,9 +95,9 @@ constexpr auto kPostAgcCompressorCurvePACPEQ_1d001 = curve_points<256>(
     run(205, 211, 0.4897957f),
     at(212, {0.0f}),
     run(213, 221, 0.4897957f),
-    run(222, 255, 0.5714285f));
+    run(222, 255, 0.5714285f)});
 
-constexpr auto kEqualizerCurveEqPeq_1d001 = curve_points<256>(
+constexpr auto kEqualizerCurveEqPeq_1d001 = curve_points<256>({
     run(0, 9, -0.1224493f),
     run(10, 12, -0.1836734f),
     at(13, {-0.2755101f, -0.2755101f}),
@@ -134,9 +134,9 @@ constexpr auto kEqualizerCurveEqPeq_1d001 = curve_points<256>(
     run(231, 234, 1.6530607f),
     at(235, {1.6180754f, 1.5830902f, 1.5481049f, 1.5131196f, 1.4781343f}),
     at(240, {1.4431491f, 1.4081638f, 1.3061229f, 1.204082f, 1.1020412f, 1.0000004f, 0.8979595f, 0.7959186f}),
-    at(248, {0.69387776f, 0.59183687f, 0.489796f, 0.4040818f, 0.31836757f, 0.23265335f, 0.14693913f, 0.0612249f}));
+    at(248, {0.69387776f, 0.59183687f, 0.489796f, 0.4040818f, 0.31836757f, 0.23265335f, 0.14693913f, 0.0612249f})});
 
-constexpr auto kSinglebandCompressor2CurveSi2PEQ_1d001 = curve_points<256>(
+constexpr auto kSinglebandCompressor2CurveSi2PEQ_1d001 = curve_points<256>({
     at(0, {-12.0f, -12.0f}),
     run(2, 7, -11.591837f),
     run(8, 12, -11.346939f),
@@ -149,7 +149,7 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_1d001 = curve_points<256>(
     at(80, {-4.5565867f, -4.307978f, -4.0593696f, -3.810761f, -3.5621524f, -3.3135438f, -3.0649352f, -2.8163266f}),
     at(88, {-2.567718f, -2.3191094f, -2.0705009f, -1.8218923f, -1.5732837f, -1.3246751f, -1.0760665f, -0.82745785f}),
     at(96, {-0.57884926f, -0.3302407f, -0.0816321f, -0.0816321f}),
-    run(100, 255, 0.0f));
+    run(100, 255, 0.0f)});
 
 constexpr PresetStep kPNRA_1d001[] = {
     flag(2868, 0),                      // PnEnable Enabled

@@ -26,7 +26,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseEqualizerCurve_1f001 = curve_points<256>(
+constexpr auto kPhaseEqualizerCurve_1f001 = curve_points<256>({
     at(0, {59.387756f, 59.387756f}),
     run(2, 4, 58.77551f),
     run(5, 7, 58.231293f),
@@ -50,9 +50,9 @@ constexpr auto kPhaseEqualizerCurve_1f001 = curve_points<256>(
     at(128, {3.265307f, 2.9478467f, 2.6303864f, 2.312926f, 1.9954658f, 1.6780055f, 1.3605452f, 1.0430849f}),
     at(136, {0.72562456f, 0.4081643f}),
     run(138, 250, 0.0f),
-    run(251, 255, 0.4081643f));
+    run(251, 255, 0.4081643f)});
 
-constexpr auto kPreCompressorCurve_1f001 = curve_points<256>(
+constexpr auto kPreCompressorCurve_1f001 = curve_points<256>({
     at(0, {-3.346939f, -3.346939f}),
     run(2, 4, -3.1020412f),
     run(5, 7, -2.9387755f),
@@ -87,9 +87,9 @@ constexpr auto kPreCompressorCurve_1f001 = curve_points<256>(
     at(224, {1.5751387f, 1.5055654f, 1.4359921f, 1.3664188f, 1.2968456f, 1.2272723f, 1.157699f, 1.0881257f}),
     at(232, {1.0185524f, 0.9489791f, 0.8794058f, 0.8098325f, 0.74025923f, 0.67068595f, 0.60111266f, 0.5315394f}),
     at(240, {0.46196607f, 0.39239278f, 0.32281947f, 0.2532462f, 0.1836729f}),
-    run(245, 255, 0.1632646f));
+    run(245, 255, 0.1632646f)});
 
-constexpr auto kEqualizerCurve_1f001 = curve_points<256>(
+constexpr auto kEqualizerCurve_1f001 = curve_points<256>({
     at(0, {-0.1224493f, -0.1224493f}),
     run(2, 4, 2.265306f),
     run(5, 7, 3.0612245f),
@@ -128,9 +128,9 @@ constexpr auto kEqualizerCurve_1f001 = curve_points<256>(
     run(213, 216, 2.6326528f),
     run(217, 232, 2.6938777f),
     at(233, {2.7244897f}),
-    run(234, 255, 2.7551017f));
+    run(234, 255, 2.7551017f)});
 
-constexpr auto kSinglebandCompressor2Curve_1f001 = curve_points<256>(
+constexpr auto kSinglebandCompressor2Curve_1f001 = curve_points<256>({
     at(0, {-1.3061228f, -1.3061228f}),
     run(2, 4, -11.510204f),
     run(5, 7, -10.748299f),
@@ -168,9 +168,9 @@ constexpr auto kSinglebandCompressor2Curve_1f001 = curve_points<256>(
     at(224, {-11.931257f, -11.92696f, -11.922664f, -11.918367f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f}),
     at(232, {-11.896886f, -11.89259f, -11.888292f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f}),
     at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}),
-    run(244, 255, -11.918367f));
+    run(244, 255, -11.918367f)});
 
-constexpr auto kPreCompressorCurve_26001 = curve_points<256>(
+constexpr auto kPreCompressorCurve_26001 = curve_points<256>({
     at(0, {-10.938775f, -10.938775f}),
     run(2, 20, -10.857143f),
     run(21, 25, -10.938775f),
@@ -198,7 +198,7 @@ constexpr auto kPreCompressorCurve_26001 = curve_points<256>(
     at(212, {0.0f}),
     run(213, 221, 0.5714289f),
     run(222, 237, 0.4897957f),
-    run(238, 255, 0.4081635f));
+    run(238, 255, 0.4081635f)});
 
 constexpr PresetStep kPNR[] = {
     flag(2868, 0),                      // PnEnable Enabled

@@ -20,7 +20,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseDelay_8005 = curve_points<256>(
+constexpr auto kPhaseDelay_8005 = curve_points<256>({
     run(0, 25, 8.163263f),
     at(26, {8.095237f, 8.061224f, 8.061224f, 7.993197f, 7.9591837f, 7.959184f}),
     at(32, {7.959184f}),
@@ -31,9 +31,9 @@ constexpr auto kPhaseDelay_8005 = curve_points<256>(
     at(64, {6.530614f, 6.4285717f, 6.12245f, 5.9183655f, 5.7142854f, 5.306121f, 5.102041f, 4.8979607f}),
     at(72, {4.6938763f, 4.489796f, 3.8775516f, 3.6443152f, 3.4110792f, 3.1778429f, 2.6530623f, 2.4489784f}),
     at(80, {2.0408177f, 1.8877566f, 1.8367338f, 0.8163249f, 0.5442166f, 0.2721083f}),
-    run(86, 255, 0.0f));
+    run(86, 255, 0.0f)});
 
-constexpr auto kAgcSideChain_8005 = curve_points<256>(
+constexpr auto kAgcSideChain_8005 = curve_points<256>({
     at(0, {-3.346939f, -3.346939f}),
     run(2, 4, -3.2857144f),
     run(5, 7, -3.0612245f),
@@ -71,9 +71,9 @@ constexpr auto kAgcSideChain_8005 = curve_points<256>(
     at(232, {4.142857f, 4.0f, 3.877551f, 3.734694f, 3.5918367f, 3.4693878f, 3.3265307f, 3.2040815f}),
     at(240, {3.0612245f, 2.9795918f, 2.9183674f, 2.8367348f, 2.7755103f}),
     run(245, 253, 2.6938777f),
-    at(254, {2.6530614f, 2.612245f}));
+    at(254, {2.6530614f, 2.612245f})});
 
-constexpr auto kEqualizerCurve_8005 = curve_points<256>(
+constexpr auto kEqualizerCurve_8005 = curve_points<256>({
     run(0, 4, 2.8163261f),
     run(5, 7, 2.8469386f),
     at(8, {2.877551f, 2.877551f}),
@@ -117,9 +117,9 @@ constexpr auto kEqualizerCurve_8005 = curve_points<256>(
     run(220, 222, 2.9999995f),
     at(223, {3.1224494f}),
     at(224, {3.1224494f}),
-    run(225, 255, 3.183673f));
+    run(225, 255, 3.183673f)});
 
-constexpr auto kSinglebandSideChain_20001 = curve_points<256>(
+constexpr auto kSinglebandSideChain_20001 = curve_points<256>({
     at(0, {-7.6734695f, -7.6734695f}),
     run(2, 4, -7.244898f),
     run(5, 7, -6.0f),
@@ -134,9 +134,9 @@ constexpr auto kSinglebandSideChain_20001 = curve_points<256>(
     at(56, {0.0816332f, 0.1632646f}),
     run(58, 84, 0.0f),
     run(85, 92, -0.0816321f),
-    run(93, 255, 0.0f));
+    run(93, 255, 0.0f)});
 
-constexpr auto kSinglebandSideChain_8005 = curve_points<256>(
+constexpr auto kSinglebandSideChain_8005 = curve_points<256>({
     at(0, {1.8775517f, 1.8775517f}),
     run(2, 4, 1.9591837f),
     run(5, 7, 2.2040815f),
@@ -172,7 +172,7 @@ constexpr auto kSinglebandSideChain_8005 = curve_points<256>(
     at(224, {-11.931257f, -11.926961f, -11.922665f, -11.918368f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f}),
     at(232, {-11.896886f, -11.89259f, -11.888293f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f}),
     at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}),
-    run(244, 255, -11.918367f));
+    run(244, 255, -11.918367f)});
 
 constexpr PresetStep kFmTransmitter_20001[] = {
     flag(109, 1),                       // FmEnab Enabled

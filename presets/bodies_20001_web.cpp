@@ -17,7 +17,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kSi2PEQ_565_20001 = curve_points<256>(
+constexpr auto kSi2PEQ_565_20001 = curve_points<256>({
     at(0, {-7.6734695f, -7.6734695f}),
     run(2, 4, -7.244898f),
     run(5, 7, -6.0f),
@@ -32,7 +32,7 @@ constexpr auto kSi2PEQ_565_20001 = curve_points<256>(
     at(56, {0.0816332f, 0.1632646f}),
     run(58, 84, 0.0f),
     run(85, 92, -0.0816321f),
-    run(93, 255, 0.0f));
+    run(93, 255, 0.0f)});
 
 constexpr PresetStep kPnr_20001[] = {
     flag(2868, 0),                      // PnEnable

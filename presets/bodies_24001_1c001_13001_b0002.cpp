@@ -17,7 +17,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseDelay_24001 = curve_points<256>(
+constexpr auto kPhaseDelay_24001 = curve_points<256>({
     run(0, 4, 0.0f),
     run(5, 7, 35.10204f, kGiven),
     at(8, {34.69388f, 34.69388f}),
@@ -49,9 +49,9 @@ constexpr auto kPhaseDelay_24001 = curve_points<256>(
     run(231, 233, -0.504536f),
     at(234, {-0.515873f, -0.515873f, -0.527211f, -0.527211f, -0.538549f, -0.5442178f}),
     at(240, {-0.536659f, -0.529101f, -0.521542f, -0.513984f, -0.506425f, -0.498867f, -0.491308f, -0.48375f}),
-    run(248, 255, -0.476191f));
+    run(248, 255, -0.476191f)});
 
-constexpr auto kPostAgcSideChain_24001 = curve_points<256>(
+constexpr auto kPostAgcSideChain_24001 = curve_points<256>({
     at(0, {6.2040825f, 6.2040825f}),
     run(2, 4, 6.207711f),
     run(5, 7, 6.213153f),
@@ -82,9 +82,9 @@ constexpr auto kPostAgcSideChain_24001 = curve_points<256>(
     at(184, {2.1224494f, 2.44898f, 2.77551f, 3.1020408f, 4.448979f, 5.795918f, 5.959184f, 6.122449f}),
     at(192, {6.285715f, 6.4489803f}),
     run(194, 254, 6.44898f),
-    at(255, {6.4489803f}));
+    at(255, {6.4489803f})});
 
-constexpr auto kEqualizerCurve_24001 = curve_points<256>(
+constexpr auto kEqualizerCurve_24001 = curve_points<256>({
     at(0, {-4.408163f, -4.408163f}),
     run(2, 4, -4.561224f),
     run(5, 20, -5.0204086f),
@@ -126,9 +126,9 @@ constexpr auto kEqualizerCurve_24001 = curve_points<256>(
     at(237, {4.377551f}),
     run(238, 246, 4.408163f),
     at(247, {3.7959182f}),
-    run(248, 255, 0.0f));
+    run(248, 255, 0.0f)});
 
-constexpr auto kSinglebandSideChain_24001 = curve_points<256>(
+constexpr auto kSinglebandSideChain_24001 = curve_points<256>({
     at(0, {-4.979592f, -4.979592f}),
     run(2, 4, -4.8979597f, kGiven),
     run(5, 7, -9.534694f, kGiven),
@@ -161,9 +161,9 @@ constexpr auto kSinglebandSideChain_24001 = curve_points<256>(
     at(224, {3.109462f, 3.120594f, 3.131725f, 3.142857f, 3.153989f, 3.165121f, 3.176252f, 3.187384f}),
     at(232, {3.198516f, 3.209647f, 3.220779f, 3.231911f, 3.243043f, 3.254174f}),
     run(238, 241, 3.265306f),
-    run(242, 255, 0.0f));
+    run(242, 255, 0.0f)});
 
-constexpr auto kControlledDistortion_24001 = curve_points<64>(
+constexpr auto kControlledDistortion_24001 = curve_points<64>({
     at(0, {0.5864661f, 0.568421f, 0.550376f, 0.5323309f, 0.5142859f, 0.4962409f, 0.5233084f, 0.550376f}),
     at(8, {0.5774435f, 0.6045111f}),
     run(10, 24, 0.6315787f),
@@ -178,9 +178,9 @@ constexpr auto kControlledDistortion_24001 = curve_points<64>(
     at(48, {11.488722f}),
     run(49, 52, 11.503759f),
     at(53, {11.537594f, 11.571428f, 11.605263f}),
-    at(56, {11.639097f, 11.68421f, 11.74436f, 11.80451f, 11.864661f, 11.819549f, 11.774436f, 11.68421f}));
+    at(56, {11.639097f, 11.68421f, 11.74436f, 11.80451f, 11.864661f, 11.819549f, 11.774436f, 11.68421f})});
 
-constexpr auto kAgcSideChain_1c001 = curve_points<256>(
+constexpr auto kAgcSideChain_1c001 = curve_points<256>({
     at(0, {-8.408163f, -8.408163f}),
     run(2, 4, -8.291545f),
     run(5, 7, -8.0f),
@@ -215,9 +215,9 @@ constexpr auto kAgcSideChain_1c001 = curve_points<256>(
     at(224, {2.448979f, 2.530612f, 2.612245f, 2.693877f, 2.77551f, 2.857143f, 2.938776f, 3.020408f}),
     at(232, {3.102041f, 3.110204f, 3.118367f, 3.126531f, 3.134694f, 3.142857f, 3.15102f, 3.159183f}),
     at(240, {3.167347f, 3.17551f, 3.183673f, 3.083202f, 2.982731f, 2.88226f, 2.78179f, 2.681319f}),
-    at(248, {2.580848f, 2.480377f, 2.379906f, 2.279435f, 2.178965f, 2.078494f, 1.978023f, 1.877552f}));
+    at(248, {2.580848f, 2.480377f, 2.379906f, 2.279435f, 2.178965f, 2.078494f, 1.978023f, 1.877552f})});
 
-constexpr auto kPostAgcSideChain_1c001 = curve_points<256>(
+constexpr auto kPostAgcSideChain_1c001 = curve_points<256>({
     at(0, {-12.0f, -12.0f}),
     run(2, 4, -11.998206f),
     run(5, 7, -11.995515f),
@@ -253,9 +253,9 @@ constexpr auto kPostAgcSideChain_1c001 = curve_points<256>(
     at(224, {0.816327f, 0.669388f, 0.522449f, 0.375511f, 0.228572f, 0.081633f, -0.065306f, -0.212245f}),
     at(232, {-0.359183f, -0.506122f, -0.653061f, -0.938775f, -1.22449f, -1.510204f, -1.795918f, -2.081633f}),
     at(240, {-2.367347f, -2.653062f, -2.938776f, -3.22449f, -3.510205f, -3.795919f, -4.081633f, -4.367348f}),
-    at(248, {-4.653062f, -4.802722f, -4.952382f, -5.102042f, -5.251701f, -5.401361f, -5.551021f, -6.285715f}));
+    at(248, {-4.653062f, -4.802722f, -4.952382f, -5.102042f, -5.251701f, -5.401361f, -5.551021f, -6.285715f})});
 
-constexpr auto kEqualizerCurve_1c001 = curve_points<256>(
+constexpr auto kEqualizerCurve_1c001 = curve_points<256>({
     at(0, {-8.877551f, -8.877551f}),
     run(2, 23, -9.0f),
     at(24, {-8.938776f, -8.938776f}),
@@ -285,9 +285,9 @@ constexpr auto kEqualizerCurve_1c001 = curve_points<256>(
     run(217, 237, 1.346939f),
     at(238, {1.22449f, 1.040816f}),
     at(240, {0.918367f, 0.795918f, 0.673469f, 0.489796f, 0.367347f, -0.489796f, -1.285715f}),
-    run(247, 255, -8.938776f));
+    run(247, 255, -8.938776f)});
 
-constexpr auto kSinglebandSideChain_1c001 = curve_points<256>(
+constexpr auto kSinglebandSideChain_1c001 = curve_points<256>({
     at(0, {-9.55102f, -9.55102f}),
     run(2, 4, -9.673469f),
     run(5, 7, -10.081633f),
@@ -329,9 +329,9 @@ constexpr auto kSinglebandSideChain_1c001 = curve_points<256>(
     at(224, {0.938776f, 0.857143f, 0.734694f, 0.612245f, 0.489796f, 0.408163f, 0.285714f, 0.163265f}),
     at(232, {0.040816f, 0.040816f, -0.163266f, -0.408163f, -0.612245f, -0.857143f, -1.102041f, -1.306122f}),
     at(240, {-1.55102f, -1.755102f, -2.0f, -2.244898f, -2.44898f, -2.693878f, -2.938776f, -3.142857f}),
-    at(248, {-3.387755f, -3.591837f, -3.836735f, -4.530612f, -5.22449f, -5.959184f, -6.653061f, -7.346938f}));
+    at(248, {-3.387755f, -3.591837f, -3.836735f, -4.530612f, -5.22449f, -5.959184f, -6.653061f, -7.346938f})});
 
-constexpr auto kEqualizerCurve_13001 = curve_points<256>(
+constexpr auto kEqualizerCurve_13001 = curve_points<256>({
     run(0, 88, 0.0f, kGiven),
     at(89, {0.061225f, 0.0f, 0.0f, 0.061225f, 0.3061227f}),
     run(94, 124, 0.1836734f),
@@ -344,9 +344,9 @@ constexpr auto kEqualizerCurve_13001 = curve_points<256>(
     at(204, {1.0408162f, 1.0408162f, 0.8571428f, 0.5510201f}),
     at(208, {0.3673468f, 0.1224485f, 0.0612249f}),
     run(211, 217, 0.061225f),
-    run(218, 255, 0.0f));
+    run(218, 255, 0.0f)});
 
-constexpr auto kSinglebandSideChain_13001 = curve_points<256>(
+constexpr auto kSinglebandSideChain_13001 = curve_points<256>({
     run(0, 195, 0.0f),
     at(196, {0.122449f, 0.285714f, 0.408163f, 0.530612f}),
     at(200, {0.693878f, 0.816327f, 0.938776f, 1.102041f, 1.22449f, 1.346939f, 1.510204f, 1.632653f}),
@@ -358,9 +358,9 @@ constexpr auto kSinglebandSideChain_13001 = curve_points<256>(
     at(233, {5.22449f, 5.22449f, 5.346939f}),
     run(236, 238, 5.387755f),
     run(239, 250, 5.469388f),
-    run(251, 255, 5.55102f));
+    run(251, 255, 5.55102f)});
 
-constexpr auto kPhaseDelay_b0002 = curve_points<256>(
+constexpr auto kPhaseDelay_b0002 = curve_points<256>({
     run(0, 20, 0.0f),
     at(21, {0.0583092f}),
     run(22, 26, 0.204082f),
@@ -374,7 +374,7 @@ constexpr auto kPhaseDelay_b0002 = curve_points<256>(
     at(64, {38.163265f, 35.510204f, 33.061222f, 22.244896f, 19.591837f, 16.938776f, 14.897959f, 12.857143f}),
     at(72, {12.244898f, 11.428571f, 10.816327f, 10.000001f, 9.387755f, 8.77551f, 8.163265f, 7.55102f}),
     at(80, {6.9387746f, 5.918367f, 5.102041f, 4.0816317f, 2.1428561f, 1.2244892f}),
-    run(86, 255, 0.0f));
+    run(86, 255, 0.0f)});
 
 constexpr PresetStep kFmTransmitter_24001[] = {
     flag(109, 1),                       // FmEnab Enabled

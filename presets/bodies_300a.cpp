@@ -15,7 +15,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseDelay_300a = curve_points<256>(
+constexpr auto kPhaseDelay_300a = curve_points<256>({
     run(0, 12, 42.040817f),
     run(13, 25, 42.2449f),
     run(26, 28, 42.857143f),
@@ -30,9 +30,9 @@ constexpr auto kPhaseDelay_300a = curve_points<256>(
     run(83, 86, 0.2040803f),
     at(87, {0.2040804f}),
     run(88, 134, 0.2040803f),
-    run(135, 255, 0.0f));
+    run(135, 255, 0.0f)});
 
-constexpr auto kAgcSideChain_300a = curve_points<256>(
+constexpr auto kAgcSideChain_300a = curve_points<256>({
     at(0, {0.0f, 0.0f}),
     run(2, 4, -0.0816327f),
     run(5, 7, 0.0816327f),
@@ -60,9 +60,9 @@ constexpr auto kAgcSideChain_300a = curve_points<256>(
     at(157, {-0.0816327f}),
     run(158, 244, 0.0f, kGiven),
     at(245, {-0.0816327f, -0.1632653f, -0.4081633f}),
-    at(248, {-0.8979592f, -1.5510204f, -9.877552f, -10.693877f, -11.346939f, -11.67347f, -11.755102f, -11.918367f}));
+    at(248, {-0.8979592f, -1.5510204f, -9.877552f, -10.693877f, -11.346939f, -11.67347f, -11.755102f, -11.918367f})});
 
-constexpr auto kEqualizerCurve_300a = curve_points<256>(
+constexpr auto kEqualizerCurve_300a = curve_points<256>({
     at(0, {-0.2448975f, -0.2448975f}),
     run(2, 4, 0.6734694f),
     run(5, 7, 0.979592f),
@@ -108,9 +108,9 @@ constexpr auto kEqualizerCurve_300a = curve_points<256>(
     run(237, 240, 1.3469388f),
     at(241, {1.22449f, 1.102041f, 0.979592f, 0.857143f, 0.734694f, 0.55102f, 0.428571f}),
     at(248, {0.306122f, 0.183673f}),
-    run(250, 255, 0.0612249f));
+    run(250, 255, 0.0612249f)});
 
-constexpr auto kSinglebandSideChain_300a = curve_points<256>(
+constexpr auto kSinglebandSideChain_300a = curve_points<256>({
     at(0, {-11.755102f, -11.755102f}),
     run(2, 9, -12.0f),
     run(10, 12, -11.999999f),
@@ -146,7 +146,7 @@ constexpr auto kSinglebandSideChain_300a = curve_points<256>(
     at(227, {-8.489796f, -8.571429f, -8.653061f, -8.816327f, -8.897959f}),
     at(232, {-8.979592f, -9.061224f, -9.142857f, -9.22449f, -9.306122f, -9.469388f, -9.55102f, -9.632653f}),
     at(240, {-9.714286f, -9.877551f, -9.959184f, -10.122449f, -10.285714f, -10.44898f, -10.530612f, -10.693878f}),
-    at(248, {-10.857143f, -10.938776f, -11.102041f, -11.265306f, -11.428571f, -11.673469f, -11.836735f, -12.0f}));
+    at(248, {-10.857143f, -10.938776f, -11.102041f, -11.265306f, -11.428571f, -11.673469f, -11.836735f, -12.0f})});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled

@@ -24,7 +24,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPhaseEqualizerCurve_300b = curve_points<256>(
+constexpr auto kPhaseEqualizerCurve_300b = curve_points<256>({
     at(0, {59.79592f, 59.79592f}),
     run(2, 4, 59.088436f),
     run(5, 7, 56.96599f),
@@ -44,9 +44,9 @@ constexpr auto kPhaseEqualizerCurve_300b = curve_points<256>(
     at(96, {10.0f, 9.557823f, 9.115646f, 8.67347f, 8.231293f, 7.7891154f, 7.3469386f, 6.904762f}),
     at(104, {6.4625845f, 6.0204077f, 5.578231f, 5.136054f, 4.693877f, 4.2517004f, 3.8095233f, 3.3673463f}),
     at(112, {2.9251695f, 2.4217684f, 1.9183674f, 1.4149663f, 0.9115653f, 0.4081643f}),
-    run(118, 255, 0.0f));
+    run(118, 255, 0.0f)});
 
-constexpr auto kPreCompressorCurve_300b = curve_points<256>(
+constexpr auto kPreCompressorCurve_300b = curve_points<256>({
     run(0, 25, -12.0f, kGiven),
     at(26, {-11.813411f, -11.626822f, -11.626822f, -11.253644f, -11.067055f, -10.693877f}),
     at(32, {-10.693877f, -10.530612f, -10.367347f, -10.204082f, -10.040816f, -9.877551f, -9.714286f, -9.551021f}),
@@ -80,9 +80,9 @@ constexpr auto kPreCompressorCurve_300b = curve_points<256>(
     at(224, {6.367347f, 6.25f, 6.132653f, 6.015306f, 5.897959f, 5.7806125f, 5.663265f, 5.5459185f}),
     at(232, {5.4285717f, 5.3112245f, 5.1938777f, 5.076531f, 4.9591837f, 4.841837f, 4.7244897f, 4.607143f}),
     at(240, {4.489796f, 4.361516f, 4.2332363f, 4.1049566f, 3.9766765f, 3.8483965f, 3.7201166f, 3.5918367f}),
-    at(248, {3.463557f, 3.335277f, 3.2069972f, 3.0787172f, 2.9504375f, 2.8221576f, 2.6938777f, 2.6938777f}));
+    at(248, {3.463557f, 3.335277f, 3.2069972f, 3.0787172f, 2.9504375f, 2.8221576f, 2.6938777f, 2.6938777f})});
 
-constexpr auto kPostAgcCompressorCurve_300b = curve_points<256>(
+constexpr auto kPostAgcCompressorCurve_300b = curve_points<256>({
     at(0, {2.7755103f, 2.7755103f}),
     run(2, 4, 2.6557825f),
     run(5, 7, 2.2965987f),
@@ -118,9 +118,9 @@ constexpr auto kPostAgcCompressorCurve_300b = curve_points<256>(
     at(224, {1.3877549f, 1.2335598f, 1.0793649f, 0.9251699f, 0.7709749f, 0.61678f, 0.462585f, 0.30839f}),
     at(232, {0.154195f, 0.0f, -0.174927f, -0.3498541f, -0.5247811f, -0.6997081f, -0.8746351f, -1.0495622f}),
     at(240, {-1.2244892f, -1.4379901f, -1.6514909f, -1.8649918f, -2.0784926f, -2.2919936f, -2.5054944f, -2.7189953f}),
-    at(248, {-2.9324963f, -3.145997f, -3.3594978f, -3.5729988f, -3.7864995f, -4.0000005f, -5.7142854f, -12.0f}));
+    at(248, {-2.9324963f, -3.145997f, -3.3594978f, -3.5729988f, -3.7864995f, -4.0000005f, -5.7142854f, -12.0f})});
 
-constexpr auto kEqualizerCurve_300b = curve_points<256>(
+constexpr auto kEqualizerCurve_300b = curve_points<256>({
     run(0, 9, 0.0f, kGiven),
     run(10, 32, 0.1224485f, kGiven),
     run(33, 39, 0.0612249f, kGiven),
@@ -155,9 +155,9 @@ constexpr auto kEqualizerCurve_300b = curve_points<256>(
     at(232, {1.2244899f, 1.1326532f, 1.0408165f, 0.9489797f, 0.857143f, 0.7653062f, 0.6734695f, 0.5816327f}),
     at(240, {0.489796f, 0.4183675f, 0.346939f, 0.2755105f, 0.2040819f, 0.1326534f, 0.0612249f}),
     run(247, 249, -0.0612241f),
-    at(250, {-0.0918363f, -0.1301016f, -0.1683669f, -0.2066322f, -0.2448975f, -0.1224493f}));
+    at(250, {-0.0918363f, -0.1301016f, -0.1683669f, -0.2066322f, -0.2448975f, -0.1224493f})});
 
-constexpr auto kSinglebandCompressor2Curve_300b = curve_points<256>(
+constexpr auto kSinglebandCompressor2Curve_300b = curve_points<256>({
     at(0, {-1.3061228f, -1.3061228f}),
     run(2, 4, -11.510204f),
     run(5, 7, -10.748299f),
@@ -195,9 +195,9 @@ constexpr auto kSinglebandCompressor2Curve_300b = curve_points<256>(
     at(224, {-11.931257f, -11.926961f, -11.922665f, -11.918367f, -11.914071f, -11.909775f, -11.905478f, -11.901181f}),
     at(232, {-11.896885f, -11.892589f, -11.888292f, -11.883995f, -11.879699f, -11.875402f, -11.871105f, -11.866809f}),
     at(240, {-11.862513f, -11.858216f, -11.853921f, -11.849625f}),
-    run(244, 255, -11.918367f));
+    run(244, 255, -11.918367f)});
 
-constexpr auto kPreCompressorCurve_4001_web = curve_points<256>(
+constexpr auto kPreCompressorCurve_4001_web = curve_points<256>({
     run(0, 4, -8.816326f, kGiven),
     run(5, 7, -8.911564f),
     at(8, {-9.197278f, -9.197278f}),
@@ -234,9 +234,9 @@ constexpr auto kPreCompressorCurve_4001_web = curve_points<256>(
     at(224, {2.1224494f, 1.2244896f, 0.6938771f, 0.1632646f, -0.1632657f, -0.4829936f, -0.8027215f, -1.1224494f}),
     at(232, {-1.4421773f, -1.7619052f, -2.081633f, -2.401361f, -2.721089f, -3.0408168f, -3.3605447f, -3.6802726f}),
     at(240, {-4.0000005f, -4.234014f, -4.4680276f, -4.702041f, -4.9360547f, -5.1700683f, -5.404082f, -5.6380954f}),
-    at(248, {-5.872109f, -6.1061225f, -6.340136f, -6.5741496f, -6.808163f, -7.0421767f, -7.2761903f, -7.510204f}));
+    at(248, {-5.872109f, -6.1061225f, -6.340136f, -6.5741496f, -6.808163f, -7.0421767f, -7.2761903f, -7.510204f})});
 
-constexpr auto kPostAgcCompressorCurve_4001_web = curve_points<256>(
+constexpr auto kPostAgcCompressorCurve_4001_web = curve_points<256>({
     at(0, {2.7755103f, 2.7755103f}),
     run(2, 4, 2.6557825f),
     run(5, 7, 2.2965987f),
@@ -273,9 +273,9 @@ constexpr auto kPostAgcCompressorCurve_4001_web = curve_points<256>(
     at(224, {1.3877549f, 1.2335598f, 1.0793649f, 0.9251699f, 0.7709749f, 0.61678f, 0.462585f, 0.30839f}),
     at(232, {0.154195f, 0.0f, -0.174927f, -0.3498541f, -0.5247811f, -0.6997081f, -0.8746351f, -1.0495622f}),
     at(240, {-1.2244892f, -1.40136f, -1.5782309f, -1.7551017f, -1.9319725f, -2.1088433f, -2.2857141f, -2.462585f}),
-    at(248, {-2.6394558f, -2.8163266f, -2.9931974f, -3.1700683f, -3.346939f, -4.0000005f, -5.7142854f, -12.0f}));
+    at(248, {-2.6394558f, -2.8163266f, -2.9931974f, -3.1700683f, -3.346939f, -4.0000005f, -5.7142854f, -12.0f})});
 
-constexpr auto kEqualizerCurve_4001_web = curve_points<256>(
+constexpr auto kEqualizerCurve_4001_web = curve_points<256>({
     run(0, 14, 9.0f, kGiven),
     at(15, {8.816326f}),
     at(16, {8.816326f, 8.839285f, 8.839285f, 8.885203f, 8.885203f, 8.931122f, 8.954082f, 8.954082f}),
@@ -303,9 +303,9 @@ constexpr auto kEqualizerCurve_4001_web = curve_points<256>(
     run(243, 246, -9.0f, kGiven),
     run(247, 249, -8.938776f, kGiven),
     at(250, {-8.877551f}),
-    run(251, 255, -8.938776f, kGiven));
+    run(251, 255, -8.938776f, kGiven)});
 
-constexpr auto kPhaseEqualizerCurve_4001_web = curve_points<256>(
+constexpr auto kPhaseEqualizerCurve_4001_web = curve_points<256>({
     run(0, 18, 10.0f),
     at(19, {9.914966f, 9.914966f, 9.744897f}),
     run(22, 25, 9.659863f),
@@ -322,9 +322,9 @@ constexpr auto kPhaseEqualizerCurve_4001_web = curve_points<256>(
     at(87, {-2.3129249f}),
     at(88, {-2.1088433f, -1.9047618f, -1.7006803f, -1.4965987f, -1.2925172f, -1.0884356f, -0.8843541f, -0.6802725f}),
     at(96, {-0.476191f, -0.3401362f, -0.2040815f}),
-    run(99, 255, 0.0f));
+    run(99, 255, 0.0f)});
 
-constexpr auto kEqualizerCurve_4003 = curve_points<256>(
+constexpr auto kEqualizerCurve_4003 = curve_points<256>({
     at(0, {-8.877551f, -8.877551f}),
     run(2, 4, -8.602041f),
     run(5, 7, 2.0816326f),
@@ -357,9 +357,9 @@ constexpr auto kEqualizerCurve_4003 = curve_points<256>(
     run(243, 246, -9.0f, kGiven),
     run(247, 249, -8.938776f, kGiven),
     at(250, {-8.877551f}),
-    run(251, 255, -8.938776f, kGiven));
+    run(251, 255, -8.938776f, kGiven)});
 
-constexpr auto kPhaseEqualizerCurve_4003_4004 = curve_points<256>(
+constexpr auto kPhaseEqualizerCurve_4003_4004 = curve_points<256>({
     at(0, {9.564626f, 9.564626f}),
     run(2, 37, 10.0f),
     at(38, {9.023809f, 8.884354f}),
@@ -381,9 +381,9 @@ constexpr auto kPhaseEqualizerCurve_4003_4004 = curve_points<256>(
     run(119, 124, -0.204082f, kGiven),
     run(125, 130, -0.136055f),
     at(131, {-0.204082f, -0.204082f}),
-    run(133, 255, 0.0f));
+    run(133, 255, 0.0f)});
 
-constexpr auto kEqualizerCurve_4004 = curve_points<256>(
+constexpr auto kEqualizerCurve_4004 = curve_points<256>({
     at(0, {-8.877551f, -8.877551f}),
     run(2, 4, -8.869898f),
     run(5, 7, -8.858418f),
@@ -422,7 +422,7 @@ constexpr auto kEqualizerCurve_4004 = curve_points<256>(
     at(240, {0.6122451f, 0.2448983f, 0.1836734f}),
     run(243, 250, 0.061225f),
     run(251, 254, 0.0f),
-    at(255, {0.122448f}));
+    at(255, {0.122448f})});
 
 constexpr PresetStep kPNRA_300b[] = {
     flag(2868, 0),                      // PnEnable Enabled

@@ -22,7 +22,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kPreCompressorCurveAgPEQ_5001 = curve_points<256>(
+constexpr auto kPreCompressorCurveAgPEQ_5001 = curve_points<256>({
     at(0, {0.0f, 0.0f}),
     run(2, 40, -11.510204f),
     at(41, {-11.315542f, -11.120879f, -10.926217f, -10.731554f, -10.536892f, -10.34223f, -10.147567f}),
@@ -49,9 +49,9 @@ constexpr auto kPreCompressorCurveAgPEQ_5001 = curve_points<256>(
     at(216, {2.6036518f, 2.6981738f, 2.7926958f, 2.8872178f, 2.98174f, 3.076262f, 3.170784f}),
     run(223, 245, 3.265306f),
     at(246, {3.2163265f, 3.167347f}),
-    at(248, {3.1183672f, 3.0693877f, 3.0204082f, 2.7591836f, 2.497959f, 2.2367344f, 1.9755099f, 1.7142853f}));
+    at(248, {3.1183672f, 3.0693877f, 3.0204082f, 2.7591836f, 2.497959f, 2.2367344f, 1.9755099f, 1.7142853f})});
 
-constexpr auto kPostAgcCompressorCurvePACPEQ_5001 = curve_points<256>(
+constexpr auto kPostAgcCompressorCurvePACPEQ_5001 = curve_points<256>({
     at(0, {0.0f, 0.0f}),
     run(2, 41, -10.693877f),
     at(42, {-10.714286f, -10.734694f, -10.755102f}),
@@ -80,9 +80,9 @@ constexpr auto kPostAgcCompressorCurvePACPEQ_5001 = curve_points<256>(
     run(231, 238, -3.918367f),
     at(239, {-3.945578f}),
     at(240, {-3.9727893f, -4.0000005f, -4.027211f, -4.0544224f, -4.081633f, -4.108844f, -4.136055f, -4.1632657f}),
-    at(248, {-4.1904764f, -4.2176876f, -4.2448983f, -4.3755107f, -4.506123f, -4.636735f, -4.7673473f, -4.8979597f}));
+    at(248, {-4.1904764f, -4.2176876f, -4.2448983f, -4.3755107f, -4.506123f, -4.636735f, -4.7673473f, -4.8979597f})});
 
-constexpr auto kSinglebandCompressor2CurveSi2PEQ_5001 = curve_points<256>(
+constexpr auto kSinglebandCompressor2CurveSi2PEQ_5001 = curve_points<256>({
     at(0, {-3.673469f, -3.673469f}),
     run(2, 4, -3.7105749f),
     run(5, 7, -3.8218923f),
@@ -114,15 +114,15 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_5001 = curve_points<256>(
     at(224, {-4.8237476f, -4.8756957f, -4.927644f, -4.979592f, -5.0367346f, -5.093878f, -5.1510205f, -5.2081637f}),
     at(232, {-5.2653065f, -5.322449f, -5.3795924f, -5.436735f, -5.4938784f}),
     run(237, 254, -5.551021f),
-    at(255, {-5.2244897f}));
+    at(255, {-5.2244897f})});
 
-constexpr auto kCommonCurveClPEQ_5001 = curve_points<64>(
+constexpr auto kCommonCurveClPEQ_5001 = curve_points<64>({
     run(0, 4, 0.0f),
     at(5, {2.4360902f, 2.932331f, 3.4285712f}),
     at(8, {4.0150375f, 4.4661655f, 4.9624057f, 5.2781954f, 5.593985f}),
     run(13, 15, 5.864661f),
     at(16, {5.593985f, 5.2781954f, 4.7819552f}),
-    run(19, 63, 0.0f));
+    run(19, 63, 0.0f)});
 
 constexpr PresetStep kBS412A_5001[] = {
     flag(422, 0),                       // B412On Enabled
@@ -881,7 +881,7 @@ constexpr PresetStep kCommonC_5001[] = {
     curve(2520, kCommonCurveClPEQ_5001),// ClPEQ PER
 };
 
-constexpr auto kPreCompressorCurveAgPEQ_3009 = curve_points<256>(
+constexpr auto kPreCompressorCurveAgPEQ_3009 = curve_points<256>({
     run(0, 25, -12.0f),
     at(26, {-11.849294f, -11.698587f, -11.698587f, -11.397174f, -11.246468f, -11.095761f}),
     at(32, {-11.095761f, -10.794348f, -10.643641f, -10.492935f, -10.342228f, -10.191522f, -10.040815f, -9.834013f}),
@@ -914,9 +914,9 @@ constexpr auto kPreCompressorCurveAgPEQ_3009 = curve_points<256>(
     at(224, {6.2328935f, 6.141657f, 6.0504208f, 5.959184f, 5.848397f, 5.73761f, 5.6268225f, 5.5160356f}),
     at(232, {5.405248f, 5.2944613f, 5.183674f, 5.0728865f, 4.9620996f, 4.851312f, 4.7405252f, 4.629738f}),
     at(240, {4.518951f, 4.4081635f, 4.29025f, 4.172336f, 4.054422f, 3.9365082f, 3.8185945f, 3.7006805f}),
-    at(248, {3.5827668f, 3.4648528f, 3.346939f, 3.1836739f, 3.0204084f, 2.857143f, 2.6938777f, 2.6938777f}));
+    at(248, {3.5827668f, 3.4648528f, 3.346939f, 3.1836739f, 3.0204084f, 2.857143f, 2.6938777f, 2.6938777f})});
 
-constexpr auto kPostAgcCompressorCurvePACPEQ_3009 = curve_points<256>(
+constexpr auto kPostAgcCompressorCurvePACPEQ_3009 = curve_points<256>({
     at(0, {2.7755103f, 2.7755103f}),
     run(2, 4, 2.6433432f),
     run(5, 7, 2.2468417f),
@@ -953,9 +953,9 @@ constexpr auto kPostAgcCompressorCurvePACPEQ_3009 = curve_points<256>(
     at(224, {1.3061223f, 1.2517005f, 1.1972789f, 1.1428571f, 0.9523809f, 0.7619047f, 0.57142854f, 0.38095236f}),
     at(232, {0.19047618f, 0.0f, -0.18367338f, -0.36734676f, -0.55102015f, -0.7346935f, -0.9183669f, -1.1020403f}),
     at(240, {-1.2857137f, -1.469387f, -1.6235822f, -1.7777773f, -1.9319725f, -2.0861676f, -2.240363f, -2.394558f}),
-    at(248, {-2.548753f, -2.7029483f, -2.8571434f, -4.6857147f, -6.514286f, -8.342857f, -10.171429f, -12.0f}));
+    at(248, {-2.548753f, -2.7029483f, -2.8571434f, -4.6857147f, -6.514286f, -8.342857f, -10.171429f, -12.0f})});
 
-constexpr auto kEqualizerCurveEqPeq_3009 = curve_points<256>(
+constexpr auto kEqualizerCurveEqPeq_3009 = curve_points<256>({
     run(0, 21, 0.0f),
     at(22, {2.265306f, 2.265306f}),
     run(24, 28, 0.7959185f),
@@ -977,9 +977,9 @@ constexpr auto kEqualizerCurveEqPeq_3009 = curve_points<256>(
     at(232, {0.9489798f, 1.0408165f, 1.1326532f, 1.22449f, 1.3163267f, 1.4081635f, 1.5000002f, 1.591837f}),
     at(240, {1.6836737f, 1.7755105f}),
     run(242, 250, 1.8367349f),
-    at(251, {1.7142859f, 1.5918368f, 1.4693877f, 1.3469386f, 1.2244896f}));
+    at(251, {1.7142859f, 1.5918368f, 1.4693877f, 1.3469386f, 1.2244896f})});
 
-constexpr auto kSinglebandCompressor2CurveSi2PEQ_3009 = curve_points<256>(
+constexpr auto kSinglebandCompressor2CurveSi2PEQ_3009 = curve_points<256>({
     at(0, {-11.918367f, -11.918367f}),
     run(2, 9, -12.0f),
     run(10, 12, -11.993721f),
@@ -1011,7 +1011,7 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_3009 = curve_points<256>(
     at(224, {-8.223602f, -8.312333f, -8.401065f, -8.489796f, -8.588922f, -8.688046f, -8.787172f, -8.886297f}),
     at(232, {-8.985423f, -9.084548f, -9.183674f, -9.2828f, -9.381925f, -9.4810505f, -9.580175f, -9.679301f}),
     at(240, {-9.778426f, -9.877552f, -10.013606f, -10.149661f, -10.285715f, -10.421769f, -10.557824f, -10.693878f}),
-    at(248, {-10.829932f, -10.965987f, -11.102041f, -11.281633f, -11.461225f, -11.640817f, -11.820408f, -12.0f}));
+    at(248, {-10.829932f, -10.965987f, -11.102041f, -11.281633f, -11.461225f, -11.640817f, -11.820408f, -12.0f})});
 
 constexpr PresetStep kPNRA_3009[] = {
     flag(2868, 0),                      // PnEnable Enabled

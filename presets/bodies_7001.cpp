@@ -17,7 +17,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kCurve1004 = curve_points<256>(
+constexpr auto kCurve1004 = curve_points<256>({
     at(0, {7.530612f, 7.530612f}),
     run(2, 4, 7.040816f),
     run(5, 7, 6.612245f),
@@ -41,7 +41,7 @@ constexpr auto kCurve1004 = curve_points<256>(
     at(224, {2.142857f, 2.204082f, 2.3877552f, 2.5714285f, 2.7551022f, 2.938776f, 3.367347f, 3.612245f}),
     at(232, {3.9795918f, 4.346939f, 4.959184f, 5.693877f, 6.122449f, 6.428572f, 6.612245f, 6.857143f}),
     at(240, {7.040816f, 7.163265f, 7.285714f, 7.408164f, 7.591837f, 7.714286f, 7.836735f, 8.020408f}),
-    at(248, {8.142858f, 8.204082f, 8.32653f, 8.448979f, 8.510204f, 8.632653f, 8.816326f, 9.0f}));
+    at(248, {8.142858f, 8.204082f, 8.32653f, 8.448979f, 8.510204f, 8.632653f, 8.816326f, 9.0f})});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),

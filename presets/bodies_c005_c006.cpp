@@ -18,7 +18,7 @@ namespace {
 using namespace preset_steps;
 using namespace curve_rows;
 
-constexpr auto kAgPeq_c005_c006 = curve_points<256>(
+constexpr auto kAgPeq_c005_c006 = curve_points<256>({
     at(0, {-8.244898f, -8.244898f}),
     run(2, 4, -8.591837f),
     run(5, 7, -9.081633f),
@@ -55,9 +55,9 @@ constexpr auto kAgPeq_c005_c006 = curve_points<256>(
     at(224, {3.265306f, 3.346939f, 3.44898f, 3.530612f, 3.632653f, 3.714286f, 3.816327f, 3.897959f}),
     run(232, 244, 4.0f, kGiven),
     at(245, {3.918367f, 3.816327f, 3.734694f}),
-    at(248, {3.653061f, 3.55102f, 3.469388f, 3.367347f, 3.285714f, 3.204082f, 3.102041f, 3.020408f}));
+    at(248, {3.653061f, 3.55102f, 3.469388f, 3.367347f, 3.285714f, 3.204082f, 3.102041f, 3.020408f})});
 
-constexpr auto kPACPeq_c005_c006 = curve_points<256>(
+constexpr auto kPACPeq_c005_c006 = curve_points<256>({
     run(0, 51, -12.0f, kGiven),
     at(52, {-11.918367f, -11.836735f, -11.7551f, -11.67347f}),
     at(56, {-11.591837f, -11.67347f, -11.7551f, -11.7551f, -11.836735f, -9.469388f, -9.22449f, -9.061224f}),
@@ -92,9 +92,9 @@ constexpr auto kPACPeq_c005_c006 = curve_points<256>(
     at(232, {0.6530612f, 0.7346939f, 0.7346939f, 0.8163265f, 0.8979592f, 0.9795918f, 0.9795918f, 1.061224f}),
     run(240, 245, 1.142857f),
     run(246, 251, 1.22449f),
-    run(252, 255, 1.306123f, kGiven));
+    run(252, 255, 1.306123f, kGiven)});
 
-constexpr auto kEqPeq_c005 = curve_points<256>(
+constexpr auto kEqPeq_c005 = curve_points<256>({
     at(0, {-0.0612241f, -0.0612241f}),
     run(2, 12, 0.0f),
     at(13, {0.244898f, 0.244898f, 0.4285717f}),
@@ -125,9 +125,9 @@ constexpr auto kEqPeq_c005 = curve_points<256>(
     at(224, {0.9183671f, 0.9183671f, 0.9795921f, 0.9795921f}),
     run(228, 239, 1.0408162f, kGiven),
     at(240, {0.9795921f, 0.9183671f, 0.8571429f, 0.7959184f, 0.7959184f, 0.7346939f, 0.6734694f, 0.6122451f}),
-    at(248, {0.1836734f, -0.3673468f, -1.1020403f, -1.7142856f, -2.4489791f, -3.4285712f, -4.102041f, -9.0f}));
+    at(248, {0.1836734f, -0.3673468f, -1.1020403f, -1.7142856f, -2.4489791f, -3.4285712f, -4.102041f, -9.0f})});
 
-constexpr auto kSi2Peq_c005_c006 = curve_points<256>(
+constexpr auto kSi2Peq_c005_c006 = curve_points<256>({
     at(0, {-11.755102f, -11.755102f}),
     run(2, 4, -11.918367f),
     run(5, 7, -11.755102f),
@@ -169,9 +169,9 @@ constexpr auto kSi2Peq_c005_c006 = curve_points<256>(
     run(225, 230, 1.306123f),
     run(231, 233, 1.387755f),
     run(234, 252, 1.306123f),
-    run(253, 255, 1.387755f));
+    run(253, 255, 1.387755f)});
 
-constexpr auto kEqPeq_c006 = curve_points<256>(
+constexpr auto kEqPeq_c006 = curve_points<256>({
     at(0, {-0.0612241f, -0.0612241f}),
     run(2, 12, 0.0f),
     at(13, {0.244898f, 0.244898f, 0.4285717f}),
@@ -201,7 +201,7 @@ constexpr auto kEqPeq_c006 = curve_points<256>(
     run(228, 242, 1.1632655f),
     run(243, 245, 1.1020405f, kGiven),
     at(246, {0.9795921f, 0.8571428f}),
-    at(248, {0.6122451f, 0.4285717f, 0.1836734f, -0.3673468f, -0.7346935f, -1.3469388f, -5.571429f, -9.0f}));
+    at(248, {0.6122451f, 0.4285717f, 0.1836734f, -0.3673468f, -0.7346935f, -1.3469388f, -5.571429f, -9.0f})});
 
 constexpr PresetStep kPNR_c005[] = {
     flag(2868, 0),

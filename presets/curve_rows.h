@@ -5,15 +5,15 @@
 //   run(first, last, value)      points first .. last all at one value, or
 //   at(first, {v0, v1, ...})     a stretch: point first at v0, first + 1 at v1, ...
 // and carries where its values come from (`PointOrigin`, last argument):
-// kGiven where the preset's own tables state the row so (they write curves as
+// kGiven where the preset's tables state the row so (they write curves as
 // such runs, "value at points first-last"), kChosen for a value picked within
 // what the tables leave free, kOpen (the default) while the row is not yet
-// checked against them. The rows of a curve must cover its points in order,
+// checked against them; the mark is for the reader and changes no value. The rows of a curve must cover its points in order,
 // each once: anything else does not compile.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace vantrel::curve_rows {
 
@@ -22,58 +22,54 @@ inline constexpr PointOrigin kGiven = PointOrigin::Given;
 inline constexpr PointOrigin kChosen = PointOrigin::Chosen;
 inline constexpr PointOrigin kOpen = PointOrigin::Open;
 
-struct Run {
+// One row: a run (its value) or a stretch (up to kMaxStretch values).
+inline constexpr std::size_t kMaxStretch = 8;
+
+struct Row {
     int32_t first = 0;
     int32_t last = 0;
+    bool stretch = false;
     float value = 0.0f;
+    float values[kMaxStretch] = {};
     PointOrigin origin = kOpen;
 };
 
-template <std::size_t K>
-struct Stretch {
-    int32_t first = 0;
-    std::array<float, K> values{};
-    PointOrigin origin = kOpen;
-};
-
-constexpr Run run(int32_t first, int32_t last, float value, PointOrigin origin = kOpen) {
-    return Run{first, last, value, origin};
+constexpr Row run(int32_t first, int32_t last, float value, PointOrigin origin = kOpen) {
+    return Row{first, last, false, value, {}, origin};
 }
 
-template <std::size_t K>
-constexpr Stretch<K> at(int32_t first, const float (&values)[K],
-                        PointOrigin origin = kOpen) {
-    Stretch<K> s{first, {}, origin};
-    for (std::size_t i = 0; i < K; ++i) s.values[i] = values[i];
-    return s;
+constexpr Row at(int32_t first, std::initializer_list<float> values, PointOrigin origin = kOpen) {
+    if (values.size() < 1 || values.size() > kMaxStretch) throw "a stretch holds 1 to kMaxStretch values";
+    Row r{first, first + static_cast<int32_t>(values.size()) - 1, true, 0.0f, {}, origin};
+    std::size_t i = 0;
+    for (float v : values) r.values[i++] = v;
+    return r;
 }
 
-// Throwing in a constant evaluation stops the compilation, which is the point.
-constexpr void expect_next(int32_t& next, int32_t first, int32_t last, std::size_t n) {
-    if (first != next || last < first || static_cast<std::size_t>(last) >= n) {
-        throw "curve rows must cover every point once, in order";
-    }
-    next = last + 1;
-}
-
+// The points of a curve as a curve step sends them (a plain array: writing
+// one is cheaper to evaluate at compile time than a std::array).
 template <std::size_t N>
-constexpr void put(std::array<float, N>& points, int32_t& next, const Run& r) {
-    expect_next(next, r.first, r.last, N);
-    for (int32_t i = r.first; i <= r.last; ++i) points[static_cast<std::size_t>(i)] = r.value;
-}
+struct CurvePoints {
+    float points[N];
+};
 
-template <std::size_t N, std::size_t K>
-constexpr void put(std::array<float, N>& points, int32_t& next, const Stretch<K>& s) {
-    expect_next(next, s.first, s.first + static_cast<int32_t>(K) - 1, N);
-    for (std::size_t i = 0; i < K; ++i) points[static_cast<std::size_t>(s.first) + i] = s.values[i];
-}
-
-// The N points of a curve from its rows.
-template <std::size_t N, typename... Rows>
-constexpr std::array<float, N> curve_points(const Rows&... rows) {
-    std::array<float, N> out{};
+// The N points of a curve from its rows. Throwing in a constant evaluation
+// stops the compilation, which is the point.
+template <std::size_t N>
+constexpr CurvePoints<N> curve_points(std::initializer_list<Row> rows) {
+    CurvePoints<N> out{};
     int32_t next = 0;
-    (put(out, next, rows), ...);
+    for (const Row& r : rows) {
+        if (r.first != next || r.last < r.first || r.last >= static_cast<int32_t>(N)) {
+            throw "curve rows must cover every point once, in order";
+        }
+        if (r.stretch) {
+            for (int32_t i = r.first; i <= r.last; ++i) out.points[i] = r.values[i - r.first];
+        } else {
+            for (int32_t i = r.first; i <= r.last; ++i) out.points[i] = r.value;
+        }
+        next = r.last + 1;
+    }
     if (next != static_cast<int32_t>(N)) throw "curve rows must reach the last point";
     return out;
 }

@@ -13,10 +13,11 @@
 //   curve   every point of an equaliser curve, element 0 upwards, each as a
 //           "%.9f" number at its element (one step per point when counted)
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "presets/curve_rows.h"
 
 namespace vantrel {
 
@@ -48,8 +49,8 @@ constexpr PresetStep text(int32_t id, const char* t) {
     PresetStep s; s.kind = StepKind::Text; s.id = id; s.text = t; return s;
 }
 template <std::size_t N>
-constexpr PresetStep curve(int32_t id, const std::array<float, N>& points) {
-    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = points.data();
+constexpr PresetStep curve(int32_t id, const curve_rows::CurvePoints<N>& curve) {
+    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = curve.points;
     s.count = static_cast<int32_t>(N);
     return s;
 }
