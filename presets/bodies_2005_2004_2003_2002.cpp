@@ -102,7 +102,7 @@ constexpr auto kPostAgcSideChain_2005 = curve_points<256>({
     at(248, {-0.6530612f, -1.3877552f, -2.122449f, -2.9387755f, -3.6734693f, -4.0000005f, -5.7142854f, -12.0f})});
 
 constexpr auto kEqualizerCurve_2005 = curve_points<256>({
-    at(0, {-0.0612241f, -0.0612241f}),
+    at(0, {-0.0612241f, -0.0612241f}, kGiven),
     run(2, 7, 0.3061227f, kGiven),
     at(8, {0.3673469f, 0.3673469f}),
     run(10, 12, 0.5510204f),
@@ -261,7 +261,7 @@ constexpr auto kPostAgcSideChain_2004_75_2004_50 = curve_points<256>({
     at(248, {-0.6530612f, -1.3877552f, -2.122449f, -2.9387755f, -3.6734693f, -4.0000005f, -5.7142854f, -12.0f})});
 
 constexpr auto kEqualizerCurve_2004_75_2004_50 = curve_points<256>({
-    at(0, {0.1836734f, 0.1836734f}),
+    at(0, {0.1836734f, 0.1836734f}, kGiven),
     run(2, 4, 0.3061224f),
     run(5, 7, 0.6122449f),
     at(8, {0.9183673f, 0.9183673f}),
@@ -425,7 +425,7 @@ constexpr auto kPostAgcSideChain_2003 = curve_points<256>({
     at(248, {-2.6122448f, -2.857143f, -3.0204082f, -3.1836734f, -3.346939f, -4.0000005f, -5.7142854f, -12.0f})});
 
 constexpr auto kEqualizerCurve_2003 = curve_points<256>({
-    at(0, {0.0612249f, 0.0612249f}),
+    at(0, {0.0612249f, 0.0612249f}, kGiven),
     run(2, 4, 1.2244896f, kGiven),
     run(5, 7, 1.3469388f),
     at(8, {1.7142857f, 1.7142857f}),
@@ -523,7 +523,7 @@ constexpr auto kControlledDistortion_2003 = curve_points<64>({
     run(22, 63, 0.0f)});
 
 constexpr auto kPhaseDelay_2002 = curve_points<256>({
-    at(0, {40.204082f, 40.204082f}),
+    at(0, {40.204082f, 40.204082f}, kGiven),
     run(2, 4, 39.795918f),
     run(5, 7, 38.57143f),
     at(8, {37.55102f, 37.55102f}),
@@ -618,7 +618,7 @@ constexpr auto kPostAgcSideChain_2002 = curve_points<256>({
     at(248, {-2.6122448f, -2.857143f, -3.0204082f, -3.1836734f, -3.346939f, -4.0000005f, -5.7142854f, -12.0f})});
 
 constexpr auto kEqualizerCurve_2002 = curve_points<256>({
-    at(0, {-0.0612241f, -0.0612241f}),
+    at(0, {-0.0612241f, -0.0612241f}, kGiven),
     run(2, 21, 0.0f),
     run(22, 34, 0.0612245f),
     run(35, 41, 0.1224485f),

@@ -25,7 +25,7 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseEqualizerCurve_300b = curve_points<256>({
-    at(0, {59.79592f, 59.79592f}),
+    at(0, {59.79592f, 59.79592f}, kGiven),
     run(2, 4, 59.088436f),
     run(5, 7, 56.96599f),
     at(8, {54.84354f, 54.84354f}),
@@ -83,7 +83,7 @@ constexpr auto kPreCompressorCurve_300b = curve_points<256>({
     at(248, {3.463557f, 3.335277f, 3.2069972f, 3.0787172f, 2.9504375f, 2.8221576f, 2.6938777f, 2.6938777f})});
 
 constexpr auto kPostAgcCompressorCurve_300b = curve_points<256>({
-    at(0, {2.7755103f, 2.7755103f}),
+    at(0, {2.7755103f, 2.7755103f}, kGiven),
     run(2, 4, 2.6557825f),
     run(5, 7, 2.2965987f),
     at(8, {1.937415f, 1.937415f}),
@@ -177,7 +177,7 @@ constexpr auto kSinglebandCompressor2Curve_300b = curve_points<256>({
     at(76, {2.4380953f, 2.2639458f, 2.089796f, 1.9156466f}),
     at(80, {1.7414969f, 1.5238098f, 1.3061227f, 1.0884356f, 0.8707485f, 0.6530613f, 0.4353742f, 0.2176871f}),
     at(88, {0.0f, -0.3498543f, -0.6997085f, -1.0495628f, -1.399417f, -1.7492714f, -2.0991256f, -2.4489799f}),
-    at(96, {-11.918367f}),
+    at(96, {-11.918367f}, kGiven),
     run(97, 99, -12.0f),
     at(100, {-11.510204f, -11.448979f, -11.387755f, -11.32653f}),
     at(104, {-11.265306f}),
@@ -237,7 +237,7 @@ constexpr auto kPreCompressorCurve_4001_web = curve_points<256>({
     at(248, {-5.872109f, -6.1061225f, -6.340136f, -6.5741496f, -6.808163f, -7.0421767f, -7.2761903f, -7.510204f})});
 
 constexpr auto kPostAgcCompressorCurve_4001_web = curve_points<256>({
-    at(0, {2.7755103f, 2.7755103f}),
+    at(0, {2.7755103f, 2.7755103f}, kGiven),
     run(2, 4, 2.6557825f),
     run(5, 7, 2.2965987f),
     at(8, {1.937415f, 1.937415f}),
@@ -302,7 +302,7 @@ constexpr auto kEqualizerCurve_4001_web = curve_points<256>({
     at(240, {0.3673468f, -0.489796f, -8.816326f}),
     run(243, 246, -9.0f, kGiven),
     run(247, 249, -8.938776f, kGiven),
-    at(250, {-8.877551f}),
+    at(250, {-8.877551f}, kGiven),
     run(251, 255, -8.938776f, kGiven)});
 
 constexpr auto kPhaseEqualizerCurve_4001_web = curve_points<256>({
@@ -356,7 +356,7 @@ constexpr auto kEqualizerCurve_4003 = curve_points<256>({
     at(240, {0.3673468f, -0.489796f, -8.816326f}),
     run(243, 246, -9.0f, kGiven),
     run(247, 249, -8.938776f, kGiven),
-    at(250, {-8.877551f}),
+    at(250, {-8.877551f}, kGiven),
     run(251, 255, -8.938776f, kGiven)});
 
 constexpr auto kPhaseEqualizerCurve_4003_4004 = curve_points<256>({
