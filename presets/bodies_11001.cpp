@@ -1,63 +1,44 @@
-// The web/DAB/HD and generic preset body of 0x11001 (it serves the last row
-// of both categories, the generic one "(soft)"): every setting, curve points
+// The web/DAB/HD and generic preset body of 0x11001 (it serves the last row of
+// both categories, the generic one "(soft)"): every setting, curve points
 // included, in body order, one segment per section (3,080 settings, from the
 // PNR switch to the 64-point "PER" curve of the extra loudness), with the
-// dequantizer, the second layer of the compressors and Multiband Compressor
-// 5. Curve points run from element 0 upwards on the logarithmic scale of the
-// equaliser curves.
+// dequantizer, the second layer of the compressors and Multiband Compressor 5.
+// Curve points run from element 0 upwards on the logarithmic scale of the
+// equaliser curves. Each curve is a list of rows at its point indices (runs of
+// one value and stretches), and a curve that bodies of other files send too is
+// the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
+#include "presets/shared_curves.h"
 
 namespace vantrel::body_tables {
 
 namespace {
 
 using namespace preset_steps;
+using namespace curve_rows;
 
-constexpr float kAgPEQ_11001[256] = {};
-
-constexpr float kPACPEQ_11001[256] = {};
-
-constexpr float kEqPeq_11001[] = {
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0612249f, 0.0612249f, 0.0612249f, 0.0612249f, 0.2448983f, 0.5510201f,
-    0.7346938f, 0.7346938f, 0.8265305f, 0.9183671f, 1.1020405f, 1.2244896f, 1.3469388f, 1.4387755f,
-    1.5306122f, 1.5306122f, 1.8367349f, 1.9591839f, 2.0204082f, 1.9591839f, 2.112245f, 2.5102043f,
-    2.9999995f, 2.9999995f, 2.9999995f, 2.9999995f, 3.0612245f, 3.1224494f, 3.142857f, 3.1632652f,
-    3.4285712f, 3.4897962f, 3.4285712f, 3.2448978f, 3.0612245f, 1.6530607f, 1.5918372f, 1.6530607f,
-    2.2040815f, 2.2040815f, 2.1734695f, 2.1428573f, 1.8367349f, 1.9591839f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 2.0816326f, 2.0357141f, 1.9897958f, 1.9438775f, 1.897959f, 1.8367349f, 1.8367349f,
-    1.8367349f, 1.8367349f, 1.8367349f, 1.6530607f, 1.6530607f, 1.6530607f, 1.6530607f, 1.5918365f,
-    1.3469388f, 0.8571428f, 0.7346938f, 0.7346938f, 0.489796f, 0.3673468f, 0.3061227f, 0.3061227f,
-    0.3061227f, 0.3673468f, 0.3367347f, 0.1224485f, 0.0612249f, 0.0f, 0.0f, 0.0f,
-    0.0f, -0.0612241f, -0.0612241f, -0.1224493f, -0.2448975f, 0.0f, 0.0f, 0.0f,
-};
-
-constexpr float kSi2PEQ_11001[256] = {};
-
-constexpr float kPhEqPeq_11001[256] = {};
-
-constexpr float kClPEQ_11001[64] = {};
+constexpr auto kEqPeq_11001 = curve_points<256>({
+    run(0, 41, 0.0f),
+    run(42, 45, 0.0612249f),
+    at(46, {0.2448983f, 0.5510201f}),
+    at(48, {0.7346938f, 0.7346938f, 0.8265305f, 0.9183671f, 1.1020405f, 1.2244896f, 1.3469388f, 1.4387755f}),
+    at(56, {1.5306122f, 1.5306122f, 1.8367349f, 1.9591839f, 2.0204082f, 1.9591839f, 2.112245f, 2.5102043f}),
+    run(64, 67, 2.9999995f),
+    at(68, {3.0612245f, 3.1224494f, 3.142857f, 3.1632652f}),
+    at(72, {3.4285712f, 3.4897962f, 3.4285712f, 3.2448978f, 3.0612245f, 1.6530607f, 1.5918372f, 1.6530607f}),
+    at(80, {2.2040815f, 2.2040815f, 2.1734695f, 2.1428573f, 1.8367349f, 1.9591839f}),
+    run(86, 216, 0.0f),
+    at(217, {2.0816326f, 2.0357141f, 1.9897958f, 1.9438775f, 1.897959f}),
+    run(222, 226, 1.8367349f),
+    run(227, 230, 1.6530607f),
+    at(231, {1.5918365f}),
+    at(232, {1.3469388f, 0.8571428f, 0.7346938f, 0.7346938f, 0.489796f, 0.3673468f}),
+    run(238, 240, 0.3061227f),
+    at(241, {0.3673468f, 0.3367347f, 0.1224485f, 0.0612249f}),
+    run(245, 248, 0.0f),
+    at(249, {-0.0612241f, -0.0612241f, -0.1224493f, -0.2448975f}),
+    run(253, 255, 0.0f)});
 
 constexpr PresetStep kPnr_11001[] = {
     flag(2868, 0),                      // PnEnable
@@ -398,7 +379,7 @@ constexpr PresetStep kPhaseEqualizer_11001[] = {
     flag(1894, 0),                      // PhEqOn
     number(3016, 1.0f),                 // PhLookA
     number(3018, 0.5f),                 // PhLookA
-    curve(1895, kPhEqPeq_11001),        // PhEqPeq
+    curve(1895, kFlat256),        // PhEqPeq
 };
 
 constexpr PresetStep kPreCompressor_11001[] = {
@@ -434,7 +415,7 @@ constexpr PresetStep kPreCompressor_11001[] = {
     number(291, 0.5f),                  // AgBasLcS
     number(271, 0.33f),                 // AgReVHi
     flag(1547, 0),                      // AgPeqOn
-    curve(1548, kAgPEQ_11001),          // AgPEQ
+    curve(1548, kFlat256),          // AgPEQ
     flag(2728, 1),                      // AgSepBOn
     flag(2745, 0),                      // AgSepBDf
     number(2747, 0.32f),                // AgSepOff
@@ -513,7 +494,7 @@ constexpr PresetStep kPostAgcCompressor_11001[] = {
     number(2615, 160.0f),               // PACPkBS
     number(2616, 3.0f),                 // PACPkBP
     flag(1274, 0),                      // PACPeqOn
-    curve(1275, kPACPEQ_11001),         // PACPEQ
+    curve(1275, kFlat256),         // PACPEQ
 };
 
 constexpr PresetStep kStereo_11001[] = {
@@ -1777,7 +1758,7 @@ constexpr PresetStep kSinglebandCompressor2_11001[] = {
     number(2619, 160.0f),               // Si2PkBS
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 0),                       // Si2PeqOn
-    curve(565, kSi2PEQ_11001),          // Si2PEQ
+    curve(565, kFlat256),          // Si2PEQ
 };
 
 constexpr PresetStep kSinglebandCompressor_11001[] = {
@@ -1882,7 +1863,7 @@ constexpr PresetStep kExtraLoudness_11001[] = {
     number(2585, 0.1f),                 // LdDisCB
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
-    curve(2520, kClPEQ_11001),          // ClPEQ
+    curve(2520, kFlat64),          // ClPEQ
 };
 
 }  // namespace

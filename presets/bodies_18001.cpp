@@ -2,60 +2,48 @@
 // generic presets), the web body (its web/DAB/HD row) and the FM body (its
 // rows in both FM categories). The FM body opens with its transmitter, BS412
 // and composite clipper settings; from then on the three bodies set the same
-// parameters in the same order and differ only in a few values. A stretch
-// that several bodies set alike is one segment, named by its section and, in a
+// parameters in the same order and differ only in a few values. A stretch that
+// several bodies set alike is one segment, named by its section and, in a
 // section where the bodies differ, by its part (`...PartN`) and the bodies
 // that use it. Curve points run from 10 Hz (point 0) upwards on the
-// logarithmic scale of the curves.
+// logarithmic scale of the curves. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 
 #include "presets/body_tables.h"
+#include "presets/shared_curves.h"
 
 namespace vantrel::body_tables {
 
 namespace {
 
 using namespace preset_steps;
+using namespace curve_rows;
 
 // The flat curves: every point 0 dB.
-constexpr float kFlat256[256] = {};
-constexpr float kFlat64[64] = {};
-
 // The equaliser curve, in dB: a flat bass and low mids, then dips of up to
 // about 3 dB through the mids and highs.
-constexpr float kEqualizerCurve[] = {
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, 0.0f, 0.1224485f, 0.1224485f, -0.1836734f, -0.3673468f,
-    -0.6122453f, -0.7959187f, -0.9183669f, -1.0408162f, -1.2244896f, -1.3469388f, -1.408163f, -1.5306122f,
-    -1.6530615f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0816324f, -2.2040815f, -2.2040815f, -2.2653058f,
-    -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.326531f,
-    -2.326531f, -2.326531f, -2.326531f, -2.326531f, -2.2653058f, -2.0816324f, -1.9591842f, -1.7755097f,
-    -1.6530615f, -1.5306122f, -1.3469388f, -1.1020403f, -0.8571428f, -0.5510201f, 0.0f, 0.0f,
-    0.0f, 0.0f, 0.0f, -0.1224493f, -0.6734694f, -1.0408162f, -1.3469388f, -1.6530615f,
-    -1.897959f, -2.2653058f, -2.5714283f, -2.7551017f, -2.877551f, -3.0000005f, -3.0000005f, -3.0612245f,
-    -3.0612245f, -2.938775f, -2.877551f, -2.7551017f, -2.387755f, -2.0816324f, -1.7755097f, -1.3469388f,
-    -0.9183669f, -0.4285719f, -0.3673468f, -0.3673468f, -0.6734694f, -0.8571428f, -1.1020403f, -1.3469388f,
-    -1.4693881f, -1.5918363f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0204082f, -2.0204082f, -2.0204082f,
-    -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -2.0204082f, -1.9591842f,
-    -1.9591842f, -1.897959f, -1.8367349f, -1.7755097f, -1.7142856f, -1.5918363f, -1.408163f, -1.2857147f,
-    -1.1020403f, -0.3673468f, 0.0f, 0.0f, 0.0f, -0.0612241f, -0.2448975f, -0.4285719f,
-    -0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f,
-};
+constexpr auto kEqualizerCurve = curve_points<256>({
+    run(0, 139, 0.0f),
+    at(140, {0.1224485f, 0.1224485f, -0.1836734f, -0.3673468f}),
+    at(144, {-0.6122453f, -0.7959187f, -0.9183669f, -1.0408162f, -1.2244896f, -1.3469388f, -1.408163f, -1.5306122f}),
+    at(152, {-1.6530615f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0816324f, -2.2040815f, -2.2040815f, -2.2653058f}),
+    run(160, 171, -2.326531f),
+    at(172, {-2.2653058f, -2.0816324f, -1.9591842f, -1.7755097f}),
+    at(176, {-1.6530615f, -1.5306122f, -1.3469388f, -1.1020403f, -0.8571428f, -0.5510201f}),
+    run(182, 186, 0.0f),
+    at(187, {-0.1224493f, -0.6734694f, -1.0408162f, -1.3469388f, -1.6530615f}),
+    at(192, {-1.897959f, -2.2653058f, -2.5714283f, -2.7551017f, -2.877551f, -3.0000005f, -3.0000005f, -3.0612245f}),
+    at(200, {-3.0612245f, -2.938775f, -2.877551f, -2.7551017f, -2.387755f, -2.0816324f, -1.7755097f, -1.3469388f}),
+    at(208, {-0.9183669f, -0.4285719f, -0.3673468f, -0.3673468f, -0.6734694f, -0.8571428f, -1.1020403f, -1.3469388f}),
+    at(216, {-1.4693881f, -1.5918363f, -1.7755097f, -1.8367349f, -1.9591842f}),
+    run(221, 230, -2.0204082f),
+    at(231, {-1.9591842f}),
+    at(232, {-1.9591842f, -1.897959f, -1.8367349f, -1.7755097f, -1.7142856f, -1.5918363f, -1.408163f, -1.2857147f}),
+    at(240, {-1.1020403f, -0.3673468f}),
+    run(242, 244, 0.0f),
+    at(245, {-0.0612241f, -0.2448975f, -0.4285719f}),
+    at(248, {-0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f})});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled

@@ -6,14 +6,14 @@
 // (the post-step kHalfwayFallbackClip).
 
 #include "presets/body_tables.h"
+#include "presets/shared_curves.h"
 
 namespace vantrel::body_tables {
 
 namespace {
 
 using namespace preset_steps;
-
-constexpr float kFlatCurve[256] = {};
+using namespace curve_rows;
 
 constexpr PresetStep k2011[] = {
     flag(109, 1),              // FmEnab
@@ -46,15 +46,15 @@ constexpr PresetStep k16001[] = {
 };
 
 constexpr PresetStep k15001[] = {
-    curve(1548, kFlatCurve),   // AgPEQ
+    curve(1548, kFlat256),   // AgPEQ
     text(1532, "RMS"),         // PACDete
-    curve(1275, kFlatCurve),   // PACPEQ
-    curve(1004, kFlatCurve),   // EqPeq
+    curve(1275, kFlat256),   // PACPEQ
+    curve(1004, kFlat256),   // EqPeq
     text(873, "Peak"), text(874, "Peak"), text(875, "Peak"),   // Mb3Dete bands 1 to 3
     text(876, "Peak"), text(877, "Peak"), text(878, "Peak"),   // bands 4 to 6
     text(879, "Peak"), text(880, "Peak"), text(881, "Peak"),   // bands 7 to 9
     text(822, "Peak"),         // Si2Dete
-    curve(565, kFlatCurve),    // Si2PEQ
+    curve(565, kFlat256),    // Si2PEQ
     number(545, 0.033f),       // LdBsDely
     number(546, 1.0f),         // LdBsDeMx
     number(826, 0.5f),         // LdBsDeSt

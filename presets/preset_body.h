@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <span>
 
+#include "presets/curve_rows.h"
+
 namespace vantrel {
 
 enum class StepKind : uint8_t { Flag, Number, Text, Curve };
@@ -47,8 +49,8 @@ constexpr PresetStep text(int32_t id, const char* t) {
     PresetStep s; s.kind = StepKind::Text; s.id = id; s.text = t; return s;
 }
 template <std::size_t N>
-constexpr PresetStep curve(int32_t id, const float (&points)[N]) {
-    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = points;
+constexpr PresetStep curve(int32_t id, const curve_rows::CurvePoints<N>& curve) {
+    PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = curve.points;
     s.count = static_cast<int32_t>(N);
     return s;
 }
