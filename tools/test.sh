@@ -114,12 +114,24 @@ release_tests() { ctest_in release -j "$width" && release_shuffled; }
 # that only run the program itself and take most of the time (the catalogue
 # walk, the block-rate measurements, the preset groups' audio rows) hold
 # nothing in the test's process: they run in the per-case runs alone.
+# The program tests (app_tests) mostly start the program as a child and
+# take minutes in one process, so they run in shards of their own, each one
+# process with its share shuffled.
 release_shuffled() {
   local skip='-EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
-  find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable -print0 |
-    xargs -0 -P "$width" -I{} sh -c 'cd "${1%/*}" && "$1" --gtest_shuffle --gtest_random_seed=0 \
-      --gtest_filter="$2" >"$1.shuffled.log" 2>&1 ||
-      { tail -n 40 "$1.shuffled.log"; echo "shuffled: $1 failed (log: $1.shuffled.log)"; exit 1; }' _ {} "$skip"
+  local shards=8 runs=() program i
+  while IFS= read -r program; do
+    if [[ ${program##*/} == app_tests ]]; then
+      for ((i = 0; i < shards; i++)); do runs+=("$program $i $shards"); done
+    else
+      runs+=("$program 0 1")
+    fi
+  done < <(find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable | sort)
+  printf '%s\n' "${runs[@]}" |
+    xargs -P "$width" -L 1 sh -c 'cd "${2%/*}" && log="$2.shuffled.$3.log" &&
+      GTEST_SHARD_INDEX=$3 GTEST_TOTAL_SHARDS=$4 "$2" --gtest_shuffle --gtest_random_seed=0 \
+        --gtest_filter="$1" >"$log" 2>&1 ||
+      { tail -n 40 "$log"; echo "shuffled: $2 (shard $3 of $4) failed (log: $log)"; exit 1; }' _ "$skip"
 }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
