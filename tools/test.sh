@@ -114,14 +114,15 @@ release_tests() { ctest_in release -j "$width" && release_shuffled; }
 # that only run the program itself and take most of the time (the catalogue
 # walk, the block-rate measurements, the preset groups' audio rows) hold
 # nothing in the test's process: they run in the per-case runs alone.
-# The program tests (app_tests) mostly start the program as a child and
-# take minutes in one process, so they run in shards of their own, each one
-# process with its share shuffled.
+# The program tests (app_tests, which mostly start the program as a child)
+# and the preset tests (every body stepped) take minutes in one process, so
+# they run in shards of their own, each one process with its share
+# shuffled.
 release_shuffled() {
   local skip='-EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
   local shards=8 runs=() program i
   while IFS= read -r program; do
-    if [[ ${program##*/} == app_tests ]]; then
+    if [[ ${program##*/} == app_tests || ${program##*/} == presets_tests ]]; then
       for ((i = 0; i < shards; i++)); do runs+=("$program $i $shards"); done
     else
       runs+=("$program 0 1")
