@@ -47,6 +47,7 @@ MpxEncoder::~MpxEncoder() = default;
 void MpxEncoder::reset() {
     ChainModule::reset();
     settings_ = MultiplexSettings{};
+    window_shape = 0;
     composite_clip_on_2 = 0;
     polar_stereo = 0;
     clipper_block_flag = 0;
@@ -69,7 +70,10 @@ void MpxEncoder::set_order(int32_t order) {
     half_mask = half_size - 1;
 }
 
-void MpxEncoder::set_settings(const MultiplexSettings& s) { settings_ = s; }
+void MpxEncoder::set_settings(const MultiplexSettings& s) {
+    settings_ = s;
+    window_shape = s.ssb_on;
+}
 
 void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_t /*unused*/,
                              const float* additive) {

@@ -127,6 +127,10 @@ public:
     void run_channel_job(int32_t channel);
     void run_reference_lane_job(int32_t lane, int32_t channel);
     void run_second_stage_job() { second_stage.run_job(); }
+    // The byte the FM output conversion hands the chain's encoder as its
+    // quadrature insert: the second stage's, 0 for a block without one.
+    uint8_t quadrature_insert() const { return second_stage.quadrature_insert; }
+    void clear_quadrature_insert() { second_stage.quadrature_insert = 0; }
     // Channels keep their bass history in `histories` (null: their own).
     void share_bass_history(ClipBassHistories* histories);
 

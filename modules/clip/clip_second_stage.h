@@ -188,6 +188,10 @@ public:
     static std::array<int32_t, 2> asymmetry_cut(int32_t length, float bandwidth_hz, float rate4_hz);
     float asymmetry_bandwidth = 16000.0f;  // Hz
     float asymmetry_max_level = 1.0f;      // of the asymmetry signal: 0.707 and above, no limit
+    // 1 when the block's asymmetry signal waits in the encoder's quadrature
+    // insert table for the output's multiplex (set by `process`, cleared by
+    // the chain at each block's start).
+    uint8_t quadrature_insert = 0;
 
     // The block's set-up (before the block's clips): its rate, the builder
     // of the composite, the two level curves (one value per block-rate

@@ -542,6 +542,7 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         return;
     block_ = block;
     demodulated_clips_ = 0;
+    quadrature_insert = 0;
     // The multiplex state of the block: its subcarrier and what the builder
     // adds besides the programme, whole-block and half-block copies.
     CompositeSeamTables t;
@@ -618,6 +619,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     const int32_t result = run_clip_steps(scratch, s);
     c0->copy_block_energy(run(output, 0), result, energy[0]);
     c1->copy_block_energy(run(output, 1), result, energy[1]);
+    // The output's multiplex adds the asymmetry signal along its carrier
+    // only for a block that made one.
+    quadrature_insert = asym ? 1 : 0;
 }
 
 }  // namespace vantrel

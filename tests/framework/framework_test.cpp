@@ -299,6 +299,7 @@ public:
     void release_pipeline() override {}
     void run_multiplex_step(int c, const MultiplexStep&) override { note(c, "multiplex"); }
     CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    uint8_t quadrature_insert(int) const override { return 0; }
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
@@ -422,6 +423,7 @@ public:
     void release_pipeline() override {}
     void run_multiplex_step(int, const MultiplexStep&) override {}
     CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    uint8_t quadrature_insert(int) const override { return 0; }
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
