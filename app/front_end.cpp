@@ -198,9 +198,9 @@ void report_tap_without_composite(const ProcessingEngine& engine, const char* ou
     }
     const char* why = !encoders
                           ? "neither the stereo nor the RDS encoder is on"
-                          : "the transmitter rate is not four times the processing rate (below "
-                            "63 kHz it is only with \"Calculate FM signal even if no FM high "
-                            "samplerate output is generated\")";
+                          : "the FM output is not oversampled for the multiplex (below 63 kHz "
+                            "only \"Calculate FM signal even if no FM high samplerate output is "
+                            "generated\" does that)";
     std::fprintf(con,
                  "No FM composite: %s, so %s holds the FM output's left channel of programme "
                  "audio at %d Hz, without pilot, stereo subcarrier or RDS.\n",

@@ -5,7 +5,8 @@
 // are the encoder's own) and the settings of the RDS remote control over
 // TCP (UECP).
 // They are plain data: the configuration list writes them, the encoder
-// reads them. Field names are the settings keys.
+// reads them. Field names are the settings keys. The templates are read and
+// set through the encoder's interface below.
 
 #include <array>
 #include <cstddef>

@@ -2,9 +2,9 @@
 // The records the configuration and interface lists share beyond the
 // engine settings: the interface settings record (window, language, lock,
 // don't-show flags), the RDS station and remote-control records, the RDS
-// encoder whose templates are on air, and the engine's multiplex-output byte. Where the engine does not hand them in,
-// the lists keep records of their own, so that both lists always read and
-// write the same places.
+// encoder's PS and RadioText templates, and the engine's multiplex-output
+// byte. Where the engine does not hand them in, the lists keep records of
+// their own, so that both lists always read and write the same places.
 
 #include "engine/engine_objects.h"
 #include "mpx/rds_settings.h"
