@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/display_sources.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"
 #include "presets/preset_catalogue.h"
@@ -63,6 +64,7 @@ void SettingsSeam::create_parameter_set() {
     PresetEngine* pe = preset_engine_.get();
     hooks.update_agc_start_level = [pe] { update_agc_start_level(*pe); };
     model_ = std::make_unique<SettingsModel>(places, std::move(hooks));
+    bind_display_sources(model_->parameters(), e);
 }
 
 bool SettingsSeam::load_settings_file(const std::string& path, bool listing) {

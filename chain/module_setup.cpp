@@ -84,7 +84,15 @@ void ProcessingChain::configure(const ChainSetup& setup) {
     configure_emphasis_filters();
     configure_emphasis_slots(shared);
     if (settings != nullptr) multiplex_settings_ = multiplex_settings_from(*settings);
-    if (rds != nullptr && rds_station != nullptr) apply_station_settings(*rds, *rds_station);
+    if (rds != nullptr && rds_station != nullptr) {
+        apply_station_settings(*rds, *rds_station);
+        // A changed carrier phase (the quadrature switch) is built into the
+        // tables here, where no block is in flight, so the block that starts
+        // with it is the next one fed, whatever the number of chains; left to
+        // the next configuration tick, it would start wherever the shared
+        // encoder happened to be building then.
+        rds->refresh_rate_tables();
+    }
     for (int c = 0; c < kChainCount; ++c) {
         const StreamFormat* f = setup.formats[static_cast<std::size_t>(c)];
         if (built[c] && f != nullptr) configure_chain_modules(c, *f);
@@ -141,7 +149,7 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
     // worked out only while they run; the record that switches one on sets
     // the chain up again.
     if (sl.phase_equalizer && configured_switches_.phase_eq_on != 0)
-        sl.phase_equalizer->prepare(format, cs.phase_equalizer);
+        sl.phase_equalizer->prepare(format, cs.phase_equalizer, configured_switches_.peq_pad);
     if (sl.equalizer && configured_switches_.eq_on != 0)
         sl.equalizer->prepare(format, cs.equalizer);
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);

@@ -158,7 +158,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         sl.convolver = make_module<ImpulseResponseConvolver>();
         sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
         sl.noise_gate = make_module<NoiseGate>(kChainCount);
-        sl.phase_rotator = make_module<PhaseRotatorCore>(rec(&ChainSettings::phase_rotator));
+        sl.phase_rotator = make_module<PhaseRotator>(rec(&ChainSettings::phase_rotator));
         sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
         sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
@@ -358,7 +358,7 @@ void ProcessingChain::prepare_block(int c, const ChainBlockStart& start) {
     block_sequence[static_cast<std::size_t>(c)] = start.sequence;
     prepare_chain(c, start.pipeline_slot, start.format, start.channels, start.switches);
     // A block the composite clip does not reach leaves no quadrature insert.
-    if (Clip* clip = slots.clip[c].get()) clip->clear_quadrature_insert();
+    if (Clip* clip = slots.clip[c].get()) clip->quadrature_insert = 0;
 }
 
 void ProcessingChain::run_prechain(int c, float* block) { prechain(c, block); }

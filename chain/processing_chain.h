@@ -57,7 +57,7 @@
 #include "modules/stereo/convolver.h"
 #include "modules/stereo/equalizer.h"
 #include "modules/stereo/output_filter.h"
-#include "modules/stereo/phase_rotator_core.h"
+#include "modules/stereo/phase_rotator.h"
 #include "modules/stereo/stereo_boost.h"
 #include "modules/stereo/stereo_delay.h"
 #include "modules/stereo/stereo_phase.h"
@@ -237,7 +237,7 @@ struct ModuleSlots {
     std::unique_ptr<ImpulseResponseConvolver> convolver;    // slot 34
     std::unique_ptr<FhModule> fm_hiss;                      // slot 36
     std::unique_ptr<NoiseGate> noise_gate;                  // slot 38
-    std::unique_ptr<PhaseRotatorCore> phase_rotator;        // slot 41
+    std::unique_ptr<PhaseRotator> phase_rotator;            // slot 41
     Filter pr_filter;                                       // slot 43
     Filter lp_etc_filter;                                   // slot 44
     PerChain<SpectralFilterModule> chain_filter;            // slot 45 + chain

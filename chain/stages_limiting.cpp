@@ -130,7 +130,7 @@ void StageDriver::emphasis_and_deesser() {
     }
     if (!stage_section(ps::kLateRotator)) return;
     if (k.rotator_late_on && hear(kHearPr))
-        call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
+        call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotator::rotate, on_block());
     if (!stage_section(ps::kPreEmphasis)) return;
     if (k.preemph_filter_on) filter_slot(ms::kPreEmphasis, block_, block_);
     // ES: the de-esser on the output pairs.

@@ -47,7 +47,7 @@ CompositeEncoder* ProcessingChain::multiplex_encoder(int c) {
 
 uint8_t ProcessingChain::quadrature_insert(int c) const {
     const Clip* clip = slots.clip[c].get();
-    return clip != nullptr ? clip->quadrature_insert() : 0;
+    return clip != nullptr ? clip->quadrature_insert : 0;
 }
 
 }  // namespace vantrel

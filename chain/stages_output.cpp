@@ -17,9 +17,12 @@ void StageDriver::outputs(float* output_a) {
     pc_.two_outputs[c_] = outputs_ >= 2 ? 1 : 0;
     second_output_copy(output_a);
     // The clipper's bass protection carries a history from block to block
-    // that all chains share: the blocks then take the outputs in order. (Its
-    // switch as the chain's clipper took it at its set-up.)
-    if (k.extra_loudness_on && module_settings(sl.clip[c_].get()).LdBsEnab) {
+    // that all chains share, and so does the composite clip's asymmetry
+    // signal the join of its blocks: the blocks then take the outputs in
+    // order. (Their switches as the chain's clipper took them at its set-up.)
+    const ClipperSettings& clip_settings = module_settings(sl.clip[c_].get());
+    if (k.extra_loudness_on &&
+        (clip_settings.LdBsEnab || (k.composite_clip_on && clip_settings.COMPQ))) {
         if (!section(pipeline_section::kOutputs)) return;
     } else {
         section_no_wait(pipeline_section::kOutputs);
@@ -168,7 +171,14 @@ void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     a.composite = (plan.composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
     a.setting = &pc_.clip_setting[c_];
     a.mpx = mpx;
+    // The join of the asymmetry signal's blocks passes from block to block
+    // through the shared encoder, as its carriers do.
+    MpxEncoder* shared = pc_.shared_mpx;
+    const bool join =
+        a.composite != 0.0f && shared != nullptr && module_settings(pc_.slots.clip[c_].get()).COMPQ;
+    if (join) mpx->take_block_tail(*shared);
     call(pc_.slots.clip[c_], StageOp::ClipProcess, &Clip::process, a);
+    if (join) shared->take_block_tail(*mpx);
     toggle_ = 1;
 }
 
@@ -254,6 +264,8 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     a.composite = plan.composite || plan.overdrive;
     a.with_encoder = plan.index == 0 ? 1 : 0;
     a.setting = &ls;
+    // The main output's step limits the composite of the chain's encoder.
+    if (plan.index == 0) a.encoder = pc_.mpx[static_cast<std::size_t>(c_)].get();
     call(pc_.slots.hard_limit_pair[2 * static_cast<std::size_t>(c_) + h], StageOp::LevelStep,
          &HardLimiter::level_step, a);
     release(adjusted, "leveladjusted", true);

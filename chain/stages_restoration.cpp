@@ -144,6 +144,7 @@ void StageDriver::delossify() {
         DelossifyCall a;
         a.signal = block_;
         a.toggle = &toggle_;
+        a.delay = k.dl_delay;
         call(sl.delossifier, StageOp::Delossify, &Delossifier::process, a);
     } else if (sl.delossifier) {
         // Switched on again later, the killer starts from silent rings.

@@ -56,7 +56,7 @@ void StageDriver::rotator_and_stereo() {
     if (!section(ps::kPhaseRotator)) return;
     label("Chain_HQ PC PR ETC");
     if (k.rotator_early_on && hear(kHearPr))
-        call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotatorCore::rotate, on_block());
+        call(sl.phase_rotator, StageOp::RotatorProcess, &PhaseRotator::rotate, on_block());
     if (!section(ps::kLowpassBefore)) return;
     if (k.lowpass_before_on && hear(kHearBp) && !module_settings(sl.output_filter.get()).LpfDiff) {
         SpectralFilterSetting f;

@@ -73,6 +73,21 @@ MeterSources statistics_sources(ProcessingChain& chain) {
         m.declipper = &d->meter_levels;
         m.declipper_restart = &d->restart_meters;
     }
+    if (Clip* clip = chain.latest_clip.load()) {
+        m.clip = &clip->meter_stats;
+        m.clip_restart = &clip->restart_meters;
+    }
+    if (StereoBoost* sb = sl.stereo_boost.get()) m.stereo_boost = &sb->meter_side;
+    if (Multiband2* mb2 = sl.mb2.get()) m.mb2_energy = &mb2->meter_energy;
+    if (TrueBass* tb = sl.true_bass.get()) {
+        m.true_bass = &tb->meter_sums;
+        m.true_bass_restart = &tb->restart_meters;
+    }
+    if (HardLimiter* hl = chain.latest_hard_limit.load()) {
+        m.hard_limit_level = &hl->meter_level;
+        m.hard_limit_hold = &hl->meter_hold;
+        m.hard_limit_restart = &hl->restart_meters;
+    }
     // The chain that ran the latest block stored its filler (built on that
     // chain's thread before it was stored).
     if (SpectralHoleFiller* f = chain.latest_hole_filler.load()) m.hole_filler = &f->meter_top;

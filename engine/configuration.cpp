@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "engine/chain_module.h"
 #include "engine/engine_objects.h"
 #include "engine/engine_settings.h"
 #include "engine/spectral_filter_module.h"
-#include "engine/standins.h"
 #include "engine/stream_format.h"
 
 namespace vantrel {
@@ -472,28 +472,51 @@ int32_t phase_equalizer_delay(EngineConfig& config, const PhaseEqualizerSettings
     return config.phase_eq_latency;
 }
 
+// The samples of the processing rate that bring `samples` of it to whole
+// frames of the base rate (a block of `block_proc` samples spans
+// `block_base` frames).
+int64_t whole_frames_pad(const EngineConfig& config, int64_t samples) {
+    if (config.block_proc <= 0 || config.block_base <= 0) return 0;
+    const int64_t step = config.block_proc / std::gcd(config.block_proc, config.block_base);
+    return (step - samples % step) % step;
+}
+
 // The chain delay in interleaved samples: two base blocks, and twice the
 // delay of each stage that holds the programme back: the short-latency
-// rotator's look-ahead on short blocks, the phase equaliser (its delay at
-// the processing rate taken to the base rate, to the nearest sample) and
-// the delossifier's pre-ring on long blocks; all times the decimation.
+// rotator's look-ahead on short blocks, the phase equaliser and the
+// delossifier's pre-ring on long blocks; all times the decimation. The
+// stages hold it back at the processing rate, so their sum is taken to the
+// base rate; where the processing rate is reduced, the delossifier (or else
+// the phase equaliser) holds it back by a few samples more so that the sum
+// comes to whole frames, and otherwise it is rounded to the nearest frame.
 void derive_chain_delay(EngineConfig& config, const EngineSettings& settings,
                         const ChainSettings& chain_settings, const ConfigTargets& targets) {
     const int32_t latency = config.latency_index;
     const int32_t look_ahead =
         std::clamp(chain_settings.phase_rotator.MbIAhead, kLookAheadMin, kLookAheadMax);
+    const bool equaliser_on = settings.PhEnable != 0 && chain_settings.phase_equalizer.PhEqOn != 0;
+    const bool killer_on = chain_settings.delossifier.DLPrEnab != 0 &&
+                           chain_settings.delossifier.DLPrEnabPreRing != 0 && latency >= 12;
+    const int32_t own = std::max(targets.delossifier_extra_length, 0);
+    int64_t held = 0;
+    if (config.phase_effects_on != 0 && latency < 11) held += look_ahead;
+    if (equaliser_on)
+        held += phase_equalizer_delay(config, chain_settings.phase_equalizer, targets);
+    if (killer_on) held += own;
+    const int64_t pad = whole_frames_pad(config, held);
+    config.delossifier_delay = own;
+    config.phase_equalizer_pad = 0;
+    if (killer_on && own + pad <= targets.delossifier_longest) {
+        config.delossifier_delay = static_cast<int32_t>(own + pad);
+        held += pad;
+    } else if (equaliser_on) {
+        config.phase_equalizer_pad = static_cast<int32_t>(pad);
+        held += pad;
+    }
     int64_t frames = config.block_base;
-    if (config.phase_effects_on != 0 && latency < 11) frames += look_ahead;
-    if (settings.PhEnable != 0 && chain_settings.phase_equalizer.PhEqOn != 0 &&
-        config.block_proc > 0) {
-        const int64_t d = phase_equalizer_delay(config, chain_settings.phase_equalizer, targets);
-        frames += (d * config.block_base + config.block_proc / 2) / config.block_proc;
-    }
+    if (config.block_proc > 0)
+        frames += (held * config.block_base + config.block_proc / 2) / config.block_proc;
     int64_t total = int64_t{2} * frames;
-    if (chain_settings.delossifier.DLPrEnab != 0 &&
-        chain_settings.delossifier.DLPrEnabPreRing != 0 && latency >= 12) {
-        total += int64_t{2} * std::max(targets.delossifier_extra_length, 0);
-    }
     if (config.decimation_factor > 1) total *= config.decimation_factor;
     const int32_t delay =
         static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
@@ -689,6 +712,8 @@ void fill_prechain_switches(const EngineConfig& config, const EngineSettings& se
     // the delossifier needs the 4096 block, its hole filler at least 2048
     record.dl_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 12);
     record.dl_hole_on = b(chain_settings.delossifier.DLPrEnab != 0 && format.order >= 11);
+    record.dl_delay = config.delossifier_delay;
+    record.peq_pad = config.phase_equalizer_pad;
     record.dl_hole_hear = b(chain_settings.hear.flags[HearSelection::kHoleFiller] != 0);
     record.dc_low_floor =
         b(config.block_proc == config.block_base &&

@@ -82,8 +82,10 @@ struct ConfigTargets {
     // The chain's automatic bandwidth value: 100000.0 from the chain's
     // construction and not changed on the command-line road.
     float chain_bandwidth = 100000.0f;
-    // The delossifier's extra length in samples.
+    // The delossifier's extra length in samples, and the longest it can be
+    // made to hold the programme back.
     int32_t delossifier_extra_length = 0;
+    int32_t delossifier_longest = 0;
     // The phase equaliser's delay in samples at a rate, from its settings
     // (none: the step adds no delay).
     int32_t (*phase_equalizer_latency)(const PhaseEqualizerSettings& settings,
@@ -144,6 +146,11 @@ struct EngineConfig {
     float audio_share = 1.0f;
     std::array<int32_t, 2> delay_fields{{2, 2}};
     int32_t chain_delay = 2;
+    // What the delossifier holds the programme back by, and the plain delay
+    // the phase equaliser adds to its own, in samples of the processing
+    // rate (see the delay).
+    int32_t delossifier_delay = 0;
+    int32_t phase_equalizer_pad = 0;
 
     // ---- input gains and threads
     // The gain of each input channel (the input level, the left or right
@@ -302,6 +309,8 @@ struct ChainConfig {
     uint8_t dq_on = 0;
     uint8_t dl_on = 0;
     uint8_t dl_hole_on = 0;
+    int32_t dl_delay = 0;      // the delossifier's delay at the processing rate
+    int32_t peq_pad = 0;       // the phase equaliser's added delay at the processing rate
     uint8_t dl_hole_hear = 0;  // the hole filler's "Hear" switch
     uint8_t dc_low_floor = 0;  // declipper low-floor mode (same block at both rates, no linear HPF)
     uint8_t fh_on = 0;

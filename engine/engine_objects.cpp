@@ -151,7 +151,6 @@ constexpr RecorderRow kRecorderRows[TapSet::kRecorders] = {
 }  // namespace
 
 TapSet::TapSet(const ModuleContext& context) {
-    phase_rotator = std::make_unique<PhaseRotator>();
     analysers[0] = std::make_unique<SpectrumAnalyser>(context.contexts[4], context.contexts[4]);
     analysers[1] = std::make_unique<SpectrumAnalyser>(context.contexts[6], context.contexts[6]);
     analysers[2] = std::make_unique<SpectrumAnalyser>(context.contexts[6], context.contexts[6]);

@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/standins.h"
+#include "engine/spectrum_analyser.h"
+#include "engine/tap_recorder.h"
 #include "platform/event.h"
 
 namespace vantrel {
@@ -119,8 +120,8 @@ struct alignas(64) PerfTimer {
     int32_t history_index = 0;
 };
 
-// The monitoring objects of the engine (phase rotator for display, three
-// spectrum analysers, 24 tap recorders) and the interface settings of the
+// The monitoring objects of the engine (three spectrum analysers, 24 tap
+// recorders) and the interface settings of the
 // graphical editions, which the command-line road only carries.
 class TapSet {
 public:
@@ -204,7 +205,6 @@ public:
     uint8_t smooth_slope_flag = 0;
 
     // Owned monitoring objects.
-    std::unique_ptr<PhaseRotator> phase_rotator;
     std::array<std::unique_ptr<SpectrumAnalyser>, kAnalysers> analysers;
     std::array<std::unique_ptr<TapRecorder>, kRecorders> recorders;  // slot k at index k - 1
 };

@@ -112,6 +112,31 @@ struct BandMeter {
     }
 };
 
+// Two energies a module sums over its blocks (what went in and what came
+// out) with the frames summed, for a display's ratio. The module adds each
+// block and publishes the sums; the reader's request clears them at the
+// module's next block.
+struct EnergyMeter {
+    MeterValue in{0.0f};
+    MeterValue out{0.0f};
+    MeterValue frames{0.0f};
+    MeterRequest restart;
+    void add(double in_energy, double out_energy, int32_t n) {
+        if (restart.take()) in_sum_ = out_sum_ = frames_ = 0.0;
+        in_sum_ += in_energy;
+        out_sum_ += out_energy;
+        frames_ += n;
+        in.set(static_cast<float>(in_sum_));
+        out.set(static_cast<float>(out_sum_));
+        frames.set(static_cast<float>(frames_));
+    }
+
+private:
+    double in_sum_ = 0.0;
+    double out_sum_ = 0.0;
+    double frames_ = 0.0;
+};
+
 // The median of a 128-bin histogram of 64-bit counts with total `total`:
 // the number of bins from bin 0 whose counts reach half the total, / 128
 // (0 when half the total is 0).

@@ -371,4 +371,38 @@ void MpxEncoder::blend_block_tail(const BlockTailFrame& frame) {
     vantrel::blend_block_tail(f, clipper_[0].data(), clipper_[1].data(), clipper_[2].data());
 }
 
+bool MpxEncoder::asymmetry_tail_frame(BlockTailFrame& frame) {
+    const StreamFormat* f = format_;
+    if (f == nullptr || f->windows == nullptr || f->windows->built_size != f->size) return false;
+    const int32_t n = f->size;
+    const int32_t b = f->overlap;
+    const float* syn = f->windows->synthesis_ratio;
+    if (n <= 0 || n > kMaxBlock || b < 0 || 2 * b > n || syn == nullptr) return false;
+    if (n != tail_key_size_ || b != tail_key_overlap_ || syn != tail_key_window_) {
+        tail_fade_in_.fill(1.0f);
+        tail_fade_out_.fill(1.0f);
+        for (int32_t k = 0; k < b; ++k) {
+            const float start = syn[k], end = syn[n - b + k];
+            const float sum = start + end;
+            const float share = sum > 0.0f ? end / sum : 0.5f;
+            tail_fade_in_[static_cast<std::size_t>(n - b + k)] = share;
+            tail_fade_out_[static_cast<std::size_t>(n - b + k)] = share;
+        }
+        tail_key_size_ = n;
+        tail_key_overlap_ = b;
+        tail_key_window_ = syn;
+    }
+    frame = BlockTailFrame{n, b, tail_fade_in_.data(), tail_fade_out_.data()};
+    return true;
+}
+
+void MpxEncoder::take_block_tail(const MpxEncoder& other) { clipper_[1] = other.clipper_[1]; }
+
+void MpxEncoder::set_quadrature_insert(const float* values, int32_t n) {
+    const int32_t m = values != nullptr ? held(n) : 0;
+    std::copy_n(values, m, scratch_);
+    std::fill(scratch_ + m, scratch_ + kMaxBlock, 0.0f);
+    quadrature_used_ = 1;
+}
+
 }  // namespace vantrel

@@ -91,6 +91,19 @@ public:
     // overlap with the tail the previous call stored in clipper array 1
     // (cleared by the reset), faded out at its end, into clipper array 2.
     void blend_block_tail(const BlockTailFrame& frame);
+    // The frame of that join for the composite clipper's asymmetry signal,
+    // at this encoder's block (its size and overlap): a block's end is
+    // shared between its own faded end and the next block's start in the
+    // proportion of the synthesis window at the two places, so that the
+    // blocks, windowed and overlap-added as the output does, carry exactly
+    // the signal each block's clip reckoned with. False without a block.
+    bool asymmetry_tail_frame(BlockTailFrame& frame);
+    // The stored tail of the join (clipper array 1) from `other`, so the
+    // blocks of all chains join in stream order through one encoder.
+    void take_block_tail(const MpxEncoder& other);
+    // The block's quadrature insert (n values; the rest cleared), which the
+    // composite then carries on the subcarrier's cosine.
+    void set_quadrature_insert(const float* values, int32_t n);
 
     // -j times the spectrum of left and of right over `length` samples
     // (order `order`), back in the time domain, into the mode's pair.
@@ -170,6 +183,12 @@ private:
     alignas(64) float previous_additive_[kMaxBlock] = {};
     alignas(64) float scratch_[kMaxBlock] = {};
     std::array<std::array<float, kMaxBlock>, 4> clipper_{};
+    // The fade tables of the asymmetry join and the geometry they are for.
+    std::array<float, kMaxBlock> tail_fade_in_{};
+    std::array<float, kMaxBlock> tail_fade_out_{};
+    int32_t tail_key_size_ = -1;
+    int32_t tail_key_overlap_ = -1;
+    const float* tail_key_window_ = nullptr;
     // Hilbert results (left, right) of modes 1 and 3, and of mode 2.
     alignas(64) float hilbert_[2][2][kMaxBlock + 8] = {};
     // Work spectra of the sideband filter: modes 1 and 3, and mode 2.

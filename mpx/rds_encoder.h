@@ -74,6 +74,8 @@ public:
     void set_option_word(int32_t value) override;
     void set_polar_stereo(uint8_t on) override;
     void set_sample_rate(float rate) override;
+    // Builds the tables for the stored rate now, as the next rate call would.
+    void refresh_rate_tables() { build_rate_tables(); }
     // Read by the multiplex thread after each block.
     uint8_t get_polar_stereo() const { return polar_stereo_.load(std::memory_order_relaxed); }
     float get_carrier_phase() const { return cache_phase_; }

@@ -30,13 +30,51 @@ float peak_of(const TapRecorder* r, float rate, bool clamp) {
     return r != nullptr ? recorder_window_peak(*r, 1024, rate, clamp) : 0.0f;
 }
 
-// A row of a module that has no meter yet: its neutral reading.
-template <std::size_t N>
-void write_neutral(std::array<LevelHistory, N>& rows, float a, float b, float c, float duration) {
-    for (auto& h : rows) h.write(a, b, c, duration);
+float value_of(const MeterValue* v, float neutral) { return v != nullptr ? v->get() : neutral; }
+
+// The clipper's rows: the energy ratio of each channel alone, then each
+// channel's minimum of its first value with the maximum of its second;
+// then the minima and maxima start again.
+void write_clip_rows(std::array<LevelHistory, 4>& rows, const std::array<MeterValue, 6>* clip,
+                     MeterRequest* restart, float duration) {
+    for (std::size_t c = 0; c < 2; ++c) {
+        rows[c].write(clip != nullptr ? (*clip)[c].get() : 1.0f, -1.0f, -1.0f, duration);
+        rows[2 + c].write(clip != nullptr ? (*clip)[2 + c].get() : 1.0f,
+                          clip != nullptr ? (*clip)[4 + c].get() : 0.0f, -1.0f, duration);
+    }
+    if (restart != nullptr) restart->ask();
 }
 
-float value_of(const MeterValue* v, float neutral) { return v != nullptr ? v->get() : neutral; }
+// The stereo boost row's two ratios (each energy + 1e-6): the boost's side
+// out over in, the multiband compressor's out over in. Taken only when the
+// two meters have summed more than 10000 frames together (true: the caller
+// asks both to start again); otherwise the cached ratios stay.
+bool take_energy_ratios(const EnergyMeter* boost, const EnergyMeter* multiband,
+                        std::array<float, 2>& ratios) {
+    const float frames = (boost != nullptr ? boost->frames.get() : 0.0f) +
+                         (multiband != nullptr ? multiband->frames.get() : 0.0f);
+    if (!(frames > 10000.0f)) return false;
+    auto ratio = [](const EnergyMeter* e) {
+        return e != nullptr ? (e->out.get() + 1e-6f) / (e->in.get() + 1e-6f) : 1.0f;
+    };
+    ratios[0] = ratio(boost);
+    ratios[1] = ratio(multiband);
+    return true;
+}
+
+// The true bass rows: x / (w + x) of each band and channel, x what the band
+// added and w the programme it was added to, written only where both sums
+// are positive; then the sums are cleared.
+void write_true_bass_rows(std::array<LevelHistory, 4>& rows, const std::array<MeterValue, 8>* sums,
+                          MeterRequest* restart, float duration) {
+    if (sums == nullptr) return;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const float w = (*sums)[2 * r].get();
+        const float x = (*sums)[2 * r + 1].get();
+        if (w > 0.0f && x > 0.0f) rows[r].write(x / (w + x), -1.0f, -1.0f, duration);
+    }
+    if (restart != nullptr) restart->ask();
+}
 
 // A band's row of values per channel, with 1 - its hold.
 void write_band_channel(LevelHistory& h, const BandMeter* band, int c, float duration) {
@@ -339,33 +377,7 @@ void BlockStatistics::module_rows(float duration) {
         noise_gate_histories[i].write(
             1.0f - (m.noise_gate != nullptr ? (*m.noise_gate)[i].get() : 1.0f), -1.0f, -1.0f,
             duration);
-    write_neutral(clip_histories, 0.0f, -1.0f, -1.0f, duration);
-    // The stereo boost's band energy ratios are not summed yet: the cached
-    // ratios repeat.
-    stereo_boost_histories[0].write(stereo_boost_ratios[0], stereo_boost_ratios[1], -1.0f,
-                                    duration);
-    stereo_boost_histories[1].write(stereo_boost_ratios[0], -1.0f, -1.0f, duration);
-    stereo_boost_histories[2].write(stereo_boost_ratios[1], -1.0f, -1.0f, duration);
-    // The stereo processor (the second one with the first switch byte).
-    {
-        const auto* st = stereo_boost_image_path != 0 ? m.stereo_second : m.stereo;
-        for (std::size_t pair = 0; pair < 2; ++pair) {
-            const float a = st != nullptr ? (*st)[2 * pair].get() : 0.0f;
-            const float b = st != nullptr ? (*st)[2 * pair + 1].get() : 0.0f;
-            stereo_histories[3 * pair].write(a, b, -1.0f, duration);
-            stereo_histories[3 * pair + 1].write(a, -1.0f, -1.0f, duration);
-            stereo_histories[3 * pair + 2].write(b, -1.0f, -1.0f, duration);
-        }
-    }
-    // The stereo delay.
-    {
-        const auto* d = m.stereo_delay;
-        const float v0 = d != nullptr ? (*d)[0].get() : 1.0f;
-        const float v1 = d != nullptr ? (*d)[1].get() : 1.0f;
-        const float v2 = d != nullptr ? (*d)[2].get() : 1.0f;
-        stereo_delay_histories[0].write(v0, -1.0f, -1.0f, duration);
-        stereo_delay_histories[1].write(v1, -1.0f, 1.0f - v2, duration);
-    }
+    stereo_rows(duration);
     // The de-esser: the full-band module where the FM or AM pre-emphasis
     // is in use, else the high-band limiter.
     if ((fm_on != 0 && valid_preemphasis != 0) || (am_path != 0 && am_preemphasis != 0)) {
@@ -396,7 +408,7 @@ void BlockStatistics::module_rows(float duration) {
                                       b != nullptr ? (*b)[2 + c].get() : 0.0f, -1.0f, duration);
     }
     if (m.bass_boost_restart != nullptr) m.bass_boost_restart->ask();
-    // The true bass keeps no band sums yet: its rows are not written.
+    write_true_bass_rows(true_bass_histories, m.true_bass, m.true_bass_restart, duration);
     // The declipper's level statistics (x 2^-16), then a new hold period.
     for (std::size_t pair = 0; pair < 2; ++pair) {
         const auto* d = m.declipper;
@@ -440,13 +452,52 @@ void BlockStatistics::module_rows(float duration) {
     write_container(hiyf1_histories, m.hiyf1, hiyf1_medians, m.hiyf1_hide_median, duration);
 }
 
+void BlockStatistics::stereo_rows(float duration) {
+    const MeterSources& m = sources;
+    write_clip_rows(clip_histories, m.clip, m.clip_restart, duration);
+    // The stereo boost and the multiband compressor: their energy ratios,
+    // taken anew once the two have summed more than 10000 frames together.
+    if (take_energy_ratios(m.stereo_boost, m.mb2_energy, stereo_boost_ratios)) {
+        for (EnergyMeter* e : {m.stereo_boost, m.mb2_energy})
+            if (e != nullptr) e->restart.ask();
+    }
+    stereo_boost_histories[0].write(stereo_boost_ratios[0], stereo_boost_ratios[1], -1.0f,
+                                    duration);
+    stereo_boost_histories[1].write(stereo_boost_ratios[0], -1.0f, -1.0f, duration);
+    stereo_boost_histories[2].write(stereo_boost_ratios[1], -1.0f, -1.0f, duration);
+    // The stereo processor (the second one with the first switch byte).
+    {
+        const auto* st = stereo_boost_image_path != 0 ? m.stereo_second : m.stereo;
+        for (std::size_t pair = 0; pair < 2; ++pair) {
+            const float a = st != nullptr ? (*st)[2 * pair].get() : 0.0f;
+            const float b = st != nullptr ? (*st)[2 * pair + 1].get() : 0.0f;
+            stereo_histories[3 * pair].write(a, b, -1.0f, duration);
+            stereo_histories[3 * pair + 1].write(a, -1.0f, -1.0f, duration);
+            stereo_histories[3 * pair + 2].write(b, -1.0f, -1.0f, duration);
+        }
+    }
+    // The stereo delay.
+    {
+        const auto* d = m.stereo_delay;
+        const float v0 = d != nullptr ? (*d)[0].get() : 1.0f;
+        const float v1 = d != nullptr ? (*d)[1].get() : 1.0f;
+        const float v2 = d != nullptr ? (*d)[2].get() : 1.0f;
+        stereo_delay_histories[0].write(v0, -1.0f, -1.0f, duration);
+        stereo_delay_histories[1].write(v1, -1.0f, 1.0f - v2, duration);
+    }
+}
+
 void BlockStatistics::late_module_rows(float duration) {
-    // The hard limiter of the latest block has no level meter yet.
-    hard_limit_history.write(0.0f, -1.0f, 0.0f, duration);
+    // The hard limiter of the latest block: its largest level and lowest
+    // gain since the last tick.
+    const MeterSources& m = sources;
+    hard_limit_history.write(value_of(m.hard_limit_level, 0.0f) * 3.051851e-05f, -1.0f,
+                             1.0f - value_of(m.hard_limit_hold, 1.0f), duration);
+    if (m.hard_limit_restart != nullptr) m.hard_limit_restart->ask();
     // The hiss remover: the share of the input's magnitude it removes,
     // against a peak of the input that decays by 5 % a block.
-    const float level = sources.hiss != nullptr ? (*sources.hiss)[1].get() : 0.0f;
-    const float removed = sources.hiss != nullptr ? (*sources.hiss)[0].get() : 0.0f;
+    const float level = m.hiss != nullptr ? (*m.hiss)[1].get() : 0.0f;
+    const float removed = m.hiss != nullptr ? (*m.hiss)[0].get() : 0.0f;
     hiss_peak = std::max(1e-6f, std::max(0.95f * hiss_peak, level));
     hiss_history.write(level > 0.0f ? 1.0f - removed / hiss_peak : 0.0f, -1.0f, -1.0f, duration);
 }

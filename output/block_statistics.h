@@ -75,6 +75,25 @@ struct MeterSources {
     // right) with its request.
     const std::array<MeterValue, 4>* declipper = nullptr;
     MeterRequest* declipper_restart = nullptr;
+    // The clipper of the latest block: the energy ratio of channels 0 and 1,
+    // the minima of their first value and the maxima of their second (see
+    // Clip::meter_stats), with the request that restarts the minima and
+    // maxima.
+    const std::array<MeterValue, 6>* clip = nullptr;
+    MeterRequest* clip_restart = nullptr;
+    // The stereo boost's side energies and the multiband compressor's
+    // energies, in and out.
+    EnergyMeter* stereo_boost = nullptr;
+    EnergyMeter* mb2_energy = nullptr;
+    // The true bass: per band and channel the programme's and the band's
+    // energies (see TrueBass::meter_sums), with the request that clears them.
+    const std::array<MeterValue, 8>* true_bass = nullptr;
+    MeterRequest* true_bass_restart = nullptr;
+    // The hard limiter of the latest block: its largest level (16-bit units)
+    // and lowest gain since the last reading, with its request.
+    const MeterValue* hard_limit_level = nullptr;
+    const MeterValue* hard_limit_hold = nullptr;
+    MeterRequest* hard_limit_restart = nullptr;
     // The hole filler of the latest block: its published and followed top.
     const std::array<MeterValue, 2>* hole_filler = nullptr;
     // The hiss remover: the latest frame's removed and input magnitude sums.
@@ -168,17 +187,23 @@ public:
     std::array<LevelHistory, 4> post_agc_histories;  // AG-C left, right; AG-C2 left, right
     std::array<LevelHistory, 20> mb2_histories;      // band 1 left, right, band 2 ...
     std::array<LevelHistory, 14>
-        noise_gate_histories;                    // 1 - each band's gain, band 0 left, right, ...
-    std::array<LevelHistory, 4> clip_histories;  // no meter yet: neutral
-    std::array<LevelHistory, 3> stereo_boost_histories;  // no band sums yet: the cached ratios
+        noise_gate_histories;  // 1 - each band's gain, band 0 left, right, ...
+    // The clipper: the energy ratio of channel 0 and of channel 1, then per
+    // channel the minimum of its first value with the maximum of its second.
+    std::array<LevelHistory, 4> clip_histories;
+    // The stereo boost's side energy out over in, and the multiband
+    // compressor's energy out over in, as a pair and each alone.
+    std::array<LevelHistory, 3> stereo_boost_histories;
     std::array<LevelHistory, 6>
         stereo_histories;  // side ratios as a pair and alone, then the balance ratios
     std::array<LevelHistory, 2> stereo_delay_histories;
     LevelHistory deesser_history;
     std::array<LevelHistory, 2> ag2_histories;
     std::array<LevelHistory, 2> bass_boost_histories;
-    std::array<LevelHistory, 4>
-        true_bass_histories;  // written only while the band sums are positive
+    // The share of the true bass bands in what they are added to, band 1
+    // left, right, band 2 left, right: written only while both of a row's
+    // sums are positive.
+    std::array<LevelHistory, 4> true_bass_histories;
     std::array<LevelHistory, 2>
         declipper_histories;  // level 0 left and right, level 1 left and right
     std::array<LevelHistory, 2> sb1_histories;
@@ -196,11 +221,11 @@ public:
     std::array<LevelHistory, kChainTimers> chain_timer_histories;
     std::array<LevelHistory, kSecondTimers> second_timer_histories;
     LevelHistory further_timer_history;
-    LevelHistory hard_limit_history;                    // no meter yet: neutral
-    LevelHistory hiss_history;                          // the hiss remover's share removed
+    LevelHistory hard_limit_history;  // level (full scale 1) / -1 / 1 - the lowest gain
+    LevelHistory hiss_history;        // the hiss remover's share removed
     std::array<LevelHistory, 2> hole_filler_histories;  // the published top, the followed top (Hz)
     uint8_t histories_valid = 0;
-    std::array<float, 2> stereo_boost_ratios{};
+    std::array<float, 2> stereo_boost_ratios{};  // the cached ratios of the stereo boost row
     float hiss_peak = 0.0f;
 
     int32_t tick_count = 0;
@@ -213,6 +238,8 @@ private:
     // The module rows before the output RMS meter, and the hard limiter,
     // hiss and hole filler rows after the timers.
     void module_rows(float duration);
+    // The clipper, stereo boost, stereo processor and stereo delay rows.
+    void stereo_rows(float duration);
     void late_module_rows(float duration);
     float engine_mean_ = 0.0f;
     float engine_median_ = 0.0f;

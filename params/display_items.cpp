@@ -453,6 +453,7 @@ Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
         case ParameterKind::Readout31: return new ReadoutParameter31(area, id, nullptr);
         case ParameterKind::Readout46: return new ReadoutParameter46(area, id, nullptr);
         case ParameterKind::Readout47: return new ReadoutParameter47(area, id, nullptr);
+        case ParameterKind::TextReadout: return new TextReadoutParameter(area, id, 0, "", labels);
         default: return new DisplayItem(area, id, kind, labels);
     }
 }

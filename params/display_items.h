@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace vantrel {
 
@@ -206,6 +207,12 @@ using ReadoutRefresh = std::function<void()>;
 class ChangeByteReadout : public Parameter {
 public:
     bool take_changed(int consumer, double delay_seconds) override;
+    // Gives a readout built without its source (the lists build them so)
+    // the object it watches.
+    void bind(uint8_t* change_byte, ReadoutRefresh refresh) {
+        change_byte_ = change_byte;
+        refresh_ = std::move(refresh);
+    }
 
 protected:
     ChangeByteReadout(TextArea* area, int32_t id, ParameterKind kind, int32_t height,
@@ -276,6 +283,7 @@ class ReadoutParameter47 : public Parameter {
 public:
     ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count);
     bool take_changed(int consumer, double delay_seconds) override;
+    void bind(const int32_t* count) { count_ = count; }
 
 private:
     const int32_t* count_;

@@ -6,6 +6,8 @@
 // displays (meters, plots, readouts) until those are built: it keeps the
 // class code and position of its entry and does nothing else.
 
+#include <memory>
+
 #include "params/parameter.h"
 
 namespace vantrel {
@@ -25,26 +27,44 @@ public:
     MarkerParameter(TextArea* area, int32_t id, const char* text);
 };
 
+// A caption: its text is its only label, shown followed by "|". The byte
+// and the three numbers (the first of them its span) are the interface's.
 class CaptionParameter : public Parameter {
 public:
-    CaptionParameter(TextArea* area, int32_t id, const char* text, uint8_t a, int32_t size,
-                     int32_t c, int32_t d);
+    CaptionParameter(TextArea* area, int32_t id, const char* text, uint8_t caption_byte,
+                     int32_t caption_a, int32_t caption_b, int32_t caption_c);
     bool is_visible() const override;
-    void set_size_a(int32_t n) { size_ = n; }
-    void set_size(int32_t n) { size_ = n; }
+    const char* format_label(int consumer, int variant) override;
+    void set_size_a(int32_t n) { caption_a_ = n; }
+    void set_size(int32_t n) { caption_a_ = n; }
+    uint8_t caption_byte() const { return caption_byte_; }
+    int32_t caption_a() const { return caption_a_; }
+    int32_t caption_b() const { return caption_b_; }
+    int32_t caption_c() const { return caption_c_; }
 
 private:
-    int32_t size_;
+    uint8_t caption_byte_;
+    int32_t caption_a_;
+    int32_t caption_b_;
+    int32_t caption_c_;
 };
 
+// A spacer: two bytes and a span for the interface, no label (an existing
+// label variant would print as an empty text).
 class SpacerParameter : public Parameter {
 public:
-    SpacerParameter(TextArea* area, uint8_t a, uint8_t b, int32_t size);
-    void set_size_a(int32_t n) { size_ = n; }
-    void set_size_b(int32_t n) { size_ = n; }
+    SpacerParameter(TextArea* area, uint8_t spacer_a, uint8_t spacer_b, int32_t span);
+    const char* format_label(int consumer, int variant) override;
+    void set_size_a(int32_t n) { span_ = n; }
+    void set_size_b(int32_t n) { span_ = n; }
+    uint8_t spacer_a() const { return spacer_a_; }
+    uint8_t spacer_b() const { return spacer_b_; }
+    int32_t span() const { return span_; }
 
 private:
-    int32_t size_;
+    uint8_t spacer_a_;
+    uint8_t spacer_b_;
+    int32_t span_;
 };
 
 class BlankParameter : public Parameter {
@@ -63,6 +83,25 @@ public:
 class ActionParameter : public Parameter {
 public:
     ActionParameter(TextArea* area, int32_t id, const LabelBlock& labels);
+};
+
+// A text readout: a text of at most `max_length` characters that the
+// system sets (set_text) and the interface shows after the label variant.
+class TextReadoutParameter : public Parameter {
+public:
+    TextReadoutParameter(TextArea* area, int32_t id, int32_t max_length, const char* text,
+                         const LabelBlock& labels);
+    void reset_value(int mode) override;
+    const char* format_label(int consumer, int variant) override;
+    // Copies `text` (cut to the maximum length) when it differs there, and
+    // then marks the value changed.
+    void set_text(const char* text);
+    const char* text() const { return text_.get(); }
+    int32_t max_length() const { return max_length_; }
+
+private:
+    int32_t max_length_;
+    std::unique_ptr<char[]> text_;
 };
 
 class DisplayItem : public Parameter {

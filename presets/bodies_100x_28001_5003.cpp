@@ -353,25 +353,25 @@ constexpr float kControlledDistortion_1008[] = {
 
 constexpr float kPhaseDelay_1009[] = {
     19.387754f, 19.387754f, 19.183674f, 19.183674f, 19.183674f, 18.571428f, 18.571428f, 18.571428f,
-    17.959183f, 17.959183f, 17.55102f, 17.55102f, 17.55102f, 16.938776f, 16.938776f, 16.32653f,
-    16.32653f, 16.285715f, 16.285715f, 16.204082f, 16.204082f, 16.12245f, 16.081633f, 16.081633f,
-    16.0f, 16.0f, 15.959184f, 15.918367f, 15.918367f, 15.836735f, 15.795918f, 15.714286f,
+    17.959183f, 17.959183f, 17.55102f, 17.55102f, 17.55102f, 16.32653f, 16.32653f, 16.32653f,
+    16.32653f, 16.32653f, 16.32653f, 16.32653f, 16.32653f, 16.32653f, 16.32653f, 16.32653f,
+    16.32653f, 16.32653f, 16.32653f, 16.32653f, 16.32653f, 15.836735f, 15.795918f, 15.714286f,
     15.714286f, 15.510204f, 15.306123f, 15.102041f, 14.897959f, 14.693877f, 14.489796f, 14.285714f,
-    14.081633f, 13.877551f, 13.67347f, 13.469388f, 13.265306f, 13.061225f, 12.857142f, 12.653061f,
+    14.081633f, 13.877551f, 13.67347f, 13.469388f, 13.265306f, 13.061225f, 12.448979f, 12.448979f,
     12.448979f, 12.32653f, 12.163265f, 12.040816f, 11.877551f, 11.755102f, 11.591837f, 11.469388f,
     11.306123f, 11.183674f, 11.061225f, 10.897959f, 10.77551f, 10.612245f, 10.489796f, 10.32653f,
     10.204082f, 9.918367f, 9.632653f, 9.346939f, 9.061225f, 8.816326f, 8.530612f, 8.244898f,
     7.9591837f, 7.6734695f, 7.387755f, 7.102041f, 6.857143f, 6.571429f, 6.285714f, 6.0f,
     5.714286f, 5.632653f, 5.5102043f, 5.428571f, 5.3061223f, 5.2244897f, 5.102041f, 5.020408f,
-    4.897959f, 4.8163266f, 4.6938777f, 4.612245f, 4.4897957f, 4.367347f, 4.285714f, 4.163265f,
+    4.285716f, 4.285716f, 4.285716f, 4.285716f, 4.285716f, 4.285716f, 4.285716f, 4.163265f,
     4.0816326f, 4.0f, 3.9183674f, 3.8367348f, 3.7551022f, 3.7142856f, 3.632653f, 3.5510204f,
-    3.4693878f, 3.3877552f, 3.3061225f, 3.2244897f, 3.1836734f, 3.1020408f, 3.0204082f, 2.9387755f,
-    2.857143f, 2.8163266f, 2.7755103f, 2.6938775f, 2.6530612f, 2.6122448f, 2.5714285f, 2.489796f,
+    3.4693878f, 3.3877552f, 2.8571427f, 2.8571427f, 2.8571427f, 2.8571427f, 2.8571427f, 2.8571427f,
+    2.8571427f, 2.8571427f, 2.8571427f, 2.8571427f, 2.6530612f, 2.6122448f, 2.5714285f, 2.489796f,
     2.4489796f, 2.4081633f, 2.367347f, 2.2857144f, 2.2448978f, 2.2040815f, 2.122449f, 2.0816326f,
     2.0408163f, 1.9591837f, 1.8775511f, 1.7959183f, 1.7142857f, 1.6734694f, 1.5918367f, 1.5102041f,
     1.4285715f, 1.3469387f, 1.2653061f, 1.1836735f, 1.1428572f, 1.0612245f, 0.97959185f, 0.8979592f,
-    0.81632656f, 0.7346939f, 0.6530612f, 0.5714286f, 0.48979592f, 0.40816328f, 0.3265306f, 0.24489796f,
-    0.1632653f, 0.08163265f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    0.81632656f, 0.7346939f, 0.6530612f, 0.5714286f, 0.48979592f, 0.40816328f, 0.3265306f, 0.2040803f,
+    0.2040803f, 0.2040803f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -2267,6 +2267,9 @@ constexpr PresetStep kMultibandCompressorB_1007_fm_1008_28001[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.23633708f),            // MbFiDow
     number(95, 20.0f),                  // MbFiClp
+};
+
+constexpr PresetStep kMultibandCompressorF_1007_fm_28001[] = {
     number(320, 54.701233f),            // MbFrqB%02d
     number(75, 1.3562274f),             // MbEquB%02d
     number(35, 5149.0f),                // MbMaxB%02d
@@ -2274,7 +2277,7 @@ constexpr PresetStep kMultibandCompressorB_1007_fm_1008_28001[] = {
     number(55, 6.6267e-5f),             // MbDowB%02d
 };
 
-constexpr PresetStep kMultibandCompressorC_1007_fm_1008[] = {
+constexpr PresetStep kMultibandCompressorC_1007_fm[] = {
     number(65, 2.0671854f),             // MbClpB%02d
     number(321, 110.15463f),            // MbFrqB%02d
     number(76, 1.3338927f),             // MbEquB%02d
@@ -2330,6 +2333,69 @@ constexpr PresetStep kMultibandCompressorC_1007_fm_1008[] = {
     number(54, 3.7066e-5f),             // MbUp_B%02d
     number(64, 0.004810817f),           // MbDowB%02d
     number(74, 1.7173886f),             // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressorG_1008[] = {
+    number(320, 54.7f),                 // MbFrqB%02d
+    number(75, 1.356f),                 // MbEquB%02d
+    number(35, 5149.0f),                // MbMaxB%02d
+    number(45, 9.777e-6f),              // MbUp_B%02d
+    number(55, 6.627e-5f),              // MbDowB%02d
+    number(65, 2.067f),                 // MbClpB%02d
+    number(321, 110.2f),                // MbFrqB%02d
+    number(76, 1.334f),                 // MbEquB%02d
+    number(36, 5534.0f),                // MbMaxB%02d
+    number(46, 2.344e-5f),              // MbUp_B%02d
+    number(56, 0.0001923f),             // MbDowB%02d
+    number(66, 2.067f),                 // MbClpB%02d
+    number(322, 191.3f),                // MbFrqB%02d
+    number(77, 1.375f),                 // MbEquB%02d
+    number(37, 6314.0f),                // MbMaxB%02d
+    number(47, 7.469e-5f),              // MbUp_B%02d
+    number(57, 0.0003588f),             // MbDowB%02d
+    number(67, 2.067f),                 // MbClpB%02d
+    number(323, 400.0f),                // MbFrqB%02d
+    number(78, 1.238f),                 // MbEquB%02d
+    number(38, 6062.0f),                // MbMaxB%02d
+    number(48, 7.026e-5f),              // MbUp_B%02d
+    number(58, 0.000853f),              // MbDowB%02d
+    number(68, 2.067f),                 // MbClpB%02d
+    number(324, 800.1f),                // MbFrqB%02d
+    number(79, 1.5f),                   // MbEquB%02d
+    number(39, 6396.0f),                // MbMaxB%02d
+    number(49, 6.305e-5f),              // MbUp_B%02d
+    number(59, 0.0008547f),             // MbDowB%02d
+    number(69, 2.067f),                 // MbClpB%02d
+    number(325, 1398.768f),             // MbFrqB%02d
+    number(80, 1.256f),                 // MbEquB%02d
+    number(40, 6590.0f),                // MbMaxB%02d
+    number(50, 5.946e-5f),              // MbUp_B%02d
+    number(60, 0.0008061f),             // MbDowB%02d
+    number(70, 1.976f),                 // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.299f),                 // MbEquB%02d
+    number(41, 6812.0f),                // MbMaxB%02d
+    number(51, 5.254e-5f),              // MbUp_B%02d
+    number(61, 0.0008041f),             // MbDowB%02d
+    number(71, 1.882f),                 // MbClpB%02d
+    number(327, 5570.0815f),            // MbFrqB%02d
+    number(82, 1.355f),                 // MbEquB%02d
+    number(42, 6174.0f),                // MbMaxB%02d
+    number(52, 4.748e-5f),              // MbUp_B%02d
+    number(62, 0.0009179f),             // MbDowB%02d
+    number(72, 1.879f),                 // MbClpB%02d
+    number(328, 8122.889f),             // MbFrqB%02d
+    number(83, 1.459f),                 // MbEquB%02d
+    number(43, 5881.0f),                // MbMaxB%02d
+    number(53, 3.688e-5f),              // MbUp_B%02d
+    number(63, 0.001122f),              // MbDowB%02d
+    number(73, 1.739f),                 // MbClpB%02d
+    number(329, 12921.783f),            // MbFrqB%02d
+    number(84, 1.567f),                 // MbEquB%02d
+    number(44, 4902.0f),                // MbMaxB%02d
+    number(54, 3.707e-5f),              // MbUp_B%02d
+    number(64, 0.004811f),              // MbDowB%02d
+    number(74, 1.717f),                 // MbClpB%02d
 };
 
 constexpr PresetStep kMultibandCompressor5A_1007_fm_1008[] = {
@@ -6654,8 +6720,9 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z29_1007_fm,
     kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
     kMultibandCompressor3Z32, kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34,
-    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorC_1007_fm_1008,
-    kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm, kMultibandCompressor5C_1007_fm_1008,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
+    kMultibandCompressorC_1007_fm, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressor5C_1007_fm_1008,
     kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
@@ -6734,7 +6801,7 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
     kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34, kMultibandCompressorA,
-    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorC_1007_fm_1008,
+    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
     kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
     kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
@@ -6868,8 +6935,8 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
     kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
     kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34,
-    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorE_28001,
-    kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
+    kMultibandCompressorE_28001, kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
     kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5Z52_28001,
     kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z53_28001, kMultibandCompressor5I_1007_fm_1008_1009_28001,

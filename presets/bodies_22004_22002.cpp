@@ -2382,234 +2382,234 @@ constexpr PresetStep kZadozerEdovovuz2_22002[] = {
     flag(2177, 0),                      // NDDiff
     number(2517, 1.0f),                 // XpMultTt
     number(2178, 5.0f),                 // Mb3Bands
-    number(2179, 0.0f),                 // Mb3Coup
-    number(2180, 1.0f),                 // Mb3LoLo
-    number(2181, 1.0f),                 // Mb3LoHi
+    number(2179, 0.25f),                // Mb3Coup
+    number(2180, 0.65f),                // Mb3LoLo
+    number(2181, 0.65f),                // Mb3LoHi
     flag(2758, 1),                      // NDFlatTp
-    number(2182, 0.0f),                 // Mb3Flat
-    number(2264, 0.6986183f),           // XpMult
-    number(2274, 0.0f),                 // XpDetct
-    number(2265, 0.718791f),            // XpMult
-    number(2275, 0.0f),                 // XpDetct
-    number(2266, 0.7389637f),           // XpMult
-    number(2276, 0.0f),                 // XpDetct
-    number(2267, 0.75913644f),          // XpMult
-    number(2277, 0.0f),                 // XpDetct
-    number(2268, 0.77930915f),          // XpMult
-    number(2278, 0.0f),                 // XpDetct
-    number(2269, 0.79948187f),          // XpMult
-    number(2279, 0.0f),                 // XpDetct
-    number(2270, 0.8196546f),           // XpMult
-    number(2280, 0.0f),                 // XpDetct
-    number(2271, 0.8398273f),           // XpMult
-    number(2281, 0.0f),                 // XpDetct
-    number(2272, 0.86f),                // XpMult
-    number(2282, 0.0f),                 // XpDetct
-    number(2434, 6.0473e-05f),          // XpFoll
-    number(2404, 0.8070768f),           // XpSmR
-    number(2414, 0.26981166f),          // XpSmR
-    number(2424, 2.65f),                // XpSmR
-    number(2435, 9.87e-06f),            // XpFoll
-    number(2405, 0.8070768f),           // XpSmR
-    number(2415, 0.26981166f),          // XpSmR
-    number(2425, 2.65f),                // XpSmR
-    number(2436, 5.0e-06f),             // XpFoll
-    number(2406, 0.8070768f),           // XpSmR
-    number(2416, 0.26580834f),          // XpSmR
-    number(2426, 3.0f),                 // XpSmR
-    number(2437, 2.636e-06f),           // XpFoll
-    number(2407, 0.8082962f),           // XpSmR
-    number(2417, 0.26580834f),          // XpSmR
-    number(2427, 3.0f),                 // XpSmR
-    number(2438, 1.485e-06f),           // XpFoll
-    number(2408, 0.8070768f),           // XpSmR
-    number(2418, 0.26981166f),          // XpSmR
-    number(2428, 3.0f),                 // XpSmR
-    number(2439, 1.144e-06f),           // XpFoll
-    number(2409, 0.8058568f),           // XpSmR
-    number(2419, 0.26580834f),          // XpSmR
-    number(2429, 3.0f),                 // XpSmR
-    number(2440, 1.043e-06f),           // XpFoll
-    number(2410, 0.8070768f),           // XpSmR
-    number(2420, 0.26981166f),          // XpSmR
-    number(2430, 2.66f),                // XpSmR
-    number(2441, 1.013e-06f),           // XpFoll
-    number(2411, 0.8107376f),           // XpSmR
-    number(2421, 0.26580834f),          // XpSmR
-    number(2431, 2.66f),                // XpSmR
-    number(2442, 1.001e-06f),           // XpFoll
-    number(2412, 0.811959f),            // XpSmR
-    number(2422, 0.2669769f),           // XpSmR
-    number(2432, 2.7f),                 // XpSmR
+    number(2182, 0.44f),                // Mb3Flat
+    number(2264, 0.800691f),            // XpMult
+    number(2274, 0.2f),                 // XpDetct
+    number(2265, 0.69861853f),          // XpMult
+    number(2275, 0.2f),                 // XpDetct
+    number(2266, 0.69861865f),          // XpMult
+    number(2276, 0.2f),                 // XpDetct
+    number(2267, 0.6986183f),           // XpMult
+    number(2277, 0.2f),                 // XpDetct
+    number(2268, 0.8006914f),           // XpMult
+    number(2278, 0.2f),                 // XpDetct
+    number(2269, 0.86f),                // XpMult
+    number(2279, 0.2f),                 // XpDetct
+    number(2270, 0.84f),                // XpMult
+    number(2280, 0.2f),                 // XpDetct
+    number(2271, 0.82f),                // XpMult
+    number(2281, 0.2f),                 // XpDetct
+    number(2272, 0.8f),                 // XpMult
+    number(2282, 0.2f),                 // XpDetct
+    number(2434, 1.0e-05f),             // XpFoll
+    number(2404, 0.4f),                 // XpSmR
+    number(2414, 0.15f),                // XpSmR
+    number(2424, 1.0f),                 // XpSmR
+    number(2435, 1.0e-05f),             // XpFoll
+    number(2405, 0.4f),                 // XpSmR
+    number(2415, 0.15f),                // XpSmR
+    number(2425, 1.0f),                 // XpSmR
+    number(2436, 1.0e-05f),             // XpFoll
+    number(2406, 0.4f),                 // XpSmR
+    number(2416, 0.13f),                // XpSmR
+    number(2426, 1.0f),                 // XpSmR
+    number(2437, 1.0e-05f),             // XpFoll
+    number(2407, 0.4f),                 // XpSmR
+    number(2417, 0.1f),                 // XpSmR
+    number(2427, 1.0f),                 // XpSmR
+    number(2438, 1.0e-05f),             // XpFoll
+    number(2408, 0.4f),                 // XpSmR
+    number(2418, 0.1f),                 // XpSmR
+    number(2428, 1.0f),                 // XpSmR
+    number(2439, 1.0e-05f),             // XpFoll
+    number(2409, 0.4f),                 // XpSmR
+    number(2419, 0.1f),                 // XpSmR
+    number(2429, 1.0f),                 // XpSmR
+    number(2440, 1.0e-05f),             // XpFoll
+    number(2410, 0.4f),                 // XpSmR
+    number(2420, 0.13f),                // XpSmR
+    number(2430, 1.0f),                 // XpSmR
+    number(2441, 1.0e-05f),             // XpFoll
+    number(2411, 0.4f),                 // XpSmR
+    number(2421, 0.33f),                // XpSmR
+    number(2431, 1.0f),                 // XpSmR
+    number(2442, 1.0e-05f),             // XpFoll
+    number(2412, 0.4f),                 // XpSmR
+    number(2422, 0.5f),                 // XpSmR
+    number(2432, 1.0f),                 // XpSmR
     flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
-    number(2334, 0.26644975f),          // XpRsLMul
+    number(2324, 1.0f),                 // XpRsLMul
+    number(2334, 0.0f),                 // XpRsLMul
     text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 1.0f),                 // XpRsLMul
-    number(2444, 5.0f),                 // XpRsLMul
+    number(2354, 2.5f),                 // XpRsLMul
+    number(2444, 3.5f),                 // XpRsLMul
     flag(2315, 1),                      // Si2Diff
-    number(2325, 0.81f),                // XpRsLMul
-    number(2335, 0.26644972f),          // XpRsLMul
+    number(2325, 1.0f),                 // XpRsLMul
+    number(2335, 0.0f),                 // XpRsLMul
     text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 1.9f),                 // XpRsLMul
-    number(2445, 5.0f),                 // XpRsLMul
+    number(2355, 2.6f),                 // XpRsLMul
+    number(2445, 3.5f),                 // XpRsLMul
     flag(2316, 1),                      // Si2Diff
-    number(2326, 0.81f),                // XpRsLMul
-    number(2336, 0.26644966f),          // XpRsLMul
+    number(2326, 1.0f),                 // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
     text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 1.3f),                 // XpRsLMul
-    number(2446, 5.0f),                 // XpRsLMul
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 3.5f),                 // XpRsLMul
     flag(2317, 1),                      // Si2Diff
-    number(2327, 0.81f),                // XpRsLMul
-    number(2337, 0.26644966f),          // XpRsLMul
+    number(2327, 1.0f),                 // XpRsLMul
+    number(2337, 0.0f),                 // XpRsLMul
     text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 1.0f),                 // XpRsLMul
-    number(2447, 5.0f),                 // XpRsLMul
+    number(2357, 2.5f),                 // XpRsLMul
+    number(2447, 3.5f),                 // XpRsLMul
     flag(2318, 1),                      // Si2Diff
-    number(2328, 0.81f),                // XpRsLMul
-    number(2338, 0.26644975f),          // XpRsLMul
+    number(2328, 1.0f),                 // XpRsLMul
+    number(2338, 0.0f),                 // XpRsLMul
     text(2348, "0.004"),                // XpRsLMul
-    number(2358, 1.0f),                 // XpRsLMul
-    number(2448, 5.0f),                 // XpRsLMul
+    number(2358, 2.4f),                 // XpRsLMul
+    number(2448, 3.5f),                 // XpRsLMul
     flag(2319, 1),                      // Si2Diff
-    number(2329, 0.81f),                // XpRsLMul
-    number(2339, 0.26644975f),          // XpRsLMul
+    number(2329, 1.0f),                 // XpRsLMul
+    number(2339, 0.0f),                 // XpRsLMul
     text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 1.0f),                 // XpRsLMul
-    number(2449, 5.0f),                 // XpRsLMul
+    number(2359, 2.3f),                 // XpRsLMul
+    number(2449, 3.5f),                 // XpRsLMul
     flag(2320, 1),                      // Si2Diff
-    number(2330, 0.81f),                // XpRsLMul
-    number(2340, 0.26644972f),          // XpRsLMul
+    number(2330, 1.0f),                 // XpRsLMul
+    number(2340, 0.0f),                 // XpRsLMul
     text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 1.0f),                 // XpRsLMul
-    number(2450, 5.0f),                 // XpRsLMul
+    number(2360, 2.1f),                 // XpRsLMul
+    number(2450, 3.5f),                 // XpRsLMul
     flag(2321, 1),                      // Si2Diff
-    number(2331, 0.81f),                // XpRsLMul
-    number(2341, 0.26644972f),          // XpRsLMul
+    number(2331, 1.0f),                 // XpRsLMul
+    number(2341, 0.0f),                 // XpRsLMul
     text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.5f),                 // XpRsLMul
-    number(2451, 4.0f),                 // XpRsLMul
+    number(2361, 1.9f),                 // XpRsLMul
+    number(2451, 3.3f),                 // XpRsLMul
     flag(2322, 1),                      // Si2Diff
-    number(2332, 0.81f),                // XpRsLMul
-    number(2342, 0.26644975f),          // XpRsLMul
+    number(2332, 1.0f),                 // XpRsLMul
+    number(2342, 0.0f),                 // XpRsLMul
     text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 2.0f),                 // XpRsLMul
-    number(2452, 3.2f),                 // XpRsLMul
-    number(2364, 4.0f),                 // XpSmL
-    number(2374, 0.17396016f),          // XpSmR
-    number(2365, 4.0f),                 // XpSmL
-    number(2375, 0.16197406f),          // XpSmR
-    number(2366, 4.0f),                 // XpSmL
-    number(2376, 0.14987938f),          // XpSmR
-    number(2367, 4.0f),                 // XpSmL
-    number(2377, 0.12539153f),          // XpSmR
-    number(2368, 4.0f),                 // XpSmL
-    number(2378, 0.096437395f),         // XpSmR
-    number(2369, 4.0f),                 // XpSmL
-    number(2379, 0.11563313f),          // XpSmR
-    number(2370, 4.0f),                 // XpSmL
-    number(2380, 0.12903315f),          // XpSmR
-    number(2371, 4.0f),                 // XpSmL
-    number(2381, 0.14904909f),          // XpSmR
-    number(2372, 4.0f),                 // XpSmL
-    number(2382, 0.16197401f),          // XpSmR
+    number(2362, 1.7f),                 // XpRsLMul
+    number(2452, 2.9f),                 // XpRsLMul
+    number(2364, 0.15f),                // XpSmL
+    number(2374, 0.01f),                // XpSmR
+    number(2365, 0.3f),                 // XpSmL
+    number(2375, 0.02f),                // XpSmR
+    number(2366, 0.4f),                 // XpSmL
+    number(2376, 0.03f),                // XpSmR
+    number(2367, 0.5f),                 // XpSmL
+    number(2377, 0.04f),                // XpSmR
+    number(2368, 0.6f),                 // XpSmL
+    number(2378, 0.05f),                // XpSmR
+    number(2369, 0.7f),                 // XpSmL
+    number(2379, 0.06f),                // XpSmR
+    number(2370, 0.8f),                 // XpSmL
+    number(2380, 0.07f),                // XpSmR
+    number(2371, 0.85f),                // XpSmL
+    number(2381, 0.08f),                // XpSmR
+    number(2372, 0.9f),                 // XpSmL
+    number(2382, 0.09f),                // XpSmR
     number(2204, 4.0e+01f),             // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 1.0f),                 // NDFlatV
+    number(2224, 64.0f),                // Mb3Steep
+    number(2759, 0.75f),                // NDFlatV
     number(2205, 2.1e+02f),             // Mb3Frq%02d
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
-    number(2760, 1.0f),                 // NDFlatV
+    number(2760, 0.75f),                // NDFlatV
     number(2206, 8.6e+02f),             // Mb3Frq%02d
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
-    number(2761, 1.0f),                 // NDFlatV
+    number(2761, 0.75f),                // NDFlatV
     number(2207, 3.6e+03f),             // Mb3Frq%02d
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
-    number(2762, 1.0f),                 // NDFlatV
+    number(2762, 0.75f),                // NDFlatV
     number(2208, 1.5e+04f),             // Mb3Frq%02d
-    number(2218, 32.0f),                // Mb3Steep
+    number(2218, 64.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
-    number(2763, 1.0f),                 // NDFlatV
+    number(2763, 0.75f),                // NDFlatV
     number(2209, 1.68e+04f),            // Mb3Frq%02d
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
-    number(2764, 1.0f),                 // NDFlatV
+    number(2764, 0.75f),                // NDFlatV
     number(2210, 1.86e+04f),            // Mb3Frq%02d
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
-    number(2765, 1.0f),                 // NDFlatV
+    number(2765, 0.75f),                // NDFlatV
     number(2211, 2.04e+04f),            // Mb3Frq%02d
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
-    number(2766, 1.0f),                 // NDFlatV
+    number(2766, 0.75f),                // NDFlatV
     number(2212, 2.22e+04f),            // Mb3Frq%02d
     number(2222, 32.0f),                // Mb3Steep
-    number(2767, 1.0f),                 // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
+    number(2767, 0.75f),                // NDFlatV
+    number(2234, 0.8f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
+    number(2254, 3.0f),                 // NDLook
+    number(2235, 0.8f),                 // NDChSe
     text(2245, "Peak"),                 // NDDete
-    number(2255, 3.1f),                 // NDLook
-    number(2236, 0.2f),                 // NDChSe
+    number(2255, 3.0f),                 // NDLook
+    number(2236, 0.8f),                 // NDChSe
     text(2246, "Peak"),                 // NDDete
-    number(2256, 2.6f),                 // NDLook
-    number(2237, 1.0f),                 // NDChSe
+    number(2256, 2.5f),                 // NDLook
+    number(2237, 0.8f),                 // NDChSe
     text(2247, "Peak"),                 // NDDete
-    number(2257, 2.1f),                 // NDLook
-    number(2238, 1.0f),                 // NDChSe
+    number(2257, 2.0f),                 // NDLook
+    number(2238, 0.8f),                 // NDChSe
     text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
+    number(2258, 1.0f),                 // NDLook
+    number(2239, 0.0f),                 // NDChSe
     text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
+    number(2259, 1.2f),                 // NDLook
+    number(2240, 0.0f),                 // NDChSe
     text(2250, "Peak"),                 // NDDete
     number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
+    number(2241, 0.0f),                 // NDChSe
     text(2251, "Peak"),                 // NDDete
     number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
+    number(2242, 0.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.5f),                 // NDLook
     number(2621, 4.0e+01f),             // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 4.0e+01f),             // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
+    number(2631, 1.5f),                 // NDPkBV
+    number(2641, 1.5e2f),               // NDPkBS
+    number(2651, 3.0f),                 // NDPkBP
+    number(2622, 21.818054f),           // NDRmsBS
+    number(2632, 1.5f),                 // NDPkBV
+    number(2642, 1.5e2f),               // NDPkBS
+    number(2652, 3.0f),                 // NDPkBP
+    number(2623, 6.8392925f),           // NDRmsBS
+    number(2633, 1.5f),                 // NDPkBV
+    number(2643, 1.5e2f),               // NDPkBS
+    number(2653, 3.0f),                 // NDPkBP
+    number(2624, 3.156053f),            // NDRmsBS
+    number(2634, 1.5f),                 // NDPkBV
+    number(2644, 1.5e2f),               // NDPkBS
+    number(2654, 3.0f),                 // NDPkBP
+    number(2625, 2.2774527f),           // NDRmsBS
     number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 4.0e+02f),             // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 4.0e+02f),             // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 4.0e+02f),             // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 4.0e+02f),             // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
+    number(2645, 1.5e2f),               // NDPkBS
+    number(2655, 3.0f),                 // NDPkBP
+    number(2626, 2.2477257f),           // NDRmsBS
+    number(2636, 1.5678f),              // NDPkBV
+    number(2646, 1.6e2f),               // NDPkBS
+    number(2656, 3.0f),                 // NDPkBP
+    number(2627, 2.2237523f),           // NDRmsBS
+    number(2637, 1.5678f),              // NDPkBV
+    number(2647, 1.6e2f),               // NDPkBS
+    number(2657, 3.0f),                 // NDPkBP
+    number(2628, 2.2040093f),           // NDRmsBS
+    number(2638, 1.5678f),              // NDPkBV
+    number(2648, 1.6e2f),               // NDPkBS
+    number(2658, 3.0f),                 // NDPkBP
+    number(2629, 2.187468f),            // NDRmsBS
+    number(2639, 1.5678f),              // NDPkBV
+    number(2649, 1.6e2f),               // NDPkBS
+    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_22002[] = {
@@ -2779,9 +2779,9 @@ constexpr PresetStep kStereoDelay_22002[] = {
     number(2815, 8.5e+03f),             // StDlLopS
     number(2816, 2.0e+04f),             // StDlLopE
     number(2817, 0.67f),                // StDlLopL
-    number(2826, 0.66f),                // StDlPVES
+    number(2826, 0.3f),                 // StDlPVES
     number(2828, 4.0e-05f),             // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
+    number(2831, 1.25f),                // StDlPDCM
     number(2832, 2.5f),                 // StDlPDCS
     number(2822, 0.02f),                // StDlPDAS
     number(2823, 0.0008f),              // StDlPDRS
@@ -4035,23 +4035,23 @@ constexpr PresetStep kSinglebandCompressor2_22002[] = {
     text(3699, "New"),                  // Sb12
     number(1887, 1.0619788f),           // Si2Dens
     number(1888, 1.0e+01f),             // Si2Aggr
-    number(551, 1.5858622f),            // Si2Amp
-    number(823, 1.01f),                 // Si2AmpO
-    number(552, 11630.887f),            // Si2Thre
+    number(551, 1.013246f),             // Si2Amp
+    number(823, 1.03f),                 // Si2AmpO
+    number(552, 14300.426f),            // Si2Thre
     number(557, 1.0f),                  // Si2Knee
-    number(555, 78.50203f),             // Si2Dwn
+    number(555, 472.89764f),            // Si2Dwn
     number(3022, 4.675136f),            // S3AThres
     flag(3788, 1),                      // S3NSlAuA
     number(3020, 1.0f),                 // S3NSlowA
     number(3021, 0.1f),                 // S3ASlow
     number(3037, 0.05f),                // S3ATSpd
     number(2458, 1.0f),                 // Si2AtGa
-    number(558, 50114.824f),            // Si2Lim
+    number(558, 34021.867f),            // Si2Lim
     number(3698, 8.0013275f),           // S3LTIME
     number(2506, 0.002f),               // Si2LimD
     number(2702, 0.001f),               // Si2LimRl
     flag(3706, 1),                      // S3LBC
-    number(554, 260.74927f),            // Si2Ups
+    number(554, 721.05164f),            // Si2Ups
     number(3025, 5.0e+01f),             // S3RThres
     flag(3789, 1),                      // S3NSlAuR
     number(3023, 1.0f),                 // S3NSlowR
@@ -4070,11 +4070,11 @@ constexpr PresetStep kSinglebandCompressor2_22002[] = {
     flag(560, 1),                       // Si2B1770
     flag(561, 1),                       // Si2B1770
     number(821, 0.5f),                  // Si2FB
-    number(553, 39.98654f),             // Si2Rat
+    number(553, 1.5046225f),            // Si2Rat
     number(559, 0.5f),                  // Si2ChSe
     number(3039, 2.0e+02f),             // S3LPFS
     number(3040, 5.0f),                 // S3Ahead
-    number(1878, 4.0f),                 // Si2Look
+    number(1878, 2.5f),                 // Si2Look
     flag(1806, 0),                      // Si2FAOn
     number(1807, 2.0f),                 // Si2FARat
     number(1855, 4.0f),                 // Si2FMin

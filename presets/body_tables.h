@@ -30,10 +30,10 @@ extern const PresetSegment body_15002[30];
 extern const PresetSegment body_3001_fm[26];
 
 // FM 0x1007, 0x1008, 0x1009, 0x28001 and 0x5003.
-extern const PresetSegment body_1007_fm[199];
+extern const PresetSegment body_1007_fm[200];
 extern const PresetSegment body_1008[190];
 extern const PresetSegment body_1009[156];
-extern const PresetSegment body_28001[197];
+extern const PresetSegment body_28001[198];
 extern const PresetSegment body_5003[72];
 
 // FM 0x2017, 0x4001, 0x4008, 0x4009 and 0x400a.

@@ -167,9 +167,11 @@ constexpr FmRow kFmRows[] = {
     {0x4007, B::preset_body_4001_fm, B::preset_body_4001_fm, 1.0f, 0.37f, kBs412On, false},
     {0x3007, B::preset_body_3001_fm, B::preset_body_3001_fm, kLeave, 0.53f, kBs412On, true},
     {0x5004, B::preset_body_5003, B::preset_body_5003, 1.0f, 0.47f, kBs412On, false},
-    {0x15001, B::inline_15001, B::inline_15001, kLeave, kLeave, 0, false},
-    {0x1005, B::inline_1005, B::inline_1005, kLeave, kLeave, 0, false},
-    {0x16001, B::inline_16001, B::inline_16001, kLeave, kLeave, 0, false},
+    // These three bodies do not switch the limiting on themselves, which
+    // their rows are named for: the row does.
+    {0x15001, B::inline_15001, B::inline_15001, kLeave, kLeave, kBs412On, false},
+    {0x1005, B::inline_1005, B::inline_1005, kLeave, kLeave, kBs412On, false},
+    {0x16001, B::inline_16001, B::inline_16001, kLeave, kLeave, kBs412On, false},
     {0x2010, B::inline_2010, B::inline_2010, kLeave, 0.60f, kBs412On | kPrepareBs412, false},
     {0x2011, B::inline_2011, B::inline_2011, kLeave, 0.62f, kBs412On | kPrepareBs412, false},
 };

@@ -108,6 +108,7 @@ ProcessingEngine::ProcessingEngine() {
         mpx_encoder = std::make_unique<MpxEncoder>(context.contexts[0], context.contexts[1]);
         for (auto& tilt : tilt_filters) tilt = std::make_unique<TiltFilter>();
         tap_set = std::make_unique<TapSet>(context);
+        curve_rotator = std::make_unique<PhaseRotator>(&chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
         // Its constructor builds the first chain and starts its workers.
         chain = make_aligned_object<ProcessingChain>(&settings.affinity, &chain_settings);
@@ -285,6 +286,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.sample_rate;
     t.delossifier_extra_length = Delossifier::kDelay;
+    t.delossifier_longest = Delossifier::kMaxDelay;
     t.phase_equalizer_latency = &phase_equalizer_latency;
     return t;
 }

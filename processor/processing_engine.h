@@ -33,6 +33,7 @@
 #include "mpx/composite_analyser.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
+#include "modules/stereo/phase_rotator.h"
 #include "mpx/rds_settings.h"
 #include "output/block_statistics.h"
 #include "output/output_rms_meter.h"
@@ -150,6 +151,8 @@ public:
     // The engine's sub-objects.
     std::unique_ptr<RdsEncoder> rds_encoder;
     std::unique_ptr<TapSet> tap_set;
+    // The curve display's phase rotator (the chain's own is its module).
+    std::unique_ptr<PhaseRotator> curve_rotator;
     std::array<std::unique_ptr<TiltFilter>, 3> tilt_filters;  // input left, input right, output
     std::array<std::unique_ptr<WindowedFftBlock>, 2> side_fft_blocks;
     std::array<std::unique_ptr<SpectralFilterModule>, 2> side_band_filters;

@@ -71,6 +71,7 @@ Clip::Clip(int32_t code, int32_t reference_lanes, int32_t reference_code)
     per_size = -1;
     sqrt_window_size = sqrt_window_hop = -1;
     second_stage_ran = 0;
+    quadrature_insert = 0;
 }
 
 Clip::~Clip() = default;
@@ -148,6 +149,8 @@ void Clip::build_envelopes(const StreamFormat& format) {
     if (!built) {
         std::fill_n(envelope_.data(), n, 1.0f);
         std::fill_n(inverse_envelope_.data(), n, 1.0f);
+        std::fill_n(split_envelope_.data(), n, 1.0f);
+        std::fill_n(split_inverse_envelope_.data(), n, 1.0f);
         std::fill_n(voice_weight_.data(), n, 1.0f);
         std::fill_n(overlap_weight_.data(), n, 1.0f);
         return;
@@ -168,6 +171,21 @@ void Clip::build_envelopes(const StreamFormat& format) {
         if (i + hop < n) sum += envelope_[i + hop];
         overlap_weight_[i] = 1.0f / std::max(1e-3f, sum);
     }
+    build_split_envelopes(*ws);
+}
+
+void Clip::build_split_envelopes(const WindowSet& ws) {
+    const int32_t n = fft_size, half = n / 2;
+    std::copy_n(envelope_.data(), n, split_envelope_.data());
+    std::copy_n(inverse_envelope_.data(), n, split_inverse_envelope_.data());
+    const int32_t l = std::min(ws.edge_length, static_cast<int32_t>(ws.edge_fade.size()));
+    if (l <= 0 || l > half) return;
+    for (auto* t : {split_envelope_.data(), split_inverse_envelope_.data()})
+        for (int32_t i = 0; i < l; ++i) {
+            const float f = ws.edge_fade[static_cast<std::size_t>(i)];
+            t[i] = (1.0f - f) * t[i] + f * t[half + i];
+            t[n - 1 - i] = (1.0f - f) * t[n - 1 - i] + f * t[half - 1 - i];
+        }
 }
 
 void Clip::update_per_gain(float rate_hz, int32_t n) {
@@ -297,11 +315,14 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     }
     for (int32_t c = 0; c < 2; ++c) channels[static_cast<std::size_t>(c)].p.second_stage_trick = tarvo_trick;
     const bool workers = multicore && b.jobs != nullptr && job_code >= 0;
-    second_stage.bind_block(rate, call.mpx, envelope_.data(), envelope_.data(),
-                            workers ? b.jobs : nullptr, job_code + 1, false);
+    // The oversampled clips always run the block as two halves, the second
+    // on the chain's first worker when there is one and after the first on
+    // this thread otherwise, so the output is the same either way.
+    second_stage.bind_block(rate, call.mpx, envelope_.data(), split_envelope_.data(),
+                            workers ? b.jobs : nullptr, job_code + 1, true);
     second_stage.attach_channels(&channels[0], &channels[1]);
     // The mask measurement's deviation scale undoes the ceiling envelope.
-    second_stage.bind_deviation_curves(inverse_envelope_.data(), inverse_envelope_.data());
+    second_stage.bind_deviation_curves(inverse_envelope_.data(), split_inverse_envelope_.data());
     SecondStageBlock k;
     k.split = workers ? 1 : 0;
     k.oversample = oversample_;
@@ -324,9 +345,11 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     k.demodulated_peaks = s.COMPLimP;
     k.demodulated_level = s.COMPLimV;
     k.mask_quality = s.LdStokAQ;
+    k.asymmetry_max_level = s.COMPQLvl;
     second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
                          call.mpx);
     second_stage_ran = 1;
+    quadrature_insert = second_stage.asymmetry_inserted;
 }
 
 void Clip::run_channel_job(int32_t channel) {
@@ -354,6 +377,7 @@ void Clip::process(const ClipCall& call) {
     const bool composite = !fc && call.composite != 0.0f && call.mpx != nullptr;
 
     second_stage_ran = 0;
+    if (composite) quadrature_insert = 0;
     const GapProtection gap = gap_protection();
 
     ScratchPool& pool = *format.pool;
@@ -380,9 +404,17 @@ void Clip::process(const ClipCall& call) {
     }
     release_buffers(pool, kHigh1chBass, kClaimCount);
     if (side_limit && channel_count == 2 && !composite) limit_side(pool);
+    if (stats_enabled && restart_meters.take()) stat_first = {1, 1};
     write_output(call, channel_count);
     release_buffers(pool, kInput, kHigh1chBass);
-    if (stats_enabled) stat_published_4 = stat_last_4;
+    if (stats_enabled) {
+        stat_published_4 = stat_last_4;
+        for (std::size_t c = 0; c < 2; ++c) {
+            meter_stats[c].set(stat_published_4[c]);
+            meter_stats[2 + c].set(stat_min_1[c]);
+            meter_stats[4 + c].set(stat_max_2[c]);
+        }
+    }
 }
 
 void Clip::prepare(const StreamFormat& format, const ClipperSettings& settings) {

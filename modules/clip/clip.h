@@ -23,6 +23,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
@@ -31,6 +32,7 @@ namespace vantrel {
 
 class MpxEncoder;
 class ScratchPool;
+class WindowSet;
 
 // The settings a driver gives the chain's clipper before each call.
 struct ClipSetting {
@@ -127,10 +129,6 @@ public:
     void run_channel_job(int32_t channel);
     void run_reference_lane_job(int32_t lane, int32_t channel);
     void run_second_stage_job() { second_stage.run_job(); }
-    // The byte the FM output conversion hands the chain's encoder as its
-    // quadrature insert: the second stage's, 0 for a block without one.
-    uint8_t quadrature_insert() const { return second_stage.quadrature_insert; }
-    void clear_quadrature_insert() { second_stage.quadrature_insert = 0; }
     // Channels keep their bass history in `histories` (null: their own).
     void share_bass_history(ClipBassHistories* histories);
 
@@ -159,6 +157,9 @@ public:
     int32_t stat_updates = 0;
     int32_t stat_updates_b = 0;
     uint8_t second_stage_ran = 0;
+    // Set by a composite call whose asymmetry signal went into the chain
+    // encoder's quadrature insert, for the steps that build the composite.
+    uint8_t quadrature_insert = 0;
 
     int32_t job_code = 0;
     int32_t reference_job_code = -1;
@@ -207,6 +208,7 @@ private:
     bool claim_buffers(ScratchPool& pool);
     void release_buffers(ScratchPool& pool, int32_t from, int32_t to);
     void build_envelopes(const StreamFormat& format);
+    void build_split_envelopes(const WindowSet& ws);
     void update_per_gain(float rate_hz, int32_t n);
     void fill_channel(int32_t c, bool final_limiter_call, bool composite_call, int32_t gap_mode,
                       int32_t presteps);
@@ -251,6 +253,10 @@ private:
     alignas(64) std::array<float, kClipSideFloats> side_right_{};
     alignas(64) std::array<float, kClipMaxSize> envelope_{};
     alignas(64) std::array<float, kClipMaxSize> inverse_envelope_{};
+    // Both with their first and last samples blended towards the middle of
+    // the block, as the halves of a split oversampled clip see their edges.
+    alignas(64) std::array<float, kClipMaxSize> split_envelope_{};
+    alignas(64) std::array<float, kClipMaxSize> split_inverse_envelope_{};
     alignas(64) std::array<float, kClipMaxSize> voice_weight_{};
     alignas(64) std::array<float, kClipMaxSize> overlap_weight_{};
     // Channel 1 of a lane's spectral clip against a reference: its channel
@@ -273,6 +279,15 @@ private:
     // each with its own square-root window: channel 0's, and channel 1's.
     std::array<std::unique_ptr<ClipChannel>, kMaxReferenceLanes> reference_lanes_;
     std::array<std::unique_ptr<ReferenceSecond>, kMaxReferenceLanes> reference_seconds_;
+
+public:
+    // The statistics for the displays, published at the end of every block
+    // that keeps them: the last energy ratio of channels 0 and 1, then the
+    // minimum of their first value and the maximum of their second since the
+    // reader's latest request (which starts both anew at the next block).
+    std::array<MeterValue, 6> meter_stats{MeterValue{1.0f}, MeterValue{1.0f}, MeterValue{1.0f},
+                                          MeterValue{1.0f}, MeterValue{0.0f}, MeterValue{0.0f}};
+    MeterRequest restart_meters;
 };
 
 }  // namespace vantrel

@@ -696,7 +696,6 @@ void ClipChannel::limit_to_ceilings(float* x) {
 // the upper bass.
 void ClipChannel::clip_deep_bass() {
     const int32_t n = fft_size;
-    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
     float* W = deep_bass_.data();
     if (p.smooth_slope) std::copy_n(W, n, w.basscopy);
     const float* image = w.bass_clip_image;
@@ -707,6 +706,13 @@ void ClipChannel::clip_deep_bass() {
         limit_to_ceilings(W);
     }
     hard_clip(W, image, 32768.0f, dc_only != 0);
+    finish_deep_bass();
+}
+
+void ClipChannel::finish_deep_bass() {
+    const int32_t n = fft_size;
+    const float F1 = p.LdBsClF1, F2 = p.LdBsClF2;
+    float* W = deep_bass_.data();
     if (p.smooth_slope) {
         float* U = w.basscombine;
         lowpass_copy(W, U, F1, F2);
@@ -729,8 +735,6 @@ void ClipChannel::clip_deep_bass() {
 // The upper bass clipped at the bass scale; the deep bass takes its part
 // below strict clipping frequency 1.
 void ClipChannel::clip_upper_bass() {
-    const int32_t n = fft_size;
-    float* W = deep_bass_.data();
     float* X = upper_bass_.data();
     const float* E = envelope;
     const float bass_level = 32768.0f * p.bass_scale;
@@ -741,6 +745,13 @@ void ClipChannel::clip_upper_bass() {
         limit_to_ceilings(X);
     }
     hard_clip(X, E, bass_level, false);
+    split_upper_bass();
+}
+
+void ClipChannel::split_upper_bass() {
+    const int32_t n = fft_size;
+    float* W = deep_bass_.data();
+    float* X = upper_bass_.data();
     add_into(W, X, n);
     fft_band_filter(X, p.LdBsClF1, p.LdBsClF2, -1.0f, -1.0f);
     for (int32_t i = 0; i < n; ++i) W[i] -= X[i];
@@ -946,9 +957,14 @@ void ClipChannel::scale_low_residual(float* block) {
     const float* W = deep_bass_.data();
     const float* X = upper_bass_.data();
     const float* Y = mids_.data();
-    float* Z = sum_z_.data();
     const float* E = envelope;
     for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], 32768.0f * E[i]);
+    mix_low_residual(block);
+}
+
+void ClipChannel::mix_low_residual(float* block) {
+    const int32_t n = fft_size;
+    float* Z = sum_z_.data();
     fft_band_filter(block, 0.0f, 0.0f, 200.0f, 250.0f);
     const float sB = 1.0f + energy(block, n), sZ = 1.0f + energy(Z, n);
     lowpass_copy(Z, block, 0.0f, 200.0f);

@@ -254,6 +254,11 @@ public:
     void limit_to_ceilings(float* x);
     void clip_deep_bass();
     void clip_upper_bass();
+    // After their clips: the deep bass's smooth slope and its part above
+    // strict clipping frequency 1 moved on to the upper bass; the upper
+    // bass's part below strict clipping frequency 2 given to the deep bass.
+    void finish_deep_bass();
+    void split_upper_bass();
     void clip_mids(const float* spectrum, float offset);
     float voice_mids_level();
     void clip_highs(const float* spectrum, float offset, bool oversample);
@@ -261,6 +266,9 @@ public:
     void resplit_bass_and_highs_share();
     void highs_residual(bool oversample);
     void scale_low_residual(float* block);
+    // The bass mix (Z) scaled against `clipped`, the bass of the block's
+    // clipped low bands (filtered here in place to below 200-250 Hz).
+    void mix_low_residual(float* clipped);
     // The pieces the second stage's joint protection of channels 0 and 1
     // shares with this channel's own: the mids taken from the block's
     // spectrum and clipped at a level; the voice band's measures (the deep
@@ -332,6 +340,21 @@ public:
     void bass_clip_level(const float* src, float* tmp, float level, float energy, float* out);
     void limit_highs_residual(const float* Q, float* R);
     void finish_bass_protection(float* S, float* out);
+    // The bands of the bass protection (N samples each; the highs, the sum
+    // and the partial band with room for 4x): deep bass, upper bass, mids,
+    // highs, the sum of all and the sum above the deep bass.
+    struct BassBands {
+        float* low = nullptr;
+        float* lowmid = nullptr;
+        float* mid = nullptr;
+        float* highs = nullptr;
+        float* sum = nullptr;
+        float* partial = nullptr;
+    };
+    BassBands bass_bands() {
+        return {deep_bass_.data(), upper_bass_.data(), mids_.data(),
+                highs_band_.data(), sum_z_.data(), work_q_.data()};
+    }
     // Band filters of the bass protection (the `tmp_` run is their scratch).
     void fft_band_filter(float* x, float f1, float f2, float f3, float f4) const;
     int32_t lowpass_copy(const float* src, float* dst, float f3, float f4) const;

@@ -61,6 +61,7 @@ struct SecondStageBlock {
     uint8_t demodulated_peaks = 0;      // `COMPLimP`: the 16x clip also clips the decoded channels
     float demodulated_level = 1.0f;     // `COMPLimV`, of the pass level
     int32_t mask_quality = 0;           // `LdStokAQ`: how many passes the mask limiting takes
+    float asymmetry_max_level = 1.0f;   // `COMPQLvl`: 0.707 and above, no limit
 };
 
 // What the second stage reads of the chain's multiplex state for the block:
@@ -108,6 +109,24 @@ struct MaskPasses {
     int32_t pass_count = 0;
     bool ruriravuvo = false;
     bool multipath = false;
+};
+
+// One oversampled clip of the pair's multiplex for the bass protection: at
+// 4x a hard clip or a stepped one (the first step clamps and remembers each
+// overshoot, later steps clip deeper where it returns, by up to
+// min(0.875, 0.5 + fraction)), or at 16x a hard clip. `level` is on the
+// block-rate scale (32768 full scale) and multiplies `curve`, or in a split
+// run `split_curve` (the same curve with its edges blended for the halves).
+struct PairClip {
+    enum class Kind : int32_t { Hard4x, Stepped4x, Hard16x };
+    Kind kind = Kind::Hard4x;
+    std::array<float*, 2> signals{};
+    const float* curve = nullptr;
+    const float* split_curve = nullptr;
+    float level = 32768.0f;
+    int32_t step = 1;
+    float fraction = 0.0f;
+    float weight = 1.0f;
 };
 
 // The wrap length c and half the join length d of a block order.
@@ -174,6 +193,16 @@ public:
     // once (the second on the chain's first worker), wrapped before and
     // joined after.
     void run_clip_8x(bool spectrum_out, const std::array<float*, 2>& channels, const CurvePass& p);
+    // The 16x clip likewise (whole blocks give spectra, split ones samples).
+    void run_clip_16x(const std::array<float*, 2>& channels, const CurvePass& p,
+                      const MaskPasses& mask);
+    // The bass protection's clips of the pair's multiplex over the mode's
+    // part, and the same split into halves when `split` is set.
+    void pair_clip(HalfMode mode, const PairClip& c, const float* curve);
+    void split_pair_clip(const PairClip& c);
+    // `curve` with its first and last samples blended towards the middle
+    // of the block, as the halves of a split clip see their edges.
+    void edge_blend(const float* curve, float* out);
     // The switching decoder of the clipped composite at 4x: what the builder
     // added besides the programme is taken out, then left = d (1/2 + C),
     // right = d (1/2 - C); with the asymmetry signal, what the clip left
@@ -188,10 +217,6 @@ public:
     static std::array<int32_t, 2> asymmetry_cut(int32_t length, float bandwidth_hz, float rate4_hz);
     float asymmetry_bandwidth = 16000.0f;  // Hz
     float asymmetry_max_level = 1.0f;      // of the asymmetry signal: 0.707 and above, no limit
-    // 1 when the block's asymmetry signal waits in the encoder's quadrature
-    // insert table for the output's multiplex (set by `process`, cleared by
-    // the chain at each block's start).
-    uint8_t quadrature_insert = 0;
 
     // The block's set-up (before the block's clips): its rate, the builder
     // of the composite, the two level curves (one value per block-rate
@@ -257,6 +282,9 @@ public:
     void attach_channels(ClipChannel* left, ClipChannel* right) { ch_ = {left, right}; }
     void process(float* scratch, const float* input, const float* clean, float* output,
                  const SecondStageBlock& block, MpxEncoder* mpx);
+    // Set when the block's asymmetry signal went into the encoder's
+    // quadrature insert (the composite then carries it).
+    uint8_t asymmetry_inserted = 0;
     // The series of clip steps on slot 0 of both channels (the Clip's
     // scratch area as frame buffers: run 0 for channel 0, run 1 for the
     // other); returns the working slot that holds the result in both.
@@ -284,8 +312,8 @@ public:
     int32_t step_rate(const StepSeries& s, int32_t j) const;
     void take_block(const SecondStageBlock& block) { block_ = block; }
     // The roll-off of the return to the block rate (17.5 to 18.7 kHz) on
-    // both 4x channels, at the 4x rate.
-    void lowpass_4x_channels();
+    // both 4x channels over the mode's part, at the 4x rate.
+    void lowpass_4x_channels(HalfMode mode);
     // Bins of a block of n samples at fs Hz: of the pre-steps' gap factor
     // (2 and 5 kHz) and of their low-frequency restore (2.4 and 4.8 kHz,
     // nearest multiples of 8); of the old highs gap protection (the cut's
@@ -317,8 +345,8 @@ public:
     // mask passes of `mask`. With the demodulated-peak clip the decoded
     // channels are then low-passed below the pilot (4x) and each clipped
     // again at `COMPLimV` times the pass level.
-    void clip_16x(bool spectrum_out, const std::array<float*, 2>& channels, const float* curve,
-                  const CurvePass& p, const MaskPasses& mask = {});
+    void clip_16x(HalfMode mode, bool spectrum_out, const std::array<float*, 2>& channels,
+                  const float* curve, const CurvePass& p, const MaskPasses& mask = {});
     // The old highs gap protection of the pair; gives each channel the
     // weight its final spectral limit takes.
     std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
@@ -378,12 +406,12 @@ public:
     // ---- the joint bass protection (clip_second_stage_bass.cpp)
     // The advanced bass protection of channels 0 and 1 together on `io`
     // (the pair's working blocks, changed in place; their spectra go into
-    // the channels' runs of `scratch`). Without `COMPOST` it finishes the
-    // bands the channel stage split and clipped; with it, it splits and
-    // clips them from the blocks here, the deep bass of both channels at the
-    // average of their clip levels and the mids at one level found from
-    // both. The highs gain of both channels comes from their joint highs
-    // share.
+    // the channels' runs of `scratch`), every band clipped on the pair's
+    // multiplex at 4x. Without `COMPOST` it finishes the bands the channel
+    // stage split and clipped; with it, it splits and clips them from the
+    // blocks here, the deep bass of both channels at the average of their
+    // clip levels and the mids at one level found from both. The highs gain
+    // of both channels comes from their joint highs share.
     void bass_protection_pass(float* scratch, const std::array<float*, 2>& io);
     // The lowest frequency the mids reach down to, from the block order (Hz):
     // 150 at order 8 and below, 30 less per order, 0 from order 13.
@@ -396,27 +424,51 @@ public:
                                   float& mid_gain, float& voice_factor, float mids_level,
                                   bool voice_detect);
 
+    // Both channels' signals limited to their block ceilings, bin by bin.
+    void limit_spectrum_pair(const std::array<float*, 2>& signals);
+    // Both channels' bands of their spectra: nothing below f1, a rise to
+    // f2, all up to f3, a fall to f4 (a negative edge: the top bin).
+    void extract_band_pair(const std::array<float*, 2>& spectra,
+                           const std::array<float*, 2>& destinations, float f1, float f2, float f3,
+                           float f4);
+    // Both spectra high-passed in place: nothing below f, a rise to 1 kHz.
+    void highpass_spectra_pair(const std::array<float*, 2>& spectra, float f);
+
 private:
-    // The joint protection's steps, each run for both channels (channel 1
-    // as the worker's sub-job): the deep-bass clip levels, the low bands
-    // clipped and the mids taken, the mids clipped at the pair's level, the
-    // highs clipped and the bass split again, the closing steps.
-    enum class BassPhase : int32_t { Levels, LowBands, Mids, Highs, Finish };
+    // The joint protection's steps that run for each channel on its own
+    // (channel 1 as the worker's sub-job): the deep-bass clip levels, a
+    // bin limit of one of its signals, the closing steps.
+    enum class BassPhase : int32_t { Levels, Limit, Finish };
     static constexpr int32_t kSubJobBassLevels = 48;
     static constexpr int32_t kSubJobBassBands = 64;
     static constexpr int32_t kSubJobBassFinish = 112;
+    static constexpr int32_t kSubJobHardClip4x = 17;
+    static constexpr int32_t kSubJobHardClip16x = 20;
+    static constexpr int32_t kSubJobClip4x = 33;
+    static constexpr int32_t kSubJobClip16x = 36;
     struct BassShare {
         BassPhase phase = BassPhase::Finish;
         float* block = nullptr;
         float* spectrum = nullptr;
+        float* limited = nullptr;
         float offset = 0.0f;
-        float mids_level = 1.0f;
-        bool oversample = false;
-        ClipChannel::HighsShare share{};
     };
     void run_bass_phase(BassPhase phase, int32_t code);
     void run_bass_share(int32_t c);
     std::array<BassShare, 2> bass_share_{};
+    // The pass's steps: the low bands (deep and upper bass, then the mids
+    // taken from the spectra), the mids clipped at their level, the highs,
+    // the joint clip of all bands and what the highs add, the output.
+    void clip_low_bands(const ClipChannel::BassBands (&b)[2], const float* bass_curve);
+    void clip_mid_band(const ClipChannel::BassBands (&b)[2], float mids_level);
+    void clip_highs_band(const ClipChannel::BassBands (&b)[2]);
+    void clip_joint_bands(const ClipChannel::BassBands (&b)[2]);
+    float pair_mids_level();
+    // The deep-bass clip curve blended at its edges for split clips, and
+    // the blend table with the lengths it was built for.
+    ZeroedStorage<float, kClipMaxSize> bass_curve_split_;
+    std::array<float, kSeamTable> edge_table_{};
+    SeamLengths edge_key_{};
 
     // What the worker needs for its share, written before the post.
     struct SubJob {
@@ -433,6 +485,8 @@ private:
         float weight = 0.0f;
         bool bass_ceilings_left_out = false;
         int32_t result_slot = 0;
+        PairClip pair_clip{};  // 17, 20, 33: the bass protection's clips
+        MaskPasses mask{};     // 36: the 16x clip's mask passes
     };
     bool worker_ready() const;
     void clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer, const float* curve,
@@ -443,6 +497,11 @@ private:
 
     void restore_edge(const std::array<float*, 2>& channels, int32_t at, float s0, float s1,
                       float lim) const;
+    // The asymmetry signal's end of block: low-passed over the whole block,
+    // joined to the block before, into the encoder's quadrature insert.
+    void finish_asymmetry_block(MpxEncoder& mpx);
+    // The asymmetry signal's limit, one value per 4x sample.
+    ZeroedStorage<float, 4 * static_cast<std::size_t>(kClipMaxSize)> asymmetry_limit_;
 
     std::array<ClipChannel*, 2> ch_{};
     SecondStageBlock block_{};

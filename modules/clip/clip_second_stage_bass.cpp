@@ -1,11 +1,14 @@
 // The second stage's advanced bass protection of channels 0 and 1 together:
-// each channel's bands clipped at their own levels as in the per-channel
-// protection, but with one deep-bass clip level for the pair (the average of
-// the two channels' curves), one voice analysis of the mids over both
-// channels, and one highs gain from both channels' energies, so that the
-// stereo pair keeps its balance through the protection. Channel 1's share of
-// each step runs on the chain's first worker when there is one; the threads
-// then touch only their own channel, so the result is the same either way.
+// the bands of both channels clipped as the multiplex they form, at 4x (the
+// joint clip of all bands at 16x with the upsampled highs clipping), so that
+// bass and mid peaks between samples are caught as the composite carries
+// them; one deep-bass clip level for the pair (the average of the two
+// channels' curves), one voice analysis of the mids over both channels, and
+// one highs gain from both channels' energies. The clips run as two halves
+// when the stage splits (the second on the chain's first worker when there
+// is one), and each channel's own filtering steps with channel 1 on that
+// worker; the threads touch only their own half or channel, so the result is
+// the same either way.
 //
 // Everything the pass reads was made from this block (the channel stage's
 // bands, or with `COMPOST` the bands it splits from the block here) or
@@ -19,6 +22,7 @@
 #include "engine/fft_resample.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
+#include "modules/clip/spectral_bins.h"
 
 namespace vantrel {
 
@@ -67,18 +71,12 @@ void ClipSecondStage::run_bass_share(int32_t c) {
         case BassPhase::Levels:
             ch->band_ratio_pass(b.spectrum, static_cast<int32_t>(b.offset));
             return;
-        case BassPhase::LowBands:
-            ch->clip_deep_bass();
-            ch->clip_upper_bass();
-            ch->take_mids(b.spectrum, b.offset);
-            return;
-        case BassPhase::Mids: ch->clip_mids_at(b.mids_level, b.offset); [[fallthrough]];
-        case BassPhase::Highs:
-            ch->clip_highs(b.spectrum, b.offset, b.oversample);
-            b.share = ch->resplit_bass();
-            return;
+        case BassPhase::Limit: ch->limit_to_ceilings(b.limited); return;
         case BassPhase::Finish:
-            ch->close_bass_protection(b.spectrum, b.block, b.oversample);
+            ch->mix_low_residual(b.block);
+            if (ch->p.highs_bass_strictness > 0)
+                ch->limit_highs_residual(ch->bass_bands().partial, ch->w.high1ch_bass);
+            ch->finish_bass_protection(b.spectrum, b.block);
             if (ch->p.LdProDIF)
                 for (int32_t i = 0; i < size_; ++i) b.block[i] -= ch->w.diff[i];
             return;
@@ -98,10 +96,182 @@ void ClipSecondStage::run_bass_phase(BassPhase phase, int32_t code) {
     }
 }
 
+void ClipSecondStage::limit_spectrum_pair(const std::array<float*, 2>& signals) {
+    bass_share_[0].limited = signals[0];
+    bass_share_[1].limited = signals[1];
+    run_bass_phase(BassPhase::Limit, kSubJobBassBands);
+}
+
+void ClipSecondStage::extract_band_pair(const std::array<float*, 2>& spectra,
+                                        const std::array<float*, 2>& destinations, float f1,
+                                        float f2, float f3, float f4) {
+    for (std::size_t c = 0; c < 2; ++c)
+        ch_[c]->band_to_block(spectra[c], destinations[c], f1, f2, f3, f4);
+}
+
+void ClipSecondStage::highpass_spectra_pair(const std::array<float*, 2>& spectra, float f) {
+    for (float* x : spectra) spectral_band_mask(x, size_, rate_, f, 1000.0f, -1.0f, -1.0f);
+}
+
+namespace {
+
+using Bands = ClipChannel::BassBands;
+
+template <typename F>
+std::array<float*, 2> pair_of(const Bands (&b)[2], F member) {
+    return {b[0].*member, b[1].*member};
+}
+
+}  // namespace
+
+// The deep bass at the pair's clip level curve, then the upper bass at the
+// clip envelope, each in a stepped series with bin limits and a hard clip;
+// between them the deep bass's smooth slope and its split at strict clipping
+// frequency 1, after them the split at frequency 2 and the mids taken from
+// the blocks' spectra.
+void ClipSecondStage::clip_low_bands(const Bands (&b)[2], const float* bass_curve) {
+    const ClipChannelParams& q = ch_[0]->p;
+    const std::array<float*, 2> low = pair_of(b, &Bands::low);
+    const std::array<float*, 2> lowmid = pair_of(b, &Bands::lowmid);
+    if (q.smooth_slope)
+        for (std::size_t c = 0; c < 2; ++c) std::copy_n(low[c], size_, ch_[c]->w.basscopy);
+    const int32_t e = std::max(0, q.bass_strictness);
+    const auto series = [this](PairClip clip, int32_t steps) {
+        for (int32_t u = 0; u < steps; ++u) {
+            clip.kind = PairClip::Kind::Stepped4x;
+            clip.step = u + 1;
+            clip.fraction = static_cast<float>(u) / static_cast<float>(std::max(steps - 1, 1));
+            split_pair_clip(clip);
+            limit_spectrum_pair(clip.signals);
+        }
+        clip.kind = PairClip::Kind::Hard4x;
+        split_pair_clip(clip);
+    };
+    PairClip clip;
+    clip.signals = low;
+    clip.curve = bass_curve;
+    clip.split_curve = bass_curve_split_.data();
+    series(clip, e);
+    for (ClipChannel* ch : ch_) ch->finish_deep_bass();
+    clip.signals = lowmid;
+    clip.curve = level_curve_;
+    clip.split_curve = split_level_curve_;
+    series(clip, std::min(e, 2));
+    for (std::size_t c = 0; c < 2; ++c) {
+        ch_[c]->split_upper_bass();
+        ch_[c]->take_mids(bass_share_[c].spectrum, bass_share_[c].offset);
+    }
+}
+
+// One voice analysis of the mids over both channels: the mids level of the
+// pair, and the mid gain of both channels.
+float ClipSecondStage::pair_mids_level() {
+    ClipChannel* c0 = ch_[0];
+    ClipChannel* c1 = ch_[1];
+    float mids = c0->p.LdMdClip;
+    if (!(c0->p.LdVoice || c0->band_gain_mid > 1.0f)) return mids;
+    const ClipChannel::VoiceBandLevels v0 = c0->voice_band_levels();
+    const ClipChannel::VoiceBandLevels v1 = c1->voice_band_levels();
+    const float e = v0.envelope_sum;
+    const float level =
+        32768.0f - (e > 0.0f ? std::max(v0.deep_bass_sum, v1.deep_bass_sum) / e : 0.0f);
+    const std::array<ClipChannel::VoiceBandSums, 2> sums{c0->voice_band_sums(level),
+                                                         c1->voice_band_sums(level)};
+    float gain = c0->band_gain_mid;
+    mids = joint_mids_level({v0.deep_bass_peak, v1.deep_bass_peak}, sums, gain,
+                            c0->history->mids_gain_memory, c0->p.LdMdClip, c0->p.LdVoice != 0);
+    c0->band_gain_mid = c1->band_gain_mid = gain;
+    return mids;
+}
+
+// The mids with the upper bass's part above 400 - V .. V + 500 Hz, hard
+// clipped at their level three times around two bin limits.
+void ClipSecondStage::clip_mid_band(const Bands (&b)[2], float mids_level) {
+    const float v = bass_share_[0].offset;
+    for (std::size_t c = 0; c < 2; ++c)
+        ch_[c]->move_highs(b[c].lowmid, b[c].mid, 400.0f - v, v + 500.0f);
+    PairClip clip;
+    clip.signals = pair_of(b, &Bands::mid);
+    clip.curve = level_curve_;
+    clip.split_curve = split_level_curve_;
+    clip.level = 32768.0f * mids_level;
+    split_pair_clip(clip);
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        limit_spectrum_pair(clip.signals);
+        split_pair_clip(clip);
+    }
+}
+
+// The highs (from a 5-6 kHz rise of the blocks' spectra, with the mids'
+// part above 3.6-5 kHz) hard clipped at their level twice around one bin
+// limit that also high-passes them from V + 500 Hz to 1 kHz.
+void ClipSecondStage::clip_highs_band(const Bands (&b)[2]) {
+    const float v = bass_share_[0].offset;
+    const std::array<float*, 2> highs = pair_of(b, &Bands::highs);
+    extract_band_pair({bass_share_[0].spectrum, bass_share_[1].spectrum}, highs, 5000.0f, 6000.0f,
+                      -1.0f, -1.0f);
+    for (std::size_t c = 0; c < 2; ++c) ch_[c]->move_highs(b[c].mid, highs[c], 3600.0f, 5000.0f);
+    PairClip clip;
+    clip.signals = highs;
+    clip.curve = level_curve_;
+    clip.split_curve = split_level_curve_;
+    clip.level = 32768.0f * ch_[0]->p.LdHiClip;
+    split_pair_clip(clip);
+    for (std::size_t c = 0; c < 2; ++c) {
+        forward_in_place(highs[c], order_);
+        ch_[c]->limit_bin_magnitudes(highs[c], ch_[c]->bin_ceilings(), nullptr, size_, 1.0f, true);
+    }
+    highpass_spectra_pair(highs, v + 500.0f);
+    for (float* x : highs) inverse_in_place(x, order_);
+    split_pair_clip(clip);
+}
+
+// All bands clipped together (the sum, and the sum above the deep bass),
+// and what the highs add to each beyond the clip of the bands below them:
+// its bass (below 125-275 Hz), the bass mix (below 200-250 Hz), and its
+// part above 1.2-3.6 kHz.
+void ClipSecondStage::clip_joint_bands(const Bands (&b)[2]) {
+    const int32_t n = size_;
+    for (const Bands& x : b)
+        for (int32_t i = 0; i < n; ++i) {
+            x.partial[i] = x.lowmid[i] + x.mid[i] + x.highs[i];
+            x.sum[i] = x.partial[i] + x.low[i];
+        }
+    PairClip clip;
+    clip.curve = level_curve_;
+    clip.split_curve = split_level_curve_;
+    clip.kind = ch_[0]->p.LdBsHClp ? PairClip::Kind::Hard16x : PairClip::Kind::Hard4x;
+    for (float* Bands::*band : {&Bands::sum, &Bands::partial}) {
+        clip.signals = pair_of(b, band);
+        split_pair_clip(clip);
+    }
+    clip.kind = PairClip::Kind::Hard4x;
+    const std::array<float*, 2> below{ch_[0]->w.gap_original, ch_[1]->w.gap_original};
+    clip.signals = below;
+    for (std::size_t c = 0; c < 2; ++c)
+        for (int32_t i = 0; i < n; ++i) below[c][i] = b[c].low[i] + b[c].lowmid[i] + b[c].mid[i];
+    split_pair_clip(clip);
+    for (std::size_t c = 0; c < 2; ++c) {
+        float* d = ch_[c]->w.high1ch_bass;
+        for (int32_t i = 0; i < n; ++i) d[i] = b[c].sum[i] - below[c][i];
+        for (int32_t i = 0; i < n; ++i) below[c][i] = b[c].lowmid[i] + b[c].mid[i];
+    }
+    split_pair_clip(clip);
+    for (std::size_t c = 0; c < 2; ++c) {
+        ClipChannel* ch = ch_[c];
+        float* d = ch->w.high1ch_bass;
+        for (int32_t i = 0; i < n; ++i) b[c].partial[i] -= below[c][i];
+        ch->lowpass_copy(d, ch->w.high1ch_bass_lows, 125.0f, 275.0f);
+        ch->lowpass_copy(d, b[c].sum, 200.0f, 250.0f);
+        ch->fft_band_filter(d, 1200.0f, 3600.0f, -1.0f, -1.0f);
+        ch->fft_band_filter(b[c].partial, 1200.0f, 3600.0f, -1.0f, -1.0f);
+    }
+}
+
 void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<float*, 2>& io) {
     ClipChannel* c0 = ch_[0];
     ClipChannel* c1 = ch_[1];
-    if (c0 == nullptr || c1 == nullptr || scratch == nullptr) return;
+    if (c0 == nullptr || c1 == nullptr || scratch == nullptr || level_curve_ == nullptr) return;
     const int32_t n = size_;
     const float offset = bass_offset(order_);
     for (int32_t c = 0; c < 2; ++c) {
@@ -110,44 +280,49 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
         b.block = io[static_cast<std::size_t>(c)];
         b.spectrum = run(scratch, c);
         b.offset = offset;
-        b.oversample = block_.oversample != 0;
         if (ch->p.LdProDIF) std::copy_n(b.block, n, ch->w.diff);
         forward_into(b.block, b.spectrum, order_);
     }
-    if (block_.low_frequencies) {
+    // The stepped clips remember their overshoots from the first step on,
+    // whatever mode the last series left.
+    soft_clip_mode = 0;
+    const Bands bands[2] = {c0->bass_bands(), c1->bass_bands()};
+    const bool joint_bass = block_.low_frequencies != 0;
+    if (joint_bass) {
         // The bands split from this block: each channel's deep-bass clip
         // level, then one for both.
         run_bass_phase(BassPhase::Levels, kSubJobBassLevels);
         float* l0 = c0->w.bass_clip_image;
         float* l1 = c1->w.bass_clip_image;
         for (int32_t i = 0; i < n; ++i) l0[i] = l1[i] = 0.5f * (l0[i] + l1[i]);
-        run_bass_phase(BassPhase::LowBands, kSubJobBassBands);
-        // One voice analysis of the mids over both channels.
-        float mids = c0->p.LdMdClip;
-        if (c0->p.LdVoice || c0->band_gain_mid > 1.0f) {
-            const ClipChannel::VoiceBandLevels v0 = c0->voice_band_levels();
-            const ClipChannel::VoiceBandLevels v1 = c1->voice_band_levels();
-            const float e = v0.envelope_sum;
-            const float level =
-                32768.0f - (e > 0.0f ? std::max(v0.deep_bass_sum, v1.deep_bass_sum) / e : 0.0f);
-            const std::array<ClipChannel::VoiceBandSums, 2> sums{c0->voice_band_sums(level),
-                                                                 c1->voice_band_sums(level)};
-            float gain = c0->band_gain_mid;
-            mids =
-                joint_mids_level({v0.deep_bass_peak, v1.deep_bass_peak}, sums, gain,
-                                 c0->history->mids_gain_memory, c0->p.LdMdClip, c0->p.LdVoice != 0);
-            c0->band_gain_mid = c1->band_gain_mid = gain;
-        }
-        bass_share_[0].mids_level = bass_share_[1].mids_level = mids;
-        run_bass_phase(BassPhase::Mids, kSubJobBassBands);
-    } else {
-        run_bass_phase(BassPhase::Highs, kSubJobBassBands);
+        edge_blend(l0, bass_curve_split_.data());
+        clip_low_bands(bands, l0);
+        clip_mid_band(bands, pair_mids_level());
     }
+    clip_highs_band(bands);
     // One highs gain from both channels' energies.
-    const ClipChannel::HighsShare s0 = bass_share_[0].share, s1 = bass_share_[1].share;
+    const ClipChannel::HighsShare s0 = c0->resplit_bass(), s1 = c1->resplit_bass();
     const float g =
         ClipChannel::highs_share_gain(c0->band_gain_high, s0.highs + s1.highs, s0.bass + s1.bass);
     c0->band_gain_high = c1->band_gain_high = g;
+    clip_joint_bands(bands);
+    // The output of the bands below the highs, clipped on the multiplex
+    // (without `COMPOST` each channel at the block rate on its own).
+    for (std::size_t c = 0; c < 2; ++c)
+        for (int32_t i = 0; i < n; ++i) io[c][i] = bands[c].low[i] + bands[c].lowmid[i] + bands[c].mid[i];
+    if (joint_bass) {
+        PairClip clip;
+        clip.signals = io;
+        clip.curve = level_curve_;
+        clip.split_curve = split_level_curve_;
+        split_pair_clip(clip);
+    } else {
+        for (std::size_t c = 0; c < 2; ++c)
+            for (int32_t i = 0; i < n; ++i) {
+                const float lim = std::fabs(32768.0f * level_curve_[i]);
+                io[c][i] = std::max(-lim, std::min(io[c][i], lim));
+            }
+    }
     run_bass_phase(BassPhase::Finish, kSubJobBassFinish);
 }
 

@@ -298,6 +298,12 @@ void ClipSecondStage::run_job() {
                 j.frame, j.step, j.slot, j.steps, j.overlap1024, j.overlap256, j.limit_steps,
                 j.spectrum_ready, j.weight, j.bass_ceilings_left_out);
             return;
+        case kSubJobClip16x:
+            clip_16x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass, j.mask);
+            return;
+        case kSubJobHardClip4x:
+        case kSubJobHardClip16x:
+        case kSubJobClip4x: pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve); return;
         case kSubJobBassLevels:
         case kSubJobBassBands:
         case kSubJobBassFinish: run_bass_share(1); return;
@@ -329,6 +335,114 @@ void ClipSecondStage::run_clip_8x(bool spectrum_out, const std::array<float*, 2>
     // A pass that only produced the asymmetry signal keeps the wrapped
     // edges and both halves of the signal as the clip left them.
     if (!p.asymmetry_only) join_half_blocks(channels, level_curve_, 2.0f * p.level, asym);
+}
+
+// The 16x clip as the 8x one: the halves clipped as two periods, with the
+// worker or after each other here. The mask tables the second half reads
+// are built before it starts; the demodulated-peak clips count passes once.
+void ClipSecondStage::run_clip_16x(const std::array<float*, 2>& channels, const CurvePass& p,
+                                   const MaskPasses& mask) {
+    if (block_.demodulated_peaks) ++demodulated_clips_;
+    if (!split_) {
+        clip_16x(HalfMode::Whole, true, channels, level_curve_, p, mask);
+        return;
+    }
+    const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
+    const bool asym = p.with_asymmetry != 0;
+    wrap_half_blocks(channels, asym);
+    if ((mask.ruriravuvo || mask.multipath) && p.pass >= mask_first_pass)
+        refresh_mask_tables(p.pass, mask.pass_count);
+    sub_job_.code = kSubJobClip16x;
+    sub_job_.channels = channels;
+    sub_job_.pass = p;
+    sub_job_.mask = mask;
+    if (worker) post_worker();
+    clip_16x(HalfMode::First, false, channels, split_level_curve_, p, mask);
+    if (worker)
+        wait_worker();
+    else
+        run_job();
+    join_half_blocks(channels, level_curve_, 4.0f * p.level, asym);
+}
+
+// The multiplex of the pair at 4x (a quarter of the block-rate scale: the
+// limit is half the level) or at 16x (a sixteenth: an eighth of it),
+// clipped and decoded back into the pair at the block rate.
+void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* curve) {
+    if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
+    const int32_t n = size_;
+    const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
+    const int32_t b = mode == HalfMode::First ? n / 2 : n;
+    upsample_4x(mode, c.signals);
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), n, 4,
+                               0);
+    float* x = up4_[0].data();
+    if (c.kind == PairClip::Kind::Stepped4x) {
+        CurvePass p;
+        p.level = 0.5f * c.level;
+        p.pass = c.step;
+        p.reflection = c.fraction;
+        p.softness = c.weight;
+        clip_to_curve(4, mode, x, curve, p);
+    } else if (c.kind == PairClip::Kind::Hard4x) {
+        for (int32_t g = a; g < b; ++g) {
+            const float lim = std::fabs(0.5f * c.level * curve[g]);
+            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) x[i] = clamp_to(x[i], lim);
+        }
+    } else {
+        upsample_by_fft(mode, x, over_.data(), 16);
+        float* y = over_.data();
+        for (int32_t g = a; g < b; ++g) {
+            const float lim = std::fabs(0.125f * c.level * curve[g]);
+            for (int32_t i = 16 * g; i < 16 * g + 16; ++i) y[i] = clamp_to(y[i], lim);
+        }
+        downsample_by_fft(mode, y, x, 16);
+    }
+    decode_composite(mode, false, false);
+    downsample_to_base(mode, c.signals, false);
+}
+
+void ClipSecondStage::split_pair_clip(const PairClip& c) {
+    if (!split_) {
+        pair_clip(HalfMode::Whole, c, c.curve);
+        return;
+    }
+    const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
+    wrap_half_blocks(c.signals, false);
+    sub_job_.code = c.kind == PairClip::Kind::Stepped4x
+                        ? kSubJobClip4x
+                        : (c.kind == PairClip::Kind::Hard4x ? kSubJobHardClip4x : kSubJobHardClip16x);
+    sub_job_.pair_clip = c;
+    if (worker) post_worker();
+    pair_clip(HalfMode::First, c, c.split_curve);
+    if (worker)
+        wait_worker();
+    else
+        run_job();
+    // The restored edges held to the clip's own multiplex limit: L + R on
+    // the block-rate scale within twice the level.
+    join_half_blocks(c.signals, c.curve, 2.0f * c.level, false);
+}
+
+void ClipSecondStage::edge_blend(const float* curve, float* out) {
+    const int32_t n = size_, h = n / 2;
+    std::copy_n(curve, n, out);
+    const SeamLengths sl = seam_lengths(order_, tables_.ssb_mode != 0);
+    const int32_t w = sl.c, c = sl.d;
+    if (h < w) return;
+    if (!(sl == edge_key_)) {
+        // 1 up to c, falling along half a cosine to near 0 at w - 1.
+        const float step = 1.0f / static_cast<float>(w - c);
+        for (int32_t k = 0; k < w; ++k) {
+            const float t = std::clamp(static_cast<float>(k - c) * step, 0.0f, 1.0f);
+            edge_table_[static_cast<std::size_t>(k)] = 0.5f + 0.5f * std::cos(3.14159265358979f * t);
+        }
+        edge_key_ = sl;
+    }
+    const float* T = edge_table_.data();
+    for (int32_t k = 0; k < w; ++k) out[k] = (1.0f - T[k]) * out[k] + T[k] * out[h + k];
+    for (int32_t k = 0; k < w; ++k)
+        out[n - 1 - k] = (1.0f - T[k]) * out[n - 1 - k] + T[k] * out[h - 1 - k];
 }
 
 }  // namespace vantrel

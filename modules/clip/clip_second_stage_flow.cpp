@@ -21,6 +21,7 @@ namespace {
 constexpr int32_t kSubJobMeasure = 80;
 constexpr int32_t kSubJobSpectralLimit = 96;
 constexpr int32_t kRunFloats = 4608;  // one channel's run of the clipper's buffers
+constexpr int32_t kSpectrumSecond = 32800;  // where a second half's spectra start
 
 float* run(float* base, int32_t c) { return base + static_cast<std::ptrdiff_t>(c) * kRunFloats; }
 const float* run(const float* base, int32_t c) {
@@ -126,16 +127,24 @@ void ClipSecondStage::run_clip_4x(const std::array<float*, 2>& channels, const C
     downsample_to_base(HalfMode::Whole, channels, false);
 }
 
-void ClipSecondStage::clip_16x(bool spectrum_out, const std::array<float*, 2>& channels,
-                               const float* curve, const CurvePass& p, const MaskPasses& mask) {
+void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
+                               const std::array<float*, 2>& channels, const float* curve,
+                               const CurvePass& p, const MaskPasses& mask) {
     if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
     const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
-    const HalfMode mode = HalfMode::Whole;
     upsample_4x(mode, channels);
-    encoder_->encode_composite(3, up4_[0].data(), up4_[1].data(), size_, 4, 0);
-    if (asym && tables_.asymmetry_carrier != nullptr)
-        for (int32_t k = 0; k < 4 * size_; ++k)
-            up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * tables_.asymmetry_carrier[k];
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_,
+                               4, 0);
+    if (asym && tables_.asymmetry_carrier != nullptr) {
+        // Over the mode's part only: a half must not touch the other's.
+        const int32_t k0 = mode == HalfMode::Second ? 2 * size_ : 0;
+        const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
+        const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
+                             ? tables_.asymmetry_carrier_half
+                             : tables_.asymmetry_carrier;
+        for (int32_t k = k0; k < k1; ++k)
+            up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
+    }
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 16);
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 16x signal carries a sixteenth
@@ -145,30 +154,33 @@ void ClipSecondStage::clip_16x(bool spectrum_out, const std::array<float*, 2>& c
     decode_composite(mode, asym, p.asymmetry_only != 0);
     if (p.asymmetry_only) return;
     if (block_.demodulated_peaks && ch_[0] != nullptr && ch_[1] != nullptr) {
-        lowpass_4x_channels();
+        lowpass_4x_channels(mode);
         const float level = block_.demodulated_level * p.level;
         // The clip's memory of its overshoots starts with the block's first
         // demodulated-peak clip: counted by the 16x pass number, which need
-        // not start at 1, it would read what another block left there.
-        ++demodulated_clips_;
+        // not start at 1, it would read what another block left there. The
+        // pass's driver counts, once for both halves.
         for (int32_t c = 0; c < 2; ++c)
             ch_[static_cast<std::size_t>(c)]->soft_clip_4x(
-                3, up4_[static_cast<std::size_t>(c)].data(), curve, level, 1.0f,
-                demodulated_clips_, true, p.reflection);
+                static_cast<int32_t>(mode), up4_[static_cast<std::size_t>(c)].data(), curve, level,
+                1.0f, std::max(1, demodulated_clips_), true, p.reflection);
     }
     downsample_to_base(mode, channels, spectrum_out);
 }
 
-void ClipSecondStage::lowpass_4x_channels() {
-    const int32_t n = size_, l4 = 4 * n;
-    const RealFft* fft = fft_spec(order_ + 2);
+void ClipSecondStage::lowpass_4x_channels(HalfMode mode) {
+    const int32_t n = size_, l4 = 4 * (int32_t{1} << order_of(mode));
+    const RealFft* fft = fft_spec(order_of(mode) + 2);
     if (fft == nullptr) return;
-    const std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
+    std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
+    if (mode != HalfMode::Whole) edge = {edge[0] / 2, edge[1] / 2};
     const int32_t b1 = std::min(edge[0], l4 / 2), b2 = std::min(edge[1], l4 / 2);
     const int32_t width = b2 - b1;
+    const bool second = mode == HalfMode::Second;
     for (int32_t c = 0; c < 2; ++c) {
-        float* x = up4_[static_cast<std::size_t>(c)].data();
-        float* spec = spectrum_down_[static_cast<std::size_t>(c)].data();
+        float* x = up4_[static_cast<std::size_t>(c)].data() + (second ? 2 * n : 0);
+        float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() +
+                      (second ? kSpectrumSecond : 0);
         fft->forward(x, spec);
         for (int32_t j = 0; j < width; ++j) {
             const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
@@ -229,16 +241,18 @@ int32_t ClipSecondStage::run_clip_steps(float* scratch, const StepSeries& s) {
         p.reflection = r;
         p.softness = soft;
         p.with_asymmetry = s.with_asymmetry ? 1 : 0;
+        // The oversampled clips return spectra of whole blocks, samples of
+        // split ones.
         bool spectra = false;
         if (rate == 8) {
             p.level = 16384.0f * f;
             run_clip_8x(true, now, p);
-            spectra = true;
+            spectra = !split_;
         } else if (rate == 16) {
             p.level = 8192.0f * f;
             // Pre-steps leave the mask alone.
-            clip_16x(true, now, level_curve_, p, {S, j >= 0 && s.ruriravuvo, j >= 0 && s.multipath});
-            spectra = true;
+            run_clip_16x(now, p, {S, j >= 0 && s.ruriravuvo, j >= 0 && s.multipath});
+            spectra = !split_;
         } else {
             p.level = 32768.0f * f;
             run_clip_4x(now, p);
@@ -542,7 +556,12 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
         return;
     block_ = block;
     demodulated_clips_ = 0;
-    quadrature_insert = 0;
+    // The clips' memory of their overshoots starts empty in every block: a
+    // series whose first clip at a rate is not its pass 1 (the 16x and 4x
+    // clips count their passes together) would otherwise read what the
+    // chain's block before left there, which on n chains is the block n
+    // before.
+    std::fill_n(excess_.data(), 16 * size_, 0.0f);
     // The multiplex state of the block: its subcarrier and what the builder
     // adds besides the programme, whole-block and half-block copies.
     CompositeSeamTables t;
@@ -554,20 +573,27 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     t.asymmetry_carrier = mpx->subcarrier_cosine();
     t.asymmetry_carrier_half = mpx->subcarrier_cosine_working();
     t.ssb_mode = mpx->settings().ssb_on;
+    // The asymmetry signal rides on the composite as its quadrature insert,
+    // which only the double-sideband composite carries.
+    const bool asym = block.allow_asymmetry != 0 && mpx->settings().composite_clip_on != 0 &&
+                      t.ssb_mode == 0 && level_curve_ != nullptr;
+    asymmetry_inserted = 0;
+    if (asym) {
+        // Its limit follows the ceiling envelope, one value per 4x sample;
+        // the signal starts empty in every block (what another block left
+        // in it belongs to other samples).
+        float* lim = asymmetry_limit_.data();
+        for (int32_t k = 0; k < 4 * size_; ++k) lim[k] = level_curve_[k >> 2];
+        t.limit_curve = lim;
+        std::fill_n(t.asymmetry, 4 * size_, 0.0f);
+    }
     bind_multiplex(t);
     encoder_ = mpx;
     multipath_level_ = mpx->settings().multipath_clip_level;
     mask_ssb_type_ = mpx->settings().ssb_type;
     asymmetry_bandwidth =
         c0->p.bandwidth_limit_on ? static_cast<float>(c0->p.bandwidth_limit) : 16000.0f;
-    // The asymmetry signal is not carried: nothing yet brings it from the
-    // clipper into the multiplex the output builds, so clipping a composite
-    // that holds it would clip against a signal nobody sends. Its end of
-    // block (`MpxEncoder::blend_block_tail`) is not run either: the tail it
-    // keeps lives in the chain's own encoder, which sees only every n-th
-    // block on n chains, so anything built on it would change with the
-    // chain count.
-    const bool asym = false;
+    asymmetry_max_level = block.asymmetry_max_level;
 
     // Measurements.
     ClipMeasure m = c0->last_measure;
@@ -619,9 +645,16 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     const int32_t result = run_clip_steps(scratch, s);
     c0->copy_block_energy(run(output, 0), result, energy[0]);
     c1->copy_block_energy(run(output, 1), result, energy[1]);
-    // The output's multiplex adds the asymmetry signal along its carrier
-    // only for a block that made one.
-    quadrature_insert = asym ? 1 : 0;
+    if (asym) finish_asymmetry_block(*mpx);
+}
+
+void ClipSecondStage::finish_asymmetry_block(MpxEncoder& mpx) {
+    lowpass_asymmetry(HalfMode::Whole);
+    BlockTailFrame frame;
+    if (!mpx.asymmetry_tail_frame(frame) || frame.length != 4 * size_) return;
+    mpx.blend_block_tail(frame);
+    mpx.set_quadrature_insert(mpx.clipper_array(2), frame.length);
+    asymmetry_inserted = 1;
 }
 
 }  // namespace vantrel

@@ -9,6 +9,14 @@ namespace vantrel {
 
 namespace {
 
+// The energy of two channels of n frames.
+double stereo_energy(const float* left, const float* right, int32_t n) {
+    double e = 0.0;
+    for (int32_t i = 0; i < n; ++i)
+        e += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
+    return e;
+}
+
 constexpr int32_t kBands = Multiband2::kBands;
 
 // How much of the two neighbour bands counts into a band's level.
@@ -161,8 +169,9 @@ void Multiband2::process(const Multiband2Call& call) {
     take_geometry(b.order, b.rate);
     const BlockSettings bs = block_settings(b.order, call.stereo_boost != 0);
 
-    split_.analyse(b.left, b.right);
     const int32_t n = b.frames;
+    const double energy_before = stereo_energy(b.left, b.right, n);
+    split_.analyse(b.left, b.right);
     const int32_t cut = s.band_limit_on ? split_.band_limit(b.rate, s.band_limit_hz) : n / 2;
     split_.clear_sums();
     clip_count_.fill(0);
@@ -181,6 +190,7 @@ void Multiband2::process(const Multiband2Call& call) {
     for (int ch = 0; ch < 2; ++ch)
         for (int32_t i = 0; i < n; ++i)
             out[ch][i] = s.MbDiff ? out[ch][i] - sum[ch][i] : sum[ch][i];
+    meter_energy.add(energy_before, stereo_energy(b.left, b.right, n), n);
     // The display meters: each band's gain, left and right.
     for (int32_t m = 0; m < kBands; ++m)
         for (int ch = 0; ch < 2; ++ch)

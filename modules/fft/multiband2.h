@@ -23,6 +23,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/fft/fft_band_split.h"
 
@@ -170,6 +171,11 @@ private:
     std::array<float, kBands> frequency_{};  // centre frequencies in use
     std::array<float, kBands> eq_{};         // equaliser gains in use
     bool prepared_ = false;
+
+public:
+    // For the displays: the energy of channels 0 and 1 before and after the
+    // compressor, summed over the blocks since the reader's latest request.
+    EnergyMeter meter_energy;
 };
 
 }  // namespace vantrel

@@ -84,7 +84,7 @@ void HardLimitModule::reset() {
 
 // ----------------------------------------------------------- HardLimiter
 
-HardLimiter::HardLimiter() : upsampler(-kMaxBlockOrder, 0, 1, 0) {}
+HardLimiter::HardLimiter() : upsampler(-(kMaxBlockOrder + 2), 0, 2, 0) {}
 
 HardLimiter::~HardLimiter() = default;
 
@@ -106,23 +106,34 @@ void HardLimiter::level_step(const LevelStepCall& call) {
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const ModuleContextPair none;
-    // No multiplex encoder reaches the stage call: the composite request
-    // limits the channels' oversampled peaks.
-    compute_oversampled_levels(
+    const uint8_t multiplex = call.composite != 0 ? 1 : 0;
+    const LimiterReading seen = compute_oversampled_levels(
         *this, *this, call.block.context != nullptr ? *call.block.context : none, format,
-        call.signal, &upsampler, call.block.channels, call.composite != 0 ? 1 : 0, nullptr, toggle);
+        call.signal, &upsampler, call.block.channels, multiplex,
+        multiplex != 0 ? call.encoder : nullptr, toggle);
+    if (restart_meters.take()) {
+        level_since_read_ = seen.peak;
+        hold_since_read_ = seen.lowest_gain;
+    } else {
+        level_since_read_ = std::max(level_since_read_, seen.peak);
+        hold_since_read_ = std::min(hold_since_read_, seen.lowest_gain);
+    }
+    meter_level.set(level_since_read_);
+    meter_hold.set(hold_since_read_);
 }
 
-void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
-                                const ModuleContextPair& context, const StreamFormat& format,
-                                float* block, SpectralFilterModule* upsampler, int32_t channels,
-                                uint8_t multiplex_mode, CompositeEncoder* encoder,
-                                uint8_t& order_flag) {
+LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
+                                          const ModuleContextPair& context,
+                                          const StreamFormat& format, float* block,
+                                          SpectralFilterModule* upsampler, int32_t channels,
+                                          uint8_t multiplex_mode, CompositeEncoder* encoder,
+                                          uint8_t& order_flag) {
+    LimiterReading seen;
     module.attach_context(context);
     const int32_t o = format.order;
     const int32_t n = format.size;
-    if (block == nullptr || module.table == nullptr || format.pool == nullptr) return;
-    if (o < 1 || o > kMaxBlockOrder || n != (int32_t{1} << o)) return;
+    if (block == nullptr || module.table == nullptr || format.pool == nullptr) return seen;
+    if (o < 1 || o > kMaxBlockOrder || n != (int32_t{1} << o)) return seen;
     channels = std::clamp(channels, 0, kMaxChannels);
     const float fs = format.rate > 0.0f ? format.rate : 44100.0f;
     module.rate = fs;
@@ -242,9 +253,18 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
             if (g[i] < y) y = g[i];
             g[i] = y;
         }
-        for (int32_t i = 0; i < n; ++i) x[i] *= g[i];
+        float peak = seen.peak;
+        float lowest = seen.lowest_gain;
+        for (int32_t i = 0; i < n; ++i) {
+            peak = std::max(peak, std::fabs(x[i]) * w.weight(i));
+            lowest = std::min(lowest, g[i]);
+            x[i] *= g[i];
+        }
+        seen.peak = peak;
+        seen.lowest_gain = lowest;
     }
     release_ss(*format.pool, levels);
+    return seen;
 }
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/fft_upsample.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
@@ -47,6 +48,9 @@ struct LevelStepCall {
     int32_t composite = 0;     // the composite clip or the overdrive asks for the multiplex limit
     int32_t with_encoder = 0;  // the step of the main output, which the encoder follows
     const LevelSetting* setting = nullptr;
+    // The chain's multiplex encoder, whose composite a multiplex request
+    // limits (none: each channel is limited on its own oversampled peaks).
+    CompositeEncoder* encoder = nullptr;
 };
 
 // A hard limiter's table module: the 65,568-value oversampling area (-1.0
@@ -83,14 +87,21 @@ struct HardLimitFields {
 // (4608 floats apart, n frames each) in place; nothing carries over between
 // blocks but the order flag, which every channel loop inverts. Gains are
 // taken from the format's pool under "levels_mus" and given back. The
-// multiplex mode limits the composite `encoder` builds; with no encoder
-// (none reaches the chain's stage calls yet) it limits each channel's own
-// oversampled peaks.
-void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
-                                const ModuleContextPair& context, const StreamFormat& format,
-                                float* block, SpectralFilterModule* upsampler, int32_t channels,
-                                uint8_t multiplex_mode, CompositeEncoder* encoder,
-                                uint8_t& order_flag);
+// multiplex mode limits the composite `encoder` builds; with no encoder it
+// limits each channel's own oversampled peaks.
+// Returns what the limiter saw of the block: the largest frame level before
+// the gain (16-bit units, as the limit measures it on the samples) and the
+// lowest gain it applied (1 for a block it left alone).
+struct LimiterReading {
+    float peak = 0.0f;
+    float lowest_gain = 1.0f;
+};
+LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
+                                          const ModuleContextPair& context,
+                                          const StreamFormat& format, float* block,
+                                          SpectralFilterModule* upsampler, int32_t channels,
+                                          uint8_t multiplex_mode, CompositeEncoder* encoder,
+                                          uint8_t& order_flag);
 
 // A hard limiter of the chain output (the level module of an output, or the
 // hard-limit level of the chain): holds every frame's peak under full scale
@@ -101,8 +112,9 @@ void compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& 
 // oversampled measurement (blocks up to 4096 frames).
 //
 // In the chain it takes a LevelStepCall (without a LevelSetting the block
-// passes unchanged). The multiplex composite is not built here: a step that
-// asks for it limits each channel on its 4x oversampled peaks instead.
+// passes unchanged). A step that asks for the multiplex limit and brings the
+// chain's encoder limits the composite's 16x peaks; without the encoder it
+// limits each channel on its 4x oversampled peaks instead.
 class HardLimiter : public HardLimitModule, public HardLimitFields {
 public:
     HardLimiter();
@@ -113,7 +125,20 @@ public:
     // Writes the fields the level step reads from the driver's setting.
     void apply_setting(const LevelSetting& setting);
 
-    SpectralFilterModule upsampler;  // one spectrum buffer: the 4x copy of blocks up to 4096 frames
+    // Two spectrum buffers: the 4x copy of blocks up to 4096 frames, and the
+    // composite's 16x copy.
+    SpectralFilterModule upsampler;
+
+    // For the displays, published after every level step: the largest frame
+    // level before the gain (16-bit units) and the lowest gain since the
+    // reader's latest request, which starts both from this block again.
+    MeterValue meter_level{0.0f};
+    MeterValue meter_hold{1.0f};
+    MeterRequest restart_meters;
+
+private:
+    float level_since_read_ = 0.0f;
+    float hold_since_read_ = 1.0f;
 };
 
 }  // namespace vantrel

@@ -71,6 +71,7 @@ void Delossifier::process(const DelossifyCall& a) {
         for (auto& r : rings_) r.fill(0.0f);
         positions_.fill(0);
     }
+    delay = a.delay >= kDelay && a.delay <= kMaxDelay ? a.delay : kDelay;
     const int32_t v = std::clamp(f.overlap, 0, n / 2);
     for (int32_t k = 0; k < channels; ++k) {
         const int32_t c = *toggle ? channels - 1 - k : k;
@@ -217,7 +218,7 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
     } else {
         std::copy(rings_[c].begin(), rings_[c].end(), out_.begin());
     }
-    for (int32_t i = 0; i < n; ++i) x[i] = O[i] * out_[wrap(s - kDelay + i)];
+    for (int32_t i = 0; i < n; ++i) x[i] = O[i] * out_[wrap(s - delay + i)];
 }
 
 }  // namespace vantrel

@@ -5,7 +5,9 @@
 // jumps, lowers the upper bands of the nine frames ahead of each jump within
 // limits (onsets, steady rises and a floor keep it from lowering real
 // programme), and resynthesises the channel. It delays every channel by
-// 2880 samples, which the chain's delay counts.
+// 2880 samples, or by up to 448 more when the chain asks for them (at a
+// reduced processing rate the chain lengthens it so that the delay comes to
+// whole frames of the stream around it); the chain's delay counts it.
 //
 // Glossary: E = band levels per frame, G = band gains per frame, F = frames
 // analysed per block, s = a channel's ring position at the block's start,
@@ -24,14 +26,16 @@ struct DelossifyCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
+    int32_t delay = 0;  // samples from input to output; outside the killer's range: its own
 };
 
 class Delossifier : public ChainModule {
 public:
     static constexpr int32_t kChannels = 8;
     static constexpr int32_t kRing = 13824;
-    static constexpr int32_t kDelay = 2880;  // samples from input to output
-    static constexpr int32_t kFrames = 64;   // table capacity
+    static constexpr int32_t kDelay = 2880;     // samples from input to output
+    static constexpr int32_t kMaxDelay = 3328;  // the longest the analysed frames cover
+    static constexpr int32_t kFrames = 64;      // table capacity
     static constexpr int32_t kBands = 10;
     static constexpr int32_t kFrameLength = 256;
     static constexpr int32_t kHop = 128;

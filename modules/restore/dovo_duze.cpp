@@ -619,12 +619,17 @@ void TrueBass::process(const TrueBassCall& a) {
     }
     const float level = a.level_ratio;
     const bool monitor = a.reference_on && a.reference != nullptr;
+    if (restart_meters.take()) sums_.fill(0.0);
     for (int32_t k = 0; k < channels; ++k) {
         const int32_t c = *toggle ? channels - 1 - k : k;
         float* x = a.signal + c * kChannelStride;
         float* m = monitor ? a.reference + c * kChannelStride : nullptr;
         const float* p0 = use[0] ? out[0] + c * kChannelStride : nullptr;
         const float* p1 = use[1] ? out[1] + c * kChannelStride : nullptr;
+        if (c < 2) {
+            const float* added[2] = {p0, p1};
+            sum_energies(x, added, c, n, level);
+        }
         for (int32_t i = 0; i < n; ++i) {
             const float added =
                 ((p0 != nullptr && p1 != nullptr) ? p0[i] + p1[i]
@@ -638,6 +643,23 @@ void TrueBass::process(const TrueBassCall& a) {
     if (out[1] != nullptr) release_ss_forward(pool, out[1]);
     if (out[0] != nullptr) release_ss_forward(pool, out[0]);
     if (a.highpass_record != nullptr) *a.highpass_record = d;
+    for (std::size_t i = 0; i < sums_.size(); ++i) meter_sums[i].set(static_cast<float>(sums_[i]));
+}
+
+void TrueBass::sum_energies(const float* programme, const float* const added[2], int32_t c,
+                            int32_t n, float level) {
+    double w = 0.0;
+    for (int32_t i = 0; i < n; ++i) w += static_cast<double>(programme[i]) * programme[i];
+    for (int32_t b = 0; b < 2; ++b) {
+        if (added[b] == nullptr) continue;
+        double x = 0.0;
+        for (int32_t i = 0; i < n; ++i) {
+            const double t = static_cast<double>(added[b][i]) * level;
+            x += t * t;
+        }
+        sums_[static_cast<std::size_t>(4 * b + 2 * c)] += w;
+        sums_[static_cast<std::size_t>(4 * b + 2 * c + 1)] += x;
+    }
 }
 
 }  // namespace vantrel

@@ -15,6 +15,7 @@
 
 #include "engine/band_settings.h"
 #include "engine/chain_module.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "platform/memory.h"
 
@@ -259,6 +260,20 @@ private:
     // The chain's spectral filter as the latest set-up prepared it (not
     // owned; null: no spectral highpass).
     SpectralFilterModule* sum_filter_ = nullptr;
+
+public:
+    // For the displays, published after every block the stage mixes: per
+    // band b and channel c (0, 1) the energy of the programme the band was
+    // added to (at 4 b + 2 c) and of what the band added (4 b + 2 c + 1),
+    // summed since the reader's latest request, which clears the sums at
+    // the next block.
+    std::array<MeterValue, 8> meter_sums{};
+    MeterRequest restart_meters;
+
+private:
+    void sum_energies(const float* programme, const float* const added[2], int32_t c, int32_t n,
+                      float level);
+    std::array<double, 8> sums_{};
 };
 
 }  // namespace vantrel

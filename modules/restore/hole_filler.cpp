@@ -66,6 +66,22 @@ void accumulate_spectrum_trapezoid(float* d, float* s, int32_t i0, int32_t i1, i
     }
 }
 
+// Display magnitudes of bins 0 .. last of a packed spectrum (of the sum of
+// two, with `b`), times `scale`; sorted largest first with `sort`. Returns
+// the largest (0 for last < 0).
+float magnitude_spectrum(const float* a, const float* b, float* out, int32_t last, float scale,
+                         bool sort) {
+    float largest = 0.0f;
+    for (int32_t k = 0; k <= last; ++k) {
+        const float re = b != nullptr ? a[2 * k] + b[2 * k] : a[2 * k];
+        const float im = b != nullptr ? a[2 * k + 1] + b[2 * k + 1] : a[2 * k + 1];
+        out[k] = scale * std::sqrt(re * re + im * im);
+        largest = std::max(largest, out[k]);
+    }
+    if (sort && last >= 0) std::sort(out, out + last + 1, std::greater<float>());
+    return largest;
+}
+
 // Each gain reaches its neighbours at half strength per step, both ways.
 void spread(float* g, int32_t count, int32_t stride) {
     if (count <= 1) return;
@@ -99,6 +115,7 @@ HoleFillerConfig hole_filler_config(const DelossifierSettings& s) {
     c.avoid_highs_flutter = s.DLPrHoTF;
     c.avoid_highs_flutter_stronger = s.DLPrHoTSStrong;
     c.detect_mpeg = s.DLPrDMP3;
+    c.show_histograms = s.DLPrHist;
     return c;
 }
 
@@ -165,6 +182,7 @@ void SpectralHoleFiller::construct() {
     input_sum_.assign(4097, 0.0f);
     output_sum_.assign(4097, 0.0f);
     overlap_curve_.assign(kChannelStride, 1.0f);
+    frame_scales_.assign(32, 1.0f);
     taper_.assign(4097, 0.0f);
     SpectralHoleFiller::reset();
     sample_rate_ = 0.0f;
@@ -303,6 +321,7 @@ bool SpectralHoleFiller::process(const Run& run) {
     sample_rate_ = f.rate;
     if (f.order != fft_order) set_order(f.order);
     overlap_ = f.overlap;
+    hop_ = f.hop;
     const int32_t size = fft_size;
     const int32_t half = half_size;
     const float rate = std::max(1.0f, sample_rate_);
@@ -321,6 +340,7 @@ bool SpectralHoleFiller::process(const Run& run) {
         key_frame_overlap_ = f.overlap;
         key_frame_size_ = size;
         prepare_overlap_gain(f);
+        if (!cfg_.threshold_mode) prepare_frame_norms(f);
     }
     block_curve_ = f.windows->inv_analysis;
     bool rebuilt = false;
@@ -369,6 +389,14 @@ bool SpectralHoleFiller::process(const Run& run) {
         fill_high_ = std::max(fill_high_, 0.9f * followed_top);
     }
     noise_run_ = run.collection_pass;
+    // The display entries of the block, taken where the blocks come in
+    // order (the fillers that share the record then write apart).
+    measure_ = run.measure && !run.collection_pass && display != nullptr;
+    if (measure_) {
+        ring_base_ = display->ring_index & (HoleFillerDisplay::kEntries - 1);
+        display->ring_count = ring_base_;
+        display->ring_index = (ring_base_ + measured_frames()) & (HoleFillerDisplay::kEntries - 1);
+    }
     in_ = run.input;
     out_ = run.output;
     difference_ = run.difference;
@@ -423,7 +451,9 @@ void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
     std::vector<float>& sum = overlap_curve_;
     std::fill(sum.begin(), sum.end(), 0.0f);
     const int32_t frames = size >= kFrame ? (size - 768) / 256 : 0;
+    std::fill(frame_scales_.begin(), frame_scales_.end(), 1.0f);
     for (int32_t j = 0; j < frames; ++j) {
+        float energy = 0.0f;
         for (int32_t i = 0; i < kFrame; ++i) {
             const int32_t n = 256 * j + i;
             const float t = window_[i] * R[n];
@@ -432,10 +462,32 @@ void SpectralHoleFiller::prepare_overlap_gain(const StreamFormat& f) {
                 sum[n] = v;
             else
                 sum[n] += v;
+            energy += (t * W[n]) * (t * W[n]);
         }
+        if (j < static_cast<int32_t>(frame_scales_.size()))
+            frame_scales_[static_cast<std::size_t>(j)] =
+                energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;
     }
     for (int32_t n = 0; n < size; ++n)
         sum[n] = sum[n] > 0.0f ? std::min(1.0f, W[n] / sum[n]) : 1.0f;
+}
+
+void SpectralHoleFiller::prepare_frame_norms(const StreamFormat& f) {
+    // Each half-overlap frame of the output window as the frame scheme cuts
+    // it.
+    const int32_t size = f.size;
+    const float* W = f.windows->analysis;
+    std::vector<float> frame(kFrame + 2, 0.0f);
+    std::fill(frame_scales_.begin(), frame_scales_.end(), 1.0f);
+    const int32_t frames = size >= kFrame ? (size - 512) / 512 : 0;
+    for (int32_t j = 0; j < frames && j < static_cast<int32_t>(frame_scales_.size()); ++j) {
+        window_frame(frame.data(), W + 512 * j, kFrame, 512, j > 0, 512 * j < size - kFrame,
+                     window_.data());
+        float energy = 0.0f;
+        for (int32_t i = 0; i < kFrame; ++i) energy += frame[i] * frame[i];
+        frame_scales_[static_cast<std::size_t>(j)] =
+            energy > 0.0f ? 1.0f / std::sqrt(energy) : 1.0f;
+    }
 }
 
 void SpectralHoleFiller::collect_shape(const Run& run) {
@@ -477,6 +529,7 @@ void SpectralHoleFiller::collect_shape(const Run& run) {
     sub.collection_pass = true;
     sub.toggle = toggle;
     sub.pipeline = nullptr;
+    sub.measure = false;
     process(sub);
     for (int32_t c = 0; c < channels; ++c) {
         float* y = generated + c * kChannelStride;
@@ -597,7 +650,10 @@ void SpectralHoleFiller::first_part(int32_t c) {
     if (N <= kFrame) {
         forward_in_place(g, fft_order);
         forward_into(x, s, fft_order);
+        const bool shown = measure_ && c < 2;
+        if (shown) measure_input(c, ring_base_, s, half, 1.0f);
         fill_frame(c, s, g, half, -1.0f, ch.frame_gains.data());
+        if (shown) measure_output(c, ring_base_, s, g, half, 1.0f);
         inverse_in_place(g, fft_order);
     } else if (cfg_.threshold_mode) {
         fill_frames_overlapped(c, g, s, 0);
@@ -662,8 +718,12 @@ void SpectralHoleFiller::fill_frames_overlapped(int32_t c, const float* source, 
     const float* w = window_.data();
     const float* bc = block_curve_;
     const float* oc = overlap_curve_.data();
+    int32_t q = 0;  // the display entries of the measured frames
     for (int32_t k = 0; k < frames; ++k) {
         const int32_t t = 256 * k;
+        const bool shown = measured(c, t);
+        const int32_t entry = ring_base_ + q;
+        const float scale = frame_scales_[static_cast<std::size_t>(k)];
         for (int32_t i = 0; i < kFrame; ++i) {
             A[i] = x[t + i] * w[i] * bc[t + i];
             B[i] = source[t + i] * w[i] * bc[t + i];
@@ -673,12 +733,23 @@ void SpectralHoleFiller::fill_frames_overlapped(int32_t c, const float* source, 
         float* row = ch.frame_gains.data() + k * kRowFloats;
         if (pass == 0) {
             float knee = 0.0f;
-            mpeg_detector(ch, c, A, knee);
+            const int32_t p = mpeg_detector(ch, c, A, knee);
+            if (shown) {
+                measure_input(c, entry, A, kFrameBins, scale);
+                if (cfg_.show_histograms) {
+                    // The knee's mark in the sorted magnitudes.
+                    float* row_in = display->history_a[c * HoleFillerDisplay::kEntries +
+                                                       (entry & (HoleFillerDisplay::kEntries - 1))];
+                    row_in[p] = row_in[p + 1] = 10000.0f;
+                }
+            }
             fill_frame(c, A, B, kFrameBins, knee, row);
             ch.frames_done = k + 1;
         } else {
             for (int32_t b = 0; b < kFrameBins; ++b) B[2 * b] *= row[b], B[2 * b + 1] *= row[b];
+            if (shown) measure_output(c, entry, A, B, kFrameBins, scale);
         }
+        if (shown) ++q;
         inverse_in_place(B, kFrameOrder);
         for (int32_t i = 0; i < kFrame; ++i) {
             const float v = B[i] * w[i] * oc[t + i];
@@ -697,6 +768,7 @@ void SpectralHoleFiller::fill_frames_half_overlap(int32_t c, const float* source
     const int32_t frames = N >= kFrame ? (N - 512) / 512 : 0;
     float* A = ch.a.data();
     float* B = ch.b.data();
+    int32_t q = 0;  // the display entries of the measured frames
     for (int32_t k = 0; k < frames; ++k) {
         const int32_t t = 512 * k;
         const bool before = t > 0;
@@ -705,13 +777,17 @@ void SpectralHoleFiller::fill_frames_half_overlap(int32_t c, const float* source
         window_frame(B, source + t, kFrame, 512, before, after, window_.data());
         forward_in_place(A, kFrameOrder);
         forward_in_place(B, kFrameOrder);
+        const bool shown = measured(c, t);
+        const float scale = frame_scales_[static_cast<std::size_t>(k)];
+        if (shown) measure_input(c, ring_base_ + q, A, kFrameBins, scale);
         fill_frame(c, A, B, kFrameBins, -1.0f, nullptr);
+        if (shown) measure_output(c, ring_base_ + q++, A, B, kFrameBins, scale);
         inverse_in_place(B, kFrameOrder);
         overlap_add_windowed(B, result + t, kFrame, 512, before, after, window_.data());
     }
 }
 
-void SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee) {
+int32_t SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee) {
     float* s = ch.sorted.data();
     for (int32_t j = 0; j <= kFrameBins; ++j) s[j] = magnitude(A, j);
     std::sort(s, s + kFrameBins + 1, std::greater<float>());
@@ -737,6 +813,44 @@ void SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A, f
     if (display != nullptr) display->values[1][c] = smoothed;
     ch.likelihood =
         cfg_.detect_mpeg ? std::min(1.0f, std::max(0.0f, (smoothed - 1.8f) * 0.5555556f)) : 1.0f;
+    return p;
+}
+
+// ------------------------------------------------------------------ display
+
+bool SpectralHoleFiller::measured(int32_t c, int32_t start) const {
+    if (!measure_ || c < 0 || c >= 2) return false;
+    const int32_t N = fft_size;
+    const int32_t half_hop = hop_ / 2;
+    return start >= half_hop && start <= std::min(N - half_hop - 512, N - 1280);
+}
+
+int32_t SpectralHoleFiller::measured_frames() const {
+    const int32_t N = fft_size;
+    if (N <= kFrame) return 1;
+    const bool quarter = cfg_.threshold_mode != 0;
+    const int32_t frames = quarter ? std::min((N - 768) / 256, kFrameRows) : (N - 512) / 512;
+    const int32_t step = quarter ? 256 : 512;
+    int32_t count = 0;
+    for (int32_t k = 0; k < frames; ++k) count += measured(0, step * k) ? 1 : 0;
+    return count;
+}
+
+void SpectralHoleFiller::measure_input(int32_t c, int32_t entry, const float* X, int32_t last,
+                                       float scale) {
+    const int32_t row =
+        c * HoleFillerDisplay::kEntries + (entry & (HoleFillerDisplay::kEntries - 1));
+    display->maximum[row] =
+        magnitude_spectrum(X, nullptr, display->history_a[row], last, scale, cfg_.show_histograms);
+}
+
+void SpectralHoleFiller::measure_output(int32_t c, int32_t entry, const float* X, const float* F,
+                                        int32_t last, float scale) {
+    const int32_t row =
+        c * HoleFillerDisplay::kEntries + (entry & (HoleFillerDisplay::kEntries - 1));
+    const float largest =
+        magnitude_spectrum(X, F, display->history_b[row], last, scale, cfg_.show_histograms);
+    display->maximum[row] = std::max(display->maximum[row], largest);
 }
 
 // ------------------------------------------------------------------ fill laws

@@ -35,17 +35,22 @@ namespace vantrel {
 
 class NoiseGate;
 
-// The display record a hole filler fills: two histories of 2 x 512 rows of
-// 528 values, a 2 x 512 ring, two counters and 2 x 8 values (zeroed). The
-// eight smoothed top bins (values[0]) and the eight smoothed detector ratios
-// (values[1]) carry the detector from block to block; the fillers of all
-// chains that share a record update them in block order.
+// The display record a hole filler fills (zeroed): for channels 0 and 1 a
+// ring of 512 entries, each the magnitudes of one measured frame (bins 0 ..
+// 512 of 528) of the input (history_a) and of the output (history_b), with
+// the largest of each entry's magnitudes (maximum); channel c's entries are
+// rows c x 512 + e. ring_index is the entry the next block writes first,
+// ring_count the entry this block began at. The eight smoothed top bins
+// (values[0]) and the eight smoothed detector ratios (values[1]) carry the
+// detector from block to block. The fillers of all chains that share a
+// record take their entries and update the detector in block order.
 struct HoleFillerDisplay {
-    static constexpr int kRows = 2 * 512;
+    static constexpr int kEntries = 512;
+    static constexpr int kRows = 2 * kEntries;
     static constexpr int kRowLength = 528;
     float history_a[kRows][kRowLength];
     float history_b[kRows][kRowLength];
-    float ring[2 * 512];
+    float maximum[2 * kEntries];
     int32_t ring_index;
     int32_t ring_count;
     float values[2][8];
@@ -78,6 +83,7 @@ struct HoleFillerConfig {
     uint8_t octave_weighting = 0;
     uint8_t unit_frame_gains = 0;
     uint8_t detect_mpeg = 1;
+    uint8_t show_histograms = 0;  // display magnitudes sorted, largest first
 };
 HoleFillerConfig hole_filler_config(const DelossifierSettings& s);
 HoleFillerConfig hole_filler_config(const DeravovuVorezSettings& s);
@@ -175,6 +181,7 @@ private:
         bool collection_pass = false;
         PipelineSections* pipeline = nullptr;
         int32_t section = -1;
+        bool measure = true;  // fill the display record
     };
     void construct();
     // The filler's block: set-up, shape collection, the channel jobs.
@@ -182,7 +189,10 @@ private:
     bool process(const Run& run);
     void collect_shape(const Run& run);
     void run_channels(const Run& run, int32_t phase);
+    // The frame set-up: the quarter-hop frames' overlap gain curve and
+    // display scales, and the half-overlap frames' display scales.
     void prepare_overlap_gain(const StreamFormat& f);
+    void prepare_frame_norms(const StreamFormat& f);
 
     // The channel job's parts.
     void generate(int32_t c);
@@ -196,17 +206,26 @@ private:
                               float* row);
     void magnitudes(Channel& ch, const float* X, const float* F, int32_t K) const;
     void window_recurrence(Channel& ch, int32_t K, int32_t W, float Z, bool octave) const;
-    void mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee);
+    int32_t mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee);
+    // The display: whether frame k (starting at `start`) is measured, how
+    // many of the block's frames are, and one entry's input or output half.
+    bool measured(int32_t c, int32_t start) const;
+    int32_t measured_frames() const;
+    void measure_input(int32_t c, int32_t entry, const float* X, int32_t last, float scale);
+    void measure_output(int32_t c, int32_t entry, const float* X, const float* F, int32_t last,
+                        float scale);
 
     HoleFillerConfig cfg_;         // as the latest set-up took it
     bool absolute_highs_ = false;  // the "Deravovu Vorez" filler (its own "Difference")
     Rand15 random_{1};
     float sample_rate_ = 0.0f;
     int32_t overlap_ = 0;
+    int32_t hop_ = 0;
     std::array<float, kFrame> window_{};
     std::vector<float> shape_gains_;  // one per bin 0 .. half
     std::vector<float> input_sum_, output_sum_;
     std::vector<float> overlap_curve_;    // one per block sample
+    std::vector<float> frame_scales_;     // the display scale of each 1024-point frame
     const float* block_curve_ = nullptr;  // the reciprocal output window
     int32_t collection_counter = 0;
     float fill_low_ = 0.0f, fill_high_ = 0.0f;
@@ -225,7 +244,9 @@ private:
     float* no_ = nullptr;
     bool noise_run_ = false;
     bool difference_ = false;
-    int32_t phase_ = 0;  // 0: the whole job, 1: up to the first frame pass, 2: the rest
+    bool measure_ = false;
+    int32_t ring_base_ = 0;  // the display entry of the block's first measured frame
+    int32_t phase_ = 0;      // 0: the whole job, 1: up to the first frame pass, 2: the rest
     std::array<std::unique_ptr<Channel>, kChannels> channels_;
 };
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/block_helpers.h"
-#include "modules/stereo/phase_rotator_core.h"
+#include "modules/stereo/phase_rotator.h"
 #include "modules/stereo/stereo_helpers.h"
 
 namespace vantrel {
@@ -75,7 +75,7 @@ void ImpulseResponseConvolver::reset() {
     cached_back_ = -1;
 }
 
-void ImpulseResponseConvolver::rebuild(PhaseRotatorCore& rotator, int32_t n, int32_t order) {
+void ImpulseResponseConvolver::rebuild(PhaseRotator& rotator, int32_t n, int32_t order) {
     const int32_t A = fir->look_ahead;
     const int32_t B = fir->look_back;
     const int32_t D = A + B;
@@ -134,7 +134,7 @@ void ImpulseResponseConvolver::rebuild(PhaseRotatorCore& rotator, int32_t n, int
 
 void ImpulseResponseConvolver::prepare(const StreamFormat& format,
                                        const PhaseRotatorSettings& cut_settings,
-                                       PhaseRotatorCore& rotator) {
+                                       PhaseRotator& rotator) {
     if (fir == nullptr || !response_ || !taps_spectrum_ || !impulse_spectrum_) return;
     const int32_t order = std::clamp(format.order, 1, kMeasureOrder);
     const int32_t n = int32_t{1} << order;

@@ -22,7 +22,7 @@
 
 namespace vantrel {
 
-class PhaseRotatorCore;
+class PhaseRotator;
 
 struct ConvolverCall {
     StageBlock block;
@@ -72,7 +72,7 @@ public:
     // The chain calls it outside the processing threads when the
     // configuration changes.
     void prepare(const StreamFormat& format, const PhaseRotatorSettings& cut_settings,
-                 PhaseRotatorCore& rotator);
+                 PhaseRotator& rotator);
     // The block through the filter and the corrections of the set-up step;
     // nothing before it.
     void process(const ConvolverCall& call);
@@ -83,7 +83,7 @@ public:
 private:
     // Rebuilds the taps from the rotator's response and measures the
     // corrections of the block's FFT size n.
-    void rebuild(PhaseRotatorCore& rotator, int32_t n, int32_t order);
+    void rebuild(PhaseRotator& rotator, int32_t n, int32_t order);
 
     // The inputs of the last rebuild.
     float cached_start_ = 0.0f;

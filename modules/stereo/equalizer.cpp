@@ -117,9 +117,11 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     const float lookahead = settings_.PhLookA;
     const float slope = settings_.PhLookASlope;
     if (rate == cached_rate_ && curve.change_counter == cached_count_ &&
-        cached_size_ == kResponseSize && lookahead == cached_lookahead_ && slope == cached_slope_) {
+        cached_size_ == kResponseSize && lookahead == cached_lookahead_ && slope == cached_slope_ &&
+        extra_delay_ == cached_extra_delay_) {
         return;
     }
+    cached_extra_delay_ = extra_delay_;
     cached_rate_ = rate;
     cached_count_ = curve.change_counter;
     cached_size_ = kResponseSize;
@@ -191,6 +193,12 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     int32_t T = cut.taps;
     if (T >= 1) {
         for (int32_t i = 0; i < T; ++i) fir->taps[static_cast<std::size_t>(i)] = R(s + 1 + i);
+        // The extra delay: the newest taps (the response's first samples)
+        // are zero.
+        if (T + extra_delay_ <= PhaseEqualizerFir::kMaxTaps) {
+            std::fill_n(fir->taps.begin() + T, extra_delay_, 0.0f);
+            T += extra_delay_;
+        }
     } else {
         // The curve puts the whole cut outside the response (only at very
         // high rates with large negative delays): the step passes the
@@ -244,9 +252,10 @@ int32_t phase_equalizer_latency(const PhaseEqualizerSettings& settings, float ra
         .latency();
 }
 
-void PhaseEqualizer::prepare(const StreamFormat& format,
-                             const PhaseEqualizerSettings& eq_settings) {
+void PhaseEqualizer::prepare(const StreamFormat& format, const PhaseEqualizerSettings& eq_settings,
+                             int32_t extra_delay) {
     settings_ = eq_settings;
+    extra_delay_ = std::max(extra_delay, 0);
     has_settings_ = true;
     if (fir == nullptr) return;
     rate = format.rate;

@@ -91,14 +91,17 @@ public:
 
     // The set-up step: the rate and order of `format`, the response and the
     // taps of the curve of `eq_settings` (copied), and the filter's
-    // switches. The chain calls it outside the processing threads when the
-    // configuration changes.
-    void prepare(const StreamFormat& format, const PhaseEqualizerSettings& eq_settings);
+    // switches; `extra_delay` more samples of plain delay where the taps
+    // have room for them (the chain asks for a few, so that the delay comes
+    // to whole frames of another rate). The chain calls it outside the
+    // processing threads when the configuration changes.
+    void prepare(const StreamFormat& format, const PhaseEqualizerSettings& eq_settings,
+                 int32_t extra_delay = 0);
     // The block in place through the filter of the set-up step; nothing
     // before it or without settings.
     void process(const PlanarCall& call);
     // Rebuilds the response and the taps when the rate, a point of the
-    // curve, "Lookahead" or "Lookahead Slope" changed.
+    // curve, "Lookahead", "Lookahead Slope" or the extra delay changed.
     void update_response(const EqualizerCurve& curve);
 
     std::array<float, kResponseSize / 2 + 1> delay_bins{};  // ms per bin of the 16384-point FFT
@@ -113,6 +116,8 @@ private:
     int32_t cached_size_ = -1;
     float cached_lookahead_ = -1.0f;
     float cached_slope_ = -1.0f;
+    int32_t extra_delay_ = 0;
+    int32_t cached_extra_delay_ = -1;
     // The filter's switches as the set-up step took them.
     bool slow_ = false;
     float lookahead_ = 0.0f;

@@ -11,6 +11,16 @@ namespace vantrel {
 
 namespace {
 
+// The energy of the side ((left - right) / 2) of channels 0 and 1.
+double side_energy(const float* block, int32_t n) {
+    double e = 0.0;
+    for (int32_t i = 0; i < n; ++i) {
+        const double d = 0.5 * (static_cast<double>(block[i]) - block[kChannelStride + i]);
+        e += d * d;
+    }
+    return e;
+}
+
 constexpr float kReverbHeadroom = 1.175f;
 
 }  // namespace
@@ -81,6 +91,7 @@ void StereoBoost::process(const StereoBoostCall& call) {
                 before[ch * kChannelStride + i] =
                     call.signal[ch * kChannelStride + i] * kReverbHeadroom;
     }
+    const double side_before = side_energy(call.signal, size);
     if (bands) {
         StereoBoostBandRun run;
         run.format = &format;
@@ -96,6 +107,7 @@ void StereoBoost::process(const StereoBoostCall& call) {
                                          format.order, format.overlap, format.overlap);
         release_ss(*format.pool, before);
     }
+    meter_side.add(side_before, side_energy(call.signal, size), size);
 }
 
 }  // namespace vantrel

@@ -17,6 +17,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_settings.h"
+#include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/sub_band_block.h"
 
@@ -114,6 +115,11 @@ private:
     MultibandCompressorSettings multiband_{};  // as the latest set-up took it
     bool has_multiband_ = false;
     bool bands_refreshed_ = false;  // band_settings carry the set-up's bands
+
+public:
+    // For the displays: the side energy of channels 0 and 1 before and after
+    // the boost, summed over the blocks since the reader's latest request.
+    EnergyMeter meter_side;
 };
 
 }  // namespace vantrel

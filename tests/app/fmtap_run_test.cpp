@@ -7,6 +7,8 @@
 // RDS standard); and the chain count never changes a byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -518,6 +520,31 @@ float mask_margin(const Composite& x) {
     return inside;
 }
 
+// The largest value of the composite interpolated four times by its
+// spectrum (its peaks between samples), over the whole file: chunks of
+// 16,384 samples, half overlapping, of which the centre half counts (the
+// file's first and last quarter chunk from the first and last chunk), so
+// no chunk's wrapped edges count.
+double interpolated_peak(const Composite& x) {
+    constexpr std::size_t kChunk = 16384;
+    const std::unique_ptr<RealFft> down = RealFft::create(kChunk);
+    const std::unique_ptr<RealFft> up = RealFft::create(4 * kChunk);
+    std::vector<float> chunk(kChunk + 2), spec(4 * kChunk + 2), x4(4 * kChunk + 2);
+    double peak = 0.0;
+    for (std::size_t at = 0; at + kChunk <= x.c.size(); at += kChunk / 2) {
+        for (std::size_t i = 0; i < kChunk; ++i) chunk[i] = static_cast<float>(x.c[at + i]);
+        std::fill(spec.begin(), spec.end(), 0.0f);
+        down->forward(chunk.data(), spec.data());
+        spec[kChunk] = 0.0f;  // the chunk's Nyquist bin would alias
+        up->inverse(spec.data(), x4.data());
+        const std::size_t from = at == 0 ? 0 : kChunk;
+        const std::size_t to = at + 2 * kChunk > x.c.size() ? 4 * kChunk : 3 * kChunk;
+        for (std::size_t i = from; i < to; ++i)
+            peak = std::max(peak, 4.0 * std::fabs(double{x4[i]}));
+    }
+    return peak;
+}
+
 class FmCompositeClip : public FmTapRun {};
 
 // The composite clipper on an FM preset: the composite stays within its
@@ -803,6 +830,220 @@ TEST_F(FmCompositeClip, SingleSidebandChangesTheCompositeAlikeOnEveryChainCount)
     EXPECT_TRUE(written["0/1"] == written["0/4"]);
     EXPECT_TRUE(written["1/1"] == written["1/4"]);
     EXPECT_FALSE(written["0/1"] == written["1/1"]);
+}
+
+// The pair's bass protection clips its bands on the multiplex at 4x, and
+// with "Upsampled highs clipping" the joint clip of all bands at 16x: with
+// the composite clip taking the low frequencies, on a loud programme and
+// on a 0 dBFS square, the composite's peaks between samples (interpolated
+// four times) stay within full deviation, and the switch changes the
+// composite.
+TEST_F(FmCompositeClip, TheBassProtectionHoldsTheCompositeAt4xAnd16x) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+    };
+    const Case cases[] = {{"loud programme", &loud_programme},
+                          {"0 dBFS square", &full_scale_square}};
+    const std::string low = with_setting(fm_preset_settings(dir, true), "BS412",
+                                         "Composite clipping - Not for low frequencies", "1");
+    ASSERT_NE(low.find("Extra loudness - Advanced Bass Protection=1"), std::string::npos);
+    for (const Case& c : cases) {
+        spill(dir.file("in.wav"), input_file(44100, 2.0, c.programme));
+        std::array<std::string, 2> bytes;
+        for (const char* highs : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.name) + (highs[0] == '1' ? ", 16x" : ", 4x"));
+            const std::string s =
+                with_setting(low, "Common", "Extra loudness - Upsampled highs clipping", highs);
+            const Composite x = run_fmtap(dir, s, "2", "out.wav");
+            ASSERT_EQ(x.rate, 176400u);
+            ASSERT_GE(x.c.size(), static_cast<std::size_t>(1.9 * x.rate));
+            bytes[highs[0] == '1' ? 1 : 0] = slurp(dir.file("out.wav"));
+            double sampled = 0.0;
+            for (double v : x.c) sampled = std::max(sampled, std::fabs(v));
+            const double between = interpolated_peak(x);
+            std::printf("[ bass protection ] %s, %s: composite peak %.0f, between samples %.0f "
+                        "(%.1f %% deviation)\n",
+                        c.name, highs[0] == '1' ? "16x" : "4x", sampled, between,
+                        100.0 * between / 32767.0);
+            EXPECT_LT(between, 32767.0);
+        }
+        EXPECT_NE(bytes[0], bytes[1]) << c.name;
+    }
+}
+
+// The half-block split of the second stage's oversampled clips runs the
+// same way with and without workers (the multicore switch, or one
+// processor), so the programme and the composite are the same bytes for
+// 1, 2 and 4 chains, from the first block on: with the composite clip not
+// taking the low frequencies, taking them (the pair's bass protection then
+// clips its bands on the multiplex, split), and taking them with the
+// upsampled highs clipping (its joint clip at 16x).
+TEST_F(FmCompositeClip, SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount) {
+    struct Case {
+        const char* name;
+        const char* low_frequencies;
+        const char* upsampled_highs;
+    };
+    const Case cases[] = {{"not the low frequencies", "0", "0"},
+                          {"the low frequencies", "1", "0"},
+                          {"the low frequencies, 16x joint clip", "1", "1"}};
+    struct Run {
+        const char *chains, *processors, *multicore;
+    };
+    const Run runs[] = {{"1", "8", "1"}, {"2", "8", "1"}, {"4", "8", "1"},
+                        {"4", "8", "0"}, {"2", "1", "1"}};
+    spill(dir.file("in.wav"), input_file(44100, 1.0, &loud_programme));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string settings = with_setting(fm_preset_settings(dir, true), "BS412",
+                                            "Composite clipping - Not for low frequencies",
+                                            c.low_frequencies);
+        settings = with_setting(settings, "Common", "Extra loudness - Upsampled highs clipping",
+                                c.upsampled_highs);
+        std::string composite, programme;
+        for (const Run& run : runs) {
+            SCOPED_TRACE(std::string(run.chains) + " chains, " + run.processors +
+                         " processors, multicore " + run.multicore);
+            std::string s =
+                with_setting(settings, "Vantrel Configuration", "CPU threads", run.chains);
+            s = with_setting(s, "Vantrel Configuration", "Allow multicore processing (new)",
+                             run.multicore);
+            run_fmtap(dir, s, run.processors, "out.wav");
+            RunStreams streams;
+            streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + run.processors};
+            const RunResult r =
+                run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "prog.wav"}, streams);
+            ASSERT_EQ(r.exit_code, 0) << r.err;
+            const std::string x = slurp(dir.file("out.wav"));
+            const std::string y = slurp(dir.file("prog.wav"));
+            ASSERT_GT(x.size(), 44u + 4u * 176400u / 2u);
+            ASSERT_GT(y.size(), 44u + 4u * 44100u / 2u);
+            if (composite.empty()) {
+                composite = x;
+                programme = y;
+                continue;
+            }
+            EXPECT_TRUE(x == composite);
+            EXPECT_TRUE(y == programme);
+        }
+    }
+}
+
+// The composite clip's L-R asymmetry ("Allow L-R asymmetry", its extra
+// steps and maximum level) changes what the clip makes of the composite,
+// which stays within full deviation; it is the same on 1, 2 and 4 chains
+// (the join of its blocks passes from block to block in stream order).
+TEST_F(FmCompositeClip, AsymmetryChangesTheCompositeWithinTheCeiling) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+    };
+    const Case cases[] = {{"loud programme", &loud_programme},
+                          {"0 dBFS square", &full_scale_square}};
+    const std::string off = fm_preset_settings(dir, true);
+    std::string on = with_setting(off, "BS412", "Composite clipping - Allow L-R asymmetry", "1");
+    on = with_setting(on, "BS412", "Composite clipping - Allow L-R asymmetry - Extra steps", "4");
+    on = with_setting(on, "BS412", "Composite clipping - Allow L-R asymmetry - Maximum level",
+                      "0.5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spill(dir.file("in.wav"), input_file(44100, 2.0, c.programme));
+        run_fmtap(dir, off, "2", "off.wav");
+        const std::string without = slurp(dir.file("off.wav"));
+        std::string first;
+        for (const char* chains : {"1", "2", "4"}) {
+            SCOPED_TRACE(std::string(chains) + " chains");
+            const Composite x = run_fmtap(
+                dir, with_setting(on, "Vantrel Configuration", "CPU threads", chains), "8",
+                "on.wav");
+            const std::string bytes = slurp(dir.file("on.wav"));
+            ASSERT_GT(bytes.size(), 44u + 4u * 176400u);
+            EXPECT_FALSE(bytes == without);
+            EXPECT_LT(peak_of(x), 32767.0);
+            if (first.empty())
+                first = bytes;
+            else
+                EXPECT_TRUE(bytes == first);
+        }
+    }
+}
+
+// With "Hard limit output" the level step of the main output limits the
+// composite the chain's multiplex encoder builds (with composite clipping,
+// and with the FM overdrive on besides): its 16x peaks stay below full
+// deviation by the step's own margin, where the clip alone (its last step a
+// spectral limit, not a clip) may leave single samples at full scale.
+TEST_F(FmCompositeClip, TheHardLimiterHoldsTheComposite) {
+    struct Case {
+        const char* name;
+        std::pair<double, double> (*programme)(double);
+        const char* overdrive;
+    };
+    const Case cases[] = {{"loud programme", &loud_programme, "1"},
+                          {"0 dBFS square", &full_scale_square, "1"},
+                          {"loud programme, overdrive", &loud_programme, "1.1"},
+                          {"0 dBFS square, overdrive", &full_scale_square, "1.1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string s = with_setting(fm_preset_settings(dir, true), "FM Transmitter",
+                                     "FM overdrive volume", c.overdrive);
+        // Driven 6 dB harder into the clipper, so the composite meets the
+        // limiter's ceiling.
+        s = with_setting(s, "BS412", "Compposite clipping - Extra loudness", "2");
+        spill(dir.file("in.wav"), input_file(44100, 2.0, c.programme));
+        const Composite held =
+            run_fmtap(dir, with_setting(s, "Common", "Hard limit output", "1"), "2", "on.wav");
+        const Composite free =
+            run_fmtap(dir, with_setting(s, "Common", "Hard limit output", "0"), "2", "off.wav");
+        ASSERT_GE(held.c.size(), static_cast<std::size_t>(1.9 * held.rate));
+        const double peak = peak_of(held);
+        std::printf("[ limiter ] %s: composite peak %.0f with the limiter, %.0f without\n", c.name,
+                    peak, peak_of(free));
+        // The limiter's ceiling is 0.9993^sqrt(13 - order) of full scale.
+        EXPECT_LT(peak, 32767.0 * 0.9993);
+        EXPECT_LE(peak, peak_of(free));
+    }
+}
+
+// FM Europe 0x27001 at 192 kHz (its RDS quadrature mode on, the composite
+// clip's 16x steps following 4x ones in a series) with the transmitter,
+// stereo, RDS and composite clipping on: 1, 2 and 4 chains give the same
+// programme and the same composite from the first block on.
+TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
+    const RunResult r =
+        run_vantrel(dir, {"-q", "-p", "EUROPE/0x27001", "-X", "preset.kvs"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::string s = slurp(dir.file("preset.kvs"));
+    const char* fm = "FM Transmitter";
+    s = with_setting(s, fm, "Enabled", "1");
+    s = with_setting(s, fm, "Stereo encoder enabled", "1");
+    s = with_setting(s, fm, "RDS encoder enabled", "1");
+    s = with_setting(s, "BS412", "Use composite clipping", "1");
+    spill(dir.file("in.wav"), input_file(192000, 1.0, &loud_programme));
+    std::string first_composite, first_programme;
+    for (const char* chains : {"1", "2", "4"}) {
+        SCOPED_TRACE(std::string(chains) + " chains");
+        const std::string t = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
+        run_fmtap(dir, t, "8", "composite.wav");
+        const std::string composite = slurp(dir.file("composite.wav"));
+        spill(dir.file("t.kvs"), t);
+        RunStreams streams;
+        streams.extra_env = {"NUMBER_OF_PROCESSORS=8"};
+        const RunResult p =
+            run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
+        ASSERT_EQ(p.exit_code, 0) << p.err;
+        const std::string programme = slurp(dir.file("programme.wav"));
+        ASSERT_GT(composite.size(), 44u + 4u * 150000u);
+        ASSERT_GT(programme.size(), 44u + 4u * 150000u);
+        if (first_composite.empty()) {
+            first_composite = composite;
+            first_programme = programme;
+            continue;
+        }
+        EXPECT_TRUE(composite == first_composite);
+        EXPECT_TRUE(programme == first_programme);
+    }
 }
 
 }  // namespace

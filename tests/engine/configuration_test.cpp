@@ -35,6 +35,11 @@ struct ConfigFixture {
         settings.FmAlways = 1;  // the FM signal is wanted without a high-rate output
     }
     void update(float rate) { update_configuration(config, settings, chain, targets, rate); }
+    ChainConfig chain_config() {
+        ChainConfig record;
+        fill_chain_config(config, settings, chain, record, processing_format);
+        return record;
+    }
 };
 
 // ------------------------------------------------------------ rates and geometry
@@ -184,8 +189,10 @@ TEST(ConfigurationGeometry, DelayAddsLookAheadAndDelossifierLength) {
 }
 
 // The phase equaliser's delay, asked for at the processing rate, counts in
-// frames of the base rate (rounded) for each channel, times the decimation;
-// a stand-in gives 1 sample per 441 Hz of the rate it is asked for.
+// frames of the base rate for each channel, times the decimation; at a
+// reduced processing rate the equaliser adds a plain delay that brings it to
+// whole frames. A stand-in gives 1 sample per 441 Hz of the rate it is
+// asked for.
 TEST(ConfigurationGeometry, DelayCountsThePhaseEqualiserAtTheBaseRate) {
     struct Case {
         const char* name;
@@ -194,14 +201,17 @@ TEST(ConfigurationGeometry, DelayCountsThePhaseEqualiserAtTheBaseRate) {
         uint8_t high_cut;       // processing at 38400 Hz, blocks of 4704 base frames
         float rate;
         int32_t chain_delay;
+        int32_t pad;
     };
     const Case cases[] = {
-        {"on at 44100", 1, 1, 0, 44100, 2 * (4096 + 100)},
-        {"off", 1, 0, 0, 44100, 2 * 4096},
-        {"phase effects off", 0, 1, 0, 44100, 2 * 4096},
-        // 87 samples at 38400 Hz are 87 x 4704 / 4096 = 99.9 frames at 44100
-        {"reduced processing rate", 1, 1, 1, 44100, 2 * (4704 + 100)},
-        {"decimated 96000", 1, 1, 0, 96000, 2 * (4096 + 108) * 2},
+        {"on at 44100", 1, 1, 0, 44100, 2 * (4096 + 100), 0},
+        {"off", 1, 0, 0, 44100, 2 * 4096, 0},
+        {"phase effects off", 0, 1, 0, 44100, 2 * 4096, 0},
+        // 87 samples at 38400 Hz would be 87 x 4704 / 4096 = 99.9 frames at
+        // 44100; whole frames need a multiple of 128 samples: 41 more, 147
+        // frames
+        {"reduced processing rate", 1, 1, 1, 44100, 2 * (4704 + 147), 41},
+        {"decimated 96000", 1, 1, 0, 96000, 2 * (4096 + 108) * 2, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -215,6 +225,8 @@ TEST(ConfigurationGeometry, DelayCountsThePhaseEqualiserAtTheBaseRate) {
         };
         f.update(k.rate);
         EXPECT_EQ(f.config.chain_delay, k.chain_delay);
+        EXPECT_EQ(f.config.phase_equalizer_pad, k.pad);
+        EXPECT_EQ(f.chain_config().peq_pad, k.pad);
         // a changed "Lookahead" is asked for again
         f.targets.phase_equalizer_latency = [](const PhaseEqualizerSettings& s, float) {
             return static_cast<int32_t>(s.PhLookA * 1000.0f);
@@ -228,6 +240,58 @@ TEST(ConfigurationGeometry, DelayCountsThePhaseEqualiserAtTheBaseRate) {
         } else {
             EXPECT_EQ(f.config.chain_delay, k.chain_delay);
         }
+    }
+}
+
+// The delossifier holds the programme back at the processing rate: at a
+// reduced one its delay is lengthened (by less than a step of 128 samples
+// for blocks of 4704 frames over 4096 samples) so that it and the phase
+// equaliser's come to whole base frames, as far as the killer allows;
+// otherwise it is its own length.
+TEST(ConfigurationGeometry, DelossifierDelayComesToWholeFramesAtAReducedRate) {
+    struct Case {
+        const char* name;
+        uint8_t high_cut;
+        bool equaliser;
+        int32_t longest;  // what the killer can hold back
+        float rate;
+        int32_t delossifier_delay;
+        int32_t pad;  // the phase equaliser's
+        int32_t chain_delay;
+    };
+    const Case cases[] = {
+        {"full rate", 0, false, 3328, 44100, 2880, 0, 2 * (4096 + 2880)},
+        // 2880 samples at 38400 Hz would be 3307.5 frames: 2944 are 3381
+        {"reduced rate", 1, false, 3328, 44100, 2944, 0, 2 * (4704 + 3381)},
+        // with the equaliser's 87: 2880 + 87 = 2967, 105 more to 3072 = 3528 frames
+        {"reduced rate with the equaliser", 1, true, 3328, 44100, 2985, 0, 2 * (4704 + 3528)},
+        // the killer cannot: the equaliser adds them
+        {"killer at its longest", 1, true, 2880, 44100, 2880, 105, 2 * (4704 + 3528)},
+        // 5120 frames over 4096 samples: a multiple of 4, which 2880 is
+        {"reduced rate at 48000", 1, false, 3328, 48000, 2880, 0, 2 * (5120 + 3600)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        f.settings.GlobLate = 12;
+        f.settings.PhEnable = 1;
+        f.settings.Glob38K = k.high_cut;
+        f.settings.Glob38KF = 19200.0f;
+        f.chain.phase_equalizer.PhEqOn = k.equaliser ? 1 : 0;
+        f.targets.phase_equalizer_latency = [](const PhaseEqualizerSettings&, float rate) {
+            return static_cast<int32_t>(rate / 441.0f);
+        };
+        f.chain.delossifier.DLPrEnab = 1;
+        f.chain.delossifier.DLPrEnabPreRing = 1;
+        f.targets.delossifier_extra_length = 2880;
+        f.targets.delossifier_longest = k.longest;
+        f.update(k.rate);
+        EXPECT_EQ(f.config.delossifier_delay, k.delossifier_delay);
+        EXPECT_EQ(f.config.phase_equalizer_pad, k.pad);
+        EXPECT_EQ(f.config.chain_delay, k.chain_delay);
+        const ChainConfig record = f.chain_config();
+        EXPECT_EQ(record.dl_delay, k.delossifier_delay);
+        EXPECT_EQ(record.peq_pad, k.pad);
     }
 }
 

@@ -172,8 +172,6 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
             EXPECT_EQ(a->history_size, 16384);
             EXPECT_EQ(a->fft_work, ctx[i == 0 ? 4 : 6].fft_work);
         }
-        ASSERT_NE(taps->phase_rotator, nullptr);
-        EXPECT_EQ(taps->phase_rotator->fft_order, 12);
     }
 }
 

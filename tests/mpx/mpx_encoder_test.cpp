@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -398,6 +399,48 @@ TEST_F(CompositeTest, TheHalvesUseTheWorkingCopiesAndShareTheSecondMask) {
     enc->filter_sideband(2, second.data(), kN);
     EXPECT_NEAR(amplitude_at(first.data(), kHalf, f, 192000.0), 2000.0, 10.0);
     EXPECT_NEAR(amplitude_at(second.data() + kHalf, kHalf, f, 192000.0), 2000.0, 10.0);
+}
+
+// ------------------------------------------------------------ asymmetry join
+
+// The join of the clipper's asymmetry signal, block after block on two
+// chains' encoders whose stored tail passes through a third (the shared
+// one): windowed and overlap-added as the output does it, the joined blocks
+// give what the blocks themselves give, and the middle of a block passes as
+// it is.
+TEST_F(MpxEncoderTest, TheAsymmetryJoinKeepsTheOverlapAddedSignal) {
+    Stream s(12, 1024, 192000.0f);
+    const int32_t n = s.format.size, b = s.format.overlap;
+    auto shared = make();
+    std::array<std::unique_ptr<MpxEncoder>, 2> chain{make(), make()};
+    for (auto& e : chain) e->build_block(&s.format, nullptr, 0, nullptr);
+    const float* syn = s.windows.synthesis_ratio;
+    std::vector<std::vector<float>> x(3, std::vector<float>(static_cast<std::size_t>(n)));
+    std::vector<std::vector<float>> joined = x;
+    for (int j = 0; j < 3; ++j) {
+        for (int32_t i = 0; i < n; ++i)
+            x[j][i] = 1000.0f * std::sin(0.01f * static_cast<float>(i * (j + 1))) + 50.0f * j;
+        MpxEncoder& e = *chain[static_cast<std::size_t>(j & 1)];
+        BlockTailFrame f;
+        ASSERT_TRUE(e.asymmetry_tail_frame(f));
+        ASSERT_EQ(f.length, n);
+        ASSERT_EQ(f.overlap, b);
+        std::copy(x[j].begin(), x[j].end(), e.clipper_array(0));
+        e.take_block_tail(*shared);
+        e.blend_block_tail(f);
+        shared->take_block_tail(e);
+        std::copy_n(e.clipper_array(2), n, joined[j].begin());
+    }
+    for (int j = 1; j < 3; ++j) {
+        for (int32_t k = 0; k < b; ++k) {
+            const float plain = syn[n - b + k] * x[j - 1][n - b + k] + syn[k] * x[j][k];
+            const float kept = syn[n - b + k] * joined[j - 1][n - b + k] + syn[k] * joined[j][k];
+            ASSERT_NEAR(kept, plain, 1e-2f) << "block " << j << " sample " << k;
+        }
+        for (int32_t k = b; k < n - b; ++k) ASSERT_EQ(joined[j][k], x[j][k]);
+    }
+    // The first block joins to silence: its start is its own.
+    for (int32_t k = 0; k < b; ++k) ASSERT_EQ(joined[0][k], x[0][k]);
 }
 
 }  // namespace

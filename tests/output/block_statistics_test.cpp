@@ -231,5 +231,94 @@ TEST(BlockStatistics, ModuleRowsComeFromThePublishedMetersAndRestartTheirHolds) 
     EXPECT_EQ(s->ag2_histories[0].write_index.load(), 1);
 }
 
+TEST(BlockStatistics, ClipAndHardLimitRowsReadTheLatestBlocksModulesAndRestartThem) {
+    auto s = std::make_unique<BlockStatistics>();
+    std::array<MeterValue, 6> clip{};
+    const float values[6] = {0.9f, 0.8f, 0.5f, 0.4f, 1.2f, 1.3f};
+    for (std::size_t i = 0; i < 6; ++i) clip[i].set(values[i]);
+    MeterRequest clip_restart;
+    MeterValue level{49151.0f};  // half again above full scale
+    MeterValue hold{0.25f};
+    MeterRequest limit_restart;
+    s->sources.clip = &clip;
+    s->sources.clip_restart = &clip_restart;
+    s->sources.hard_limit_level = &level;
+    s->sources.hard_limit_hold = &hold;
+    s->sources.hard_limit_restart = &limit_restart;
+    s->update(1024, nullptr);
+    // The energy ratio of each channel alone, then per channel its minimum
+    // with its maximum.
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[0], 0), 0.9f);
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[1], 0), 0.8f);
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[1], 1), -1.0f);
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[2], 0), 0.5f);
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[2], 1), 1.2f);
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[3], 0), 0.4f);
+    EXPECT_FLOAT_EQ(newest(s->clip_histories[3], 1), 1.3f);
+    EXPECT_TRUE(clip_restart.pending());
+    EXPECT_NEAR(newest(s->hard_limit_history, 0), 49151.0f * 3.051851e-05f, 1e-6f);
+    EXPECT_FLOAT_EQ(newest(s->hard_limit_history, 1), -1.0f);
+    EXPECT_FLOAT_EQ(newest(s->hard_limit_history, 2), 0.75f);
+    EXPECT_TRUE(limit_restart.pending());
+}
+
+TEST(BlockStatistics, StereoBoostRatiosAreTakenOnceTheTwoMetersHaveSummedMoreThan10000Frames) {
+    auto s = std::make_unique<BlockStatistics>();
+    EnergyMeter boost;
+    EnergyMeter multiband;
+    s->sources.stereo_boost = &boost;
+    s->sources.mb2_energy = &multiband;
+    // 6000 + 4000 frames: not more than 10000, the cached ratios (0) stay.
+    boost.add(1.0, 4.0, 6000);
+    multiband.add(8.0, 2.0, 4000);
+    s->update(1024, nullptr);
+    EXPECT_FLOAT_EQ(newest(s->stereo_boost_histories[0], 0), 0.0f);
+    EXPECT_FALSE(boost.restart.pending());
+    // One frame more: side out over in, the compressor's out over in.
+    boost.add(0.0, 0.0, 1);
+    s->update(1024, nullptr);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[0], 0), 4.0f, 1e-5f);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[0], 1), 0.25f, 1e-6f);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[1], 0), 4.0f, 1e-5f);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[2], 0), 0.25f, 1e-6f);
+    EXPECT_TRUE(boost.restart.pending());
+    EXPECT_TRUE(multiband.restart.pending());
+    // The modules' next blocks start the sums again; until they pass 10000
+    // frames the ratios repeat.
+    boost.add(3.0, 3.0, 100);
+    multiband.add(0.0, 0.0, 100);
+    s->update(1024, nullptr);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[0], 0), 4.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(boost.frames.get(), 100.0f);
+    // Past 10000 again: an unchanged side gives 1, and the compressor's
+    // silence too (each sum + 1e-6).
+    boost.add(0.0, 0.0, 20000);
+    s->update(1024, nullptr);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[0], 0), 1.0f, 1e-6f);
+    EXPECT_NEAR(newest(s->stereo_boost_histories[0], 1), 1.0f, 1e-6f);
+}
+
+TEST(BlockStatistics, TrueBassRowsAreWrittenOnlyWhereBothSumsArePositive) {
+    auto s = std::make_unique<BlockStatistics>();
+    std::array<MeterValue, 8> sums{};
+    MeterRequest restart;
+    // Band 1 left: the band added 1 to 3; band 1 right: nothing added;
+    // band 2 right: 1 to 1.
+    sums[0].set(3.0f);
+    sums[1].set(1.0f);
+    sums[2].set(3.0f);
+    sums[6].set(1.0f);
+    sums[7].set(1.0f);
+    s->sources.true_bass = &sums;
+    s->sources.true_bass_restart = &restart;
+    s->update(1024, nullptr);
+    EXPECT_EQ(s->true_bass_histories[0].write_index.load(), 1);
+    EXPECT_FLOAT_EQ(newest(s->true_bass_histories[0], 0), 0.25f);
+    EXPECT_EQ(s->true_bass_histories[1].write_index.load(), 0);
+    EXPECT_EQ(s->true_bass_histories[2].write_index.load(), 0);
+    EXPECT_FLOAT_EQ(newest(s->true_bass_histories[3], 0), 0.5f);
+    EXPECT_TRUE(restart.pending());
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 // meters' and plots' reports, and the waveform interval.
 
 #include "params/display_items.h"
+#include "params/layout_items.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,55 @@ TEST(Readouts, WithoutASourceNoReadoutReports) {
         EXPECT_FALSE(p->is_saved());
         for (int consumer : {0, 7}) EXPECT_FALSE(p->take_changed(consumer, 0.0));
     }
+}
+
+TEST(TextReadout, SetTextCopiesWithinItsLengthAndReportsAChangeOnce) {
+    TextArea area;
+    TextReadoutParameter r(&area, 11, 8, "Stereo", build_label_block("Mode: %s"));
+    EXPECT_EQ(r.kind(), ParameterKind::TextReadout);
+    EXPECT_FALSE(r.is_saved());
+    EXPECT_EQ(r.value_text(0), nullptr);  // nothing for a settings file
+    EXPECT_STREQ(r.format_label(0, 0), "Mode: Stereo");
+    EXPECT_EQ(r.format_label(0, 1), nullptr);  // no such variant
+    EXPECT_FALSE(r.take_changed(3, 0.0));
+    r.set_text("Mono with a long tail");
+    EXPECT_STREQ(r.text(), "Mono wit");  // cut to 8 characters
+    EXPECT_STREQ(r.format_label(0, 0), "Mode: Mono wit");
+    EXPECT_TRUE(r.take_changed(3, 0.0));
+    EXPECT_TRUE(r.take_changed(4, 0.0));  // every consumer sees it once
+    EXPECT_FALSE(r.take_changed(3, 0.0));
+    // The same text within the length is no change.
+    r.set_text("Mono without");
+    EXPECT_FALSE(r.take_changed(3, 0.0));
+    r.reset_value(0);
+    EXPECT_STREQ(r.text(), "Mono wit");
+    // A "%n" or a stray conversion in the label prints as text.
+    TextReadoutParameter odd(&area, 12, 4, "ab", build_label_block("%n %d %s"));
+    EXPECT_NE(odd.format_label(0, 0), nullptr);
+}
+
+TEST(LayoutItems, CaptionsAndSpacersKeepTheirFieldsAndPrintTheirLabels) {
+    TextArea area;
+    CaptionParameter caption(&area, 10400, "Bands", 3, 120, 7, -1);
+    EXPECT_EQ(caption.caption_byte(), 3);
+    EXPECT_EQ(caption.caption_a(), 120);
+    EXPECT_EQ(caption.caption_b(), 7);
+    EXPECT_EQ(caption.caption_c(), -1);
+    caption.set_size_a(40);
+    EXPECT_EQ(caption.caption_a(), 40);
+    EXPECT_STREQ(caption.format_label(0, 0), "Bands|");
+    EXPECT_EQ(caption.format_label(0, 1), nullptr);
+    EXPECT_FALSE(caption.is_saved());
+    SpacerParameter spacer(&area, 1, 2, 30);
+    EXPECT_EQ(spacer.spacer_a(), 1);
+    EXPECT_EQ(spacer.spacer_b(), 2);
+    EXPECT_EQ(spacer.span(), 30);
+    spacer.set_size_b(5);
+    EXPECT_EQ(spacer.span(), 5);
+    spacer.set_size_a(6);
+    EXPECT_EQ(spacer.span(), 6);
+    EXPECT_EQ(spacer.format_label(0, 0), nullptr);  // it has no label
+    EXPECT_FALSE(spacer.is_saved());
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     ASSERT_NE(e.rds_encoder, nullptr);
     ASSERT_NE(e.mpx_encoder, nullptr);
     ASSERT_NE(e.output_rms_meter, nullptr);
+    // The curve display's rotator: built at order 12 with its curve for
+    // 44,100 Hz (no rate yet), its tables there from the start.
+    ASSERT_NE(e.curve_rotator, nullptr);
+    EXPECT_EQ(e.curve_rotator->fft_order, 12);
+    EXPECT_EQ(e.curve_rotator->bins_below_10k(), 928);
+    EXPECT_EQ(e.curve_rotator->curve_changed, 1);
     for (const auto& t : e.tilt_filters) EXPECT_NE(t, nullptr);
     for (const auto& f : e.stream_formats) ASSERT_NE(f, nullptr);
     ASSERT_NE(e.composite.analyser, nullptr);

@@ -2,8 +2,10 @@
 // rate each step clips at, and the 4x and 16x clips it runs on the pair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+#include <string>
 
 #include "engine/fft_specs.h"
 #include "modules/clip/clip_second_stage.h"
@@ -207,7 +209,8 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheirLimits) {
             if (c.rate == 4) {
                 st.run_clip_4x({b.left.data(), b.right.data()}, p);
             } else {
-                st.clip_16x(false, {b.left.data(), b.right.data()}, b.curve.data(), p);
+                st.clip_16x(HalfMode::Whole, false, {b.left.data(), b.right.data()}, b.curve.data(),
+                            p);
             }
             const PairBlock::Peaks now = b.peaks(st);
             got.push_back(c.rate == 4 ? now.channel : now.multiplex);
@@ -229,6 +232,113 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheirLimits) {
                                   std::fabs(double{b.right[i]} - r0[i])});
             EXPECT_LT(worst, 0.1);  // float rounding of the transforms
         }
+    }
+}
+
+// The chain's encoder takes only the part of the block its mode names (the
+// first half, the second, or all of it), so that the halves of a split clip
+// are encoded apart.
+class HalfComposite : public CompositeEncoder {
+public:
+    HalfComposite(const float* c, const float* e) : c_(c), e_(e) {}
+    void encode_composite(int32_t mode, float* left, float* right, int32_t frames, int32_t factor,
+                          uint8_t) override {
+        const int32_t total = frames * factor;
+        const int32_t a = mode == 2 ? total / 2 : 0, b = mode == 1 ? total / 2 : total;
+        for (int32_t i = a; i < b; ++i)
+            left[i] = (left[i] + right[i]) + (left[i] - right[i]) * c_[i] + e_[i];
+    }
+    uint8_t quadrature_switch() const override { return 0; }
+
+private:
+    const float *c_, *e_;
+};
+
+// The bass protection's clips of the pair's multiplex (hard at 4x, stepped
+// at 4x, hard at 16x) hold the 4x multiplex near twice their level (the
+// block-rate scale of L + R) on the whole block and as two halves clipped
+// apart and joined (without a worker the second half follows the first on
+// this thread); a quiet pair passes both ways, the halves' seams included.
+TEST_F(ClipSecondStageFlow, ThePairClipsHoldTheMultiplexWholeAndSplit) {
+    struct Case {
+        const char* name;
+        PairClip::Kind kind;
+        double amplitude;
+    };
+    const Case cases[] = {{"hard 4x loud", PairClip::Kind::Hard4x, 20000.0},
+                          {"stepped 4x loud", PairClip::Kind::Stepped4x, 20000.0},
+                          {"hard 16x loud", PairClip::Kind::Hard16x, 20000.0},
+                          {"hard 4x quiet", PairClip::Kind::Hard4x, 4000.0},
+                          {"hard 16x quiet", PairClip::Kind::Hard16x, 4000.0}};
+    constexpr float kLevel = 12000.0f;
+    for (const Case& c : cases) {
+        for (bool split : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (split ? ", split" : ", whole"));
+            PairBlock b;
+            b.programme(c.amplitude);
+            HalfComposite enc(b.sub.data(), b.extra.data());
+            ClipSecondStage st;
+            st.set_block_order(PairBlock::kOrder);
+            st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
+            st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, split);
+            const PairBlock::Peaks before = b.peaks(st);
+            const std::vector<float> l0 = b.left, r0 = b.right;
+            PairClip clip;
+            clip.kind = c.kind;
+            clip.signals = {b.left.data(), b.right.data()};
+            clip.curve = clip.split_curve = b.curve.data();
+            clip.level = kLevel;
+            for (int32_t step = 1; step <= 3; ++step) {
+                clip.step = step;
+                clip.fraction = 0.5f * static_cast<float>(step - 1);
+                st.split_pair_clip(clip);
+            }
+            const PairBlock::Peaks after = b.peaks(st);
+            double worst = 0.0;
+            for (int32_t i = 0; i < PairBlock::kN; ++i)
+                worst = std::max({worst, std::fabs(double{b.left[i]} - l0[i]),
+                                  std::fabs(double{b.right[i]} - r0[i])});
+            std::printf("[ pair clip ] %s%s: multiplex peak %.0f before, %.0f after (limit %.0f); "
+                        "largest change %.2f\n",
+                        c.name, split ? " split" : "", before.multiplex, after.multiplex,
+                        2.0 * kLevel, worst);
+            if (c.amplitude > 10000.0) {
+                EXPECT_GT(before.multiplex, 1.5 * 2.0 * kLevel);
+                // The return to the block rate regrows a little of each peak,
+                // more after the 16x clip (measured: 1.11 and 1.16 times).
+                const double regrowth = c.kind == PairClip::Kind::Hard16x ? 1.2 : 1.15;
+                EXPECT_LT(after.multiplex, regrowth * 2.0 * kLevel);
+            } else {
+                EXPECT_LT(worst, 0.5);  // float rounding of the transforms
+            }
+        }
+    }
+}
+
+// The edge-blended copy of a curve: its first and last c samples fade into
+// the samples around the middle of the block, over c = 32 samples at order
+// 11 (64 under single sideband), equal to them over the first c/4 + 1
+// (c/2 + 1); the rest is the curve itself.
+TEST_F(ClipSecondStageFlow, TheEdgeBlendedCurveTakesTheMiddleAtTheEdges) {
+    for (uint8_t ssb : {0, 1}) {
+        SCOPED_TRACE(ssb ? "single sideband" : "double sideband");
+        constexpr int32_t n = PairBlock::kN, h = n / 2;
+        std::vector<float> curve(n), out(n);
+        for (int32_t i = 0; i < n; ++i)
+            curve[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(M_PI * (i + 0.5) / n));
+        ClipSecondStage st;
+        st.set_block_order(PairBlock::kOrder);
+        st.bind_multiplex({nullptr, nullptr, nullptr, ssb, nullptr, nullptr});
+        st.edge_blend(curve.data(), out.data());
+        const int32_t c = ssb ? 64 : 32, d = ssb ? 32 : 8;
+        for (int32_t k = 0; k <= d; ++k) {
+            EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(k)], curve[static_cast<std::size_t>(h + k)]);
+            EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(n - 1 - k)],
+                            curve[static_cast<std::size_t>(h - 1 - k)]);
+        }
+        for (int32_t k = c; k < n - c; ++k)
+            ASSERT_EQ(out[static_cast<std::size_t>(k)], curve[static_cast<std::size_t>(k)]) << k;
+        EXPECT_GT(out[static_cast<std::size_t>(c - 1)], curve[static_cast<std::size_t>(c - 1)]);
     }
 }
 

@@ -197,6 +197,51 @@ TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
     EXPECT_EQ(kept, changed);
 }
 
+// The statistics the displays read: after every block the energy ratio of
+// channels 0 and 1, the minimum of their first values and the maximum of
+// their second since the reader's latest request, which starts both from
+// the next block's values.
+TEST_F(ClipEntry, ItsMetersHoldTheStatisticsUntilTheReaderAsks) {
+    geometry(12, 44100.0f, true);
+    auto block = planar(2);
+    auto clip_block = [&](uint32_t seed, double level) {
+        for (int k = 0; k < 2; ++k)
+            fill_noise(block.data() + k * kClipRunFloats, 4096, level, seed + k);
+        ClipCall call;
+        call.block.format = &format;
+        call.block.work_area = work.data();
+        call.block.channels = 2;
+        call.block.frames = 4096;
+        call.signal = call.source = call.destination = block.data();
+        ClipSetting s;
+        s.drive_a = s.drive_b = 1.0f;
+        s.main_output = 1;  // the main output's clip keeps the statistics
+        call.setting = &s;
+        pool.reset();
+        clip->process(call);
+    };
+    clip->prepare(format, settings);
+    std::array<float, 2> low{}, high{};
+    for (int b = 0; b < 3; ++b) {
+        clip_block(40 + 2 * b, b == 1 ? 60000.0 : 20000.0);
+        for (std::size_t c = 0; c < 2; ++c) {
+            const ClipChannel& ch = clip->channels[c];
+            low[c] = b == 0 ? ch.stats[0] : std::min(low[c], ch.stats[0]);
+            high[c] = b == 0 ? ch.stats[1] : std::max(high[c], ch.stats[1]);
+            EXPECT_EQ(clip->meter_stats[c].get(), ch.output_energy_ratio);
+            EXPECT_EQ(clip->meter_stats[2 + c].get(), low[c]);
+            EXPECT_EQ(clip->meter_stats[4 + c].get(), high[c]);
+        }
+    }
+    clip->restart_meters.ask();
+    clip_block(60, 20000.0);
+    for (std::size_t c = 0; c < 2; ++c) {
+        EXPECT_EQ(clip->meter_stats[2 + c].get(), clip->channels[c].stats[0]);
+        EXPECT_EQ(clip->meter_stats[4 + c].get(), clip->channels[c].stats[1]);
+    }
+    EXPECT_FALSE(clip->restart_meters.pending());
+}
+
 // The call takes 22 of the pool's 32 slots; when the pool cannot lend them
 // the block passes unclipped and every slot it took comes back.
 TEST_F(ClipEntry, ScratchClaimsFitThePoolAndAFailedClaimDropsTheClip) {

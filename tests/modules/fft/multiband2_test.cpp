@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numbers>
 
 #include "tests/modules/fft/band_stream.h"
 
@@ -55,6 +56,40 @@ protected:
 // with the limits at the top of their range; at shorter blocks the narrow
 // low bands spread over the block's tapered ends, where the detector meets
 // the window-scaled limit, so the limits there lie far above the signal.
+TEST_F(Multiband2Test, ItsMeterSumsTheEnergyBeforeAndAfterTheCompressor) {
+    // A loud tone over a band's limit: the compressor takes energy out, and
+    // the meter sums what went in and what came out over the blocks.
+    plain();
+    mb_.MbMaxB.fill(1000.0f);
+    Multiband2 mb;
+    auto energy = [&] {
+        double e = 0.0;
+        const float* x = planar();
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < format_.size; ++i) {
+                const double v = x[ch * kChannelStride + i];
+                e += v * v;
+            }
+        return e;
+    };
+    double in = 0.0, out = 0.0;
+    for (int b = 0; b < 3; ++b) {
+        float* x = planar();
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < format_.size; ++i)
+                x[ch * kChannelStride + i] =
+                    static_cast<float>(20000.0 * std::sin(2.0 * std::numbers::pi * 1378.0 *
+                                                          (b * format_.size + i) / 44100.0));
+        in += energy();
+        run_block(mb);
+        out += energy();
+    }
+    EXPECT_NEAR(mb.meter_energy.in.get(), in, 1e-5 * in);
+    EXPECT_NEAR(mb.meter_energy.out.get(), out, 1e-5 * out);
+    EXPECT_LT(out, 0.5 * in);
+    EXPECT_EQ(mb.meter_energy.frames.get(), 3.0f * static_cast<float>(format_.size));
+}
+
 TEST_F(Multiband2Test, BandsUnderTheirLimitsGiveTheInputBack) {
     struct Case {
         const char* name;

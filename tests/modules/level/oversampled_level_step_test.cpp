@@ -380,6 +380,72 @@ TEST_F(HardLimiterSlot, ACompositeRequestLimitsTheOversampledPeaks) {
     EXPECT_EQ(block, composite);
 }
 
+TEST_F(HardLimiterSlot, ItsMeterHoldsTheLargestLevelAndLowestGainUntilTheReaderAsks) {
+    // A block at half scale, then one at 1.5 times full scale (gain 2/3),
+    // then a quiet one: the meter keeps the loud block's level and gain
+    // until the reader's request, after which the next block starts anew.
+    LevelSetting setting;
+    auto step = [&](float level) {
+        std::fill(channel(0), channel(0) + 4096, level);
+        std::fill(channel(1), channel(1) + 4096, -0.5f * level);
+        stage->level_step(args(&setting));
+    };
+    step(16384.0f);
+    EXPECT_FLOAT_EQ(stage->meter_level.get(), 16384.0f);
+    EXPECT_FLOAT_EQ(stage->meter_hold.get(), 1.0f);
+    step(49152.0f);
+    step(1000.0f);
+    EXPECT_FLOAT_EQ(stage->meter_level.get(), 49152.0f);
+    EXPECT_NEAR(stage->meter_hold.get(), 2.0f / 3.0f, 1e-6f);
+    stage->restart_meters.ask();
+    step(1000.0f);
+    EXPECT_FLOAT_EQ(stage->meter_level.get(), 1000.0f);
+    EXPECT_FLOAT_EQ(stage->meter_hold.get(), 1.0f);
+    EXPECT_FALSE(stage->restart_meters.pending());
+}
+
+// A composite that stands at 20,000 in every 4x sample whatever the
+// channels carry (its 16x peaks: 40,000 on the limiter's scale).
+class StandingComposite final : public CompositeEncoder {
+public:
+    void encode_composite(int32_t, float* left, float*, int32_t frames, int32_t factor,
+                          uint8_t) override {
+        std::fill(left, left + static_cast<std::ptrdiff_t>(frames) * factor, 20000.0f);
+    }
+    uint8_t quadrature_switch() const override { return 0; }
+};
+
+TEST_F(HardLimiterSlot, ACompositeRequestWithTheEncoderLimitsItsComposite) {
+    // Quiet channels under a composite above full scale: with the chain's
+    // encoder the step brings the composite to its ceiling (32768 x 0.9993
+    // at order 12) by the channels' gain; without a composite request, or
+    // without the encoder, the quiet channels pass.
+    LevelSetting setting;
+    StandingComposite encoder;
+    struct Case {
+        int32_t composite;
+        CompositeEncoder* encoder;
+        float gain;
+    };
+    const Case cases[] = {{1, &encoder, 32768.0f * 0.9993f / 40000.0f},
+                          {0, &encoder, 1.0f},
+                          {1, nullptr, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.composite);
+        for (int i = 0; i < 4096; ++i) {
+            channel(0)[i] = 1000.0f;
+            channel(1)[i] = -500.0f;
+        }
+        LevelStepCall a = args(&setting, c.composite, 1);
+        a.encoder = c.encoder;
+        stage->level_step(a);
+        for (int i = 0; i < 4096; i += 97) {
+            ASSERT_NEAR(channel(0)[i], 1000.0f * c.gain, 0.05f) << i;
+            ASSERT_NEAR(channel(1)[i], -500.0f * c.gain, 0.05f) << i;
+        }
+    }
+}
+
 TEST_F(HardLimiterSlot, WithoutASettingTheBlockPasses) {
     LevelSetting setting;
     fill_loud(4096);

@@ -46,6 +46,7 @@ protected:
     std::vector<Signal> run(const std::vector<Signal>& in, uint8_t on = 1) {
         return stream(in, [&] {
             DelossifyCall a = block_call<DelossifyCall>(static_cast<int>(in.size()));
+            a.delay = delay_;
             // The chain sets the module up whenever its configuration
             // changed: here the settings may change between any two blocks.
             settings_.DLPrEnabPreRing = on;
@@ -55,6 +56,7 @@ protected:
     }
     DelossifierSettings settings_;
     Delossifier module_;
+    int32_t delay_ = 0;  // the call's: its own
 };
 
 // The killer runs with the settings its set-up step was handed: "Difference"
@@ -124,6 +126,46 @@ TEST_F(DelossifierTest, ImpulsesComeOut2880SamplesLaterAndSteadyNoisePasses) {
     const Signal off = run({w}, 0)[0];
     EXPECT_NEAR(db(rms(off, from, count) / rms(w, from, count)), 0.0, 0.01);
     EXPECT_LT(std::fabs(off[from] - w[from]), 0.5f);
+}
+
+// The chain may ask for a longer delay (to come to whole frames of a reduced
+// processing rate): impulses and steady noise come out that much later,
+// unchanged; a delay outside the killer's range leaves its own.
+TEST_F(DelossifierTest, ImpulsesAndNoiseComeOutAsLateAsTheChainAsks) {
+    struct Case {
+        int32_t asked;
+        int32_t delay;
+    };
+    const Case cases[] = {{2944, 2944}, {3328, 3328}, {2000, kDelay}, {5000, kDelay}};
+    const std::size_t n = 20 * 2048 + 4096;
+    const Signal w = noise(n, 8000.0, 3);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asked);
+        module_.primed = 0;
+        delay_ = k.asked;
+        Signal x(n, 0.0f);
+        const std::size_t at[] = {10000, 17011, 23456};
+        for (std::size_t p : at) x[p] = 20000.0f;
+        const Signal y = run({x})[0];
+        for (std::size_t p : at) {
+            std::size_t peak = p;
+            for (std::size_t i = p; i < p + 2 * 3328; ++i)
+                if (std::fabs(y[i]) > std::fabs(y[peak])) peak = i;
+            EXPECT_EQ(peak, p + static_cast<std::size_t>(k.delay));
+            EXPECT_NEAR(db(std::fabs(y[peak]) / 20000.0), 0.0, 1.0);
+        }
+        module_.primed = 0;
+        const Signal z = run({w})[0];
+        const std::size_t from = 8 * 2048, count = 8 * 2048;
+        double diff = 0.0, ref = 0.0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            const double v = w[i - static_cast<std::size_t>(k.delay)];
+            diff += std::pow(double(z[i]) - v, 2.0);
+            ref += v * v;
+        }
+        EXPECT_LT(10 * std::log10(diff / ref), -30.0);
+    }
+    delay_ = 0;
 }
 
 TEST_F(DelossifierTest, PreEchoAheadOfAnAttackIsLoweredInTheUpperBands) {

@@ -152,6 +152,50 @@ TEST_F(DovoDuzeTest, DifferenceOfOneBandSelectsItsOutputAndTheHighpassRecordFoll
     EXPECT_FLOAT_EQ(record_, 40.0f);
 }
 
+TEST_F(DovoDuzeTest, ItsMeterSumsTheProgrammeAndWhatEachBandAdds) {
+    // Band 1 alone on a 55 Hz sine: per channel the energy of the block it
+    // was added to and of what it added (the block after minus before), over
+    // the blocks until the reader's request; band 2's sums stay 0.
+    module_->prepare(settings_);
+    const Signal x = sine(4 * 4096, 55.0, 8000.0);
+    double programme[2] = {}, added[2] = {};
+    for (int b = 0; b < 3; ++b) {
+        pool_->reset();
+        for (int i = 0; i < 4096; ++i) {
+            channel(0)[i] = x[b * 2048 + i];
+            channel(1)[i] = -0.5f * x[b * 2048 + i];
+        }
+        const std::vector<float> before = block_;
+        TrueBassCall a = block_call<TrueBassCall>();
+        a.band_on = {1, 0};
+        module_->process(a);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 4096; ++i) {
+                const double w = before[c * kStride + i];
+                const double d = double{channel(c)[i]} - w;
+                programme[c] += w * w;
+                added[c] += d * d;
+            }
+    }
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GT(added[c], 0.0);
+        EXPECT_NEAR(module_->meter_sums[2 * c].get(), programme[c], 1e-5 * programme[c]);
+        EXPECT_NEAR(module_->meter_sums[2 * c + 1].get(), added[c], 1e-3 * added[c]);
+        EXPECT_EQ(module_->meter_sums[4 + 2 * c].get(), 0.0f);
+        EXPECT_EQ(module_->meter_sums[4 + 2 * c + 1].get(), 0.0f);
+    }
+    // The request clears the sums at the next block.
+    module_->restart_meters.ask();
+    pool_->reset();
+    std::fill(block_.begin(), block_.end(), 0.0f);
+    TrueBassCall a = block_call<TrueBassCall>();
+    a.band_on = {1, 0};
+    module_->process(a);
+    EXPECT_EQ(module_->meter_sums[0].get(), 0.0f);
+    EXPECT_FALSE(module_->restart_meters.pending());
+}
+
 TEST_F(DovoDuzeTest, ExtremeFrequencySettingsStayInsideTheSpectrum) {
     // Peak frequency, look-up factor and voice start beyond the spectrum,
     // zero, negative or not a number: the band stays finite and inside its

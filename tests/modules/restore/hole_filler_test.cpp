@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -300,6 +303,89 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
     EXPECT_GT(above, 0.0);
     EXPECT_LT(below, 1e-9 * above);
     EXPECT_LT(ramp_lo, ramp_hi);
+}
+
+TEST_F(HoleFillerTest, TheDisplayRecordTakesTheMeasuredFramesOfChannels0And1) {
+    // Quarter-hop frames of a 4096-frame block: those starting between
+    // hop/2 and min(N - hop/2 - 512, N - 1280) are measured, each into the
+    // next entry of the ring: the input's magnitudes in history_a, those of
+    // input plus fill in history_b, the larger of their maxima in maximum.
+    const int32_t N = format_.size;
+    const int32_t half_hop = format_.hop / 2;
+    int32_t expected = 0;
+    for (int32_t t = 0; t + 1024 <= N; t += 256)
+        expected += (t >= half_hop && t <= std::min(N - half_hop - 512, N - 1280)) ? 1 : 0;
+    ASSERT_GT(expected, 0);
+    const double tone_hz = 48.0 * 44100.0 / 1024.0;
+    // The record after `blocks` blocks on `channels` channels: channels 0
+    // and 1 a tone on bin 48 of a 1024-point frame over noise, any further
+    // channel a louder tone elsewhere (`third` times as loud).
+    auto run = [&](int channels, bool sorted, int blocks, double third = 1.0) {
+        deloss_.DLPrHist = sorted ? 1 : 0;
+        auto record = std::make_unique<HoleFillerDisplay>();
+        std::memset(record.get(), 0, sizeof(HoleFillerDisplay));
+        auto filler = std::make_unique<SpectralHoleFiller>(&deloss_, 71, record.get());
+        const Signal noise =
+            lowpassed_noise(static_cast<std::size_t>(N) * (blocks + 1), 16000.0, 5);
+        for (int b = 0; b < blocks; ++b) {
+            pool_->reset();
+            for (int c = 0; c < channels; ++c)
+                for (int i = 0; i < N; ++i) {
+                    const double t = static_cast<double>(b * format_.hop + i) / 44100.0;
+                    const double f = c < 2 ? tone_hz : 5000.0;
+                    const double a = c < 2 ? 3000.0 : 20000.0 * third;
+                    channel(c)[i] = static_cast<float>(
+                        a * std::sin(2.0 * std::numbers::pi * f * t) + 0.05 * noise[b * 2048 + i]);
+                }
+            filler->fill(block_call<FillHolesCall>(channels));
+        }
+        return record;
+    };
+    // Bin order: each measured entry peaks on the tone's bin.
+    auto plain = run(2, false, 3);
+    EXPECT_EQ(plain->ring_index, 3 * expected);
+    EXPECT_EQ(plain->ring_count, 2 * expected);  // where the last block began
+    for (int c = 0; c < 2; ++c)
+        for (int e = 0; e < 3 * expected; ++e) {
+            const float* in = plain->history_a[c * HoleFillerDisplay::kEntries + e];
+            const float* out = plain->history_b[c * HoleFillerDisplay::kEntries + e];
+            const float* peak = std::max_element(in, in + 513);
+            EXPECT_EQ(peak - in, 48) << "channel " << c << ", entry " << e;
+            const float largest = std::max(*peak, *std::max_element(out, out + 513));
+            EXPECT_FLOAT_EQ(plain->maximum[c * HoleFillerDisplay::kEntries + e], largest);
+        }
+    // Entries no block reached stay clear.
+    EXPECT_EQ(plain->history_a[3 * expected][48], 0.0f);
+    EXPECT_EQ(plain->maximum[HoleFillerDisplay::kEntries + 3 * expected], 0.0f);
+    // A third channel writes nothing into the record: what it carries
+    // changes nothing there (the channel count itself shapes the fill
+    // through the shape collection, so both runs have three).
+    auto three = run(3, false, 3);
+    auto silent_third = run(3, false, 3, 0.0);
+    EXPECT_EQ(std::memcmp(plain->history_a, three->history_a, sizeof(plain->history_a)), 0);
+    EXPECT_EQ(std::memcmp(silent_third->history_b, three->history_b, sizeof(three->history_b)), 0);
+    EXPECT_EQ(std::memcmp(silent_third->maximum, three->maximum, sizeof(three->maximum)), 0);
+    // "Show histograms": the same magnitudes largest first, the input's with
+    // the knee marked by two values of 10000.
+    auto sorted = run(2, true, 1);
+    for (int e = 0; e < expected; ++e) {
+        const float* in = sorted->history_a[e];
+        const float* out = sorted->history_b[e];
+        std::vector<float> unmarked;
+        int marks = 0;
+        for (int k = 0; k < 513; ++k) {
+            if (in[k] == 10000.0f)
+                ++marks;
+            else
+                unmarked.push_back(in[k]);
+        }
+        EXPECT_EQ(marks, 2) << "entry " << e;
+        EXPECT_TRUE(std::is_sorted(unmarked.rbegin(), unmarked.rend())) << "entry " << e;
+        EXPECT_TRUE(std::is_sorted(out, out + 513, std::greater<float>())) << "entry " << e;
+        // The knee lies far below the largest value, which leads.
+        const float* bins = plain->history_a[e];
+        EXPECT_FLOAT_EQ(in[0], *std::max_element(bins, bins + 513));
+    }
 }
 
 }  // namespace

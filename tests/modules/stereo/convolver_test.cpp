@@ -6,7 +6,7 @@
 
 #include <complex>
 
-#include "modules/stereo/phase_rotator_core.h"
+#include "modules/stereo/phase_rotator.h"
 #include "modules/stereo/stereo_helpers.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         StereoTest::SetUp();
         set_format(10, 1024, 512, 44100.0f);  // the latencies the convolver serves
-        rotator_ = std::make_unique<PhaseRotatorCore>(&settings_);
+        rotator_ = std::make_unique<PhaseRotator>(&settings_);
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
     }
     // The chain's set-up order: the rotator, then the convolver that
@@ -35,7 +35,7 @@ protected:
     }
 
     PhaseRotatorSettings settings_;
-    std::unique_ptr<PhaseRotatorCore> rotator_;
+    std::unique_ptr<PhaseRotator> rotator_;
     std::unique_ptr<ImpulseResponseConvolver> convolver_;
 };
 
@@ -172,7 +172,7 @@ TEST_F(ConvolverTest, RunsWithTheCutItsSetUpStepMeasured) {
         settings_ = PhaseRotatorSettings{};
         settings_.PrRot = 0.0f;
         settings_.MbIAhead = 32;
-        rotator_ = std::make_unique<PhaseRotatorCore>(&settings_);
+        rotator_ = std::make_unique<PhaseRotator>(&settings_);
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
         set_up();
         settings_.MbIAhead = 4;

@@ -206,7 +206,7 @@ protected:
         // Set up for every block, as the chain does whenever its
         // configuration changed.
         return stream(in, [&] {
-            pe.prepare(format_, settings_);
+            pe.prepare(format_, settings_, extra_delay_);
             pe.process(block_call<PlanarCall>());
         });
     }
@@ -217,36 +217,42 @@ protected:
         return x;
     }
     PhaseEqualizerSettings settings_;
+    int32_t extra_delay_ = 0;
 };
 
 TEST_F(PhaseEqualizerTest, FlatCurveIsAPureDelayOfTheLookAhead) {
     // 0 ms everywhere: the response is the impulse, the cut keeps 16 + t
     // taps (t = 16 x "Lookahead", rounded) with the impulse in tap 15, so
     // the programme comes out t + 1 samples late and otherwise as it went
-    // in, in both forms.
+    // in, in both forms; an extra delay the chain asks for adds as many
+    // zero taps and samples.
     struct Case {
         float lookahead;
         bool slow;
+        int32_t extra;
         int delay;
     };
-    const Case cases[] = {
-        {1.0f, false, 17}, {1.0f, true, 17}, {0.0f, false, 1}, {0.5f, true, 9}, {2.0f, false, 33}};
+    const Case cases[] = {{1.0f, false, 0, 17}, {1.0f, true, 0, 17}, {0.0f, false, 0, 1},
+                          {0.5f, true, 0, 9},   {2.0f, false, 0, 33}, {1.0f, false, 41, 58},
+                          {0.5f, true, 105, 114}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "lookahead " << c.lookahead << (c.slow ? " slow" : " fast"));
+        SCOPED_TRACE(testing::Message() << "lookahead " << c.lookahead
+                                        << (c.slow ? " slow" : " fast") << " extra " << c.extra);
         settings_.PhLookA = c.lookahead;
         settings_.PhSlow = c.slow ? 1 : 0;
+        extra_delay_ = c.extra;
         PhaseEqualizer pe(&settings_);
         const std::size_t length = 16 * 2048;
         const Signal x = chirp(length);
         const std::vector<Signal> out = run(pe, {x, x});
         EXPECT_EQ(pe.fir->tap_count, 16 + c.delay - 1);
         EXPECT_NEAR(pe.fir->taps[15], 1.0f, 1e-6f);
-        EXPECT_EQ(phase_equalizer_latency(settings_, 44100.0f), c.delay);
+        EXPECT_EQ(phase_equalizer_latency(settings_, 44100.0f) + c.extra, c.delay);
         for (std::size_t i = 4096; i < length - 2048; ++i)
             ASSERT_NEAR(out[0][i], x[i - c.delay], 0.05) << i;
         EXPECT_EQ(out[0], out[1]);
     }
+    extra_delay_ = 0;
 }
 
 TEST_F(PhaseEqualizerTest, GroupDelayFollowsTheCurve) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/random.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
@@ -138,6 +140,39 @@ TEST_F(StereoBoostTest, WithoutItsBandProcessorTheBlockPasses) {
     run_block(boost);
     EXPECT_EQ(block_, in);
     EXPECT_EQ(pool_->stack_top(), -1);  // nothing was claimed and given back
+}
+
+TEST_F(StereoBoostTest, ItsMeterSumsTheSideEnergyBeforeAndAfterTheBoost) {
+    // Bands that double the block: the side's energy out is four times its
+    // energy in, summed over the blocks until the reader's request, which
+    // the next block takes before it adds.
+    StereoBoost boost(&reverb_);
+    boost.install_bands(std::make_unique<RecordingBands>(2.0f));
+    auto side = [&] {
+        double e = 0.0;
+        for (int i = 0; i < 4096; ++i) {
+            const double d = 0.5 * (double{channel(0)[i]} - channel(1)[i]);
+            e += d * d;
+        }
+        return e;
+    };
+    double in = 0.0, out = 0.0;
+    for (int b = 0; b < 2; ++b) {
+        fill_noise(10 + b);
+        in += side();
+        run_block(boost);
+        out += side();
+    }
+    EXPECT_NEAR(boost.meter_side.in.get(), in, 1e-5 * in);
+    EXPECT_NEAR(boost.meter_side.out.get(), out, 1e-5 * out);
+    EXPECT_NEAR(out, 4.0 * in, 1e-9 * out);
+    EXPECT_EQ(boost.meter_side.frames.get(), 2.0f * 4096.0f);
+    boost.meter_side.restart.ask();
+    fill_noise(20);
+    in = side();
+    run_block(boost);
+    EXPECT_NEAR(boost.meter_side.in.get(), in, 1e-5 * in);
+    EXPECT_EQ(boost.meter_side.frames.get(), 4096.0f);
 }
 
 TEST_F(StereoBoostTest, ReverbProtectionHoldsTheBoostTo1175TimesTheInput) {

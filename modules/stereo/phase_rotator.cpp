@@ -1,4 +1,4 @@
-#include "modules/stereo/phase_rotator_core.h"
+#include "modules/stereo/phase_rotator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace
 
-PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings) {
+PhaseRotator::PhaseRotator(const PhaseRotatorSettings* rotator_settings) {
     if (rotator_settings != nullptr) {
         settings_ = *rotator_settings;
         has_settings_ = true;
@@ -29,27 +29,27 @@ PhaseRotatorCore::PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings)
     update_curve();  // the tables exist from the start, for 44,100 Hz
 }
 
-PhaseRotatorCore::~PhaseRotatorCore() = default;
+PhaseRotator::~PhaseRotator() = default;
 
-void PhaseRotatorCore::set_order(int32_t order) {
+void PhaseRotator::set_order(int32_t order) {
     // The curve tables hold 2048 bins.
     ChainModule::set_order(std::clamp(order, 1, kRotatorMaxOrder));
 }
 
-void PhaseRotatorCore::prepare(const StreamFormat& format,
-                               const PhaseRotatorSettings& rotator_settings) {
+void PhaseRotator::prepare(const StreamFormat& format,
+                           const PhaseRotatorSettings& rotator_settings) {
     settings_ = rotator_settings;
     has_settings_ = true;
     prepare(format);
 }
 
-void PhaseRotatorCore::prepare(const StreamFormat& format) {
+void PhaseRotator::prepare(const StreamFormat& format) {
     rate = format.rate;
     set_order(format.order);
     update_curve();
 }
 
-void PhaseRotatorCore::update_curve() {
+void PhaseRotator::update_curve() {
     if (!has_settings_) return;
     const float start = std::max(1.0f, settings_.PrFrq);
     const float speed = std::max(1.0f, settings_.PrSpd);
@@ -97,7 +97,7 @@ void PhaseRotatorCore::update_curve() {
     bins_below_10k_ = std::min(half_size, static_cast<int32_t>(10000.0f / r * n));
 }
 
-void PhaseRotatorCore::apply_curve(float* spectrum) const {
+void PhaseRotator::apply_curve(float* spectrum) const {
     const int32_t half = std::min(half_size, kRotatorMaxHalf);
     for (int32_t k = 0; k < half; ++k) {
         const float a = spectrum[2 * k];
@@ -109,8 +109,8 @@ void PhaseRotatorCore::apply_curve(float* spectrum) const {
     }
 }
 
-void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float* block,
-                                        int32_t channels, uint8_t& toggle) {
+void PhaseRotator::process_channels(const ModuleContextPair& context, float* block,
+                                    int32_t channels, uint8_t& toggle) {
     attach_context(context);
     const bool downward = toggle != 0;
     toggle = downward ? 0 : 1;
@@ -133,7 +133,7 @@ void PhaseRotatorCore::process_channels(const ModuleContextPair& context, float*
     }
 }
 
-void PhaseRotatorCore::rotate(const PlanarCall& call) {
+void PhaseRotator::rotate(const PlanarCall& call) {
     if (call.signal == nullptr) return;
     const StageBlock& b = call.block;
     // The rotation is a circular filter of the FFT length: a block of any

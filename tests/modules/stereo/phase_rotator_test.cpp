@@ -1,7 +1,7 @@
 // The phase rotator's block operation: levels stay, phases turn by the
 // stored curve, the Nyquist bin is left alone.
 
-#include "modules/stereo/phase_rotator_core.h"
+#include "modules/stereo/phase_rotator.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ constexpr int32_t kStride = 4608;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-class PhaseRotatorCoreTest : public WithFftSpecs {
+class PhaseRotatorTest : public WithFftSpecs {
 protected:
     void SetUp() override {
         WithFftSpecs::SetUp();
@@ -54,12 +54,12 @@ protected:
     }
 
     OwnedModuleContext context;
-    PhaseRotatorCore rotator;
+    PhaseRotator rotator;
     std::vector<float> block = std::vector<float>(8 * kStride, 0.0f);
     uint8_t toggle = 0;
 };
 
-TEST_F(PhaseRotatorCoreTest, ConstantPhaseTurnsASineByThatPhase) {
+TEST_F(PhaseRotatorTest, ConstantPhaseTurnsASineByThatPhase) {
     // A sine of an exact bin comes out as the same sine, phi later in its cycle.
     struct Case {
         double phi;
@@ -84,7 +84,7 @@ TEST_F(PhaseRotatorCoreTest, ConstantPhaseTurnsASineByThatPhase) {
     }
 }
 
-TEST_F(PhaseRotatorCoreTest, KeepsTheMagnitudeSpectrumOfNoise) {
+TEST_F(PhaseRotatorTest, KeepsTheMagnitudeSpectrumOfNoise) {
     // A different phase per bin: magnitudes stay, phases turn by -phi(k).
     for (int k = 0; k < kRotatorMaxHalf; ++k) {
         const double phi = 0.003 * k * k / 64.0 + 0.7;
@@ -105,7 +105,7 @@ TEST_F(PhaseRotatorCoreTest, KeepsTheMagnitudeSpectrumOfNoise) {
     }
 }
 
-TEST_F(PhaseRotatorCoreTest, LinearPhaseCurveIsACircularDelay) {
+TEST_F(PhaseRotatorTest, LinearPhaseCurveIsACircularDelay) {
     // phi(k) = 2 pi k D / N turns the block into itself delayed by D samples,
     // wrapped around the block.
     const int d = 10;
@@ -121,7 +121,7 @@ TEST_F(PhaseRotatorCoreTest, LinearPhaseCurveIsACircularDelay) {
         ASSERT_NEAR(channel(3)[i], in[static_cast<std::size_t>((i - d + 4096) % 4096)], 0.05) << i;
 }
 
-TEST_F(PhaseRotatorCoreTest, NoRotationAndTheNyquistBinPassUnchanged) {
+TEST_F(PhaseRotatorTest, NoRotationAndTheNyquistBinPassUnchanged) {
     // The identity curve returns the block; a quarter-turn leaves the
     // Nyquist component (alternating samples) exactly as it was.
     fill_noise(channel(0), 2);
@@ -143,7 +143,7 @@ TEST_F(PhaseRotatorCoreTest, NoRotationAndTheNyquistBinPassUnchanged) {
     EXPECT_NEAR(after[4097], 0.0f, 1e-6f);
 }
 
-TEST_F(PhaseRotatorCoreTest, SilenceStaysSilentAndTheToggleAlternates) {
+TEST_F(PhaseRotatorTest, SilenceStaysSilentAndTheToggleAlternates) {
     set_constant_phase(1.0);
     toggle = 0;
     rotator.process_channels(context[0], block.data(), 8, toggle);
@@ -153,7 +153,7 @@ TEST_F(PhaseRotatorCoreTest, SilenceStaysSilentAndTheToggleAlternates) {
     for (float v : block) ASSERT_EQ(v, 0.0f);
 }
 
-TEST_F(PhaseRotatorCoreTest, OrderIsHeldToTheCurveTables) {
+TEST_F(PhaseRotatorTest, OrderIsHeldToTheCurveTables) {
     rotator.set_order(14);
     EXPECT_EQ(rotator.fft_order, 12);
     EXPECT_EQ(rotator.half_size, 2048);
@@ -178,7 +178,7 @@ class PhaseRotatorSlotTest : public WithFftSpecs {
 protected:
     void SetUp() override {
         WithFftSpecs::SetUp();
-        stage = std::make_unique<PhaseRotatorCore>(nullptr);
+        stage = std::make_unique<PhaseRotator>(nullptr);
         rotator = stage.get();
         format.order = 12;
         format.size = 4096;
@@ -224,8 +224,8 @@ protected:
         return peak / std::sqrt(sum / n);
     }
 
-    std::unique_ptr<PhaseRotatorCore> stage;
-    PhaseRotatorCore* rotator = nullptr;
+    std::unique_ptr<PhaseRotator> stage;
+    PhaseRotator* rotator = nullptr;
     OwnedModuleContext context;
     StreamFormat format;
     std::vector<float> block = std::vector<float>(8 * kStride, 0.0f);
@@ -341,7 +341,7 @@ TEST_F(PhaseRotatorSlotTest, RotatesByTheCurveItsSetUpStepBuilt) {
     enum SetUp { kNone, kStreamOnly, kWithRecord };
     auto rotated = [&](float then, SetUp set_up_again) {
         s.PrRot = 1.0f;
-        PhaseRotatorCore r(&s);
+        PhaseRotator r(&s);
         r.prepare(format, s);
         s.PrRot = then;
         if (set_up_again == kStreamOnly) r.prepare(format);
@@ -375,7 +375,7 @@ TEST_F(PhaseRotatorSlotTest, MissingArgumentsLeaveTheBlock) {
     EXPECT_EQ(block, in);
     EXPECT_EQ(toggle, 0);
     // A fresh rotator without settings has no turn at all.
-    PhaseRotatorCore bare(nullptr);
+    PhaseRotator bare(nullptr);
     PlanarCall a = args(1);
     a.block.context = nullptr;  // the transforms need no lent memory
     bare.rotate(a);
@@ -389,7 +389,7 @@ TEST_F(PhaseRotatorSlotTest, MissingArgumentsLeaveTheBlock) {
 class PhaseRotatorCurveTest : public WithFftSpecs {
 protected:
     // The turn of bin k in half-turns, from the tables.
-    double turn(const PhaseRotatorCore& r, int k) const {
+    double turn(const PhaseRotator& r, int k) const {
         return std::atan2(r.curve_sin[static_cast<std::size_t>(k)],
                           r.curve_cos[static_cast<std::size_t>(k)]) /
                kPi;
@@ -404,7 +404,7 @@ TEST_F(PhaseRotatorCurveTest, TurnGrowsFromTheStartFrequencyTowardsTheRotations)
     settings.PrSpd = 1400.0f;
     settings.PrRot = 0.45f;  // at most 0.9 half-turns: the angle reads back unwrapped
     settings.PrSmoot = 0.0f;
-    PhaseRotatorCore r(&settings);
+    PhaseRotator r(&settings);
     r.set_order(10);
     r.rate = 44100.0f;
     r.update_curve();
@@ -418,7 +418,7 @@ TEST_F(PhaseRotatorCurveTest, TurnGrowsFromTheStartFrequencyTowardsTheRotations)
 
 TEST_F(PhaseRotatorCurveTest, NoRotationsIsTheIdentityBelowOrderEleven) {
     settings.PrRot = 0.0f;
-    PhaseRotatorCore r(&settings);
+    PhaseRotator r(&settings);
     r.set_order(10);
     r.update_curve();
     for (int k = 0; k < 512; ++k) {
@@ -454,7 +454,7 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
         StreamFormat format;
         format.order = 12;
         format.rate = 44100.0f;
-        PhaseRotatorCore r(&s);
+        PhaseRotator r(&s);
         EXPECT_EQ(r.curve_changed, 1);     // built at construction, for 44.1 kHz
         EXPECT_EQ(r.bins_below_10k(), 928);  // 10000 / 44100 x 4096 = 928.8
         r.prepare(format, s);
@@ -482,7 +482,7 @@ TEST_F(PhaseRotatorCurveTest, GroupDelayFollowsTheCurve) {
     settings.PrRot = 4.0f;
     settings.PrSmoot = 0.0f;
     OwnedModuleContext context;
-    PhaseRotatorCore r(&settings);
+    PhaseRotator r(&settings);
     r.set_order(10);
     r.rate = 44100.0f;
     r.update_curve();

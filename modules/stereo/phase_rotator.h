@@ -12,9 +12,11 @@
 // P(k) is the turn of bin k in half-turns: 2R (v - F0) / (v - F0 + S) plus a
 // small wobble from FFT order 11 up, v the frequency smoothed along the bins.
 //
-// The class keeps the name of its block operation: the engine's own
-// `PhaseRotator` (the curve display's rotator) is a stand-in of the engine
-// layer.
+// Two kinds of instance: the chain's (its set-up step takes the settings and
+// the stream's geometry) and the curve display's, which the engine keeps
+// beside the taps and whose curve the display refreshes from the current
+// settings (take_settings, then update_curve) before it reads
+// `curve_changed`.
 
 #include <array>
 #include <cstdint>
@@ -37,12 +39,12 @@ inline constexpr int32_t kRotatorMaxHalf = 2048;
 // the curve from a copy of the settings; each block then rotates every
 // channel of a block whose length is that FFT size (other blocks pass
 // unchanged).
-class PhaseRotatorCore : public ChainModule {
+class PhaseRotator : public ChainModule {
 public:
     // `rotator_settings`: the "Phase Rotator" settings the first curve is
     // built from (copied, not kept; may be null).
-    explicit PhaseRotatorCore(const PhaseRotatorSettings* rotator_settings = nullptr);
-    ~PhaseRotatorCore() override;
+    explicit PhaseRotator(const PhaseRotatorSettings* rotator_settings = nullptr);
+    ~PhaseRotator() override;
 
     // The set-up step: the rate and order of `format`, a copy of the
     // settings record and the curve they give. The chain calls it outside
@@ -60,6 +62,12 @@ public:
     // The settings the curve is built from: the copy of the last set-up
     // step (or of construction).
     const PhaseRotatorSettings& curve_settings() const { return settings_; }
+    // A new copy of the settings for the next update_curve (the display's
+    // refresh; the chain's instance takes them in its set-up step).
+    void take_settings(const PhaseRotatorSettings& rotator_settings) {
+        settings_ = rotator_settings;
+        has_settings_ = true;
+    }
 
     // The rotator's order (at most 12), size 2^order and half size.
     void set_order(int32_t order);
@@ -83,7 +91,7 @@ public:
     // The curve (a rotator without settings keeps the one written here).
     std::array<float, kRotatorMaxHalf> curve_cos;  // cos(phi(k)), phi(k) = P(k) pi
     std::array<float, kRotatorMaxHalf> curve_sin;  // sin(phi(k))
-    uint8_t curve_changed = 0;  // set by every rebuild, cleared by a display
+    uint8_t curve_changed = 0;                     // set by every rebuild, cleared by a display
 
 private:
     std::array<float, kRotatorMaxHalf> phase_table_{};

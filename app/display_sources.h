@@ -1,0 +1,18 @@
+#pragma once
+// The live displays' sources in the engine. The parameter lists build the
+// readouts without the objects they watch; once the parameter set exists
+// the front end gives them those objects: the curve display its phase
+// rotator (refreshed from the current "Phase Rotator" settings at every
+// poll), the hole fillers' spectrum readouts the display records the
+// fillers write (a new block of measured frames moves the record's ring
+// index). Readouts whose objects this edition does not build keep none and
+// never report.
+
+namespace vantrel {
+
+class ParameterSet;
+class ProcessingEngine;
+
+void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine);
+
+}  // namespace vantrel
