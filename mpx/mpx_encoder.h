@@ -152,6 +152,9 @@ public:
 
 private:
     void build_mask(float* mask, int32_t length, float b38, float b18) const;
+    // Mask `which` (0: mode 3's, 1: the half blocks') for transforms of L,
+    // rebuilt only when the rate, the type or L changed.
+    void refresh_mask(int which, int32_t L);
     void blend_edges(float* x, int32_t n) const;
 
     MultiplexSettings settings_;
