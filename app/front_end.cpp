@@ -178,6 +178,36 @@ private:
     ProcessingEngine& engine_;
 };
 
+// What the measuring tool wrote when the FM output held no multiplex
+// composite (nothing when it did): the composite needs the FM (or AM)
+// transmitter, the stereo or the RDS encoder and the transmitter rate at
+// four times the base rate.
+void report_tap_without_composite(const ProcessingEngine& engine, const char* output_name,
+                                  std::FILE* con) {
+    const ChainSettings& cs = engine.chain_settings;
+    const bool fed = cs.fm_encoder.FmEnab != 0 || cs.am_transmitter.AmOn != 0 ||
+                     engine.stream_slots.slot_bytes[0] != 0;
+    const bool encoders = cs.fm_encoder.FmEncSte != 0 || cs.fm_encoder.FmEncRds != 0;
+    const bool four_times = engine.config.internal_factor == 4;
+    if (fed && encoders && four_times) return;
+    const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
+    const int rate = static_cast<int>(engine.config.internal_rate + 0.5f);
+    if (!fed) {
+        std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
+                     name.c_str());
+        return;
+    }
+    const char* why = !encoders
+                          ? "neither the stereo nor the RDS encoder is on"
+                          : "the FM output is not oversampled for the multiplex (below 63 kHz "
+                            "only \"Calculate FM signal even if no FM high samplerate output is "
+                            "generated\" does that)";
+    std::fprintf(con,
+                 "No FM composite: %s, so %s holds the FM output's left channel of programme "
+                 "audio at %d Hz, without pilot, stereo subcarrier or RDS.\n",
+                 why, name.c_str(), rate);
+}
+
 int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
@@ -317,6 +347,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         code != kPassOk) {
         return code;
     }
+    if (tapped) report_tap_without_composite(engine, options.output_name, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }

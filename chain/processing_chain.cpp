@@ -357,6 +357,8 @@ void ProcessingChain::release_pipeline() {
 void ProcessingChain::prepare_block(int c, const ChainBlockStart& start) {
     block_sequence[static_cast<std::size_t>(c)] = start.sequence;
     prepare_chain(c, start.pipeline_slot, start.format, start.channels, start.switches);
+    // A block the composite clip does not reach leaves no quadrature insert.
+    if (Clip* clip = slots.clip[c].get()) clip->quadrature_insert = 0;
 }
 
 void ProcessingChain::run_prechain(int c, float* block) { prechain(c, block); }

@@ -45,4 +45,9 @@ CompositeEncoder* ProcessingChain::multiplex_encoder(int c) {
     return mpx[static_cast<std::size_t>(c)].get();
 }
 
+uint8_t ProcessingChain::quadrature_insert(int c) const {
+    const Clip* clip = slots.clip[c].get();
+    return clip != nullptr ? clip->quadrature_insert : 0;
+}
+
 }  // namespace vantrel

@@ -140,6 +140,9 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
                              (c.mpx_output_wanted != 0 || !preemph_valid) &&
                              c.tap_rate >= 120000.0f && c.fm_chain != 0);
     c.composite_clip_pending = b(cs.bs412.COMPOS != 0 && c.composite_loudness != 0);
+    // the single-sideband mode shapes the blocks' windows (and the encoder's
+    // working copies) whether or not the composite clipper runs
+    c.ssb_mode = b(cs.bs412.COMPOSSB != 0 && cs.bs412.COMPSSBT != 0);
     c.extra_loudness_on = s.LdEnab;
 
     // loudness gain offset (uses composite_clip_on as it stands)

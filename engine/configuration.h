@@ -192,6 +192,7 @@ struct EngineConfig {
     uint8_t am_preemph_output = 0;
     uint8_t composite_clip_on = 0;
     uint8_t composite_clip_pending = 0;  // the pending twin of composite_clip_on
+    uint8_t ssb_mode = 0;  // single-sideband composite clipping: `COMPOSSB` with a nonzero type
     uint8_t composite_loudness = 0;
     uint8_t extra_loudness_on = 0;
     uint8_t linear_highpass = 0;

@@ -111,6 +111,9 @@ public:
     virtual void release_pipeline() = 0;
     // The chain's own multiplex encoder (null: none).
     virtual CompositeEncoder* multiplex_encoder(int chain) = 0;
+    // What the chain's composite clip left for the FM output conversion of
+    // the block: 1 when the encoder is to add its quadrature insert table.
+    virtual uint8_t quadrature_insert(int chain) const = 0;
     // Where the framework adds its work (null on the processing road).
     virtual WorkTimer* work_timer() const = 0;
     // Whether the chain measures the output's multiplex power, and the

@@ -60,6 +60,7 @@ BlockConfig block_config_from(const EngineConfig& config, float input_rate) {
     b.processing_rate = static_cast<float>(config.processing_rate);
     b.decimation_factor = config.decimation_factor;
     b.internal_factor = config.internal_factor;
+    b.ssb_mode = config.ssb_mode;
     return b;
 }
 

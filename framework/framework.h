@@ -108,6 +108,7 @@ struct BlockConfig {
     float processing_rate = 44100.0f;
     int32_t decimation_factor = 4;
     int32_t internal_factor = 4;
+    uint8_t ssb_mode = 0;  // the single-sideband window shape (longer edge blends)
 
     bool operator==(const BlockConfig&) const = default;
 };

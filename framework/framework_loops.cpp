@@ -117,9 +117,9 @@ void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const flo
 
 void Framework::set_stream_formats(int c, const BlockConfig& g) {
     auto& f = stream_formats[c];
-    // The single-sideband window shape comes from the shared multiplex
-    // encoder (none yet: double sideband).
-    const uint8_t ssb = 0;
+    // The window shape of single-sideband composite clipping comes with the
+    // geometry, so every chain builds a block's windows alike.
+    const uint8_t ssb = g.ssb_mode;
     const float ratio = g.block_proc > 0 ? 2.0f * static_cast<float>(g.overlap_proc) /
                                                static_cast<float>(g.block_proc)
                                          : 0.0f;
@@ -187,9 +187,6 @@ void Framework::chain_loop(int c) {
                 chain_block_test_point(c, 1);
                 pc->run_prechain(c, processed);
             }
-            // The chain's clipper status for the transmitter conversion (no
-            // clipper state yet).
-            const uint8_t clip_status = 0;
             // The multiplex step: the carriers of the block at the
             // transmitter rate, with the side channels' values fed with the
             // block (their copy is taken only while one of them is on).
@@ -206,6 +203,9 @@ void Framework::chain_loop(int c) {
                 pc->run_multiplex_step(c, step);
             }
             if (pc != nullptr) pc->run_main_chain(c, main);
+            // Whether the block's composite clip left a quadrature insert
+            // for the transmitter conversion.
+            const uint8_t quadrature_insert = pc != nullptr ? pc->quadrature_insert(c) : 0;
             // The collect thread and the feeding thread wait for this block
             // next: they wake now, while the chain converts its outputs,
             // rather than when it is done. (An alert at the block's start
@@ -234,7 +234,7 @@ void Framework::chain_loop(int c) {
                 convert_chain_output(
                     *output_converter[c][0], *f[0], *f[1], *f[4], processed,
                     chain_output[c][0].get(), chain_output[c][1].get(), bp.multiplex != 0,
-                    pc != nullptr ? pc->multiplex_encoder(c) : nullptr, clip_status != 0,
+                    pc != nullptr ? pc->multiplex_encoder(c) : nullptr, quadrature_insert != 0,
                     bp.mpx_audio_share, bp.output1_flag != 0, bp.channels, test_signals.get());
             if (pc != nullptr) pc->release_block(c);
             // The second and third outputs, from the alternates where the

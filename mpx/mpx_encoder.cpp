@@ -47,6 +47,7 @@ MpxEncoder::~MpxEncoder() = default;
 void MpxEncoder::reset() {
     ChainModule::reset();
     settings_ = MultiplexSettings{};
+    window_shape = 0;
     composite_clip_on_2 = 0;
     polar_stereo = 0;
     clipper_block_flag = 0;
@@ -69,7 +70,10 @@ void MpxEncoder::set_order(int32_t order) {
     half_mask = half_size - 1;
 }
 
-void MpxEncoder::set_settings(const MultiplexSettings& s) { settings_ = s; }
+void MpxEncoder::set_settings(const MultiplexSettings& s) {
+    settings_ = s;
+    window_shape = s.ssb_on;
+}
 
 void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_t /*unused*/,
                              const float* additive) {
@@ -209,6 +213,10 @@ void MpxEncoder::copy_state(const StreamFormat* format, const MpxEncoder& shared
     polar_stereo = shared.polar_stereo;
     clipper_block_flag = 0;
     quadrature_used_ = 0;
+    // The half blocks' sideband mask is made here, before the clipper's two
+    // halves read it: they may run on two threads at once.
+    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0 && N >= 2)
+        refresh_mask(1, N / 2);
 }
 
 // ------------------------------------------------------------ composite
@@ -321,6 +329,16 @@ void MpxEncoder::build_mask(float* mask, int32_t L, float b38, float b18) const 
     }
 }
 
+void MpxEncoder::refresh_mask(int which, int32_t L) {
+    if (!(sample_rate > 0.0f) || L <= 0 || L > kMaxBlock) return;
+    MaskKey& key = mask_key_[static_cast<std::size_t>(which)];
+    if (key.rate == sample_rate && key.type == settings_.ssb_type && key.length == L) return;
+    const float inv_rate = 1.0f / sample_rate;
+    build_mask(mask_[which], L, static_cast<float>(L) * 38000.0f * inv_rate,
+               static_cast<float>(L) * 18000.0f * inv_rate);
+    key = MaskKey{sample_rate, settings_.ssb_type, L};
+}
+
 void MpxEncoder::filter_sideband(int32_t mode, float* composite, int32_t count) {
     int32_t order = fft_order, L = count, start = 0, which = 0, buffer = 0;
     if (mode == 1 || mode == 2) {
@@ -341,13 +359,8 @@ void MpxEncoder::filter_sideband(int32_t mode, float* composite, int32_t count) 
     const float inv_rate = 1.0f / sample_rate;
     const float b38 = static_cast<float>(L) * 38000.0f * inv_rate;
     const float b18 = static_cast<float>(L) * 18000.0f * inv_rate;
-    MaskKey& key = mask_key_[static_cast<std::size_t>(which)];
-    float* mask = mask_[which];
-    if (mode != 2 &&
-        (key.rate != sample_rate || key.type != settings_.ssb_type || key.length != L)) {
-        build_mask(mask, L, b38, b18);
-        key = MaskKey{sample_rate, settings_.ssb_type, L};
-    }
+    if (mode != 2) refresh_mask(which, L);
+    const float* mask = mask_[which];
     float* spectrum = spectrum_[buffer];
     fft->forward(composite + start, spectrum);
     const int32_t lo = std::max(0, (trunc_bin(b38 - b18) / 8) * 8);

@@ -122,7 +122,8 @@ public:
     // ---- what the engine, the configuration update and tests read
     // `rate` (the inherited field) is written by the configuration update.
     void* second_fft_work = nullptr;
-    uint8_t window_shape = 0;  // passed to StreamFormat::update_hop
+    // The last settings' single-sideband switch, for StreamFormat::update_hop.
+    uint8_t window_shape = 0;
     float sample_rate = 0.0f;  // of the block's composite samples
     uint8_t polar_stereo = 0;
     uint8_t clipper_block_flag = 0;
@@ -151,6 +152,9 @@ public:
 
 private:
     void build_mask(float* mask, int32_t length, float b38, float b18) const;
+    // Mask `which` (0: mode 3's, 1: the half blocks') for transforms of L,
+    // rebuilt only when the rate, the type or L changed.
+    void refresh_mask(int which, int32_t L);
     void blend_edges(float* x, int32_t n) const;
 
     MultiplexSettings settings_;

@@ -281,10 +281,6 @@ void RdsEncoder::set_alt_frequency(int index, int32_t value, int32_t transient) 
     });
 }
 
-bool RdsEncoder::template_is(const std::array<char, kSpecLimit + 1>& stored, const char* text) {
-    return text != nullptr && std::strncmp(stored.data(), text, kSpecLimit) == 0;
-}
-
 void RdsEncoder::copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
                            std::size_t size) {
     if (out == nullptr || size == 0) return;

@@ -25,6 +25,7 @@
 
 #include "engine/configuration.h"
 #include "mpx/rds_group_scheduler.h"
+#include "mpx/rds_settings.h"
 
 namespace vantrel {
 
@@ -48,9 +49,8 @@ struct LockedCarrierQueue {
     std::atomic<int> write_position{0};
 };
 
-class RdsEncoder : public RdsEncoderControl {
+class RdsEncoder : public RdsEncoderControl, public RdsTemplates {
 public:
-    static constexpr std::size_t kSpecLimit = 8192;
     static constexpr int kMaxTableLength = 192000;
     static constexpr int kShapeLength = 512;
     static constexpr int kAltFrequencies = RdsGroupStation::kAltFrequencies;
@@ -115,13 +115,14 @@ public:
     int32_t get_alt_frequency(int index) const;
     void set_alt_frequency(int index, int32_t value, int32_t transient);
     // The stored template, cut to `size` - 1 characters and zero-filled.
-    void copy_ps_spec(char* out, std::size_t size) const { copy_spec(ps_spec_, out, size); }
-    void copy_rt_spec(char* out, std::size_t size) const { copy_spec(rt_spec_, out, size); }
-    // Whether the stored template is `text` (compared up to the limit).
-    bool ps_template_is(const char* text) const { return template_is(ps_spec_, text); }
-    bool rt_template_is(const char* text) const { return template_is(rt_spec_, text); }
-    void set_ps_spec(const char* text, int32_t restart, int32_t transient);
-    void set_rt_spec(const char* text, int32_t restart, int32_t transient);
+    void copy_ps_spec(char* out, std::size_t size) const override {
+        copy_spec(ps_spec_, out, size);
+    }
+    void copy_rt_spec(char* out, std::size_t size) const override {
+        copy_spec(rt_spec_, out, size);
+    }
+    void set_ps_spec(const char* text, int32_t restart, int32_t transient) override;
+    void set_rt_spec(const char* text, int32_t restart, int32_t transient) override;
     int32_t state_word() const { return state_; }
     int32_t lock_status() const { return lock_status_.load(); }
     void set_lock_status(int32_t status) { lock_status_.store(status); }
@@ -162,7 +163,6 @@ private:
     void start_bit();
     void set_flag(uint8_t& own, std::atomic<uint8_t> RdsGroupStation::*field, uint8_t on,
                   int32_t transient);
-    static bool template_is(const std::array<char, kSpecLimit + 1>& stored, const char* text);
     static void copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
                           std::size_t size);
     template <typename F>

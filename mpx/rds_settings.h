@@ -1,22 +1,22 @@
 #pragma once
 // The settings records of the RDS side of the FM transmitter: the station
 // data the RDS encoder sends (programme identification, programme type,
-// flags, alternative frequencies and the dynamic PS and RadioText
-// templates) and the settings of the RDS remote control over TCP (UECP).
+// flags and alternative frequencies; the dynamic PS and RadioText templates
+// are the encoder's own) and the settings of the RDS remote control over
+// TCP (UECP).
 // They are plain data: the configuration list writes them, the encoder
-// reads them. Field names are the settings keys.
+// reads them. Field names are the settings keys. The templates are read and
+// set through the encoder's interface below.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vantrel {
 
 // What the encoder sends. The defaults are those of a freshly built
-// encoder: no PI (0xFFFF), music, clock time and Windows-1252 input on,
-// empty templates (the engine gives the encoder its default templates at
-// start-up).
+// encoder: no PI (0xFFFF), music, clock time and Windows-1252 input on.
 struct RdsStationSettings {
-    static constexpr int kSpecLimit = 8192;  // characters of a template
     static constexpr int kAltFrequencies = 25;
 
     int32_t FmRdsPi = 0xFFFF;
@@ -35,12 +35,24 @@ struct RdsStationSettings {
     // an FM frequency (87.6 to 107.9 MHz), above 204 a long- or medium-wave
     // frequency plus 204.
     std::array<int32_t, kAltFrequencies> alt_frequency{};
-    std::array<char, kSpecLimit + 1> FmRdsPS{};
-    std::array<char, kSpecLimit + 1> FmRdsRT{};
-    // Raised whenever a template is replaced by a different one, so that the
-    // encoder restarts that text's cycle with the new template.
-    uint32_t ps_revision = 0;
-    uint32_t rt_revision = 0;
+};
+
+// The PS and RadioText templates the encoder sends, as the settings read
+// and set them: the encoder keeps its own (the RDS encoder implements this).
+class RdsTemplates {
+public:
+    static constexpr std::size_t kSpecLimit = 8192;  // characters of a template
+    // The kept template, cut to `size` - 1 characters and zero-filled.
+    virtual void copy_ps_spec(char* out, std::size_t size) const = 0;
+    virtual void copy_rt_spec(char* out, std::size_t size) const = 0;
+    // Sends `text` from the next boundary of the text's cycle on air
+    // (`restart`: start the cycle again there); a transient text is sent
+    // but not kept.
+    virtual void set_ps_spec(const char* text, int32_t restart, int32_t transient) = 0;
+    virtual void set_rt_spec(const char* text, int32_t restart, int32_t transient) = 0;
+
+protected:
+    ~RdsTemplates() = default;
 };
 
 // RDS remote control. This edition opens no connection: the settings are

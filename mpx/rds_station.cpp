@@ -29,11 +29,6 @@ void apply_station_settings(RdsEncoder& e, const RdsStationSettings& s) {
         const int32_t af = s.alt_frequency[static_cast<std::size_t>(i)];
         if (e.get_alt_frequency(i) != af) e.set_alt_frequency(i, af, 0);
     }
-    // The templates are zero-terminated within their arrays.
-    const char* ps = s.FmRdsPS.data();
-    if (ps[0] != '\0' && s.FmRdsPS.back() == '\0' && !e.ps_template_is(ps)) e.set_ps_spec(ps, 1, 0);
-    const char* rt = s.FmRdsRT.data();
-    if (rt[0] != '\0' && s.FmRdsRT.back() == '\0' && !e.rt_template_is(rt)) e.set_rt_spec(rt, 1, 0);
 }
 
 }  // namespace vantrel

@@ -1,9 +1,9 @@
 #pragma once
-// The station data of the settings (PI, programme type, flags, alternative
-// frequencies and the PS and RadioText templates) into the RDS encoder.
-// Run by the chain's configuration step on the feeding thread; a value is
-// set only when it differs from the encoder's own, and an empty template
-// keeps the encoder's (the engine's default templates).
+// The station data of the settings (PI, programme type, flags and
+// alternative frequencies) into the RDS encoder. Run by the chain's
+// configuration step on the feeding thread; a value is set only when it
+// differs from the encoder's own. (The PS and RadioText templates are set
+// on the encoder by the settings themselves.)
 
 #include "mpx/rds_encoder.h"
 #include "mpx/rds_settings.h"

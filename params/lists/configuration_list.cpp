@@ -39,6 +39,7 @@ struct ConfigPlaces {
     ChainSettings& chain;
     TapSet& ui;                     // interface settings record
     RdsStationSettings& rds;
+    RdsTemplates& rds_templates;  // the encoder's PS and RadioText templates: the text rows' values
     UecpSettings& uecp;
     ListRecords& records;
     ConfigurationState& list;
@@ -217,23 +218,30 @@ void window_bottom_place(Ctx& c, Parameter& p) {
     else v.set_value(c.set.window_bottom());
 }
 
-// A template reaches the station record only when it differs from the one
-// there; the revision tells the encoder to restart that text's cycle.
-void template_place(Ctx& c, StringParameter& p, std::array<char, RdsStationSettings::kSpecLimit + 1>& spec,
-                    uint32_t& revision) {
+// The PS and RadioText rows hold the encoder's own templates: a row reads
+// the one the encoder keeps, and a text that differs from it goes to the
+// encoder as is (an empty one goes on air as blanks), without cutting short
+// the text's cycle on air.
+using SpecBuffer = std::array<char, RdsTemplates::kSpecLimit + 1>;
+using SpecCopy = void (RdsTemplates::*)(char*, std::size_t) const;
+using SpecSet = void (RdsTemplates::*)(const char*, int32_t, int32_t);
+void template_place(Ctx& c, StringParameter& p, SpecCopy copy, SpecSet set) {
+    SpecBuffer spec;
+    (c.state.rds_templates.*copy)(spec.data(), spec.size());
     if (c.pass == Pass::Read) {
         p.set_text(spec.data());
         return;
     }
-    if (std::strncmp(p.text(), spec.data(), RdsStationSettings::kSpecLimit) == 0) return;
-    copy_cut(spec.data(), p.text(), RdsStationSettings::kSpecLimit);
-    ++revision;
+    if (std::strncmp(p.text(), spec.data(), RdsTemplates::kSpecLimit) == 0) return;
+    (c.state.rds_templates.*set)(p.text(), 0, 0);
 }
 void ps_text_place(Ctx& c, Parameter& p) {
-    template_place(c, static_cast<StringParameter&>(p), c.state.rds.FmRdsPS, c.state.rds.ps_revision);
+    template_place(c, static_cast<StringParameter&>(p), &RdsTemplates::copy_ps_spec,
+                   &RdsTemplates::set_ps_spec);
 }
 void rt_text_place(Ctx& c, Parameter& p) {
-    template_place(c, static_cast<StringParameter&>(p), c.state.rds.FmRdsRT, c.state.rds.rt_revision);
+    template_place(c, static_cast<StringParameter&>(p), &RdsTemplates::copy_rt_spec,
+                   &RdsTemplates::set_rt_spec);
 }
 
 // The oversampling of the multiplex is not a setting of this edition: the
@@ -292,13 +300,16 @@ Parameter* make_masked(Ctx&, const Row<S>& row, const RowItemTexts& t) {
     return new MaskedTextParameter(t.area, t.id, row.n, "", t.keys, t.section, t.name, t.labels);
 }
 
+// The text rows start from (and default to) the templates the encoder holds.
 Parameter* make_ps_text(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
-    return new StringParameter(t.area, t.id, row.n, c.state.rds.FmRdsPS.data(), t.keys, t.section, t.name,
-                               t.labels);
+    SpecBuffer spec;
+    c.state.rds_templates.copy_ps_spec(spec.data(), spec.size());
+    return new StringParameter(t.area, t.id, row.n, spec.data(), t.keys, t.section, t.name, t.labels);
 }
 Parameter* make_rt_text(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
-    return new StringParameter(t.area, t.id, row.n, c.state.rds.FmRdsRT.data(), t.keys, t.section, t.name,
-                               t.labels);
+    SpecBuffer spec;
+    c.state.rds_templates.copy_rt_spec(spec.data(), spec.size());
+    return new StringParameter(t.area, t.id, row.n, spec.data(), t.keys, t.section, t.name, t.labels);
 }
 
 // The host latency's name carries the plug-in host's name (empty here).
@@ -613,7 +624,7 @@ constexpr Row<S> kConfigurationRows[] = {
     Rows::hex(119, "FmRdsPi", "FM Transmitter", "RDS PI", {"RDS PI|%X", "PI|%X"}, 4, VT_FIELD(S, rds.FmRdsPi)).not_resettable()
         .enabled_when([](const Ctx& c) { return c.on(114); }),
     Rows::text(9041, "FmRdsPS", "FM Transmitter", "RDS PS text", {"RDS PS text|%s", "PS text|%s", "PS|%s"},
-               RdsStationSettings::kSpecLimit, NoField{})
+               RdsTemplates::kSpecLimit, NoField{})
         .made_by(make_ps_text).rule_in(kValuePasses, ps_text_place).not_resettable().wide(300)
         .enabled_when([](const Ctx& c) { return c.on(114); }),
     Rows::list(117, "FmRdsPty", "FM Transmitter", "RDS PTY", {"PTY|%s"}, kRdsProgrammeTypes, 32, 0, 64, VT_FIELD(S, rds.FmRdsPty))
@@ -625,7 +636,7 @@ constexpr Row<S> kConfigurationRows[] = {
     Rows::boolean(125, "FmRdsRad", "FM Transmitter", "RDS RadioText Enabled", {"RDS RadioText on|%s", "RadioText on|%s", "RT on|%s"}, 0, VT_FIELD(S, rds.FmRdsRad)).not_resettable()
         .enabled_when([](const Ctx& c) { return c.on(114); }),
     Rows::text(9042, "FmRdsRT", "FM Transmitter", "RDS RadioText text", {"RDS RadioText|%s", "RadioText|%s", "RT|%s"},
-               RdsStationSettings::kSpecLimit, NoField{})
+               RdsTemplates::kSpecLimit, NoField{})
         .made_by(make_rt_text).rule_in(kValuePasses, rt_text_place).not_resettable().wide(400)
         .enabled_when([](const Ctx& c) { return c.on(125); }),
     Rows::boolean(544, "FmRdsLat", "FM Transmitter", "RDS decode Windows-1252", {"Windows-1252 input|%s", "Windows-1252|%s", "Win-1252|%s"}, 0, VT_FIELD(S, rds.FmRdsLat)).not_resettable()
@@ -863,8 +874,9 @@ class ConfigurationList : public ParameterList {
 public:
     ConfigurationList(SettingsPlaces& places, std::shared_ptr<ListRecords> records)
         : records_(std::move(records)),
-          places_{places.engine, places.chain, records_->interface_record(), records_->rds(),
-                  records_->uecp(), *records_, state_},
+          places_{places.engine,  places.chain,          records_->interface_record(),
+                  records_->rds(), records_->rds_templates(), records_->uecp(),
+                  *records_,       state_},
           rows_("configuration", places_, kConfigurationRows, std::size(kConfigurationRows),
                 {.resets_counter = true}) {
         state_.program_folder = places.engine.program_folder.data();

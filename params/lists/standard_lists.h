@@ -15,12 +15,14 @@ namespace vantrel {
 
 struct RdsStationSettings;
 struct UecpSettings;
+class RdsTemplates;
 class TapSet;
 
 // Where the values of the lists live. The RDS records belong to the RDS
-// encoder and the multiplex-output byte to the engine's configuration
-// update; where they are not given, the configuration list keeps records of
-// its own (and reads the byte as 0).
+// encoder, whose own PS and RadioText templates the text rows read and set,
+// and the multiplex-output byte to the engine's configuration update; where
+// they are not given, the configuration list keeps records (and templates)
+// of its own (and reads the byte as 0).
 struct SettingsPlaces {
     EngineSettings& engine;
     ChainSettings& chain;
@@ -28,6 +30,7 @@ struct SettingsPlaces {
     UecpSettings* uecp = nullptr;
     const uint8_t* multiplex_output = nullptr;
     TapSet* interface = nullptr;  // the interface settings record (null: the lists keep their own)
+    RdsTemplates* rds_templates = nullptr;  // the encoder's (null: the lists keep their own)
     // Holds "Post amplifier - Limit at 0 dB" for engine settings built
     // without their taps record (whose byte it is otherwise).
     uint8_t post_amplifier_limit_without_taps = 1;

@@ -13,13 +13,16 @@
 #include <complex>
 #include <cstdint>
 #include <ctime>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/fft_tables.h"
 #include "engine/spectrum_analyser.h"
+#include "processor/processing_engine.h"
 #include "platform/real_fft.h"
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
@@ -689,6 +692,146 @@ TEST_F(FmCompositeClip, ChainsAndWorkersWriteTheSameComposite) {
     }
 }
 
+// The value of `key` in `section` of a settings text, or "(missing)".
+std::string setting_of(const std::string& text, const std::string& section,
+                       const std::string& key) {
+    const std::string head = "[" + section + "]\r\n";
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return "(missing)";
+    const std::size_t end = text.find("\r\n[", at);
+    const std::size_t line = text.find("\r\n" + key + "=", at + head.size() - 2);
+    if (line == std::string::npos || (end != std::string::npos && line > end)) return "(missing)";
+    const std::size_t value = line + 2 + key.size() + 1;
+    return text.substr(value, text.find("\r\n", value) - value);
+}
+
+// What the RDS receiver reads of the composite's first `seconds`.
+rds_receiver::Received receive_rds(const Composite& x, double seconds) {
+    const Span s = span_of(x);
+    const Pilot p = measure_pilot(x, s.a, s.b);
+    std::vector<double> in_phase = demodulate(x, p, 3);
+    in_phase.resize(std::min(in_phase.size(), static_cast<std::size_t>(seconds * x.rate)));
+    return rds_receiver::receive(std::vector<float>(in_phase.begin(), in_phase.end()),
+                                 16.0 * x.rate / kPilot);
+}
+
+// The PS and RadioText on air are the settings' texts, and the export
+// gives them back: an FM preset keeps the engine's default texts (its first
+// PS word is "VAN", centred), a settings file's own texts replace them, and
+// empty texts go on air as blanks. Each text goes out and comes back in
+// through an export (-X) and an import (-s) before the tool sends it.
+TEST_F(FmCompositeClip, TheRdsTextsOnAirAreTheExportedOnes) {
+    struct Case {
+        const char* name;
+        const char* ps;  // null: the preset's own
+        const char* rt;
+        const char* exported_ps;
+        const char* exported_rt;
+        const char* on_air_ps;
+        const char* on_air_rt;  // the start of the RadioText
+    };
+    const Case cases[] = {
+        {"preset", nullptr, nullptr, kDefaultPsSpec, kDefaultRtSpec, "  VAN   ", "vantrel broad"},
+        {"own texts", "RADIO 1", "Morning show", "RADIO 1", "Morning show", "RADIO 1 ",
+         "Morning show "},
+        {"empty texts", "", "", "", "", "        ", " "},
+    };
+    spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
+              const double v = 3000.0 * std::sin(kTwoPi * 700.0 * t);
+              return std::make_pair(v, 0.5 * v);
+          }));
+    const char* fm = "FM Transmitter";
+    const std::string with_texts = fm_preset_settings(dir, false);
+    // The preset as the program exports it, with the RDS encoder on.
+    const std::string preset = with_setting(
+        with_setting(slurp(dir.file("preset.kvs")), fm, "RDS encoder enabled", "1"), fm,
+        "RDS RadioText Enabled", "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string s = preset;
+        if (c.ps != nullptr) {
+            s = with_setting(with_texts, fm, "RDS RadioText Enabled", "1");
+            s = with_setting(s, fm, "RDS PS text", c.ps);
+            s = with_setting(s, fm, "RDS RadioText text", c.rt);
+        }
+        spill(dir.file("texts.kvs"), s);
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "texts.kvs", "-X", "back.kvs"});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string back = slurp(dir.file("back.kvs"));
+        EXPECT_EQ(setting_of(back, fm, "RDS PS text"), c.exported_ps);
+        EXPECT_EQ(setting_of(back, fm, "RDS RadioText text"), c.exported_rt);
+        const Composite x = run_fmtap(dir, back);
+        ASSERT_EQ(x.rate, 192000u);
+        // The first PS word is on air for the stream's first 2 s; the
+        // RadioText stays.
+        const rds_receiver::Received first = receive_rds(x, 1.5);
+        EXPECT_GE(first.groups, 10);
+        EXPECT_EQ(first.ps, c.on_air_ps);
+        const rds_receiver::Received all = receive_rds(x, 3.0);
+        EXPECT_EQ(all.bad_groups, 0);
+        EXPECT_EQ(all.radiotext.substr(0, std::strlen(c.on_air_rt)), c.on_air_rt);
+    }
+}
+
+// Without a composite the tool says what its file holds instead.
+TEST_F(FmTapRun, WithoutACompositeTheToolSaysWhatItWrote) {
+    struct Case {
+        const char* name;
+        uint32_t rate;
+        const char* fm_on;
+        const char* always;
+        uint32_t written_rate;
+        const char* says;  // null: nothing
+    };
+    const Case cases[] = {
+        {"44.1 kHz", 44100, "1", "0", 44100, "holds the FM output's left channel of programme audio at 44100 Hz"},
+        {"transmitter off", 44100, "0", "0", 44100, "the FM transmitter is off, so out.wav holds silence"},
+        {"44.1 kHz forced", 44100, "1", "1", 176400, nullptr},
+        {"192 kHz", 192000, "1", "0", 192000, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spill(dir.file("in.wav"), input_file(c.rate, 1.0, [](double t) {
+                  const double v = 3000.0 * std::sin(kTwoPi * 1000.0 * t);
+                  return std::make_pair(v, v);
+              }));
+        std::string s = fm_settings(c.always[0] == '1', false);
+        s = with_setting(s, "FM Transmitter", "Enabled", c.fm_on);
+        spill(dir.file("s.kvs"), s);
+        RunStreams streams;
+        streams.program = VANTREL_FMTAP_BINARY;
+        const RunResult r = run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "out.wav"}, streams);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(read_composite(dir.file("out.wav")).rate, c.written_rate);
+        if (c.says == nullptr) {
+            EXPECT_EQ(r.err.find("No FM composite"), std::string::npos) << r.err;
+        } else {
+            EXPECT_NE(r.err.find("No FM composite"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        }
+    }
+}
+
+// "Composite clipping - Single Side Band mode" changes the composite, and
+// with it the composite is the same on 1 and 4 chains.
+TEST_F(FmCompositeClip, SingleSidebandChangesTheCompositeAlikeOnEveryChainCount) {
+    spill(dir.file("in.wav"), input_file(44100, 2.0, &loud_programme));
+    const std::string settings = fm_preset_settings(dir, true);
+    std::map<std::string, std::string> written;
+    for (const char* ssb : {"0", "1"})
+        for (const char* chains : {"1", "4"}) {
+            std::string s = with_setting(settings, "BS412", "Composite clipping - Single Side Band mode", ssb);
+            s = with_setting(s, "BS412", "Composite clipper - Single sideband type", "Optimal");
+            s = with_setting(s, "Vantrel Configuration", "CPU threads", chains);
+            run_fmtap(dir, s, "8", "out.wav");
+            written[std::string(ssb) + "/" + chains] = slurp(dir.file("out.wav"));
+        }
+    ASSERT_GT(written["0/1"].size(), 44u + 4u * 176400u);
+    EXPECT_TRUE(written["0/1"] == written["0/4"]);
+    EXPECT_TRUE(written["1/1"] == written["1/4"]);
+    EXPECT_FALSE(written["0/1"] == written["1/1"]);
+}
+
 // The pair's bass protection clips its bands on the multiplex at 4x, and
 // with "Upsampled highs clipping" the joint clip of all bands at 16x: with
 // the composite clip taking the low frequencies, on a loud programme and
@@ -902,7 +1045,6 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
         EXPECT_TRUE(programme == first_programme);
     }
 }
-
 
 }  // namespace
 }  // namespace vantrel::testing

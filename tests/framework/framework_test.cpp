@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +14,10 @@
 #include <vector>
 
 #include "engine/engine_settings.h"
+#include "engine/fft_specs.h"
+#include "engine/window_set.h"
 #include "framework/block_chain.h"
+#include "mpx/composite_encoder.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -264,6 +268,25 @@ struct SetupSeen {
     int32_t processing_overlap = -1;  // of chain 0's processing format
 };
 
+// A multiplex encoder that records the quadrature-insert byte of every
+// composite it is asked for.
+class InsertRecordingEncoder final : public CompositeEncoder {
+public:
+    void encode_composite(int32_t, float*, float*, int32_t, int32_t, uint8_t insert) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        inserts_.push_back(insert);
+    }
+    uint8_t quadrature_switch() const override { return 0; }
+    std::vector<uint8_t> inserts() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return inserts_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<uint8_t> inserts_;
+};
+
 class RecordingChain final : public BlockChain {
 public:
     void configure(const ChainSetup& setup) override {
@@ -300,10 +323,18 @@ public:
     void release_faulted_block(int c, int32_t) override { note(c, "faulted"); }
     void release_pipeline() override {}
     void run_multiplex_step(int c, const MultiplexStep&) override { note(c, "multiplex"); }
-    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    // With encoders, chain c's own is encoders[c], and chain 1's clip
+    // leaves a quadrature insert on every block, chain 0's on none.
+    CompositeEncoder* multiplex_encoder(int c) override {
+        return with_encoders && c < 2 ? &encoders[static_cast<std::size_t>(c)] : nullptr;
+    }
+    uint8_t quadrature_insert(int c) const override { return with_encoders && c == 1 ? 1 : 0; }
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
+
+    bool with_encoders = false;
+    std::array<InsertRecordingEncoder, 2> encoders;
 
     std::vector<SetupSeen> setups() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -424,6 +455,7 @@ public:
     void release_pipeline() override {}
     void run_multiplex_step(int, const MultiplexStep&) override {}
     CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    uint8_t quadrature_insert(int) const override { return 0; }
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
@@ -477,6 +509,62 @@ TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {
         // its processed block still holds what the chain left in it.
         const float first = fw.out_block[0][0][0];
         EXPECT_EQ(first, k == 2 ? 0.0f : static_cast<float>(k + 1)) << "block " << k;
+    }
+}
+
+// The FM output conversion of each block hands the chain's encoder the
+// quadrature-insert byte that the block's composite clip left.
+TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
+    init_fft_specs();
+    RecordingChain chain;
+    chain.with_encoders = true;
+    ChainSettings settings;
+    settings.fm_encoder.FmEnab = 1;
+    settings.fm_encoder.FmEncSte = 1;
+    {
+        Framework fw(kShortRingLive);
+        small_blocks(fw);
+        fw.chain = &chain;
+        fw.settings = &settings;
+        fw.chain_count = 2;
+        for (int k = 0; k < 6; ++k) {
+            fw.block_start = 512 * k;
+            hand_off(fw);
+        }
+    }
+    for (int c = 0; c < 2; ++c) {
+        const std::vector<uint8_t> inserts = chain.encoders[static_cast<std::size_t>(c)].inserts();
+        ASSERT_GE(inserts.size(), 2u) << "chain " << c;
+        for (uint8_t q : inserts) EXPECT_EQ(q, c) << "chain " << c;
+    }
+}
+
+// The single-sideband shape of the block geometry reaches every stream's
+// windows: their edge blends are twice as long, and a block without it
+// builds the double-sideband windows again.
+TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
+    RecordingChain chain;
+    Framework fw(kShortRingLive);
+    small_blocks(fw);
+    fw.chain = &chain;
+    std::array<int32_t, kStreamFormatsPerChain> plain{};
+    int block = 0;
+    for (const uint8_t ssb : {uint8_t{0}, uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(int{ssb});
+        fw.live.ssb_mode = ssb;
+        for (int k = 0; k < 2; ++k, ++block) {
+            fw.block_start = 512 * block;
+            hand_off(fw);
+        }
+        for (int r = 0; r < kStreamFormatsPerChain; ++r) {
+            const WindowSet& w = *fw.stream_formats[0][static_cast<std::size_t>(r)]->windows;
+            EXPECT_EQ(w.built_ssb, ssb) << "stream " << r;
+            if (ssb == 0 && plain[static_cast<std::size_t>(r)] == 0)
+                plain[static_cast<std::size_t>(r)] = w.edge_length;
+            EXPECT_EQ(w.edge_length, plain[static_cast<std::size_t>(r)] * (ssb != 0 ? 2 : 1))
+                << "stream " << r;
+            EXPECT_EQ(w.edge_start, w.edge_length / (ssb != 0 ? 2 : 4)) << "stream " << r;
+        }
     }
 }
 

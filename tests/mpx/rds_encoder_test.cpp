@@ -284,6 +284,43 @@ TEST(RdsEncoderReceiver, DecodesPiPsRadioTextAndClockTime) {
     }
 }
 
+// The settings' templates replace the ones the encoder holds (the engine's
+// defaults) as they reach it, without a restart: groups 0A and 2A carry
+// theirs from the first group on, an empty template as blanks.
+TEST(RdsEncoderReceiver, SettingsTemplatesReplaceTheDefaultsOnAir) {
+    struct Case {
+        const char* ps;
+        const char* rt;
+        const char* want_ps;
+        const char* want_rt;  // the start of the RadioText
+    };
+    const Case cases[] = {
+        {"RADIO 1", "Morning show", "RADIO 1 ", "Morning show "},
+        {"STATION", "", "STATION ", " "},
+        {"", "Traffic", "        ", "Traffic "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.ps << "\" \"" << c.rt << '"');
+        set_clock(2026, 12, 17, 9, 5, 7);
+        RdsEncoder e(&fixed_now);
+        e.set_option_word(1);
+        e.set_sample_rate(192000.0f);
+        e.set_radiotext_enabled(1, 0);
+        e.set_ps_spec("2s:VAN/2s:TREL", 0, 0);
+        e.set_rt_spec("60s:Default text", 0, 0);
+        e.set_ps_spec(c.ps, 0, 0);
+        e.set_rt_spec(c.rt, 0, 0);
+        const double bit_samples = 16.0 * 192000.0 / 19000.0;
+        const Received r =
+            receive(baseband(e, static_cast<int>(bit_samples * 104 * 40)), bit_samples);
+        EXPECT_GE(r.groups, 37);
+        EXPECT_EQ(r.bad_groups, 0);
+        EXPECT_EQ(r.ps, c.want_ps);
+        EXPECT_EQ(r.radiotext.substr(0, std::strlen(c.want_rt)), c.want_rt);
+        EXPECT_EQ(r.radiotext.find("Default"), std::string::npos);
+    }
+}
+
 TEST(RdsEncoderReceiver, MalformedTemplatesNeverBreakTheStream) {
     set_clock(2026, 12, 17, 9, 5, 7);
     std::string controls;

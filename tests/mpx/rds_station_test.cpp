@@ -1,10 +1,9 @@
 // The station data of the settings into the RDS encoder: every value the
-// encoder sends, held to its range, and the templates only when set.
+// encoder sends, held to its range; the templates are the encoder's own.
 #include "mpx/rds_station.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -42,8 +41,6 @@ TEST(RdsStationSettings, EveryValueReachesTheEncoder) {
     s.FmEncRQm = 1;
     s.alt_frequency[0] = 12;
     s.alt_frequency[24] = 210;
-    std::strcpy(s.FmRdsPS.data(), "STATION");
-    std::strcpy(s.FmRdsRT.data(), "NOW PLAYING");
     apply_station_settings(e, s);
     EXPECT_EQ(e.get_pi(), 0xC0DE);
     EXPECT_EQ(e.get_pty(), 10);
@@ -59,11 +56,9 @@ TEST(RdsStationSettings, EveryValueReachesTheEncoder) {
     EXPECT_EQ(e.get_quadrature(), 1);
     EXPECT_EQ(e.get_alt_frequency(0), 12);
     EXPECT_EQ(e.get_alt_frequency(24), 210);
-    EXPECT_EQ(ps_of(e), "STATION");
-    EXPECT_EQ(rt_of(e), "NOW PLAYING");
 }
 
-TEST(RdsStationSettings, OutOfRangeValuesAreHeldAndEmptyTemplatesKeepTheEncoders) {
+TEST(RdsStationSettings, OutOfRangeValuesAreHeldAndTheTemplatesStayTheEncoders) {
     struct Case {
         int32_t pi, pty;
         int32_t want_pi, want_pty;
@@ -82,12 +77,6 @@ TEST(RdsStationSettings, OutOfRangeValuesAreHeldAndEmptyTemplatesKeepTheEncoders
         EXPECT_EQ(ps_of(e), "DEFAULT");
         EXPECT_EQ(rt_of(e), "DEFAULT TEXT");
     }
-    // A template of the full 8,192 characters goes in whole.
-    RdsEncoder e(&fixed_time);
-    RdsStationSettings s;
-    std::memset(s.FmRdsPS.data(), 'A', RdsStationSettings::kSpecLimit);
-    apply_station_settings(e, s);
-    EXPECT_EQ(ps_of(e).size(), static_cast<std::size_t>(RdsStationSettings::kSpecLimit));
 }
 
 }  // namespace

@@ -13,6 +13,17 @@ namespace {
 
 class ConfigurationList : public ListsTest {};
 
+std::string ps_of(const RdsTemplates& e) {
+    std::string b(RdsTemplates::kSpecLimit + 1, '\0');
+    e.copy_ps_spec(b.data(), b.size());
+    return b.c_str();
+}
+std::string rt_of(const RdsTemplates& e) {
+    std::string b(RdsTemplates::kSpecLimit + 1, '\0');
+    e.copy_rt_spec(b.data(), b.size());
+    return b.c_str();
+}
+
 TEST_F(ConfigurationList, RegistersItsRowsInOrderAndStaysAligned) {
     ListsPlaces p;
     auto set = build(p);
@@ -112,7 +123,7 @@ const RoundTrip kRoundTrips[] = {
      [](const ListsPlaces& p) { return p.chain.pre_emphasis[0].FmPreTm == 1; }, "75"},
     {"FM Transmitter", "RDS PI", "49152", [](const ListsPlaces& p) { return p.rds.FmRdsPi == 0xC000; }, "49152"},
     {"FM Transmitter", "RDS PS text", "NEWS/RADIO",
-     [](const ListsPlaces& p) { return std::strcmp(p.rds.FmRdsPS.data(), "NEWS/RADIO") == 0; }, "NEWS/RADIO"},
+     [](const ListsPlaces& p) { return ps_of(p.rds_templates) == "NEWS/RADIO"; }, "NEWS/RADIO"},
     {"FM Transmitter", "RDS PTY", "10", [](const ListsPlaces& p) { return p.rds.FmRdsPty == 10; }, "10"},
     {"FM Transmitter", "RDS Alternative frequency 5", "98.5",
      [](const ListsPlaces& p) { return p.rds.alt_frequency[4] == 110; }, "98.5"},
@@ -158,7 +169,6 @@ TEST_F(ConfigurationList, SettingsFileReachesTheEngineAndComesBackAlike) {
     EXPECT_EQ(settings_lookup(written, "FM Transmitter", "MPX Oversampling mode", "(missing)"), "(missing)");
     EXPECT_EQ(static_cast<ListParameter*>(set->get(161))->selected_value(), 2);
     EXPECT_EQ(settings_lookup(written, "Vantrel Configuration", "", "(missing)"), "(missing)");  // the log-in entry
-    EXPECT_EQ(p.rds.ps_revision, 1u);
 
     // Export, import into fresh settings, export again: the same bytes.
     ListsPlaces q;
@@ -179,21 +189,36 @@ TEST_F(ConfigurationList, PresetActiveKeepsNoPresetThroughAFile) {
     EXPECT_EQ(q.engine.PresAct, -1);
 }
 
-TEST_F(ConfigurationList, RdsTemplatesReachTheStationOnlyWhenTheyChange) {
+// The text rows are the encoder's templates: they start from the ones on
+// air, a file's text (an empty one too) goes to the encoder and the export
+// gives back what the encoder holds.
+TEST_F(ConfigurationList, RdsTemplatesAreTheEncodersOwn) {
     ListsPlaces p;
+    p.rds_templates.set_ps_spec("ON AIR", 0, 0);
+    p.rds_templates.set_rt_spec("Default text", 0, 0);
     auto set = build(p);
-    ASSERT_TRUE(load(*set, "[FM Transmitter]\r\nRDS RadioText text=Morning show\r\nRDS PI=4660\r\n"));
-    EXPECT_EQ(p.rds.rt_revision, 1u);
-    EXPECT_EQ(p.rds.ps_revision, 0u);
-    EXPECT_EQ(p.rds.FmRdsPi, 0x1234);
+    SettingsDocument written;
+    parse_settings_text(save(*set), written);
+    EXPECT_EQ(settings_lookup(written, "FM Transmitter", "RDS PS text", "(missing)"), "ON AIR");
+    EXPECT_EQ(settings_lookup(written, "FM Transmitter", "RDS RadioText text", "(missing)"), "Default text");
+    // A file without the texts keeps them; one with a text sets that one.
+    ASSERT_TRUE(load(*set, "[FM Transmitter]\r\nRDS PI=4660\r\n"));
+    EXPECT_EQ(ps_of(p.rds_templates), "ON AIR");
     ASSERT_TRUE(load(*set, "[FM Transmitter]\r\nRDS RadioText text=Morning show\r\n"));
-    EXPECT_EQ(p.rds.rt_revision, 1u);
-    ASSERT_TRUE(load(*set, "[FM Transmitter]\r\nRDS RadioText text=Evening show\r\n"));
-    EXPECT_EQ(p.rds.rt_revision, 2u);
-    // A template of the full 8192 characters keeps its terminator.
-    std::string longest(RdsStationSettings::kSpecLimit + 10, 'x');
+    EXPECT_EQ(rt_of(p.rds_templates), "Morning show");
+    EXPECT_EQ(ps_of(p.rds_templates), "ON AIR");
+    EXPECT_EQ(p.rds.FmRdsPi, 0x1234);
+    // An empty text is a text of its own, and the export says so.
+    ASSERT_TRUE(load(*set, "[FM Transmitter]\r\nRDS PS text=\r\n"));
+    EXPECT_EQ(ps_of(p.rds_templates), "");
+    SettingsDocument again;
+    parse_settings_text(save(*set, "again.kvs"), again);
+    EXPECT_EQ(settings_lookup(again, "FM Transmitter", "RDS PS text", "(missing)"), "");
+    EXPECT_EQ(settings_lookup(again, "FM Transmitter", "RDS RadioText text", "(missing)"), "Morning show");
+    // A template of more than 8192 characters is cut to 8192.
+    std::string longest(RdsTemplates::kSpecLimit + 10, 'x');
     ASSERT_TRUE(load(*set, "[FM Transmitter]\r\nRDS PS text=" + longest + "\r\n"));
-    EXPECT_EQ(std::strlen(p.rds.FmRdsPS.data()), size_t(RdsStationSettings::kSpecLimit));
+    EXPECT_EQ(ps_of(p.rds_templates).size(), RdsTemplates::kSpecLimit);
 }
 
 TEST_F(ConfigurationList, TablesFollowThePreEmphasisTime) {

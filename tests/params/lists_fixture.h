@@ -6,6 +6,7 @@
 
 #include "engine/engine_objects.h"
 #include "mpx/rds_settings.h"
+#include "params/lists/list_records.h"
 #include "params/lists/standard_lists.h"
 #include "params/settings_file.h"
 #include "tests/support/scratch_dir.h"
@@ -40,7 +41,8 @@ struct ListsPlaces {
     RdsStationSettings rds;
     UecpSettings uecp;
     uint8_t multiplex_output = 0;
-    SettingsPlaces places{engine, chain, &rds, &uecp, &multiplex_output, &ui};
+    RdsTemplateStore rds_templates;  // the PS and RadioText rows' values
+    SettingsPlaces places{engine, chain, &rds, &uecp, &multiplex_output, &ui, &rds_templates};
 };
 
 class ListsTest : public ::testing::Test {
