@@ -186,7 +186,7 @@ void report_tap_without_composite(const ProcessingEngine& engine, const char* ou
                                   std::FILE* con) {
     const ChainSettings& cs = engine.chain_settings;
     const bool fed = cs.fm_encoder.FmEnab != 0 || cs.am_transmitter.AmOn != 0 ||
-                     engine.stream_slots.slot_bytes[0] != 0;
+                     engine.stream_switches.transmitter != 0;
     const bool encoders = cs.fm_encoder.FmEncSte != 0 || cs.fm_encoder.FmEncRds != 0;
     const bool four_times = engine.config.internal_factor == 4;
     if (fed && encoders && four_times) return;

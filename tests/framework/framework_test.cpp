@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/engine_settings.h"
-#include "engine/fft_specs.h"
+#include "tests/support/fft_tables.h"
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
 #include "mpx/composite_encoder.h"
