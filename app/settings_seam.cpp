@@ -52,13 +52,9 @@ SettingsSeam::~SettingsSeam() = default;
 void SettingsSeam::create_parameter_set() {
     if (model_) return;
     ProcessingEngine& e = engine_;
-    const SettingsPlaces places{e.settings,
-                                e.chain_settings,
-                                &e.rds_station,
-                                &e.uecp,
-                                &e.config.mpx_output_wanted,
-                                e.tap_set.get(),
-                                e.rds_encoder.get()};
+    const SettingsPlaces places{
+        e.settings,      e.chain_settings,   &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
+        e.tap_set.get(), e.rds_encoder.get()};
     ParameterSetHooks hooks;
     if (e.tap_set) hooks.smooth_slope_flag = &e.tap_set->smooth_slope_flag;
     PresetEngine* pe = preset_engine_.get();

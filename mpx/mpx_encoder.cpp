@@ -215,8 +215,7 @@ void MpxEncoder::copy_state(const StreamFormat* format, const MpxEncoder& shared
     quadrature_used_ = 0;
     // The half blocks' sideband mask is made here, before the clipper's two
     // halves read it: they may run on two threads at once.
-    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0 && N >= 2)
-        refresh_mask(1, N / 2);
+    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0 && N >= 2) refresh_mask(1, N / 2);
 }
 
 // ------------------------------------------------------------ composite

@@ -102,7 +102,7 @@ private:
     uint8_t is_radiotext_ = 0;
     std::array<RtPlusTag, kTagTypes> tags_{};
     uint8_t tag_closed_ = 0;
-    int includes_ = 0;  // file includes followed since the last restart
+    int includes_ = 0;        // file includes followed since the last restart
     int64_t bytes_read_ = 0;  // by the current or last expansion
     int64_t escapes_ = 0;     // likewise
     uint8_t bound_hit_ = 0;   // the last expansion stopped at the work bound

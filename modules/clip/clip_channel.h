@@ -352,8 +352,8 @@ public:
         float* partial = nullptr;
     };
     BassBands bass_bands() {
-        return {deep_bass_.data(), upper_bass_.data(), mids_.data(),
-                highs_band_.data(), sum_z_.data(), work_q_.data()};
+        return {deep_bass_.data(),  upper_bass_.data(), mids_.data(),
+                highs_band_.data(), sum_z_.data(),      work_q_.data()};
     }
     // Band filters of the bass protection (the `tmp_` run is their scratch).
     void fft_band_filter(float* x, float f1, float f2, float f3, float f4) const;

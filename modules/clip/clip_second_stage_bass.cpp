@@ -309,7 +309,8 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
     // The output of the bands below the highs, clipped on the multiplex
     // (without `COMPOST` each channel at the block rate on its own).
     for (std::size_t c = 0; c < 2; ++c)
-        for (int32_t i = 0; i < n; ++i) io[c][i] = bands[c].low[i] + bands[c].lowmid[i] + bands[c].mid[i];
+        for (int32_t i = 0; i < n; ++i)
+            io[c][i] = bands[c].low[i] + bands[c].lowmid[i] + bands[c].mid[i];
     if (joint_bass) {
         PairClip clip;
         clip.signals = io;

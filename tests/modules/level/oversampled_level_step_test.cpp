@@ -427,9 +427,8 @@ TEST_F(HardLimiterSlot, ACompositeRequestWithTheEncoderLimitsItsComposite) {
         CompositeEncoder* encoder;
         float gain;
     };
-    const Case cases[] = {{1, &encoder, 32768.0f * 0.9993f / 40000.0f},
-                          {0, &encoder, 1.0f},
-                          {1, nullptr, 1.0f}};
+    const Case cases[] = {
+        {1, &encoder, 32768.0f * 0.9993f / 40000.0f}, {0, &encoder, 1.0f}, {1, nullptr, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.composite);
         for (int i = 0; i < 4096; ++i) {

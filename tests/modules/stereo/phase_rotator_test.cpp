@@ -438,8 +438,7 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
     };
     const Case cases[] = {
         {"nothing", [](PhaseRotatorSettings&, StreamFormat&) {}, false},
-        {"start frequency", [](PhaseRotatorSettings& s, StreamFormat&) { s.PrFrq = 500.0f; },
-         true},
+        {"start frequency", [](PhaseRotatorSettings& s, StreamFormat&) { s.PrFrq = 500.0f; }, true},
         {"start speed below 1, still 1",
          [](PhaseRotatorSettings& s, StreamFormat&) { s.PrSpd = 0.5f; }, false},
         {"rotations", [](PhaseRotatorSettings& s, StreamFormat&) { s.PrRot = 2.0f; }, true},
@@ -455,7 +454,7 @@ TEST_F(PhaseRotatorCurveTest, RebuildsOnlyOnAChange) {
         format.order = 12;
         format.rate = 44100.0f;
         PhaseRotator r(&s);
-        EXPECT_EQ(r.curve_changed, 1);     // built at construction, for 44.1 kHz
+        EXPECT_EQ(r.curve_changed, 1);       // built at construction, for 44.1 kHz
         EXPECT_EQ(r.bins_below_10k(), 928);  // 10000 / 44100 x 4096 = 928.8
         r.prepare(format, s);
         r.curve_changed = 0;
