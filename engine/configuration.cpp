@@ -606,7 +606,9 @@ void set_stream_record(StreamFormat* format, int32_t size, int32_t overlap,
 
 // The processing-rate and base-rate stream records.
 void update_stream_records(const EngineConfig& config, const ConfigTargets& targets) {
-    const uint8_t shape = targets.mpx_window_shape != nullptr ? *targets.mpx_window_shape : 0;
+    // The single-sideband switch as this update derived it: the encoders
+    // take it from the same settings on the chain threads.
+    const uint8_t shape = config.ssb_mode;
     set_stream_record(targets.processing_format, config.block_proc, config.overlap_proc, config,
                       static_cast<float>(config.processing_rate), shape);
     set_stream_record(targets.base_format, config.block_base, config.overlap_base, config,

@@ -69,7 +69,6 @@ struct ConfigTargets {
     WindowedFftBlock* side_fft_blocks[2] = {nullptr, nullptr};  // side-channel audio filters
     SpectralFilterModule* side_band_filters[2] = {nullptr, nullptr};
     ChainModule* mpx_encoder = nullptr;         // its rate field is written
-    const uint8_t* mpx_window_shape = nullptr;  // the encoder's window-shape flag (0 when null)
     ChainModule* output_rms_meter = nullptr;    // its rate field is written
     StreamSwitches* stream_switches = nullptr;
     TapSet* tap_set = nullptr;

@@ -47,7 +47,6 @@ MpxEncoder::~MpxEncoder() = default;
 void MpxEncoder::reset() {
     ChainModule::reset();
     settings_ = MultiplexSettings{};
-    window_shape = 0;
     composite_clip_on_2 = 0;
     polar_stereo = 0;
     clipper_block_flag = 0;
@@ -72,7 +71,6 @@ void MpxEncoder::set_order(int32_t order) {
 
 void MpxEncoder::set_settings(const MultiplexSettings& s) {
     settings_ = s;
-    window_shape = s.ssb_on;
 }
 
 void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_t /*unused*/,

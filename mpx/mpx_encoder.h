@@ -122,8 +122,6 @@ public:
     // ---- what the engine, the configuration update and tests read
     // `rate` (the inherited field) is written by the configuration update.
     void* second_fft_work = nullptr;
-    // The last settings' single-sideband switch, for StreamFormat::update_hop.
-    uint8_t window_shape = 0;
     float sample_rate = 0.0f;  // of the block's composite samples
     uint8_t polar_stereo = 0;
     uint8_t clipper_block_flag = 0;

@@ -270,7 +270,6 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.processing_format = stream_formats[0].get();
     t.base_format = stream_formats[1].get();
     t.mpx_encoder = mpx_encoder.get();
-    t.mpx_window_shape = mpx_encoder != nullptr ? &mpx_encoder->window_shape : nullptr;
     // The meter's rate goes to the collect thread with the monitor switches.
     t.output_rms_meter = nullptr;
     t.stream_switches = &stream_switches;
