@@ -141,28 +141,34 @@ bool quiet_anywhere(int argc, char** argv) {
     return false;
 }
 
-// The measuring tool's RDS clock: with VANTREL_RDS_TIME (seconds since
-// 1970, UTC) set to a number it starts there and runs with the RDS groups
-// sent (each 104 bits at 1,187.5 bit/s), so that a measured composite and its
-// clock-time groups repeat run after run; else the system clock. It is read
-// on the thread that sends the groups, which also counts them.
+// The RDS clock runs with the stream: it starts at the system time when the
+// run begins, or with VANTREL_RDS_TIME (seconds since 1970, UTC) set to a
+// number at that time, and advances with the RDS groups sent (each 104 bits
+// at 1,187.5 bit/s). Read group by group from the system clock instead, the
+// clock-time group would go out wherever the processing happened to be when
+// a minute began, and with the composite clip, which clips the programme
+// together with the RDS, the programme itself would then change with the
+// machine's load, the chain count and the speed of the run. It is read on
+// the thread that sends the groups, which also counts them.
 std::time_t g_rds_time = 0;
 const GroupCounter* g_rds_groups = nullptr;
-std::time_t fixed_rds_time() {
+std::time_t stream_rds_time() {
     const int groups = g_rds_groups != nullptr ? g_rds_groups->count : 0;
     return g_rds_time +
            static_cast<std::time_t>(static_cast<double>(groups) * GroupCounter::kSecondsPerGroup);
 }
 
-void fix_rds_clock(ProcessingEngine& engine) {
-    const std::optional<std::string> text = env_get("VANTREL_RDS_TIME");
-    if (!text.has_value() || engine.rds_encoder == nullptr) return;
-    char* end = nullptr;
-    const long long v = std::strtoll(text->c_str(), &end, 10);
-    if (end == text->c_str() || *end != '\0' || v < 0) return;
-    g_rds_time = static_cast<std::time_t>(v);
+void start_rds_clock(ProcessingEngine& engine) {
+    if (engine.rds_encoder == nullptr) return;
+    g_rds_time = std::time(nullptr);
+    if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
+        char* end = nullptr;
+        const long long v = std::strtoll(text->c_str(), &end, 10);
+        if (end != text->c_str() && *end == '\0' && v >= 0)
+            g_rds_time = static_cast<std::time_t>(v);
+    }
     g_rds_groups = &engine.rds_encoder->scheduler().counter();
-    engine.rds_encoder->set_time_source(&fixed_rds_time);
+    engine.rds_encoder->set_time_source(&stream_rds_time);
 }
 
 // The FM output as the measuring tool writes it.
@@ -312,6 +318,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
                    con);
         return 1;
     }
+    start_rds_clock(engine);
     if (options.r128) {
         R128Options r128;
         r128.input_name = options.input_name;
@@ -340,7 +347,6 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (tapped) {
         tap = std::make_unique<TransmitterTap>(engine);
         pass.tap = tap.get();
-        fix_rds_clock(engine);
     }
     PassHooks hooks;
     if (int code = run_pass(run.streams, *run.engine, pass, hooks, progress, con);

@@ -910,8 +910,11 @@ TEST_F(FmCompositeClip, SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount) {
             s = with_setting(s, "Vantrel Configuration", "Allow multicore processing (new)",
                              run.multicore);
             run_fmtap(dir, s, run.processors, "out.wav");
+            // The programme is clipped together with the RDS: its clock starts
+            // where the tool's does.
             RunStreams streams;
-            streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + run.processors};
+            streams.extra_env = {std::string("NUMBER_OF_PROCESSORS=") + run.processors, "TZ=UTC",
+                                 "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
             const RunResult r =
                 run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "prog.wav"}, streams);
             ASSERT_EQ(r.exit_code, 0) << r.err;
