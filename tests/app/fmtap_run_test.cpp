@@ -79,8 +79,9 @@ std::string fm_settings(bool always, bool clock_time) {
                     (always ? "1" : "0")});
 }
 
-// 2026-12-17 09:04:58 UTC: the tool's RDS clock starts there and runs with
-// the groups sent, so the minute 9:05 begins two seconds into the stream.
+// 2026-12-17 09:04:58 UTC: the RDS clock of the tool and the program starts
+// there and runs with the groups sent, so the minute 9:05 begins two
+// seconds into the stream.
 std::time_t rds_clock() {
     std::tm t{};
     t.tm_year = 2026 - 1900;
@@ -1032,7 +1033,8 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
         const std::string composite = slurp(dir.file("composite.wav"));
         spill(dir.file("t.kvs"), t);
         RunStreams streams;
-        streams.extra_env = {"NUMBER_OF_PROCESSORS=8"};
+        streams.extra_env = {"NUMBER_OF_PROCESSORS=8", "TZ=UTC",
+                             "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
         const RunResult p =
             run_vantrel(dir, {"-q", "-s", "t.kvs", "in.wav", "programme.wav"}, streams);
         ASSERT_EQ(p.exit_code, 0) << p.err;
