@@ -68,8 +68,8 @@ struct ConfigTargets {
     TiltFilter* input_tilt[2] = {nullptr, nullptr};             // the engine's first two
     WindowedFftBlock* side_fft_blocks[2] = {nullptr, nullptr};  // side-channel audio filters
     SpectralFilterModule* side_band_filters[2] = {nullptr, nullptr};
-    ChainModule* mpx_encoder = nullptr;         // its rate field is written
-    ChainModule* output_rms_meter = nullptr;    // its rate field is written
+    ChainModule* mpx_encoder = nullptr;       // its rate field is written
+    ChainModule* output_rms_meter = nullptr;  // its rate field is written
     StreamSwitches* stream_switches = nullptr;
     TapSet* tap_set = nullptr;
     StreamFormat* processing_format = nullptr;  // the processing-rate stream

@@ -69,9 +69,7 @@ void MpxEncoder::set_order(int32_t order) {
     half_mask = half_size - 1;
 }
 
-void MpxEncoder::set_settings(const MultiplexSettings& s) {
-    settings_ = s;
-}
+void MpxEncoder::set_settings(const MultiplexSettings& s) { settings_ = s; }
 
 void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_t /*unused*/,
                              const float* additive) {
