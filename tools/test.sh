@@ -82,10 +82,16 @@ asan_tests() {
   local later_rows
   later_rows=$(ctest --test-dir "$here/build/asan" -N | sed -n "s/^ *Test *#[0-9]*: \([^ ]*[.]$audio\/[^ ]*\).*/\1/p" |
     awk -F. 'seen[$1]++' | sed 's/[.]/[.]/g' | paste -sd'|')
+  # The composite clip's chain-and-worker tables (the same composite on
+  # every chain count, worker setting and split, 200-400 s each under the
+  # sanitizer) repeat runs whose code the other composite tests take
+  # through the sanitizer once; they run in Release (and the threaded
+  # layers under TSan).
+  local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite)$'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \
-    ctest_in asan -j "$width" -E "^(EveryRow/|BlockRateRun[.]${later_rows:+|(${later_rows})( |\$)})"
+    ctest_in asan -j "$width" -E "^(EveryRow/|BlockRateRun[.]|${identity}${later_rows:+|(${later_rows})( |\$)})"
 }
 
 tsan_build() {
@@ -116,11 +122,11 @@ release_tests() { ctest_in release -j "$width" && release_shuffled; }
 # nothing in the test's process: they run in the per-case runs alone.
 # The program tests (app_tests, which mostly start the program as a child)
 # and the preset tests (every body stepped) take minutes in one process, so
-# they run in shards of their own, each one process with its share
+# they run in sixteen shards of their own, each one process with its share
 # shuffled.
 release_shuffled() {
   local skip='-EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
-  local shards=8 runs=() program i
+  local shards=16 runs=() program i
   while IFS= read -r program; do
     if [[ ${program##*/} == app_tests || ${program##*/} == presets_tests ]]; then
       for ((i = 0; i < shards; i++)); do runs+=("$program $i $shards"); done
