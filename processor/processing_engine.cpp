@@ -25,6 +25,9 @@ constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e
 // A fixed seed: the same input and settings give the same output on every
 // run (the stages that normalise to a band's own level hear the offset).
 constexpr uint32_t kInputOffsetSeed = 1;
+// The output level of the loudness passes' first pass (run mode 1), which
+// the front end multiplies by 128 again.
+constexpr float kFirstPassLevel = 1.0f / 128.0f;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
 // Frames before a block's hand-off at which its chain thread is woken.
 constexpr int32_t kChainAlertFrames = 768;
@@ -347,7 +350,9 @@ void ProcessingEngine::process_run(float* samples, int32_t count, float rate, in
     in_frame[c] = x;
     side_frame[c] = 0.0f;
     publish(fw.chain, static_cast<BlockChain*>(chain.get()));
-    sample = out_frame[c];
+    // The loudness passes' first pass takes the output at 1/128 of its level
+    // and stores 128 times it: the stored programme is the chain's output.
+    sample = settings.run_mode == 1 ? out_frame[c] * kFirstPassLevel : out_frame[c];
     if (c == 1) {
         if (transmitter_tap_on != 0) transmitter_returned = transmitter_pending;
         pair_hand_off(fw);

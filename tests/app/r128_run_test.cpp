@@ -42,18 +42,29 @@ int count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
+// With every stage off the chain gives the programme as it came in, and the
+// first pass stores it at that level (less the true-peak margin of 2 dB):
+// a programme quieter than the target is too soft and gets another
+// processing pass at the raised gain; one louder by less than the margin
+// plus 1 dB gets one too; one louder still goes straight to the scaling
+// pass.
 TEST_F(R128Run, OutputMeetsTheTargetLoudness) {
     struct Case {
         const char* name;
-        double level;                    // of the generated programme
+        double level;                    // of the generated programme (-20.4 LUFS at 1.0)
         std::vector<std::string> extra;  // options
         double target;                   // LUFS
+        const char* first_decision;
+        bool second_processing_pass;
     };
+    const char* const soft = "R128 output is too soft, needs to be increased to ";
+    const char* const loud = "R128 output is too loud, needs to be reduced to ";
     const Case cases[] = {
-        {"quiet, default target", 0.03, {}, -23.0},
-        {"loud, default target", 1.0, {}, -23.0},
-        {"quiet, --r128-target 16", 0.03, {"--r128-target", "16"}, -16.0},
-        {"loud, --r128-target 16", 1.0, {"--r128-target", "16"}, -16.0},
+        {"quiet, default target", 0.03, {}, -23.0, soft, true},
+        {"loud, default target", 1.0, {}, -23.0, loud, true},
+        {"quiet, --r128-target 16", 0.03, {"--r128-target", "16"}, -16.0, soft, true},
+        {"loud, --r128-target 16", 1.0, {"--r128-target", "16"}, -16.0, soft, true},
+        {"loud, --r128-target 30", 1.0, {"--r128-target", "30"}, -30.0, loud, false},
     };
     const auto programme = siggen::programme(44100, 2.5, 11);
     for (const Case& c : cases) {
@@ -81,15 +92,17 @@ TEST_F(R128Run, OutputMeetsTheTargetLoudness) {
             << r.err;
         EXPECT_NE(r.err.find("\nR128 pass 1\n"), std::string::npos);
         EXPECT_NE(r.err.find("; level reduced to 79.4% for TruePeak\n"), std::string::npos);
-        // The stand-in gives its output at the input's level, 128 times
-        // what the chain will give in the first pass: always too loud, so
-        // the scaling pass follows at once and the samples only get softer.
-        EXPECT_NE(r.err.find("R128 output is too loud, needs to be reduced to "),
-                  std::string::npos);
+        // The first decision is the one its programme's level calls for.
+        const std::size_t first = r.err.find("R128 output is ");
+        ASSERT_NE(first, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.compare(first, std::string(c.first_decision).size(), c.first_decision), 0)
+            << r.err;
+        EXPECT_EQ(r.err.find("\nR128 pass 2\n") != std::string::npos, c.second_processing_pass)
+            << r.err;
+        EXPECT_EQ(passes >= 3, c.second_processing_pass) << r.err;
         EXPECT_NE(r.err.find("\nR128 final pass: Writing output to out.wav\n"), std::string::npos)
             << r.err;
         EXPECT_NE(r.err.find("Done.\n"), std::string::npos);
-        EXPECT_EQ(passes, 2);
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
     }
 }
@@ -140,7 +153,9 @@ TEST_F(R128Run, OtherStreamsAndCeilings) {
                   std::string::npos)
             << r.err;
         if (c.header_bytes == 0) {
-            EXPECT_EQ(count_of(r.err, "No RIFF/WAVE header found, assuming raw PCM data.\n"), 2)
+            // The input and the temporary file of every later pass.
+            EXPECT_EQ(count_of(r.err, "No RIFF/WAVE header found, assuming raw PCM data.\n"),
+                      count_of(r.err, "R128 pass ") + count_of(r.err, "R128 final pass: "))
                 << r.err;
         }
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
@@ -153,8 +168,11 @@ TEST_F(R128Run, QuietRunShowsOnlyTheDecisions) {
     const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, streams);
     EXPECT_EQ(r.exit_code, 0);
     const std::string shown = after_start(r.err);
-    EXPECT_EQ(shown.rfind("R128 output is too loud, needs to be reduced to ", 0), 0u) << shown;
-    EXPECT_EQ(count_of(shown, "\n"), 2) << shown;
+    // Only the decision lines, each followed by an empty line.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(count_of(shown, "\n"), 2 * count_of(shown, "R128 ")) << shown;
+    for (std::size_t p = 0; p < shown.size(); p = shown.find("\n\n", p) + 2)
+        EXPECT_EQ(shown.compare(p, 5, "R128 "), 0) << shown;
 }
 
 TEST_F(R128Run, SilenceIsWrittenAfterOnePass) {
