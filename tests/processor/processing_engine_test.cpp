@@ -383,7 +383,8 @@ TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
         {"gain and balance right", 2.0f, 1.5f, 3, 2, 200.0f, 600.0f},
         {"balance left", 1.0f, 0.5f, 3, 2, 200.0f, 200.0f},
         {"balance held at 2", 1.0f, 4.0f, 3, 2, 100.0f, 400.0f},
-        {"first R128 pass keeps gains", 2.0f, 1.5f, 1, 2, 200.0f, 600.0f},
+        // and gives its output at 1/128 of the level
+        {"first R128 pass keeps gains", 2.0f, 1.5f, 1, 2, 200.0f / 128, 600.0f / 128},
         {"later R128 pass skips gains", 2.0f, 1.5f, 2, 2, 100.0f, 200.0f},
         {"silence", 2.0f, 1.0f, 3, 0, 0.0f, 0.0f},
         {"silence for modes from 7", 2.0f, 1.0f, 3, 7, 0.0f, 0.0f},
