@@ -23,13 +23,15 @@ private:
 // The passes and the state they share.
 class Normaliser : public PassHooks {
 public:
-    Normaliser(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter, TempFile& temp,
-               const R128Options& options, ProgressDisplay& progress, std::FILE* console)
+    Normaliser(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
+               TempFile& first_store, TempFile& later_store, const R128Options& options,
+               ProgressDisplay& progress, std::FILE* console)
         : streams_(streams),
           engine_(engine),
           meter_(meter),
           feed_(meter),
-          temp_(temp),
+          first_store_(first_store),
+          later_store_(later_store),
           o_(options),
           progress_(progress),
           console_(console) {}
@@ -45,7 +47,8 @@ private:
     StreamEngine& engine_;
     LoudnessMeter& meter_;
     MeterFeed feed_;
-    TempFile& temp_;
+    TempFile& first_store_;  // the first pass's result, read by every later pass
+    TempFile& later_store_;  // the result of the latest later processing pass
     const R128Options& o_;
     ProgressDisplay& progress_;
     std::FILE* console_;
@@ -56,6 +59,10 @@ private:
     bool scaling_pass_ = false;
     double found_gain_ = 1.0;
     double scaling_gain_ = 1.0;  // what the scaling pass multiplies by
+    // The engine's R128 gain of the next processing pass: the product of
+    // every gain found so far over the true-peak allowance.
+    double r128_gain_ = 1.0;
+    bool later_result_ = false;  // a later processing pass has written its result
     float true_peak_gain_ = 1.0f;
     float precision_gain_ = 1.0f;
     bool done_ = false;
@@ -111,7 +118,11 @@ void Normaliser::after_samples() {
         std::fprintf(console_, "output is too soft, needs to be increased to %.1f%%.\n\n",
                      g * 100.0);
     }
-    engine_.set_r128_gain(static_cast<float>(g / true_peak_gain_));
+    // Each later pass processes the first pass's result again, so the gain
+    // found on the latest result multiplies the gain that made it.
+    if (first_pass_) r128_gain_ = 1.0 / true_peak_gain_;
+    r128_gain_ *= g;
+    engine_.set_r128_gain(static_cast<float>(r128_gain_));
 
     // The pass limit: the next pass must be the last. The stored audio is
     // the latest (and loudest, so closest) result the chain gave; it is
@@ -142,18 +153,23 @@ R128Outcome Normaliser::run() {
             }
         }
         PassSettings pass;
+        // A later processing pass reads the first pass's result and writes
+        // its own beside it; the scaling pass reads the latest result.
+        TempFile& store = first_pass_ ? first_store_ : later_store_;
+        TempFile& source = final_pass_ && later_result_ ? later_store_ : first_store_;
+        if (!first_pass_ && !final_pass_) later_result_ = true;
         if (first_pass_) {
             pass.input_name = o_.input_name;
         } else {
-            pass.input_name = temp_.path();
-            pass.input_stream = temp_.stream();
+            pass.input_name = source.path();
+            pass.input_stream = source.stream();
             pass.float_input = true;
         }
         // Messages about the output name the user's output, whichever file
         // the pass writes.
         pass.output_name = o_.output_name;
         if (!final_pass_) {
-            pass.output_stream = temp_.stream();
+            pass.output_stream = store.stream();
             pass.float_output = true;
         }
         pass.scaling_only = scaling_pass_;
@@ -185,14 +201,17 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,
                             std::FILE* console) {
     R128Outcome outcome;
-    if (!temp.create("_vantrel_")) {
+    // The later passes' results go into a second file, so that each of them
+    // starts again from the first pass's result.
+    TempFile later;
+    if (!temp.create("_vantrel_") || !later.create("_vantrel_")) {
         std::fputs("Cannot create temporary file - sorry!\n", console);
         outcome.exit_code = 1;
         return outcome;
     }
     if (!options.quiet)
         std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
-    Normaliser normaliser(streams, engine, meter, temp, options, progress, console);
+    Normaliser normaliser(streams, engine, meter, temp, later, options, progress, console);
     outcome = normaliser.run();
     return outcome;
 }

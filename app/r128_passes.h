@@ -11,6 +11,13 @@
 // chain output at full scale lands a dB under the true-peak ceiling (dB),
 // room for the peaks between samples.
 //
+// Every later processing pass starts again from the first pass's result,
+// kept in its own temporary file, with the product of the gains found so
+// far, and writes into a second one: the level steps of the chain's last
+// stages (the final stage's pre-amp, the post amplifier) then act once on
+// every result, so the gain search converges instead of losing their
+// attenuation anew in every pass.
+//
 // A pass that measures no block above the absolute gate (silence) ends the
 // sequence: its result is written as it is. Otherwise the sequence ends
 // after at most `kMaxPasses` passes: when the target cannot be reached (a
@@ -49,8 +56,8 @@ struct R128Outcome {
 
 inline constexpr int kMaxPasses = 20;
 
-// Creates the temporary file (removed with `temp`, at exit, and by a second
-// stop signal), then runs the passes; a stop signal ends them with
+// Creates the two temporary files (`temp` and one of its own, both without
+// a name, so that they go when they are closed), then runs the passes; a stop signal ends them with
 // kPassStopped. Messages go to `console`.
 R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,

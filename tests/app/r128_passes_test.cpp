@@ -2,10 +2,12 @@
 // that behaves towards them as the real chain will: in the first pass it
 // processes (a make-up gain and a smooth limit at full scale) and gives its
 // output at 1/128, which the front end's factor of 128 undoes; in later
-// passes it applies the loudness gain it was handed and the same limit. So
-// the passes must raise a quiet programme step by step against the limit,
-// and the result must meet the target within the precision, measured by the
-// independent reference meter, with its true peak under the ceiling.
+// passes it applies the loudness gain it was handed and the same limit. Its
+// output may then go through a fixed trim, as the real chain's last level
+// steps (the final stage's pre-amp, the post amplifier) act on every pass.
+// So the passes must raise a quiet programme step by step against the
+// limit, and the result must meet the target within the precision, measured
+// by the independent reference meter, with its true peak under the ceiling.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,21 +26,28 @@ class ModelChain : public StreamEngine {
 public:
     static constexpr int32_t kDelay = 512;  // interleaved samples
 
-    explicit ModelChain(float makeup) : makeup_(makeup), ring_(kDelay, 0.0f) {}
+    ModelChain(float makeup, float trim) : makeup_(makeup), trim_(trim), ring_(kDelay, 0.0f) {}
 
     void process_sample(float& sample, float, uint8_t, int32_t) override {
-        float y = run_mode_ == 1 ? limit(sample * makeup_) / 128.0f : limit(sample * r128_gain_);
+        if (inputs.back().size() < kInputKept) inputs.back().push_back(sample);
+        float y = run_mode_ == 1 ? limit(sample * makeup_) * trim_ / 128.0f
+                                 : limit(sample * r128_gain_) * trim_;
         std::swap(y, ring_[index_]);
         sample = y;
         index_ = (index_ + 1) % ring_.size();
     }
     int32_t chain_delay() const override { return kDelay; }
     float& progress_accumulator() override { return progress_; }
-    void set_run_mode(int32_t run_mode) override { modes.push_back(run_mode_ = run_mode); }
+    void set_run_mode(int32_t run_mode) override {
+        modes.push_back(run_mode_ = run_mode);
+        inputs.emplace_back();
+    }
     void set_r128_gain(float gain) override { gains.push_back(r128_gain_ = gain); }
 
+    static constexpr std::size_t kInputKept = 8192;
     std::vector<int32_t> modes;
     std::vector<float> gains;
+    std::vector<std::vector<float>> inputs;  // the first samples each pass processed
 
 private:
     // Transparent below half scale, then a tanh knee up to full scale.
@@ -51,6 +60,7 @@ private:
     }
 
     float makeup_;
+    float trim_;
     int32_t run_mode_ = 3;
     float r128_gain_ = 1.0f;
     std::vector<float> ring_;
@@ -114,21 +124,26 @@ TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
         const char* name;
         double level;    // of the generated programme
         float makeup;    // of the model chain
+        float trim;      // after its limit
         float target;    // LUFS
         int min_passes;  // the final pass included
     };
     const Case cases[] = {
         // Soft input: raised (by at most 18 dB a pass), then scaled.
-        {"quiet to -23", 0.05, 1.0f, -23.0f, 3},
+        {"quiet to -23", 0.05, 1.0f, 1.0f, -23.0f, 3},
         // Louder than the limit lets it get at once: several raises.
-        {"quiet to -9", 0.05, 1.0f, -9.0f, 4},
+        {"quiet to -9", 0.05, 1.0f, 1.0f, -9.0f, 4},
         // A chain that drives hard into its limit: reduced at once.
-        {"loud to -16", 1.0, 8.0f, -16.0f, 2},
+        {"loud to -16", 1.0, 8.0f, 1.0f, -16.0f, 2},
+        // A trim of -8 dB after the limit, as the default preset's pre-amp
+        // gives: every later pass loses it once, not once more per pass.
+        {"quiet to -16, trimmed", 0.05, 1.0f, 0.4f, -16.0f, 3},
+        {"quiet to -12, trimmed", 0.05, 1.0f, 0.4f, -12.0f, 4},
     };
     const auto programme = siggen::programme(44100, 3.0, 7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelChain chain(c.makeup);
+        ModelChain chain(c.makeup, c.trim);
         R128Options o;
         o.target = c.target;
         std::string console;
@@ -145,13 +160,23 @@ TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
         std::printf("[ model %-12s ] %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n",
                     c.name, r.passes, m.lufs - c.target, m.true_peak_db);
 
-        // Run mode 1 in the first pass, 2 after; the gain the engine gets is
-        // the found gain over the true-peak allowance.
+        // Run mode 1 in the first pass, 2 after. Every later processing
+        // pass starts again from what the first pass stored, so the gain
+        // the engine gets grows by each found gain in turn: after the
+        // first pass it is the found gain over the true-peak allowance.
         ASSERT_EQ(static_cast<int>(chain.modes.size()), r.passes);
         EXPECT_EQ(chain.modes.front(), 1);
         for (std::size_t i = 1; i < chain.modes.size(); ++i) EXPECT_EQ(chain.modes[i], 2);
         ASSERT_EQ(static_cast<int>(chain.gains.size()), r.passes - 1);
-        EXPECT_NEAR(chain.gains.back(), r.last_gain / std::pow(10.0, -2.0 / 20.0), 1e-5);
+        const std::size_t first = console.find("%.\n");
+        ASSERT_NE(first, std::string::npos) << console;
+        const double percent = std::stod(console.substr(console.rfind(' ', first) + 1));
+        EXPECT_NEAR(chain.gains.front(), percent / 100.0 / std::pow(10.0, -2.0 / 20.0),
+                    0.0005 / std::pow(10.0, -2.0 / 20.0));
+        for (int p = 2; p < r.passes - 1; ++p) {
+            ASSERT_FALSE(chain.inputs[p].empty());
+            EXPECT_EQ(chain.inputs[p], chain.inputs[1]) << "pass " << p + 1;
+        }
 
         for (int p = 1; p < r.passes; ++p) {
             EXPECT_NE(console.find("R128 pass " + std::to_string(p) + "\n"), std::string::npos)
@@ -179,7 +204,7 @@ TEST_F(R128Passes, DecisionsFollowTheMeasuredGain) {
     {
         // Loud in the first pass by more than the true-peak margin: written
         // at once by scaling.
-        ModelChain chain(8.0f);
+        ModelChain chain(8.0f, 1.0f);
         std::string console;
         const R128Outcome r = run(programme, chain, {}, console);
         EXPECT_EQ(r.passes, 2) << console;
@@ -193,7 +218,7 @@ TEST_F(R128Passes, DecisionsFollowTheMeasuredGain) {
         // a dB): the reduction goes through the chain once more.
         const double level =
             std::pow(10.0, (-30.0 + 2.0 + 0.5 - reference_measure(programme, 44100).lufs) / 20.0);
-        ModelChain chain(1.0f);
+        ModelChain chain(1.0f, 1.0f);
         R128Options o;
         o.target = -30.0f;
         std::string console;
@@ -222,7 +247,7 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
     const auto programme = siggen::programme(44100, 2.0, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelChain chain(1.0f);
+        ModelChain chain(1.0f, 1.0f);
         R128Options o;
         o.precision = c.precision;
         o.quiet = c.quiet;
@@ -244,7 +269,7 @@ TEST_F(R128Passes, SilenceIsWrittenAfterTheFirstPass) {
     // verdict is told in quiet runs too.
     for (const bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "quiet" : "not quiet");
-        ModelChain chain(1.0f);
+        ModelChain chain(1.0f, 1.0f);
         R128Options o;
         o.quiet = quiet;
         std::string console;

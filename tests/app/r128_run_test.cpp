@@ -107,6 +107,34 @@ TEST_F(R128Run, OutputMeetsTheTargetLoudness) {
     }
 }
 
+// With the default preset (no settings file) the chain's last level steps
+// (the final stage's pre-amp of -8 dB, the post amplifier) act on every
+// processing pass: a programme that must get louder than the chain makes it
+// still reaches the target, over several processing passes that each start
+// again from the first pass's result.
+TEST_F(R128Run, TheDefaultPresetReachesALouderTarget) {
+    std::filesystem::remove(dir.file("dsp_vantrel.ini"));
+    const auto input = scaled(siggen::programme(44100, 2.5, 11), 0.03);
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
+    const RunResult r =
+        run_vantrel(dir, {"-1", "--r128-target", "16", "in.wav", "out.wav"}, streams);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const Measured m = reference_measure(file_samples(dir.file("out.wav")), 44100);
+    const int passes = count_of(r.err, "R128 pass ") + count_of(r.err, "R128 final pass: ");
+    std::printf(
+        "[ run default preset to -16 ] %d passes, loudness error %+.3f LU, true peak %.2f dBTP\n",
+        passes, m.lufs + 16.0, m.true_peak_db);
+    EXPECT_NEAR(m.lufs, -16.0, 0.1 + 0.05) << r.err;
+    EXPECT_LE(m.true_peak_db, -1.0) << r.err;
+    EXPECT_EQ(r.err.find("R128 output is too soft, needs to be increased to "),
+              r.err.find("R128 output is "))
+        << r.err;
+    EXPECT_NE(r.err.find("R128 target level reached, writing output...\n\n"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("not reached"), std::string::npos) << r.err;
+    EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+}
+
 // Raw PCM, pipes, a true-peak ceiling of its own and an empty precision.
 TEST_F(R128Run, OtherStreamsAndCeilings) {
     const auto input = scaled(siggen::programme(44100, 2.0, 8), 0.2);
