@@ -77,7 +77,8 @@ void set_flat_curve(EqualizerCurve& curve) {
 // ----------------------------------------------------------- ProcessingChain
 
 ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
-                                 ChainSettings* chain_settings) {
+                                 ChainSettings* chain_settings, const ChainLayout& chain_layout)
+    : layout(chain_layout) {
     affinity = affinity_table;
     settings = chain_settings;
     published_settings_ = chain_settings;
@@ -85,23 +86,23 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         jobs[c].bind(this, c);
     }
     try {
-        // Work memory of every chain and thread place.
-        for (auto& record : records) {
+        // Work memory of every chain the layout builds and its thread places.
+        for (int c = 0; c < layout.chains; ++c) {
+            ChainRecord& record = records[c];
             record.block_memory = make_zeroed_array<float>(kChainBlockMemoryFloats);
             record.primary =
                 ModuleContextPair{record.block_memory.get(), allocate_fft_work_buffer()};
             record.secondary = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
-        }
-        for (auto& chain : worker_contexts)
-            for (auto& context : chain)
+            for (auto& context : worker_contexts[c])
                 context = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
+        }
 
-        // The pipeline: the first block (slot 0) finds its predecessor
-        // (slot 7) finished.
+        // The pipeline: the first block (slot 0) finds its predecessor (the
+        // ring's last slot) finished.
         for (auto& p : progress) p.store(-1);
         for (auto& s : chain_slot) s.store(0);
-        progress[kPipelineSlots - 1].store(kPipelineFinished);
-        pipeline_event[kPipelineSlots - 1].set();
+        progress[layout.pipeline_slots - 1].store(kPipelineFinished);
+        pipeline_event[layout.pipeline_slots - 1].set();
 
         slots.dl_hole_display = make_record<HoleFillerDisplay>();
 
@@ -226,7 +227,7 @@ ProcessingChain::~ProcessingChain() {
 }
 
 void ProcessingChain::build_chain(int c) {
-    if (c < 0 || c >= kChainCount) return;
+    if (c < 0 || c >= layout.chains) return;
     ChainRecord& record = records[c];
     const ChainSettings* cs = settings;
     auto& sl = slots;
@@ -288,7 +289,7 @@ void ProcessingChain::apply_affinity(int c, int place) {
 
 void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* block_format,
                                     int32_t threads, const ChainConfig* switches) {
-    if (c < 0 || c >= kChainCount) return;
+    if (c < 0 || c >= layout.chains) return;
     if (!built[c]) {
         // A chain's first block builds it; its own modules take the
         // configuration the others already have.
@@ -315,18 +316,20 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
 }
 
 void ProcessingChain::signal_stage(int c, int32_t v) {
+    const int32_t slots = layout.pipeline_slots;
     const int32_t s = chain_slot[c].load();
-    if (s < 0 || s >= kPipelineSlots) return;
-    if (v == kPipelineFinished) progress[(s + kPipelineSlots - 1) % kPipelineSlots].store(0);
+    if (s < 0 || s >= slots) return;
+    if (v == kPipelineFinished) progress[(s + slots - 1) % slots].store(0);
     progress[s].store(v);
     pipeline_event[s].set();
 }
 
 bool ProcessingChain::enter_section(int c, int32_t section) {
-    if (c < 0 || c >= kChainCount) return true;
+    if (c < 0 || c >= layout.chains) return true;
+    const int32_t slots = layout.pipeline_slots;
     const int32_t s = chain_slot[c].load();
-    if (s < 0 || s >= kPipelineSlots) return true;
-    const int32_t p = (s + kPipelineSlots - 1) % kPipelineSlots;
+    if (s < 0 || s >= slots) return true;
+    const int32_t p = (s + slots - 1) % slots;
     bool passed = true;
     while ((passed = progress[p].load() > section) == false && !pipeline_released.load())
         pipeline_event[p].wait();
@@ -340,9 +343,9 @@ bool ProcessingChain::enter_section(int c, int32_t section) {
 }
 
 void ProcessingChain::enter_section_no_wait(int c, int32_t section) {
-    if (c < 0 || c >= kChainCount) return;
+    if (c < 0 || c >= layout.chains) return;
     const int32_t s = chain_slot[c].load();
-    if (s < 0 || s >= kPipelineSlots) return;
+    if (s < 0 || s >= layout.pipeline_slots) return;
     progress[s].store(section);
     pipeline_event[s].set();
 }

@@ -10,6 +10,11 @@
 // a job code (post_job), runs channel 0 itself and waits for the others
 // (wait_job). The pipeline has eight slots, one per block in flight.
 //
+// The chain of the two-chain framework is the same class laid out for two
+// chains (ChainLayout): its pipeline ring has three slots, and its blocks
+// report themselves finished at the end of the main chain instead of
+// waiting there for the block before.
+//
 // Each module slot holds its module by its own type and keeps the number
 // every stage uses ("slot 73", the AGC); the switch record the engine
 // derives from the settings (ChainConfig) reaches each chain with every
@@ -91,6 +96,20 @@ inline constexpr int32_t kMultiplexTableFloats = 16384;
 inline constexpr int32_t kChainWorkBufferFloats = 36864;
 inline constexpr float kChainWorkBufferGuard = 9029.0f;
 inline constexpr int32_t kChainBlockBufferFloats = 65536;
+
+// What a chain object is laid out for: the chains it builds (0 ..
+// chains - 1, each with its work memory), the slots of its pipeline ring
+// (the slot before slot 0 is the last one), and how a block leaves the main
+// chain: the live chain's block waits at the main chain's last section until
+// the block before has passed it; the two-chain variant's block instead
+// frees the slot before its own and reports itself finished at once.
+struct ChainLayout {
+    int32_t chains;
+    int32_t pipeline_slots;
+    bool finished_at_main_chain_end;
+};
+inline constexpr ChainLayout kLiveChainLayout{kChainCount, kPipelineSlots, false};
+inline constexpr ChainLayout kTwoChainLayout{2, 3, true};
 
 // Job codes of the worker job table. A band container posts its split job
 // at its base + 1, its band job at its base + 2, its split ahead at its
@@ -310,8 +329,10 @@ public:
     // here). The settings may be null (the modules then keep null records);
     // the configuration step also publishes into them what the settings
     // show of the modules' own derivations (the band containers' coupling
-    // rows), on the feeding thread.
-    ProcessingChain(const AffinityTable* affinity, ChainSettings* settings);
+    // rows), on the feeding thread. `layout` must be kLiveChainLayout or
+    // kTwoChainLayout.
+    ProcessingChain(const AffinityTable* affinity, ChainSettings* settings,
+                    const ChainLayout& layout = kLiveChainLayout);
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -328,7 +349,8 @@ public:
                        const ChainConfig* switches);
 
     // The block of chain c reports pipeline progress v (99: finished; the
-    // slot before it is then freed) and signals its slot's event.
+    // slot before it in the ring is then freed) and signals its slot's
+    // event.
     void signal_stage(int c, int32_t v);
     // Section entry for section `section` on chain c: waits until the block
     // before this chain's block has moved past the section (its progress
@@ -364,6 +386,7 @@ public:
     // BS.412 measures the multiplex power of the finished output.
     bool measures_output_power() const override;
     void measure_output_power(const OutputPowerBlock& output) override;
+    int32_t pipeline_slots() const override { return layout.pipeline_slots; }
 
     // The stage sequences of a block (the stage driver, stage_driver.cpp
     // and the stages_*.cpp group files). The pre-chain restores the input
@@ -373,7 +396,8 @@ public:
     // some without waiting); the main chain runs the processing stages from
     // "Chain_HQ PC II" to "Chain_HQ PC END" and walks the sections from
     // kMainChainStart to kMainChainDone (the multiband band splits and the
-    // outputs without waiting).
+    // outputs without waiting; in the two-chain layout the block reports
+    // itself finished in place of kMainChainDone).
     // Both follow the block's switch record and the Hear
     // selection of the settings; without a switch record, or with every
     // stage off, the audio passes unchanged and only the sections are
@@ -401,8 +425,10 @@ public:
     // c; an unknown code runs nothing.
     void run_worker_job(int c, int worker, int32_t code);
 
-    // Work memory of every chain: one record per chain, and per thread
-    // place a context of its own FFT work buffer (no block memory).
+    const ChainLayout layout;
+    // Work memory of every chain the layout builds: one record per chain,
+    // and per thread place a context of its own FFT work buffer (no block
+    // memory).
     std::array<ChainRecord, kChainCount> records;
     std::array<std::array<ModuleContextPair, kThreadPlaces>, kChainCount> worker_contexts{};
     // The modules. Declared before the workers: the destructor stops the
@@ -451,7 +477,8 @@ public:
     // Posts of each chain's current block so far (the chain thread's own).
     std::array<int32_t, kChainCount> posts_in_block{};
     std::atomic<int32_t> threads_per_chain{1};
-    // The pipeline between the chains.
+    // The pipeline between the chains: its ring is the first
+    // layout.pipeline_slots slots.
     std::array<AutoResetEvent, kPipelineSlots> pipeline_event;
     std::array<std::atomic<int32_t>, kChainCount> chain_slot{};
     std::array<std::atomic<int32_t>, kPipelineSlots> progress{};

@@ -74,6 +74,18 @@ void StageDriver::section_no_wait(int32_t s) {
     if (timer_ != nullptr) timer_->entered(c_, s, t);
 }
 
+void StageDriver::leave_main_chain() {
+    if (!pc_.layout.finished_at_main_chain_end) {
+        section(pipeline_section::kMainChainDone);
+        return;
+    }
+    // The block before has passed every section this block entered, so
+    // nothing is left to wait for: the slot before this block's is freed and
+    // the block finished.
+    note(StageEvent::Kind::Section, "section", kPipelineFinished);
+    pc_.signal_stage(c_, kPipelineFinished);
+}
+
 float* StageDriver::claim(const char* text) {
     note(StageEvent::Kind::Claim, text);
     return claim_ss_labelled(*pool_, text);
@@ -195,12 +207,13 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
     if (abandoned()) return;  // the pre-chain gave the block up
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
-        for (int32_t s = ps::kMainChainStart; s <= ps::kMainChainDone; ++s) {
+        for (int32_t s = ps::kMainChainStart; s < ps::kMainChainDone; ++s) {
             if (s == ps::kOutputs)
                 section_no_wait(s);
             else
                 section(s);
         }
+        leave_main_chain();
         return;
     }
     prepare_main_chain();
@@ -239,7 +252,7 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
     if (abandoned()) return;
     end(output_a, use_a, output_b, use_b);
     if (abandoned()) return;
-    section(ps::kMainChainDone);
+    leave_main_chain();
 }
 
 void StageDriver::prepare_main_chain() {
@@ -280,14 +293,14 @@ void StageDriver::prepare_main_chain() {
 // ------------------------------------------------------- ProcessingChain entry
 
 void ProcessingChain::prechain(int c, float* block) {
-    if (c < 0 || c >= kChainCount) return;
+    if (c < 0 || c >= layout.chains) return;
     if (stage_timer != nullptr) stage_timer->begin_block(c);
     StageDriver(*this, c, block).prechain();
 }
 
 void ProcessingChain::main_chain(int c, float* block, float* alternate_a, uint8_t* flag_a,
                                  float* alternate_b, uint8_t* flag_b) {
-    if (c < 0 || c >= kChainCount) return;
+    if (c < 0 || c >= layout.chains) return;
     StageDriver(*this, c, block).main_chain(alternate_a, flag_a, alternate_b, flag_b);
     // A block given up when the pipeline was released at the end is not
     // counted as a block, but the time it spent is busy time.

@@ -115,6 +115,9 @@ private:
     bool section(int32_t s);
     bool abandoned() const { return pc_.block_abandoned[static_cast<std::size_t>(c_)] != 0; }
     void section_no_wait(int32_t s);
+    // The block's last step of the main chain: it enters the last section,
+    // or, in the two-chain layout, reports itself finished at once.
+    void leave_main_chain();
     // Whether this block enters section s: the sections between BS.412's
     // two stages depend on whether BS.412 runs (see pipeline_section).
     bool enters(int32_t s) const;

@@ -120,6 +120,9 @@ public:
     // measurement of one hop of output (collect thread).
     virtual bool measures_output_power() const = 0;
     virtual void measure_output_power(const OutputPowerBlock& output) = 0;
+    // The slots of the chain's pipeline ring: the blocks take them in turn
+    // (ChainBlockStart::pipeline_slot counts 0 .. slots - 1 and wraps).
+    virtual int32_t pipeline_slots() const = 0;
 
 protected:
     ~BlockChain() = default;

@@ -281,7 +281,8 @@ void Framework::feed_block() {
     // gets its context ready before its block arrives.
     chain_block_start[c] = block_start;
     chain_fed_slot[c] = next_slot;
-    next_slot = (next_slot + 1) % kFrameworkPipelineSlots;
+    const BlockChain* const pc = block_params[c].chain;
+    next_slot = (next_slot + 1) % (pc != nullptr ? pc->pipeline_slots() : kFrameworkPipelineSlots);
     events[c].start.set();
     fill_count = 0;
     c = c + 1 >= cycle_chains ? 0 : c + 1;

@@ -74,7 +74,7 @@ inline constexpr int32_t kChainBlockFloats = 36864;     // processed and alterna
 inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the processed block
 inline constexpr int32_t kStreamFormatsPerChain = 5;
 inline constexpr int32_t kOutputRings = 4;
-inline constexpr int32_t kFrameworkPipelineSlots = 8;
+inline constexpr int32_t kFrameworkPipelineSlots = 8;            // slots counted without a chain
 inline constexpr std::size_t kFrameworkThreadStack = 64 * 1024;  // raised to the platform floor
 inline constexpr const char* kCollectThreadName = "Framework<LQLL>::Collect thread";
 inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
@@ -388,7 +388,7 @@ public:
     // Each chain's copy of buffer A for the block it works on.
     std::array<ZeroedArray<float>, kMaxFrameworkChains> side_block;
     std::array<int32_t, kMaxFrameworkChains> chain_fed_slot{};
-    int32_t next_slot = 0;
+    int32_t next_slot = 0;      // the next block's slot of the chain's pipeline ring
     int64_t next_sequence = 0;  // the number the next block handed on gets
     uint8_t feed_affinity_applied = 0;
     uint8_t collect_affinity_applied = 0;

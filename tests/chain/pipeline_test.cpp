@@ -25,7 +25,8 @@ using test_support::Waiter;
 // Returns once block `c` sleeps in its wait for the block before it (on
 // that block's pipeline event): it cannot go on before that block moves.
 void until_waiting(ProcessingChain& chain, int c) {
-    const int32_t before = (chain.chain_slot[c].load() + kPipelineSlots - 1) % kPipelineSlots;
+    const int32_t slots = chain.layout.pipeline_slots;
+    const int32_t before = (chain.chain_slot[c].load() + slots - 1) % slots;
     while (chain.pipeline_event[before].sleepers() == 0) std::this_thread::yield();
 }
 
@@ -108,6 +109,112 @@ TEST_F(PipelineFixture, AfterTheReleaseNoBlockEntersASectionOnAFreedBlocksRecord
     chain.enter_section(1, 13);
     EXPECT_FALSE(chain.enter_section(2, 5)) << "block 0 is still inside section 5";
     EXPECT_FALSE(chain.enter_section(0, 6)) << "no block runs on after the release";
+}
+
+// The chain of the two-chain framework: a ring of three slots, and a block
+// that reports itself finished where the live chain's waits at the last
+// section.
+struct TwoChainPipeline : ::testing::Test {
+    ChainSettings settings;
+    AffinityTable table = default_affinity_table();
+    ProcessingChain chain{&table, &settings, kTwoChainLayout};
+    void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
+    // A block with every stage off through both runs on chain c.
+    void run_block(int c) {
+        chain.prechain(c, nullptr);
+        chain.main_chain(c, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+};
+
+TEST_F(TwoChainPipeline, TheRingHasThreeSlotsTheLastOneFinishedAtTheStart) {
+    EXPECT_EQ(chain.pipeline_slots(), 3);
+    EXPECT_EQ(chain.progress[0].load(), -1);
+    EXPECT_EQ(chain.progress[1].load(), -1);
+    EXPECT_EQ(chain.progress[2].load(), kPipelineFinished);
+    EXPECT_TRUE(chain.pipeline_event[2].is_set());
+    EXPECT_FALSE(chain.pipeline_event[0].is_set());
+    EXPECT_FALSE(chain.pipeline_event[1].is_set());
+    // Only the two chains of the layout are built and have work memory.
+    EXPECT_EQ(chain.built[0], 1);
+    EXPECT_NE(chain.records[1].primary.fft_work, nullptr);
+    EXPECT_EQ(chain.records[2].primary.fft_work, nullptr);
+    chain.prepare_chain(2, 0, nullptr, 2, nullptr);
+    EXPECT_EQ(chain.built[2], 0);
+}
+
+TEST_F(TwoChainPipeline, AFinishedMainChainFreesTheSlotBeforeAndSignalsItsOwn) {
+    // Block 0 (slot 0) finds slot 2 finished and runs through; at the end of
+    // its main chain it frees slot 2 and reports 99 itself, before any
+    // release by its chain thread.
+    place(0, 0);
+    run_block(0);
+    EXPECT_EQ(chain.progress[0].load(), kPipelineFinished);
+    EXPECT_EQ(chain.progress[2].load(), 0);
+    EXPECT_TRUE(chain.pipeline_event[0].is_set());
+    // Blocks 1 and 2 follow; each frees the slot before its own.
+    for (int32_t slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        place(slot % 2, slot);
+        run_block(slot % 2);
+        EXPECT_EQ(chain.progress[slot].load(), kPipelineFinished);
+        EXPECT_EQ(chain.progress[slot - 1].load(), 0);
+    }
+}
+
+TEST_F(TwoChainPipeline, TheBlockInSlotZeroWaitsForTheBlockInSlotTwo) {
+    // The fourth block takes slot 0 again: the block before it is in slot 2.
+    place(0, 2);
+    place(1, 0);
+    chain.progress[2].store(0);
+    chain.progress[1].store(kPipelineFinished);
+    chain.enter_section(0, 1);
+    Waiter next([&] { chain.enter_section(1, 1); });
+    until_waiting(chain, 1);
+    EXPECT_FALSE(next.finished()) << "slot 2 is still in section 1";
+    chain.enter_section(0, 4);
+    next.join();  // it goes on: the join returns
+    EXPECT_EQ(chain.progress[0].load(), 1);
+}
+
+// Block 1 runs its main chain while block 0 has finished its own but not
+// yet been released by its chain thread (its output conversion): the live
+// chain's block waits at the last section for that release, the two-chain
+// variant's block goes through.
+TEST(ChainLayouts, TheEndOfTheMainChainWaitsForTheReleaseOnlyInTheLiveLayout) {
+    struct Case {
+        const char* name;
+        ChainLayout layout;
+        int32_t block_0_after_main_chain;
+    };
+    const Case cases[] = {
+        {"live", kLiveChainLayout, pipeline_section::kMainChainDone},
+        {"two-chain", kTwoChainLayout, kPipelineFinished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainSettings settings;
+        const AffinityTable table = default_affinity_table();
+        ProcessingChain chain(&table, &settings, c.layout);
+        chain.chain_slot[0].store(0);
+        chain.chain_slot[1].store(1);
+        chain.prechain(0, nullptr);
+        chain.main_chain(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(chain.progress[0].load(), c.block_0_after_main_chain);
+        Waiter second([&] {
+            chain.prechain(1, nullptr);
+            chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr);
+        });
+        if (!c.layout.finished_at_main_chain_end) {
+            until_waiting(chain, 1);
+            EXPECT_FALSE(second.finished());
+            EXPECT_EQ(chain.progress[1].load(), pipeline_section::kEnd);
+            chain.release_block(0);
+        }
+        second.join();  // it goes on: the join returns
+        EXPECT_EQ(chain.progress[1].load(), c.block_0_after_main_chain);
+        EXPECT_EQ(chain.progress[0].load(),
+                  c.layout.finished_at_main_chain_end ? 0 : kPipelineFinished);
+    }
 }
 
 }  // namespace

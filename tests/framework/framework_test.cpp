@@ -332,6 +332,7 @@ public:
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
+    int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
 
     bool with_encoders = false;
     std::array<InsertRecordingEncoder, 2> encoders;
@@ -459,6 +460,7 @@ public:
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
     void measure_output_power(const OutputPowerBlock&) override {}
+    int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
 
     static constexpr int kBoundMs = 20000;
     AutoResetEvent configure_began;
