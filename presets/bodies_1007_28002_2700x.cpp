@@ -7,9 +7,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -321,10 +324,6 @@ constexpr auto kSinglebandSideChain2700x = curve_points<256>({
     at(240, {-1.714286f, -1.9591837f, -2.2040815f, -2.4489796f, -2.6938777f, -2.9387755f, -3.1836734f, -3.4285715f}, kChosen),
     at(248, {-3.673469f, -4.163265f, -4.734694f, -5.2244897f, -5.7959185f, -6.285714f, -6.857143f, -7.346938f}, kChosen)});
 
-constexpr PresetStep kRepairSwitches_1007_28002[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
 constexpr PresetStep kRepairSwitches_27002_27003[] = {
     flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused 
     flag(2868, 0),                      // PnEnable Enabled
@@ -411,48 +410,6 @@ constexpr PresetStep kDeclipperB_27003[] = {
     number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
 };
 
-constexpr PresetStep kDeclipperC[] = {
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDequantizer_1007_28002_27003[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDequantizer_27001_27002[] = {
-    flag(3030, 1),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifier_1007[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kDelossifierA_28002[] = {
     flag(2782, 0),                      // DLPrEnab Enabled
     flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
@@ -523,19 +480,6 @@ constexpr PresetStep kNoiseGate_1007[] = {
     number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kNoiseGate_28002[] = {
-    flag(11, 0),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 1.0f),                   // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
 constexpr PresetStep kNoiseGate_27001_27002[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -562,32 +506,6 @@ constexpr PresetStep kNoiseGate_27003[] = {
     number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kFmHiss_1007_2700x[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kFmHiss_28002[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonLevels_1007[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
 constexpr PresetStep kCommonLevels_28002[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 0.9f),                    // MainPosA Post amplifier
@@ -608,11 +526,6 @@ constexpr PresetStep kCommonLevels_27003[] = {
 
 constexpr PresetStep kZadozerMainA_1007[] = {
     flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-};
-
-constexpr PresetStep kZadozerMainA_28002_2700x[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
 };
 
@@ -1031,45 +944,6 @@ constexpr PresetStep kZadozerDetection_2700x[] = {
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
 };
 
-constexpr PresetStep kZadozerTweaks[] = {
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPhaseRotator_1007_28002[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 0),                      // PrEarly As early as possible
@@ -1090,20 +964,6 @@ constexpr PresetStep kPhaseRotator_2700x[] = {
     number(261, 0.98f),                 // PrSmoot Smoothness
     number(332, 128.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer_1007[] = {
-    flag(1894, 1),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kPhaseEqualizerBass12_4),       // PhEqPeq PEQ
-};
-
-constexpr PresetStep kPhaseEqualizer_28002[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kPhaseEqualizerBass12_4),       // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPhaseEqualizer_2700x[] = {
@@ -1342,14 +1202,6 @@ constexpr PresetStep kPreCompressorB_2700x[] = {
     number(2751, 5000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBass_1007_28002[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
 constexpr PresetStep kPreCompressorBass_2700x[] = {
@@ -1640,28 +1492,6 @@ constexpr PresetStep kStereoB_27003[] = {
     number(22, 1.2f),                   // StImWidt Image width amplifier
 };
 
-constexpr PresetStep kStereoC_28002_2700x[] = {
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelayA_1007[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
-};
-
 constexpr PresetStep kStereoDelayA_28002[] = {
     flag(2800, 0),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
@@ -1692,29 +1522,6 @@ constexpr PresetStep kStereoDelayA_2700x[] = {
     number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
     number(2817, 0.36f),                // StDlLopL Lowpass end level
     number(2826, 0.33f),                // StDlPVES Peak detection volume effect strength
-};
-
-constexpr PresetStep kStereoDelayB[] = {
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer_1007[] = {
@@ -2581,18 +2388,6 @@ constexpr PresetStep kMb3SoundA_28002[] = {
     number(3177, 2.5f),                 // M4Ahead Lookahead (ms) band 7
 };
 
-constexpr PresetStep kMb3SoundB[] = {
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-};
-
 constexpr PresetStep kMb3BandsA_1007[] = {
     number(993, 5.0f),                  // Mb3Steep Steepness right band 1
     number(2771, 0.65f),                // Mb3FlatV Flat band tops value band 1
@@ -2841,36 +2636,6 @@ constexpr PresetStep kMb3CouplingB_2700x[] = {
     number(2946, 0.009759095f),         // Mb3Coup Band 7 coupling to band 6
 };
 
-constexpr PresetStep kMb3CouplingC[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-};
-
 constexpr PresetStep kMb3DetectionA_1007[] = {
     number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
@@ -3054,88 +2819,6 @@ constexpr PresetStep kMb3TweaksC[] = {
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
     number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact stren
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMb5Main_1007[] = {
@@ -3701,17 +3384,6 @@ constexpr PresetStep kOutputFilter_1007[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kOutputFilter_28002[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 20.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 0),                       // BpPost Highpass post filter
-    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 20000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kOutputFilter_2700x[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 28.0f),                 // BpHigFrq Highpass filter
@@ -3723,26 +3395,9 @@ constexpr PresetStep kOutputFilter_2700x[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoostA_1007_28002_27001_27003[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-};
-
 constexpr PresetStep kBassBoostA_27002[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
-};
-
-constexpr PresetStep kBassBoostB_1007[] = {
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 0.2f),                  // BbStren Strength
-    number(247, 63.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 200.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 230.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 280.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 0.8f),                  // BbClp Clip level
-    flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kBassBoostB_28002[] = {
@@ -3903,34 +3558,6 @@ constexpr PresetStep kSingleband2_2700x[] = {
     curve(565, kSinglebandSideChain2700x),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kClassicSingleband_1007_28002[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kClassicSingleband_2700x[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kLimitingLossy_1007[] = {
     flag(10, 1),                        // HaEnab Hard limit output
     flag(278, 1),                       // LoEnab Enabled
@@ -3951,24 +3578,6 @@ constexpr PresetStep kLimitingLossy_2700x[] = {
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
     flag(3941, 0),                      // LoEnabFM Enabled FM
     number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
-constexpr PresetStep kSimpleClipper_1007_28002[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kSimpleClipper_2700x[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kAdvancedClipper_1007[] = {
@@ -4243,10 +3852,6 @@ constexpr PresetStep kAdvancedClipperE_2700x[] = {
     curve(2520, kClipperCurveBass3_7),// ClPEQ PER
 };
 
-constexpr PresetStep kMb5FlatCompat[] = {
-    flag(3812, 1),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
-};
-
 constexpr PresetStep kDovoDuze_1007[] = {
     flag(3915, 1),                      // BiyfOn12 Enabled
     text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
@@ -4317,15 +3922,6 @@ constexpr PresetStep kDovoDuzeA_27002_27003[] = {
     number(3930, 85.0f),                // Biy2LPF Peak frequency 2
 };
 
-constexpr PresetStep kDovoDuzeB_28002_2700x[] = {
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
-};
-
 constexpr PresetStep kMb3SpectralBalance[] = {
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -4356,38 +3952,6 @@ constexpr PresetStep kMb3SpectralBalance[] = {
     number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
     number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
     number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-};
-
-constexpr PresetStep kMb5SpectralBalance[] = {
-    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
 };
 
 constexpr PresetStep kDeravovuVorezA_28002[] = {
@@ -4464,11 +4028,6 @@ constexpr PresetStep kBs412A_27001_27002[] = {
     number(424, 0.52f),                 // B412Amp Input amplification
 };
 
-constexpr PresetStep kBs412A_27003[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-};
-
 constexpr PresetStep kBs412B[] = {
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 75.0f),                 // B412Dev Max MPX deviation
@@ -4531,76 +4090,76 @@ constexpr PresetStep kRuriravuvo[] = {
 }  // namespace
 
 const PresetSegment body_1007_web[] = {
-    kRepairSwitches_1007_28002, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperC,
-    kDequantizer_1007_28002_27003, kDelossifier_1007, kNoiseGate_1007, kFmHiss_1007_2700x,
-    kCommonLevels_1007, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kPnrPnEnableOffV2, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kCommonLevelsMainPreA10, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerTweaks, kPhaseRotator_1007_28002, kPhaseEqualizer_1007, kPreCompressor_1007,
-    kPreCompressorBass_1007_28002, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
-    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayA_1007,
-    kStereoDelayB, kChannelDelay, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
+    kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
+    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayStDlOnOnStDlLvl1StDlHipS36V2,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
     kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate,
-    kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_1007, kMb3BandsB,
-    kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingC, kMb3DetectionA_1007,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kOldMultiband, kMb5Main_1007,
+    kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_1007, kMb3BandsB,
+    kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1, kMb3DetectionA_1007,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5Main_1007,
     kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
-    kBassBoostA_1007_28002_27001_27003, kBassBoostB_1007, kSingleband2_1007_28002,
-    kClassicSingleband_1007_28002, kLimitingLossy_1007, kSimpleClipper_1007_28002,
-    kAdvancedClipper_1007, kMb5FlatCompat, kDovoDuze_1007,
+    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
+    kClassicSinglebandSiEnabOff, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
+    kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
-    kRepairSwitches_1007_28002, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
-    kDeclipperC, kDequantizer_1007_28002_27003, kDelossifierA_28002,
-    kDelossifierB_28002_27002_27003, kNoiseGate_28002, kFmHiss_28002, kCommonLevels_28002,
-    kZadozerMainA_28002_2700x, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kPnrPnEnableOffV2, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16V2, kDelossifierA_28002,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevels_28002,
+    kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerTweaks, kPhaseRotator_1007_28002, kPhaseEqualizer_28002, kPreCompressorA_28002,
-    kPreCompressorB_28002, kPreCompressorBass_1007_28002, kPostAgcCompressorA_28002,
+    kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
+    kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorA_28002,
     kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
-    kStereoA_28002, kStereoB_28002, kStereoC_28002_2700x, kStereoDelayA_28002, kStereoDelayB,
-    kChannelDelay, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeB_28002_2700x, kMb3MainA_28002,
+    kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002,
     kMb3MainB_28002, kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002,
     kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundB, kMb3BandsA_28002, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingC,
+    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1,
     kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
-    kOldMultiband, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
     kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalance, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
-    kDeravovuVorezB_28002_27002_27003, kOutputFilter_28002, kBassBoostA_1007_28002_27001_27003,
-    kBassBoostB_28002, kSingleband2_1007_28002, kClassicSingleband_1007_28002, kLimitingLossy_28002,
-    kSimpleClipper_1007_28002, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
+    kBassBoostB_28002, kSingleband2_1007_28002, kClassicSinglebandSiEnabOff, kLimitingLossy_28002,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_28002, kAdvancedClipperE_28002,
 };
 
 const PresetSegment body_27001[] = {
     kFmTransmitter_27001, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
-    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperC,
-    kDequantizer_27001_27002, kDelossifier_27001, kNoiseGate_27001_27002, kFmHiss_1007_2700x,
-    kCommonLevels_27001_27002, kZadozerMainA_28002_2700x, kZadozerMainB_2700x,
+    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOnDqBits16V2, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
     kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
     kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerTweaks, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27001,
+    kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27001,
     kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_27001,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27001, kStereoC_28002_2700x, kStereoDelayA_2700x, kStereoDelayB,
-    kChannelDelay, kEqualizer_2700x, kDovoDuzeA_27001, kDovoDuzeB_28002_2700x, kMb3MainA_27001,
+    kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2700x, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
     kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x,
     kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x,
-    kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
-    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingC, kMb3DetectionA_2700x,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kOldMultiband, kMb5MainA_2700x,
+    kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_2700x,
     kMb5MainB_27001, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalance, kMb5CouplingA, kMb5CouplingB_27001,
+    kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001,
     kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilter_2700x,
-    kBassBoostA_1007_28002_27001_27003, kBassBoostB_27001_27002, kSingleband2_2700x,
-    kClassicSingleband_2700x, kLimitingLossy_2700x, kSimpleClipper_2700x, kAdvancedClipperA_27001,
+    kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kAdvancedClipperA_27001,
     kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
     kAdvancedClipperE_2700x, kRuriravuvo,
 };
@@ -4608,56 +4167,56 @@ const PresetSegment body_27001[] = {
 const PresetSegment body_27002[] = {
     kFmTransmitter_27002, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_27001_27002,
-    kDeclipperB_1007_28002_27001_27002, kDeclipperC, kDequantizer_27001_27002, kDelossifierA_27002,
-    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHiss_1007_2700x,
-    kCommonLevels_27001_27002, kZadozerMainA_28002_2700x, kZadozerMainB_2700x,
+    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16V2, kDelossifierA_27002,
+    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
     kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
     kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerTweaks, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27002,
+    kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27002,
     kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_1007_27002,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27002, kStereoC_28002_2700x, kStereoDelayA_2700x, kStereoDelayB,
-    kChannelDelay, kEqualizer_2700x, kDovoDuzeA_27002_27003, kDovoDuzeB_28002_2700x,
+    kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2700x, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
     kMb3MainA_27002, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x,
     kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_2700x, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingC,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
     kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kOldMultiband, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
-    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalance,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
+    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostA_27002,
-    kBassBoostB_27001_27002, kSingleband2_2700x, kClassicSingleband_2700x, kLimitingLossy_2700x,
-    kSimpleClipper_2700x, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
+    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kLimitingLossy_2700x,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
     kRuriravuvo,
 };
 
 const PresetSegment body_27003[] = {
-    kFmTransmitter_27003, kBs412A_27003, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
-    kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperC,
-    kDequantizer_1007_28002_27003, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
-    kNoiseGate_27003, kFmHiss_1007_2700x, kCommonLevels_27003, kZadozerMainA_28002_2700x,
+    kFmTransmitter_27003, kBs412B412OnOffB412Amp1V2, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
+    kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOffDqBits16V2, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
+    kNoiseGate_27003, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonLevels_27003, kZadozerMainMb3EnabOn,
     kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
     kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
-    kZadozerDetection_2700x, kZadozerTweaks, kPhaseRotator_2700x, kPhaseEqualizer_2700x,
+    kZadozerDetection_2700x, kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x,
     kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBass_2700x,
     kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003,
-    kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoC_28002_2700x,
-    kStereoDelayA_2700x, kStereoDelayB, kChannelDelay, kEqualizer_2700x, kDovoDuzeA_27002_27003,
-    kDovoDuzeB_28002_2700x, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x,
+    kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1,
+    kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2700x, kDovoDuzeA_27002_27003,
+    kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x,
     kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundB, kMb3BandsA_2700x, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingC,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
     kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kOldMultiband, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
     kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalance, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
-    kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostA_1007_28002_27001_27003,
-    kBassBoostB_27003, kSingleband2_2700x, kClassicSingleband_2700x, kLimitingLossy_2700x,
-    kSimpleClipper_2700x, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostBbEnableOffV2,
+    kBassBoostB_27003, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kLimitingLossy_2700x,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvo,
 };
 

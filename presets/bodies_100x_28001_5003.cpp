@@ -7,9 +7,12 @@
 // logarithmic scale of the equaliser curves. Each curve is a list of rows at
 // its point indices (runs of one value and stretches), and a curve that bodies
 // of other files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -555,33 +558,10 @@ constexpr PresetStep kFMTransmitterA_1007_fm[] = {
     text(111, "50"),                    // FmPreTm
 };
 
-constexpr PresetStep kBS412A_1007_fm[] = {
-    flag(422, 0),                       // B412On
-    number(424, 1.0f),                  // B412Amp
-};
-
 constexpr PresetStep kBS412B[] = {
     number(425, 0.0f),                  // B412Tar
     number(454, 75.0f),                 // B412Dev
     number(426, 2.75f),                 // B412Dyn
-};
-
-constexpr PresetStep kSinglebandCompressorA[] = {
-    number(450, 2.2565e-5f),            // 412Up
-    number(451, 0.000252777f),          // 412Down
-    number(452, 1.5f),                  // 412RPA
-};
-
-constexpr PresetStep kBS412C[] = {
-    number(430, 3.0f),                  // B412Dow
-    number(427, 1.0f),                  // B412DeE
-    number(428, 1.0f),                  // B412DeB
-    number(429, 0.0f),                  // B412DeBP
-};
-
-constexpr PresetStep kBS412D_1007_fm_1008_1009_5003[] = {
-    number(453, 0.15f),                 // B412Head
-    flag(2151, 1),                      // COMPOS
 };
 
 constexpr PresetStep kBS412E_1007_fm[] = {
@@ -590,21 +570,6 @@ constexpr PresetStep kBS412E_1007_fm[] = {
 
 constexpr PresetStep kBS412F_1007_fm_1008_28001_5003[] = {
     number(2161, 15.0f),                // LdQualCo
-};
-
-constexpr PresetStep kBS412G_1007_fm_1008_1009_28001[] = {
-    flag(2169, 0),                      // COMPLimP
-    number(2170, 1.2f),                 // COMPLimV
-    flag(2152, 0),                      // COMPOST
-    flag(2158, 0),                      // COMPMpPO
-    flag(2153, 0),                      // COMPOSSB
-    text(2156, "Steep Optimal"),        // COMPSSBT
-    flag(2154, 0),                      // COMPMpOn
-    number(2155, 2.0f),                 // COMPMp
-};
-
-constexpr PresetStep kPNR_1007_fm_1008_1009_28001[] = {
-    flag(2868, 0),                      // PnEnable
 };
 
 constexpr PresetStep kDeclipperA_1007_fm_1008_1009[] = {
@@ -670,26 +635,6 @@ constexpr PresetStep kDeclipperI[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_1007_fm_1008_1009_28001[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifierA_1007_fm_28001[] = {
-    flag(2782, 0),                      // DLPrEnab
-};
-
-constexpr PresetStep kDelossifierB_1007_fm[] = {
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 2.0f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGateA_1007_fm[] = {
     flag(11, 1),                        // NoisEnab
 };
@@ -710,19 +655,6 @@ constexpr PresetStep kNoiseGateC_1007_fm_1008_1009_28001[] = {
 
 constexpr PresetStep kNoiseGateD_1007_fm_1008_28001[] = {
     number(224, 8.600145f),             // NoisLvl%d
-};
-
-constexpr PresetStep kFMHissA[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-};
-
-constexpr PresetStep kFMHissB_1007_fm_1008_1009_28001[] = {
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kCommonA_1007_fm_1008[] = {
@@ -773,115 +705,6 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2405, 0.4f),                 // XpSmR
     number(2415, 0.15f),                // XpSmR
     number(2425, 1.0f),                 // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2C_1007_fm_1008_28001_5003[] = {
-    number(2436, 1e-5f),                // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-5f),                // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-5f),                // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2D_1007_fm_1008_28001[] = {
-    number(2439, 1.062e-5f),            // XpFoll
-};
-
-constexpr PresetStep kZadozerEdovovuz2E_1007_fm_1008_28001_5003[] = {
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-5f),                // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-5f),                // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2F_1007_fm_1008_28001[] = {
-    number(2431, 0.98f),                // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2G_1007_fm_1008_28001_5003[] = {
-    number(2442, 1e-5f),                // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-};
-
-constexpr PresetStep kZadozerEdovovuz2H_1007_fm_1008_28001[] = {
-    number(2326, 1.05f),                // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0077"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.05f),                // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2I_1007_fm_1008_28001_5003[] = {
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2J_1007_fm_1008_28001[] = {
-    text(2348, "0.0041"),               // XpRsLMul
-    number(2358, 2.5f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0017"),               // XpRsLMul
-    number(2359, 2.1f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0005"),               // XpRsLMul
-    number(2360, 1.6f),                 // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2K_1007_fm_1008_28001_5003[] = {
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
 };
 
 constexpr PresetStep kZadozerEdovovuz2L_1007_fm_1008_28001[] = {
@@ -1002,27 +825,6 @@ constexpr PresetStep kZadozerEdovovuz2L_1007_fm_1008_28001[] = {
     number(2659, 3.0f),                 // NDPkBP
 };
 
-constexpr PresetStep kPhaseRotatorA_1007_fm_1008_28001[] = {
-    flag(257, 1),                       // PrEnable
-};
-
-constexpr PresetStep kPhaseRotatorB_1007_fm_28001[] = {
-    flag(2455, 0),                      // PrEarly
-    number(258, 700.0f),                // PrFrq
-    number(259, 1400.0f),               // PrSpd
-    number(260, 4.0f),                  // PrRot
-    number(261, 0.98f),                 // PrSmoot
-    number(332, 128.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
-};
-
-constexpr PresetStep kPhaseEqualizerA_1007_fm[] = {
-    flag(1894, 1),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kPhaseEqualizerBass12_4),  // PhEqPeq
-};
-
 constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
     flag(25, 1),                        // AgEnable
     number(27, 29354.4f),               // AgTarget
@@ -1088,14 +890,6 @@ constexpr PresetStep kPreCompressorF_1007_fm_1009[] = {
 
 constexpr PresetStep kPreCompressorG_1007_fm_1009_28001[] = {
     number(2753, 8.03965f),             // AgSepHIR
-};
-
-constexpr PresetStep kPreCompressorBassA_1007_fm_1008_1009_28001[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-5f),            // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPostAgcCompressorA_1007_fm_1008_1009_28001[] = {
@@ -1183,10 +977,6 @@ constexpr PresetStep kPostAgcCompressorJ_1007_fm_1008[] = {
     curve(1275, kPostAgcSideChain_1007_fm_1008),  // PACPEQ
 };
 
-constexpr PresetStep kStereoA_1007_fm_1008[] = {
-    flag(14, 1),                        // StEnable
-};
-
 constexpr PresetStep kStereoB_1007_fm_1008_1009[] = {
     flag(225, 1),                       // StAzimEn
     number(17, 66.0f),                  // StAzLim
@@ -1218,11 +1008,6 @@ constexpr PresetStep kStereoF[] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelayA[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
 };
 
 constexpr PresetStep kStereoDelayB_1007_fm_1008_1009[] = {
@@ -1264,15 +1049,6 @@ constexpr PresetStep kStereoDelayF_1007_fm_1008_1009_28001[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-5f),              // StDlSOIT
     number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
-};
-
-constexpr PresetStep kEqualizerA_1007_fm_1008_1009_28001[] = {
-    flag(1003, 1),                      // EqOn
 };
 
 constexpr PresetStep kEqualizerB_1007_fm[] = {
@@ -1697,18 +1473,6 @@ constexpr PresetStep kMultibandCompressor3N_1007_fm_1008_1009[] = {
     number(3177, 0.0f),                 // M4Ahead
 };
 
-constexpr PresetStep kMultibandCompressor3O_1007_fm_1008_1009_28001[] = {
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
-};
-
 constexpr PresetStep kMultibandCompressor3P_1007_fm_1008[] = {
     number(993, 5.0f),                  // Mb3Steep
 };
@@ -1757,23 +1521,6 @@ constexpr PresetStep kMultibandCompressor3S_1007_fm_1008_28001[] = {
     flag(2991, 1),                      // Mb3CoupN
 };
 
-constexpr PresetStep kMultibandCompressor3T_1007_fm_1008[] = {
-    number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-};
-
-constexpr PresetStep kMultibandCompressor3U_1007_fm_1008_28001[] = {
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-};
-
 constexpr PresetStep kMultibandCompressor3V_1007_fm_1008[] = {
     number(2901, 0.0f),                 // Mb3Coup
     number(2902, 0.0f),                 // Mb3Coup
@@ -1806,13 +1553,6 @@ constexpr PresetStep kMultibandCompressor3Y_1007_fm_1008_28001[] = {
     number(2919, 0.0f),                 // Mb3Coup
     flag(2984, 1),                      // Mb3CoupA
     flag(2994, 1),                      // Mb3CoupN
-};
-
-constexpr PresetStep kMultibandCompressor3Z_1007_fm_1008[] = {
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
 };
 
 constexpr PresetStep kMultibandCompressor3Z26_1007_fm_1008_28001[] = {
@@ -1920,58 +1660,6 @@ constexpr PresetStep kMultibandCompressor3Z31_1007_fm_1008_28001[] = {
     number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
     number(890, 0.8f),                  // Mb3FB
-};
-
-constexpr PresetStep kMultibandCompressor3Z32[] = {
-    number(1874, 0.0f),                 // Mb3Look
-    number(2514, 0.03f),                // Mb3LimD
-    number(861, 0.0f),                  // Mb3ChSe
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),                  // Mb3FB
-    number(1875, 0.0f),                 // Mb3Look
-    number(2515, 0.03f),                // Mb3LimD
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-};
-
-constexpr PresetStep kMultibandCompressor3Z33_1007_fm_1008[] = {
-    number(2662, 21.902617f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 5.0085354f),           // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 3.1550627f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.446093f),            // MB3RmsBS
-    number(2676, 0.1f),                 // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 5.0f),                 // MB3PkBP
-    number(2667, 21.0f),                // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1437411f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1232066f),           // MB3RmsBS
-};
-
-constexpr PresetStep kMultibandCompressor3Z34[] = {
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressorA[] = {
@@ -2128,10 +1816,6 @@ constexpr PresetStep kMultibandCompressorG_1008[] = {
     number(74, 1.717f),                 // MbClpB%02d
 };
 
-constexpr PresetStep kMultibandCompressor5A_1007_fm_1008[] = {
-    flag(3182, 1),                      // Mb5Enab
-};
-
 constexpr PresetStep kMultibandCompressor5B_1007_fm[] = {
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
@@ -2152,17 +1836,6 @@ constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
     number(3198, 0.4f),                 // Mb5Coup
-};
-
-constexpr PresetStep kMultibandCompressor5D_1007_fm_1008_1009_28001[] = {
-    flag(3199, 0),                      // Mb5CoDo
-    number(3200, 0.71f),                // Mb5LoLo
-    number(3201, 0.71f),                // Mb5LoHi
-    flag(3202, 0),                      // Mb5NonLi
-    number(3203, 0.0f),                 // Mb5L1_0
-    number(3204, 0.0f),                 // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
 };
 
 constexpr PresetStep kMultibandCompressor5E_1007_fm_1008_1009[] = {
@@ -2465,10 +2138,6 @@ constexpr PresetStep kMultibandCompressor5Z31_1007_fm_1008_28001[] = {
     flag(3695, 0),                      // M5LBC
 };
 
-constexpr PresetStep kMultibandCompressor5Z32_1007_fm_1008_1009_28001[] = {
-    number(3397, 1.0f),                 // Mb5FB
-};
-
 constexpr PresetStep kMultibandCompressor5Z33_1007_fm_1008_1009[] = {
     number(3407, 1000.0f),              // Mb5Rat
     number(3347, 1.0f),                 // Mb5ChSe
@@ -2655,40 +2324,6 @@ constexpr PresetStep kMultibandCompressor5Z38_1007_fm[] = {
     number(3532, 0.08258228f),          // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5Z39_1007_fm_1008_1009_28001[] = {
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
-};
-
-constexpr PresetStep kOutputFilterA_1007_fm_1008_1009[] = {
-    flag(98, 1),                        // BpEnable
-};
-
 constexpr PresetStep kOutputFilterB_1007_fm[] = {
     number(100, 21.0f),                 // BpHigFrq
     text(243, "Yes"),                   // BpPlMode
@@ -2747,15 +2382,6 @@ constexpr PresetStep kSinglebandCompressor2C_1007_fm_28001[] = {
     number(554, 198.7589f),             // Si2Ups
 };
 
-constexpr PresetStep kSinglebandCompressor2D_1007_fm_1008_28001[] = {
-    number(3025, 50.0f),                // S3RThres
-    flag(3789, 1),                      // S3NSlAuR
-    number(3023, 1.0f),                 // S3NSlowR
-    number(3024, 0.0f),                 // S3RSlow
-    number(3038, 0.025f),               // S3RTSpd
-    number(3026, 0.0f),                 // S3RNonL
-};
-
 constexpr PresetStep kSinglebandCompressor2E_1007_fm_28001[] = {
     number(824, 0.0f),                  // Si2Brak
     number(2459, 0.8f),                 // Si2RlGa
@@ -2785,17 +2411,6 @@ constexpr PresetStep kSinglebandCompressor2H_1007_fm_1008_28001[] = {
     number(1878, 2.0f),                 // Si2Look
 };
 
-constexpr PresetStep kSinglebandCompressor2I_1007_fm_1008_1009_28001[] = {
-    flag(1806, 0),                      // Si2FAOn
-    number(1807, 2.0f),                 // Si2FARat
-    number(1855, 4.0f),                 // Si2FMin
-    number(1852, 1.5f),                 // Si2FAttF
-    number(1853, 1.0f),                 // Si2FRelF
-    number(562, 0.0f),                  // Si2DyRi
-    number(563, 0.0f),                  // Si2DyRi
-    number(2617, 10.0f),                // Si2RmsBS
-};
-
 constexpr PresetStep kSinglebandCompressor2J_1007_fm_1008_28001[] = {
     number(2618, 1.5678f),              // Si2PkBV
     number(2619, 160.0f),               // Si2PkBS
@@ -2805,45 +2420,6 @@ constexpr PresetStep kSinglebandCompressor2J_1007_fm_1008_28001[] = {
 
 constexpr PresetStep kSinglebandCompressor2K_1007_fm[] = {
     curve(565, kSideChainDown12),  // Si2PEQ
-};
-
-constexpr PresetStep kSinglebandCompressorB[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-6f),                 // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kCommonC[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001[] = {
-    flag(278, 1),                       // LoEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationB_1007_fm_28001_5003[] = {
-    number(279, 15.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
-constexpr PresetStep kCommonD[] = {
-    flag(539, 1),                       // LdEnab
 };
 
 constexpr PresetStep kCommonE_1007_fm[] = {
@@ -2871,17 +2447,6 @@ constexpr PresetStep kCommonG_1007_fm_1009_28001[] = {
 
 constexpr PresetStep kCommonH_1007_fm_1008_1009_28001[] = {
     number(2845, 1.0f),                 // LdBsShBa
-};
-
-constexpr PresetStep kCommonI_1007_fm_1008_1009[] = {
-    flag(262, 0),                       // LdBsDc
-};
-
-constexpr PresetStep kCommonJ_1007_fm_1008_1009_28001[] = {
-    flag(212, 0),                       // LdBsPrEn
-    flag(213, 0),                       // LdBsPr2S
-    number(214, 200.0f),                // LdBsFilt
-    number(215, 100.0f),                // LdBsShap
 };
 
 constexpr PresetStep kCommonK_1007_fm_28001[] = {
@@ -3017,18 +2582,6 @@ constexpr PresetStep kBS412I_1008_1009_5003[] = {
     number(2160, 1.2f),                 // LdValCom
 };
 
-constexpr PresetStep kDelossifierC_1008_1009[] = {
-    flag(2782, 1),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 2.0f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kNoiseGateE_1008_1009[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-};
-
 constexpr PresetStep kNoiseGateF_1008[] = {
     number(13, 0.018053332f),           // NoisLevl
 };
@@ -3052,13 +2605,6 @@ constexpr PresetStep kPhaseRotatorC_1008[] = {
     number(261, 0.991f),                // PrSmoot
     number(332, 128.0f),                // MbIBack
     number(333, 32.0f),                 // MbIAhead
-};
-
-constexpr PresetStep kPhaseEqualizerB_1008[] = {
-    flag(1894, 0),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kFlat256), // PhEqPeq
 };
 
 constexpr PresetStep kPreCompressorH_1008[] = {
@@ -3305,80 +2851,6 @@ constexpr PresetStep kMultibandCompressor5Z41_1008_1009[] = {
     number(3685, 512.0f),               // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5Z42_1008_1009_28001[] = {
-    number(3468, 0.0f),                 // Mb5Coup
-    number(3469, 0.0f),                 // Mb5Coup
-    number(3470, 0.0f),                 // Mb5Coup
-    number(3471, 0.0f),                 // Mb5Coup
-    number(3472, 0.0f),                 // Mb5Coup
-    number(3473, 0.0f),                 // Mb5Coup
-    number(3474, 0.0f),                 // Mb5Coup
-    number(3475, 0.0f),                 // Mb5Coup
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.0f),                 // Mb5Coup
-    number(3478, 1.0f),                 // Mb5Coup
-    number(3479, 0.0f),                 // Mb5Coup
-    number(3480, 0.0f),                 // Mb5Coup
-    number(3481, 0.0f),                 // Mb5Coup
-    number(3482, 0.0f),                 // Mb5Coup
-    number(3483, 0.0f),                 // Mb5Coup
-    number(3484, 0.0f),                 // Mb5Coup
-    number(3485, 0.0f),                 // Mb5Coup
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.0f),                 // Mb5Coup
-    number(3488, 0.0f),                 // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.0f),                 // Mb5Coup
-    number(3491, 0.0f),                 // Mb5Coup
-    number(3492, 0.0f),                 // Mb5Coup
-    number(3493, 0.0f),                 // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),                 // Mb5Coup
-    number(3498, 0.0f),                 // Mb5Coup
-    number(3499, 0.0f),                 // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.0f),                 // Mb5Coup
-    number(3502, 0.0f),                 // Mb5Coup
-    number(3503, 0.0f),                 // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),                 // Mb5Coup
-    number(3508, 0.0f),                 // Mb5Coup
-    number(3509, 0.0f),                 // Mb5Coup
-    number(3510, 0.0f),                 // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.0f),                 // Mb5Coup
-    number(3513, 0.0f),                 // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),                 // Mb5Coup
-    number(3518, 0.0f),                 // Mb5Coup
-    number(3519, 0.0f),                 // Mb5Coup
-    number(3520, 0.0f),                 // Mb5Coup
-    number(3521, 0.0f),                 // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.0f),                 // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),                 // Mb5Coup
-    number(3528, 0.0f),                 // Mb5Coup
-    number(3529, 0.0f),                 // Mb5Coup
-    number(3530, 0.0f),                 // Mb5Coup
-    number(3531, 0.0f),                 // Mb5Coup
-    number(3532, 0.0f),                 // Mb5Coup
-};
-
 constexpr PresetStep kOutputFilterC_1008[] = {
     number(100, 28.0f),                 // BpHigFrq
     text(243, "No"),                    // BpPlMode
@@ -3387,20 +2859,6 @@ constexpr PresetStep kOutputFilterC_1008[] = {
     flag(408, 1),                       // BpPost
     number(99, 18500.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoostC_1008[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(2857, 1.28f),                // BbDrive
-    number(529, 0.46f),                 // BbStren
-    number(247, 63.0f),                 // BbFrq1
-    number(248, 200.0f),                // BbFrq2
-    number(249, 230.0f),                // BbHFrq1
-    number(250, 280.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 1.06f),                 // BbClp
-    flag(253, 0),                       // BbPreLou
 };
 
 constexpr PresetStep kSinglebandCompressor2L_1008[] = {
@@ -3533,12 +2991,6 @@ constexpr PresetStep kNoiseGateG_1009[] = {
 
 constexpr PresetStep kNoiseGateH_1009[] = {
     number(224, 10.0f),                 // NoisLvl%d
-};
-
-constexpr PresetStep kCommonZ28_1009[] = {
-    number(6, 12.91f),                  // MainPreA
-    number(7, 1.0f),                    // MainPosA
-    flag(540, 1),                       // MainPosL
 };
 
 constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
@@ -3909,15 +3361,6 @@ constexpr PresetStep kDovoDuzeG_1009[] = {
     flag(3926, 1),                      // Biy2On
     number(3928, 1.0f),                 // Biy2Vol
     number(3930, 85.0f),                // Biy2LPF
-};
-
-constexpr PresetStep kDovoDuzeH_1009_28001[] = {
-    number(3932, 4.0f),                 // Biy2LPPF
-    number(3931, 96.0f),                // Biy2LPDP
-    number(3929, 1.5f),                 // Biy2DStp
-    number(3933, 0.3f),                 // Biy2PCL
-    number(3934, 160.0f),               // BiyfVSF
-    number(3935, 1.0f),                 // BiyfLVM
 };
 
 constexpr PresetStep kMultibandCompressor3Z44_1009_28001[] = {
@@ -4560,10 +4003,6 @@ constexpr PresetStep kMultibandCompressor5Z44_1009_28001[] = {
     number(3198, 0.0f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5Z45_1009_28001[] = {
-    number(3217, 1.8000001f),           // Si2Dwn
-};
-
 constexpr PresetStep kMultibandCompressor5Z46_1009[] = {
     number(3214, 18000.0f),             // Mb5Frq%02d
 };
@@ -4616,38 +4055,6 @@ constexpr PresetStep kMultibandCompressor5Z49_1009[] = {
     flag(3695, 1),                      // M5LBC
 };
 
-constexpr PresetStep kMultibandCompressor5Z50_1009_28001[] = {
-    flag(3880, 0),                      // Mb5SBCOn
-    number(3882, 2.5f),                 // Mb5SBCTh
-    number(3892, 3.0f),                 // Mb5SBCSl
-    number(3902, 2.0f),                 // Mb5SBCPw
-    flag(3881, 1),                      // Mb5SBCSm
-    number(3883, 2.5f),                 // Mb5SBCTh
-    number(3893, 3.0f),                 // Mb5SBCSl
-    number(3903, 2.0f),                 // Mb5SBCPw
-    number(3884, 2.5f),                 // Mb5SBCTh
-    number(3894, 3.0f),                 // Mb5SBCSl
-    number(3904, 2.0f),                 // Mb5SBCPw
-    number(3885, 2.5f),                 // Mb5SBCTh
-    number(3895, 3.0f),                 // Mb5SBCSl
-    number(3905, 2.0f),                 // Mb5SBCPw
-    number(3886, 2.5f),                 // Mb5SBCTh
-    number(3896, 3.0f),                 // Mb5SBCSl
-    number(3906, 2.0f),                 // Mb5SBCPw
-    number(3887, 2.5f),                 // Mb5SBCTh
-    number(3897, 3.0f),                 // Mb5SBCSl
-    number(3907, 2.0f),                 // Mb5SBCPw
-    number(3888, 2.5f),                 // Mb5SBCTh
-    number(3898, 3.0f),                 // Mb5SBCSl
-    number(3908, 2.0f),                 // Mb5SBCPw
-    number(3889, 2.5f),                 // Mb5SBCTh
-    number(3899, 3.0f),                 // Mb5SBCSl
-    number(3909, 2.0f),                 // Mb5SBCPw
-    number(3890, 2.5f),                 // Mb5SBCTh
-    number(3900, 3.0f),                 // Mb5SBCSl
-    number(3910, 2.0f),                 // Mb5SBCPw
-};
-
 constexpr PresetStep kOutputFilterD_1009[] = {
     number(100, 32.0f),                 // BpHigFrq
     text(243, "Yes"),                   // BpPlMode
@@ -4656,20 +4063,6 @@ constexpr PresetStep kOutputFilterD_1009[] = {
     flag(408, 0),                       // BpPost
     number(99, 15650.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoostD_1009[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(2857, 1.0f),                 // BbDrive
-    number(529, 0.25f),                 // BbStren
-    number(247, 46.0f),                 // BbFrq1
-    number(248, 250.0f),                // BbFrq2
-    number(249, 250.0f),                // BbHFrq1
-    number(250, 300.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 1.75f),                 // BbClp
-    flag(253, 0),                       // BbPreLou
 };
 
 constexpr PresetStep kSinglebandCompressor2P_1009[] = {
@@ -4808,14 +4201,6 @@ constexpr PresetStep kCommonZ34_1009[] = {
     flag(2518, 1),                      // LdDisHi
 };
 
-constexpr PresetStep kCommonZ35_1009_28001[] = {
-    flag(3832, 1),                      // LdDisSpr
-    number(3833, 1.0f),                 // LdDisSpM
-    number(3831, 0.0f),                 // LdDisSmS
-    number(3829, 0.25f),                // LdDisPur
-    number(3830, 50.0f),                // LdDisBig
-};
-
 constexpr PresetStep kCommonZ36_1009_28001[] = {
     flag(3847, 0),                      // LdStokFo
     number(2164, 1.0f),                 // StokLoos
@@ -4829,11 +4214,6 @@ constexpr PresetStep kFMTransmitterD_28001[] = {
     number(159, 1.0f),                  // FmOverdr
 };
 
-constexpr PresetStep kBS412L_28001[] = {
-    flag(422, 0),                       // B412On
-    number(424, 0.31f),                 // B412Amp
-};
-
 constexpr PresetStep kBS412M_28001[] = {
     flag(3951, 1),                      // B412CoBs
     number(453, 0.15f),                 // B412Head
@@ -4842,16 +4222,6 @@ constexpr PresetStep kBS412M_28001[] = {
     flag(3822, 1),                      // LdMQTarv
     number(3823, 8.0f),                 // LdQualCo
     number(3825, 3.0f),                 // LdQualUp
-};
-
-constexpr PresetStep kBS412N_28001[] = {
-    flag(4014, 0),                      // COMPQ
-    number(4015, 3.0f),                 // COMPQSt
-    number(4017, 0.1f),                 // COMPQLvl
-    flag(4001, 0),                      // MPImagEn
-    flag(4002, 0),                      // MPImDiff
-    number(4003, 3500.0f),              // MpImagF1
-    number(4004, 6000.0f),              // MpImagF1
 };
 
 constexpr PresetStep kDeclipperK_28001[] = {
@@ -4887,13 +4257,6 @@ constexpr PresetStep kCommonZ37_28001[] = {
     number(6, 15.858f),                 // MainPreA
     number(7, 0.9f),                    // MainPosA
     flag(540, 0),                       // MainPosL
-};
-
-constexpr PresetStep kPhaseEqualizerD_28001[] = {
-    flag(1894, 0),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kPhaseEqualizerBass12_4),  // PhEqPeq
 };
 
 constexpr PresetStep kPreCompressorL_28001[] = {
@@ -5554,17 +4917,6 @@ constexpr PresetStep kDeravovuVorez_28001[] = {
     number(4018, 0.0f),                 // HiyfNL
 };
 
-constexpr PresetStep kOutputFilterE_28001[] = {
-    flag(98, 1),                        // BpEnable
-    number(100, 20.0f),                 // BpHigFrq
-    text(243, "Yes"),                   // BpPlMode
-    text(379, "6"),                     // BpPlOrd
-    flag(407, 0),                       // BpPost
-    flag(408, 0),                       // BpPost
-    number(99, 20000.0f),               // BpLowFrq
-    flag(1884, 1),                      // BbLowPre
-};
-
 constexpr PresetStep kBassBoostE_28001[] = {
     flag(244, 1),                       // BbEnable
     flag(245, 0),                       // BbDiff
@@ -5600,10 +4952,6 @@ constexpr PresetStep kCommonZ39_28001[] = {
     number(826, 0.5f),                  // LdBsDeSt
     number(547, 20.0f),                 // LdBsDeRs
     flag(440, 1),                       // LdAsymBs
-};
-
-constexpr PresetStep kCommonZ40_28001[] = {
-    number(3828, 1.19f),                // LdMdClip
 };
 
 constexpr PresetStep kFMTransmitterE_5003[] = {
@@ -5661,13 +5009,6 @@ constexpr PresetStep kDeclipperN_5003[] = {
     text(371, "4"),                     // DcIfType
 };
 
-constexpr PresetStep kDelossifierE_5003[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGateJ_5003[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -5679,10 +5020,6 @@ constexpr PresetStep kNoiseGateJ_5003[] = {
     number(222, 2.7439165f),            // NoisLvl%d
     number(223, 2.6610873f),            // NoisLvl%d
     number(224, 4.471348f),             // NoisLvl%d
-};
-
-constexpr PresetStep kFMHissC_5003[] = {
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kZadozerEdovovuz2O_5003[] = {
@@ -5721,41 +5058,6 @@ constexpr PresetStep kZadozerEdovovuz2O_5003[] = {
     number(2405, 0.4f),                 // XpSmR
     number(2415, 0.15f),                // XpSmR
     number(2425, 1.24f),                // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2P_5003[] = {
-    number(2439, 1e-5f),                // XpFoll
-};
-
-constexpr PresetStep kZadozerEdovovuz2Q_5003[] = {
-    number(2431, 1.0f),                 // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2R_5003[] = {
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2S_5003[] = {
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
 };
 
 constexpr PresetStep kZadozerEdovovuz2T_5003[] = {
@@ -6006,11 +5308,6 @@ constexpr PresetStep kStereoDelayJ_5003[] = {
     number(2811, 0.000112017f),         // StDlAtRS
     number(2807, 6.488e-6f),            // StDlSOIT
     number(2820, 4.0f),                 // StDlLook
-};
-
-constexpr PresetStep kEqualizerF_5003[] = {
-    flag(1003, 0),                      // EqOn
-    curve(1004, kFlat256),       // EqPeq
 };
 
 constexpr PresetStep kMultibandCompressor3Z73_5003[] = {
@@ -6287,11 +5584,6 @@ constexpr PresetStep kPhaseRotatorE_5003[] = {
     number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseEqualizerE_5003[] = {
-    flag(1894, 0),                      // PhEqOn
-    curve(1895, kFlat256), // PhEqPeq
-};
-
 constexpr PresetStep kSinglebandCompressor2T_5003[] = {
     flag(549, 0),                       // Si2Enab
     flag(550, 0),                       // Si2Diff
@@ -6407,53 +5699,53 @@ constexpr PresetStep kCommonZ42_5003[] = {
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitterA_1007_fm, kBS412A_1007_fm, kBS412B, kSinglebandCompressorA, kBS412C,
-    kBS412D_1007_fm_1008_1009_5003, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
-    kBS412G_1007_fm_1008_1009_28001, kPNR_1007_fm_1008_1009_28001, kDeclipperA_1007_fm_1008_1009,
+    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1V2, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kBs412B412Head0_15, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
+    kBs412COMPLimPOff, kPnrPnEnableOffV2, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
-    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
-    kDelossifierA_1007_fm_28001, kDelossifierB_1007_fm, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFMHissA,
-    kFMHissB_1007_fm_1008_1009_28001, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2C_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2D_1007_fm_1008_28001, kZadozerEdovovuz2E_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2F_1007_fm_1008_28001, kZadozerEdovovuz2G_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2H_1007_fm_1008_28001, kZadozerEdovovuz2I_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2J_1007_fm_1008_28001, kZadozerEdovovuz2K_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorB_1007_fm_28001,
-    kPhaseEqualizerA_1007_fm, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
+    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOffV2, kDelossifierDLPrDiffOff, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2,
+    kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOnV2, kPhaseRotatorPrEarlyOff,
+    kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
     kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
     kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorJ_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009,
+    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOnV2, kStereoB_1007_fm_1008_1009,
     kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003, kStereoF,
-    kStereoDelayA, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
-    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
+    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOn, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
     kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMultibandCompressor3O_1007_fm_1008_1009_28001, kMultibandCompressor3P_1007_fm_1008,
+    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008,
     kMultibandCompressor3Q_1007_fm, kMultibandCompressor3R_1007_fm_1008,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3T_1007_fm_1008,
-    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3V_1007_fm_1008,
+    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z_1007_fm_1008,
+    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z29_1007_fm,
     kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
-    kMultibandCompressor3Z32, kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorC_1007_fm, kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressorC_1007_fm, kMultibandCompressor5Mb5EnabOnV2, kMultibandCompressor5B_1007_fm,
     kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
     kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
@@ -6467,21 +5759,21 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
     kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
     kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38_1007_fm,
-    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kOutputFilterA_1007_fm_1008_1009, kOutputFilterB_1007_fm,
+    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterB_1007_fm,
     kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
-    kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2E_1007_fm_28001,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorB,
-    kCommonC, kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
-    kLossyCompressionOutputOptimizationB_1007_fm_28001_5003, kFinalLimiter, kCommonD, kCommonE_1007_fm,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnV2,
+    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonE_1007_fm,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonI_1007_fm_1008_1009, kCommonJ_1007_fm_1008_1009_28001, kCommonK_1007_fm_28001,
+    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
     kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001,
     kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
     kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001,
@@ -6490,50 +5782,50 @@ const PresetSegment body_1007_fm[] = {
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressorA, kBS412C,
-    kBS412D_1007_fm_1008_1009_5003, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
-    kBS412G_1007_fm_1008_1009_28001, kPNR_1007_fm_1008_1009_28001, kDeclipperA_1007_fm_1008_1009,
+    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
+    kBs412COMPLimPOff, kPnrPnEnableOffV2, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
-    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
-    kDelossifierC_1008_1009, kNoiseGateE_1008_1009, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateD_1007_fm_1008_28001, kFMHissA, kFMHissB_1007_fm_1008_1009_28001, kCommonA_1007_fm_1008,
+    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008,
     kCommonX_1008, kZadozerEdovovuz2M_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
-    kZadozerEdovovuz2C_1007_fm_1008_28001_5003, kZadozerEdovovuz2D_1007_fm_1008_28001,
-    kZadozerEdovovuz2E_1007_fm_1008_28001_5003, kZadozerEdovovuz2F_1007_fm_1008_28001,
-    kZadozerEdovovuz2G_1007_fm_1008_28001_5003, kZadozerEdovovuz2H_1007_fm_1008_28001,
-    kZadozerEdovovuz2I_1007_fm_1008_28001_5003, kZadozerEdovovuz2J_1007_fm_1008_28001,
-    kZadozerEdovovuz2K_1007_fm_1008_28001_5003, kZadozerEdovovuz2L_1007_fm_1008_28001,
-    kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorC_1008, kPhaseEqualizerB_1008, kPreCompressorA_1007_fm_1008,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus5,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001,
+    kPhaseRotatorPrEnableOnV2, kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressorA_1007_fm_1008,
     kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
-    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorJ_1007_fm_1008, kStereoA_1007_fm_1008, kStereoB_1007_fm_1008_1009,
-    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayA,
+    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOnV2, kStereoB_1007_fm_1008_1009,
+    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
     kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
-    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOn, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
     kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z41_1008, kMultibandCompressor3M_1007_fm_1008_1009_28001,
-    kMultibandCompressor3N_1007_fm_1008_1009, kMultibandCompressor3O_1007_fm_1008_1009_28001,
+    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
     kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008, kMultibandCompressor3R_1007_fm_1008,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3T_1007_fm_1008,
-    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3V_1007_fm_1008,
+    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z_1007_fm_1008,
+    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
-    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
-    kMultibandCompressor3Z33_1007_fm_1008, kMultibandCompressor3Z34, kMultibandCompressorA,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
     kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
-    kMultibandCompressor5A_1007_fm_1008, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5Mb5EnabOnV2, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
     kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
@@ -6547,19 +5839,19 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
     kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
     kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42_1008_1009_28001,
-    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kOutputFilterA_1007_fm_1008_1009, kOutputFilterC_1008,
-    kBassBoostC_1008, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008_28001,
-    kSinglebandCompressor2M_1008, kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2N_1008,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterC_1008,
+    kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008_28001,
+    kSinglebandCompressor2M_1008, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorB, kCommonC,
-    kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
-    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiter, kCommonD, kCommonY_1008,
-    kCommonH_1007_fm_1008_1009_28001, kCommonI_1007_fm_1008_1009, kCommonJ_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnV2,
+    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonY_1008,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
     kCommonZ_1008, kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
     kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonZ27_1008,
     kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008,
@@ -6567,34 +5859,34 @@ const PresetSegment body_1008[] = {
 };
 
 const PresetSegment body_1009[] = {
-    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressorA, kBS412C,
-    kBS412D_1007_fm_1008_1009_5003, kBS412I_1008_1009_5003, kBS412K_1009, kBS412G_1007_fm_1008_1009_28001,
-    kPNR_1007_fm_1008_1009_28001, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
+    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
+    kPnrPnEnableOffV2, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
     kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
-    kDelossifierC_1008_1009, kNoiseGateE_1008_1009, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateH_1009, kFMHissA, kFMHissB_1007_fm_1008_1009_28001, kCommonZ28_1009, kZadozerEdovovuz2N_1009,
+    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateH_1009, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91, kZadozerEdovovuz2N_1009,
     kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009, kPostAgcCompressorH_1007_fm_1008_1009_28001,
     kPostAgcCompressorI, kPostAgcCompressorM_1009, kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001,
-    kStereoH_1009, kStereoF, kStereoDelayA, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
-    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
-    kDovoDuzeG_1009, kDovoDuzeH_1009_28001, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
+    kStereoH_1009, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
+    kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
     kMultibandCompressor3Z46_1009_5003, kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
     kMultibandCompressor3Z49_1009, kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z51_1009,
     kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMultibandCompressor3O_1007_fm_1008_1009_28001, kMultibandCompressor3Z52_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
     kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z55_1009,
-    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32, kMultibandCompressor3Z57_1009,
-    kMultibandCompressor3Z34, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
+    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z57_1009,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
     kMultibandCompressor5Z43_1009, kMultibandCompressor5Z44_1009_28001,
-    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
     kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
     kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
@@ -6607,68 +5899,68 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z49_1009,
-    kMultibandCompressor5Z32_1007_fm_1008_1009_28001, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
     kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
-    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Z50_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42_1008_1009_28001,
-    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kOutputFilterA_1007_fm_1008_1009, kOutputFilterD_1009,
-    kBassBoostD_1009, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2Q_1009, kSinglebandCompressor2I_1007_fm_1008_1009_28001, kSinglebandCompressor2R_1009,
-    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterD_1009,
+    kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2Q_1009, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnV2,
     kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter, kCommonD, kCommonZ29_1009,
-    kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonI_1007_fm_1008_1009,
-    kCommonJ_1007_fm_1008_1009_28001, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonZ29_1009,
+    kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff,
+    kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
     kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonZ34_1009, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
+    kCommonZ34_1009, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
     kCommonZ36_1009_28001,
 };
 
 const PresetSegment body_28001[] = {
-    kFMTransmitterD_28001, kBS412L_28001, kBS412B, kSinglebandCompressorA, kBS412C, kBS412M_28001,
-    kBS412F_1007_fm_1008_28001_5003, kBS412G_1007_fm_1008_1009_28001, kBS412N_28001,
-    kPNR_1007_fm_1008_1009_28001, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBS412M_28001,
+    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff,
+    kPnrPnEnableOffV2, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
     kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizer_1007_fm_1008_1009_28001,
-    kDelossifierA_1007_fm_28001, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFMHissA,
-    kFMHissB_1007_fm_1008_1009_28001, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2C_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2D_1007_fm_1008_28001, kZadozerEdovovuz2E_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2F_1007_fm_1008_28001, kZadozerEdovovuz2G_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2H_1007_fm_1008_28001, kZadozerEdovovuz2I_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2J_1007_fm_1008_28001, kZadozerEdovovuz2K_1007_fm_1008_28001_5003,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorA_1007_fm_1008_28001, kPhaseRotatorB_1007_fm_28001,
-    kPhaseEqualizerD_28001, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassA_1007_fm_1008_1009_28001, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOffV2, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2,
+    kFmHissFmHiHiMe7_5021214, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOnV2, kPhaseRotatorPrEarlyOff,
+    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorK_1009_28001, kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001,
     kPostAgcCompressorO_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorQ_28001, kStereoI_28001, kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001,
-    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayA, kStereoDelayI_28001,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelay,
-    kEqualizerA_1007_fm_1008_1009_28001, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
-    kDovoDuzeJ_28001, kDovoDuzeH_1009_28001, kMultibandCompressor3Z44_1009_28001,
+    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOn, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
+    kDovoDuzeJ_28001, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
     kMultibandCompressor3Z58_28001, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
     kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
     kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
     kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3Z60_28001,
-    kMultibandCompressor3O_1007_fm_1008_1009_28001, kMultibandCompressor3Z61_28001,
+    kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z62_28001,
     kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z63_28001,
-    kMultibandCompressor3U_1007_fm_1008_28001, kMultibandCompressor3Z64_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z64_28001,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z65_28001,
     kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z66_28001,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32,
+    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
-    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34,
+    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
     kMultibandCompressorE_28001, kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
-    kMultibandCompressor5D_1007_fm_1008_1009_28001, kMultibandCompressor5Z52_28001,
-    kMultibandCompressor5Z45_1009_28001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z52_28001,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z53_28001, kMultibandCompressor5I_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z54_28001, kMultibandCompressor5K_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z55_28001, kMultibandCompressor5M_1007_fm_1008_1009_28001,
@@ -6681,49 +5973,49 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
-    kMultibandCompressor5Z32_1007_fm_1008_1009_28001, kMultibandCompressor5Z63_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z63_28001,
     kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z64_28001,
-    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Z50_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42_1008_1009_28001,
-    kMultibandCompressor5Z39_1007_fm_1008_1009_28001, kDeravovuVorez_28001, kOutputFilterE_28001,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Z39Mb5Coup1, kDeravovuVorez_28001, kOutputFilterBpEnableOnBpHigFrq20,
     kBassBoostE_28001, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
-    kSinglebandCompressor2D_1007_fm_1008_28001, kSinglebandCompressor2E_1007_fm_28001,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2I_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorB, kCommonC,
-    kLossyCompressionOutputOptimizationA_1007_fm_1008_1009_28001,
-    kLossyCompressionOutputOptimizationB_1007_fm_28001_5003, kLossyCompressionOutputOptimizationF_28001,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiter, kCommonD, kCommonZ38_28001,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnV2,
+    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationF_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonZ38_28001,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonJ_1007_fm_1008_1009_28001, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
-    kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001, kCommonZ40_28001, kCommonP_1007_fm_28001,
+    kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
+    kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001, kCommonZ40LdMdClip1_19, kCommonP_1007_fm_28001,
     kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonZ35_1009_28001, kCommonU_1007_fm_1009_28001,
+    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001,
     kCommonV_1007_fm_1008_1009_28001, kCommonZ36_1009_28001,
 };
 
 const PresetSegment body_5003[] = {
-    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressorA, kBS412C,
-    kBS412D_1007_fm_1008_1009_5003, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
+    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
     kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG, kDeclipperN_5003,
-    kDeclipperI, kDelossifierE_5003, kNoiseGateJ_5003, kFMHissA, kFMHissC_5003, kZadozerEdovovuz2O_5003,
-    kZadozerEdovovuz2C_1007_fm_1008_28001_5003, kZadozerEdovovuz2P_5003,
-    kZadozerEdovovuz2E_1007_fm_1008_28001_5003, kZadozerEdovovuz2Q_5003,
-    kZadozerEdovovuz2G_1007_fm_1008_28001_5003, kZadozerEdovovuz2R_5003,
-    kZadozerEdovovuz2I_1007_fm_1008_28001_5003, kZadozerEdovovuz2S_5003,
-    kZadozerEdovovuz2K_1007_fm_1008_28001_5003, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
+    kDeclipperI, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateJ_5003, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus5V2,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
     kPreCompressorBassB_5003, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
-    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayA, kStereoDelayJ_5003, kChannelDelay,
-    kEqualizerF_5003, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
+    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
     kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z75_5003,
     kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
-    kMultibandCompressor3Z32, kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z77_5003,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z77_5003,
     kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
-    kMultibandCompressor3Z34, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
-    kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerE_5003, kSinglebandCompressor2T_5003,
-    kSinglebandCompressorB, kCommonC, kLossyCompressionOutputOptimizationG_5003,
-    kLossyCompressionOutputOptimizationB_1007_fm_28001_5003, kFinalLimiter, kCommonD, kCommonZ42_5003,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
+    kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
+    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonZ42_5003,
 };
 
 }  // namespace vantrel::body_tables

@@ -4,9 +4,12 @@
 // the equaliser curves. Each curve is a list of rows at its point indices
 // (runs of one value and stretches), and a curve that bodies of other files
 // send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -130,20 +133,6 @@ constexpr PresetStep kFmTransmitter[] = {
     number(159, 1.0f),                  // FmOverdr FM overdrive volume
 };
 
-constexpr PresetStep kBs412[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kBs412Singleband[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-};
-
 constexpr PresetStep kBs412Composite[] = {
     number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
     number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
@@ -167,12 +156,6 @@ constexpr PresetStep kAmTransmitter[] = {
     flag(2171, 0),                      // AmAsymOn Asymmetry Enabled
     text(2172, "Top"),                  // AmAsymDr Asymmetry Direction
     number(2173, 1.25f),                // AmAsymSt Asymmetry Strength
-};
-
-constexpr PresetStep kCommonLevels[] = {
-    number(6, 23.037f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kDeclipper[] = {
@@ -214,29 +197,6 @@ constexpr PresetStep kDeclipper[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.036781214f),           // NoisLevl Noise level
-    number(218, 0.840657f),             // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0730511f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.2225138f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.9304147f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 2.8518126f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 4.589461f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.096f),                // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kPreCompressor[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 61688.754f),             // AgTarget Maximum volume - Band 1
@@ -276,14 +236,6 @@ constexpr PresetStep kPreCompressor[] = {
     number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-};
-
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 1),                       // AbEnab Enabled
-    number(341, 0.7f),                  // AbRelMax Maximum relative volume
-    number(342, 1.2937e-05f),           // AbUp Attack speed
-    number(343, 0.0003221f),            // AbDn Decay speed
-    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressor[] = {
@@ -346,11 +298,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 0.3f),                   // StImMxPh Image phase amplifier maximum separation strengt
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -662,104 +609,6 @@ constexpr PresetStep kMb3[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
-constexpr PresetStep kOutputFilter[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 28.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15635.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kPhaseEqualizer[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
 constexpr PresetStep kBassBoost[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -771,17 +620,6 @@ constexpr PresetStep kBassBoost[] = {
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 1.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kPhaseRotator[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 3.2f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kSingleband2[] = {
@@ -825,38 +663,6 @@ constexpr PresetStep kSingleband2[] = {
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     flag(564, 0),                       // Si2PeqOn Peq On
     curve(565, kFlat256),               // Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kAdvancedClipper[] = {
@@ -918,11 +724,11 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_12001[] = {
-    kFmTransmitter, kBs412, kBs412Singleband, kBs412Composite, kAmTransmitter, kCommonLevels,
-    kDeclipper, kNoiseGate, kFmHiss, kPreCompressor, kPreCompressorBass, kPostAgcCompressor,
-    kStereo, kChannelDelay, kEqualizer, kMb3, kOldMultiband, kOutputFilter, kPhaseEqualizer,
-    kBassBoost, kPhaseRotator, kSingleband2, kClassicSingleband, kHardLimit, kLimitingLossy,
-    kSimpleClipper, kAdvancedClipper,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kAmTransmitter, kCommonLevelsMainPreA23_037,
+    kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_036781214, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kPreCompressor, kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor,
+    kStereo, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer, kMb3, kMultibandCompressorMbEnableOffMbEnEqOff, kOutputFilterBpEnableOnBpHigFrq28BpLowFrq15635, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kBassBoost, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V2, kSingleband2, kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLimitingLossyLoEnabOn,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

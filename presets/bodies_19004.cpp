@@ -9,9 +9,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -114,32 +117,12 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_19004 = curve_points<256>({
     at(244, {2.4606416f, 2.3090382f, 2.1574347f, 2.005831f}, kChosen),
     at(248, {1.8542277f, 1.7026241f, 1.5510206f, 1.1591837f, 0.767347f, 0.37551016f, -0.016326666f, -0.4081635f}, kChosen)});
 
-constexpr PresetStep kLossyCompressionOutputOptimizationA_19004[] = {
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
 constexpr PresetStep kFMTransmitterA_19004[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
     number(2861, 15900.0f),             // FmLowP FM lowpass frequency
     flag(110, 1),                       // FmPreOn Pre-emphasize
     text(111, "75"),                    // FmPreTm Pre-emphasis time
-};
-
-constexpr PresetStep kBS412A_19004[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(453, 0.15f),                 // B412Head Headroom
-};
-
-constexpr PresetStep kCommonA_19004[] = {
-    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
-    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using composite clipping
-    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
-    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
-    number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
 };
 
 constexpr PresetStep kBS412B_19004[] = {
@@ -164,14 +147,6 @@ constexpr PresetStep kBS412B_19004[] = {
     flag(4002, 0),                      // MPImDiff Multipath Stereo Difference
     number(4003, 3500.0f),              // MpImagF1 Normal phase difference below
     number(4004, 6000.0f),              // MpImagF1 No phase difference above
-};
-
-constexpr PresetStep kCommonB_19004[] = {
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
-};
-
-constexpr PresetStep kPNRA_19004[] = {
-    flag(2868, 0),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kDeclipperA_19004[] = {
@@ -261,25 +236,9 @@ constexpr PresetStep kNoiseGateA_19004[] = {
     number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kFMHissA_19004[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kBS412C_19004[] = {
     number(424, 1.0f),                  // B412Amp Input amplification
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kSinglebandCompressorA_19004[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBS412D_19004[] = {
@@ -607,14 +566,6 @@ constexpr PresetStep kPreCompressorA_19004[] = {
     number(2753, 5.0154634f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassA_19004[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
 constexpr PresetStep kPostAgcCompressorA_19004[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -726,11 +677,6 @@ constexpr PresetStep kStereoDelayA_19004[] = {
     number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelayA_19004[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizerA_19004[] = {
@@ -1397,88 +1343,6 @@ constexpr PresetStep kMultibandCompressor3A_19004[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_19004[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5A_19004[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     flag(4054, 0),                      // Mb5Hear Hear
@@ -2070,38 +1934,6 @@ constexpr PresetStep kSinglebandCompressor2A_19004[] = {
     curve(565, kSinglebandCompressor2CurveSi2PEQ_19004),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorB_19004[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonD_19004[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationB_19004[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_19004[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kCommonE_19004[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.06f),                   // LdVal Extra loudness
@@ -2190,16 +2022,16 @@ constexpr PresetStep kCommonE_19004[] = {
 }  // namespace
 
 const PresetSegment body_19004[] = {
-    kLossyCompressionOutputOptimizationA_19004, kFMTransmitterA_19004, kBS412A_19004,
-    kCommonA_19004, kBS412B_19004, kCommonB_19004, kPNRA_19004, kDeclipperA_19004,
-    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFMHissA_19004, kBS412C_19004,
-    kSinglebandCompressorA_19004, kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004,
-    kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassA_19004,
-    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayA_19004,
-    kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorA_19004,
+    kLossyCompressionOutputOptimizationLoEnabFMOff, kFMTransmitterA_19004, kBs412B412OnOffB412Tar0,
+    kCommonLdDivezoOff, kBS412B_19004, kCommonLdValNor1, kPnrPnEnableOffV2, kDeclipperA_19004,
+    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kBS412C_19004,
+    kSinglebandCompressor412Up2_2565eMinus05, kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004,
+    kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kMultibandCompressor5A_19004, kDeravovuVorezA_19004, kOutputFilterA_19004, kBassBoostA_19004,
-    kSinglebandCompressor2A_19004, kSinglebandCompressorB_19004, kCommonD_19004,
-    kLossyCompressionOutputOptimizationB_19004, kFinalLimiterA_19004, kCommonE_19004,
+    kSinglebandCompressor2A_19004, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonE_19004,
 };
 
 }  // namespace vantrel::body_tables

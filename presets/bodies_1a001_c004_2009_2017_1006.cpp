@@ -9,9 +9,12 @@
 // files send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -612,24 +615,10 @@ constexpr PresetStep kPNR_1a001[] = {
     flag(2868, 1),
 };
 
-constexpr PresetStep kDequantizer_1a001_c004_web_2017_web[] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDelossifier_1a001[] = {
-    flag(2782, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
 constexpr PresetStep kNoiseGate_1a001[] = {
     flag(11, 1), flag(12, 0), number(13, 0.15427707f), number(218, 1.2533362f),
     number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
     number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
-};
-
-constexpr PresetStep kFMHiss_1a001_c004_web_2009_web_1006[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5f),
 };
 
 constexpr PresetStep kCommon_1a001[] = {
@@ -639,10 +628,6 @@ constexpr PresetStep kCommon_1a001[] = {
 constexpr PresetStep kPhaseRotator_1a001[] = {
     flag(257, 1), flag(2455, 0), number(258, 42.0f), number(259, 46.0f), number(260, 0.53f),
     number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
-};
-
-constexpr PresetStep kPhaseEqualizer_1a001_c004_web_1006[] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kFlat256),
 };
 
 constexpr PresetStep kPreCompressorBass_1a001[] = {
@@ -660,10 +645,6 @@ constexpr PresetStep kStereoDelay_1a001_1006[] = {
     number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
 };
 
-constexpr PresetStep kChannelDelay_1a001_c004_web_2009_web_2017_web_1006[] = {
-    flag(543, 0), number(97, 0.0f),
-};
-
 constexpr PresetStep kEqualizer_1a001[] = {
     flag(1003, 1), curve(1004, kEqPeq_1a001),
 };
@@ -679,61 +660,9 @@ constexpr PresetStep kBassBoost_1a001[] = {
     flag(253, 0),
 };
 
-constexpr PresetStep kSinglebandCompressor_1a001_c004_web[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-05f),
-    number(285, 0.000481108f), number(286, 0.05f), number(288, 10000.0f), number(447, 2.363e-05f),
-    number(448, 0.021627415f), number(289, 1.5f),
-};
-
-constexpr PresetStep kCommonB_1a001_c004_web_2009_web_2017_web[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_1a001[] = {
-    flag(278, 1), number(279, 17.0f),
-};
-
-constexpr PresetStep kFinalLimiter_1a001_2009_web[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.9971428f), flag(206, 0), flag(204, 0),
-    number(205, 1.75f),
-};
-
-constexpr PresetStep kPNR_c004_web_2017_web[] = {
-    flag(2868, 0),
-};
-
-constexpr PresetStep kDelossifier_c004_web_1006[] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
-constexpr PresetStep kNoiseGate_c004_web[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.10364759f), number(218, 1.2533362f),
-    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
-    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
-};
-
-constexpr PresetStep kCommon_c004_web[] = {
-    number(6, 3.983f), number(7, 0.95f), flag(540, 1),
-};
-
-constexpr PresetStep kPhaseRotator_c004_web[] = {
-    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
-    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
-};
-
 constexpr PresetStep kPreCompressorBass_c004_web[] = {
     flag(340, 1), number(341, 0.79f), number(342, 0.078548044f), number(343, 0.053253755f),
     number(344, 1.4f),
-};
-
-constexpr PresetStep kStereoDelay_c004_web[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 10.0f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 40.0f), number(2814, 200.0f),
-    number(2815, 10000.0f), number(2816, 20000.0f), number(2817, 0.5f), number(2826, 0.75f),
-    number(2828, 4e-05f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5e-05f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
 };
 
 constexpr PresetStep kEqualizer_c004_web[] = {
@@ -2567,16 +2496,6 @@ constexpr PresetStep kMultibandCompressor5Part12_1a001[] = {
     number(3411, 1000.0f),
     number(3351, 1.0f),
 };
-constexpr PresetStep kMultibandCompressor5Part12_c004_web[] = {
-    text(3360, "Peak"),
-    number(3370, 1.0f),
-    flag(3380, 0),
-    number(3430, 0.0f),
-    number(3420, 200.0f),
-    number(3401, 1.0f),
-    number(3411, 3.0f),
-    number(3351, 0.0f),
-};
 constexpr PresetStep kMultibandCompressor5Part13_1a001[] = {
     text(3361, "Peak"),
     number(3371, 1.0f),
@@ -2799,19 +2718,6 @@ constexpr PresetStep kMultibandCompressor5Part20_c004_web[] = {
     flag(3569, 1),
     flag(3579, 1),
 };
-constexpr PresetStep kMultibandCompressor5Part21_1a001[] = {
-    number(3497, 0.0f),
-    number(3498, 0.0f),
-    number(3499, 0.0f),
-    number(3500, 1.0f),
-    number(3501, 0.0f),
-    number(3502, 0.0f),
-    number(3503, 0.0f),
-    number(3504, 0.0f),
-    number(3505, 0.0f),
-    flag(3570, 1),
-    flag(3580, 1),
-};
 constexpr PresetStep kMultibandCompressor5Part21_c004_web[] = {
     number(3497, 0.029408535f),
     number(3498, 0.082278274f),
@@ -2889,55 +2795,6 @@ constexpr PresetStep kMultibandCompressor5Part23_c004_web[] = {
     number(3531, 0.023479704f),
     number(3532, 0.08258228f),
 };
-constexpr PresetStep kMultibandCompressor5Part24_1a001_c004_web[] = {
-    number(3533, 1.0f),
-    number(3534, 0.0f),
-    number(3535, 0.0f),
-    flag(3573, 1),
-    flag(3583, 1),
-    number(3537, 0.0f),
-    number(3538, 0.0f),
-    number(3539, 0.0f),
-    number(3540, 0.0f),
-    number(3541, 0.0f),
-    number(3542, 0.0f),
-    number(3543, 0.0f),
-    number(3544, 1.0f),
-    number(3545, 0.0f),
-    flag(3574, 1),
-    flag(3584, 1),
-    number(3547, 0.0f),
-    number(3548, 0.0f),
-    number(3549, 0.0f),
-    number(3550, 0.0f),
-    number(3551, 0.0f),
-    number(3552, 0.0f),
-    number(3553, 0.0f),
-    number(3554, 0.0f),
-    number(3555, 1.0f),
-    flag(3575, 1),
-    flag(3585, 1),
-};
-
-constexpr PresetStep kOutputFilter_c004_web[] = {
-    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 18500.0f), flag(1884, 1),
-};
-
-constexpr PresetStep kBassBoost_c004_web[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
-    number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
-    flag(253, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_c004_web[] = {
-    flag(278, 0), number(279, 20.0f),
-};
-
-constexpr PresetStep kFinalLimiter_c004_web[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.6f), flag(206, 0), flag(204, 1), number(205, 1.75f),
-};
-
 constexpr PresetStep kCommonCPart1_1a001[] = {
     flag(539, 1),
     number(8, 1.0f),
@@ -3261,10 +3118,6 @@ constexpr PresetStep kOutputFilter_2009_web[] = {
     number(99, 19500.0f), flag(1884, 1),
 };
 
-constexpr PresetStep kPhaseEqualizer_2009_web[] = {
-    flag(1894, 0), curve(1895, kFlat256),
-};
-
 constexpr PresetStep kBassBoost_2009_web[] = {
     flag(244, 1), flag(245, 0), number(529, 0.2f), number(247, 300.0f), number(248, 400.0f),
     number(249, 400.0f), number(250, 450.0f), flag(252, 0), number(251, 1.35f), flag(253, 1),
@@ -3292,10 +3145,6 @@ constexpr PresetStep kSinglebandCompressorB_2009_web[] = {
     number(448, 0.021627415f), number(289, 1.5f),
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimization_2009_web[] = {
-    flag(278, 1), number(279, 15.0f),
-};
-
 constexpr PresetStep kCommonC_2009_web[] = {
     flag(539, 1), number(8, 1.0f), flag(349, 1), number(441, 0.25f), number(442, 190.0f),
     flag(262, 0), flag(212, 0), flag(213, 1), number(214, 140.0f), number(215, 0.0f),
@@ -3317,11 +3166,6 @@ constexpr PresetStep kNoiseGate_2017_web[] = {
     flag(11, 1), flag(12, 0), number(13, 0.13252243f), number(218, 10.0f), number(219, 3.5012782f),
     number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f),
     number(223, 3.392014f), number(224, 3.4630651f),
-};
-
-constexpr PresetStep kFMHiss_2017_web[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5021214f),
 };
 
 constexpr PresetStep kCommon_2017_web[] = {
@@ -4304,18 +4148,8 @@ constexpr PresetStep kSinglebandCompressor2Part4_2017_web[] = {
     curve(565, kSi2Peq_2017_web),
 };
 
-constexpr PresetStep kSinglebandCompressor_2017_web_1006[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 25000.0f), number(447, 7e-06f),
-    number(448, 0.000241506f), number(289, 1.5f),
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_2017_web[] = {
     flag(278, 1), number(279, 10.0f), flag(3941, 0), number(3942, 0.0f),
-};
-
-constexpr PresetStep kFinalLimiter_2017_web_1006[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
 };
 
 constexpr PresetStep kCommonC_2017_web[] = {
@@ -5471,11 +5305,6 @@ constexpr PresetStep kPreCompressorPart3_c004_web[] = {
     number(2753, 10.0f),
 };
 
-constexpr PresetStep kPreCompressorBass_1006[] = {
-    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-05f), number(343, 0.00214576f),
-    number(344, 1.0f),
-};
-
 constexpr PresetStep kPostAgcCompressor_1006[] = {
     flag(1260, 0), flag(1261, 0), number(1885, 1.0f), number(1263, 3.0f), number(1265, 4.0f),
     number(1264, 50.0f), number(1533, 25.0f), number(2456, 1.0f), number(2457, 1.0f),
@@ -5556,31 +5385,6 @@ constexpr PresetStep kStereoPart2_c004_web[] = {
     number(20, 1.0f),
     number(24, 0.0f),
 };
-constexpr PresetStep kStereoPart2_2009_web[] = {
-    number(230, 1.0f),
-    flag(226, 0),
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 0.99f),
-    number(22, 1.0f),
-    number(21, 0.25f),
-    number(20, 1.0f),
-    number(24, 0.0f),
-};
-constexpr PresetStep kStereoPart2_1006[] = {
-    number(230, 1.0f),
-    flag(226, 0),
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 1.0f),
-    number(22, 1.0f),
-    number(21, 1.0f),
-    number(20, 1.0f),
-    number(24, 0.0f),
-};
-
 constexpr PresetStep kEqualizer_1006[] = {
     flag(1003, 0), curve(1004, kFlat256),
 };
@@ -5711,14 +5515,6 @@ constexpr PresetStep kSinglebandCompressor2_1006[] = {
     number(2620, 3.0f), flag(560, 0), flag(561, 0), flag(564, 0), curve(565, kFlat256),
 };
 
-constexpr PresetStep kCommonB_1006[] = {
-    flag(10, 0),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_1006[] = {
-    flag(278, 0), number(279, 15.0f),
-};
-
 constexpr PresetStep kCommonC_1006[] = {
     flag(539, 0), number(8, 1.0f), flag(349, 0), flag(2833, 0), flag(2834, 0), flag(2840, 0),
     text(2835, "128"), number(2836, 1.0f), number(2856, 0.95f), number(2838, 1.0f),
@@ -5742,15 +5538,15 @@ constexpr PresetStep kCommonC_1006[] = {
 
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipperPart1_1a001, kDeclipperPart2_1a001_c004_web,
-    kDequantizer_1a001_c004_web_2017_web, kDelossifier_1a001, kNoiseGate_1a001,
-    kFMHiss_1a001_c004_web_2009_web_1006, kCommon_1a001, kZadozerEdovovuz2Part1_1a001,
+    kDequantizerDqEnableOffDqBits16V3, kDelossifierDLPrEnabOnDLPrEff1_5V2, kNoiseGate_1a001,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommon_1a001, kZadozerEdovovuz2Part1_1a001,
     kZadozerEdovovuz2Part2_1a001_1006, kZadozerEdovovuz2Part3_1a001_1006,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kPhaseRotator_1a001,
-    kPhaseEqualizer_1a001_c004_web_1006, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
+    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
     kPreCompressorPart3_1a001_1006, kPreCompressorBass_1a001, kPostAgcCompressorPart1_1a001,
     kPostAgcCompressorPart2_1a001, kPostAgcCompressorPart3_1a001, kStereoPart1_1a001,
     kStereoPart2_1a001, kStereoDelay_1a001_1006,
-    kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_1a001,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_1a001,
     kMultibandCompressor3Part1_1a001, kMultibandCompressor3Part2_1a001,
     kMultibandCompressor3Part3_1a001, kMultibandCompressor3Part4_1a001,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_1a001,
@@ -5772,26 +5568,26 @@ const PresetSegment body_1a001[] = {
     kMultibandCompressor5Part15_1a001, kMultibandCompressor5Part16_1a001,
     kMultibandCompressor5Part17_1a001, kMultibandCompressor5Part18_1a001,
     kMultibandCompressor5Part19_1a001, kMultibandCompressor5Part20_1a001,
-    kMultibandCompressor5Part21_1a001, kMultibandCompressor5Part22_1a001,
-    kMultibandCompressor5Part23_1a001, kMultibandCompressor5Part24_1a001_c004_web,
+    kMultibandCompressor5Mb5Coup0Mb5Coup1, kMultibandCompressor5Part22_1a001,
+    kMultibandCompressor5Part23_1a001, kMultibandCompressor5Z39Mb5Coup1,
     kOutputFilter_1a001, kBassBoost_1a001, kSinglebandCompressor2Part1_1a001,
     kSinglebandCompressor2Part2_1a001, kSinglebandCompressor2Part3_1a001,
-    kSinglebandCompressor2Part4_1a001, kSinglebandCompressor_1a001_c004_web,
-    kCommonB_1a001_c004_web_2009_web_2017_web, kLossyCompressionOutputOptimization_1a001,
-    kFinalLimiter_1a001_2009_web, kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
+    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3, kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
 };
 
 const PresetSegment body_c004_web[] = {
-    kPNR_c004_web_2017_web, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
-    kDequantizer_1a001_c004_web_2017_web, kDelossifier_c004_web_1006, kNoiseGate_c004_web,
-    kFMHiss_1a001_c004_web_2009_web_1006, kCommon_c004_web, kZadozerEdovovuz2Part1_c004_web,
+    kPnrPnEnableOffV2, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
+    kDequantizerDqEnableOffDqBits16V3, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommonMainPreA3_983, kZadozerEdovovuz2Part1_c004_web,
     kZadozerEdovovuz2Part2_c004_web, kZadozerEdovovuz2Part3_c004_web,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_c004_web,
-    kPhaseRotator_c004_web, kPhaseEqualizer_1a001_c004_web_1006, kPreCompressorPart1_c004_web,
+    kPhaseRotatorPrEnableOffPrFrq700PrRot1_6, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressorPart1_c004_web,
     kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web, kPreCompressorBass_c004_web,
     kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
     kPostAgcCompressorPart3_c004_web, kStereoPart1_c004_web, kStereoPart2_c004_web,
-    kStereoDelay_c004_web, kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_c004_web,
+    kStereoDelayStDlOnOnStDlLvl1StDlHipS40, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_c004_web,
     kMultibandCompressor3Part1_c004_web, kMultibandCompressor3Part2_c004_web,
     kMultibandCompressor3Part3_c004_web, kMultibandCompressor3Part4_c004_web,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_c004_web,
@@ -5808,65 +5604,65 @@ const PresetSegment body_c004_web[] = {
     kMultibandCompressor5Part5_c004_web, kMultibandCompressor5Part6_c004_web,
     kMultibandCompressor5Part7_c004_web, kMultibandCompressor5Part8_c004_web,
     kMultibandCompressor5Part9_c004_web, kMultibandCompressor5Part10_c004_web,
-    kMultibandCompressor5Part11_c004_web, kMultibandCompressor5Part12_c004_web,
+    kMultibandCompressor5Part11_c004_web, kMultibandCompressor5Mb5DetePeak,
     kMultibandCompressor5Part13_c004_web, kMultibandCompressor5Part14_c004_web,
     kMultibandCompressor5Part15_c004_web, kMultibandCompressor5Part16_c004_web,
     kMultibandCompressor5Part17_c004_web, kMultibandCompressor5Part18_c004_web,
     kMultibandCompressor5Part19_c004_web, kMultibandCompressor5Part20_c004_web,
     kMultibandCompressor5Part21_c004_web, kMultibandCompressor5Part22_c004_web,
-    kMultibandCompressor5Part23_c004_web, kMultibandCompressor5Part24_1a001_c004_web,
-    kOutputFilter_c004_web, kBassBoost_c004_web, kSinglebandCompressor2Part1_c004_web,
+    kMultibandCompressor5Part23_c004_web, kMultibandCompressor5Z39Mb5Coup1,
+    kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2Part1_c004_web,
     kSinglebandCompressor2Part2_c004_web, kSinglebandCompressor2Part3_c004_web,
-    kSinglebandCompressor2Part4_c004_web, kSinglebandCompressor_1a001_c004_web,
-    kCommonB_1a001_c004_web_2009_web_2017_web, kLossyCompressionOutputOptimization_c004_web,
-    kFinalLimiter_c004_web, kCommonCPart1_c004_web, kCommonCPart2_c004_web, kCommonCPart3_c004_web,
+    kSinglebandCompressor2Part4_c004_web, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_6, kCommonCPart1_c004_web, kCommonCPart2_c004_web, kCommonCPart3_c004_web,
 };
 
 const PresetSegment body_2009_web[] = {
     kBS412_2009_web, kSinglebandCompressor_2009_web, kBS412B_2009_web, kCommon_2009_web,
     kDeclipperPart1_2009_web, kDeclipperPart2_2009_web, kNoiseGate_2009_web,
-    kFMHiss_1a001_c004_web_2009_web_1006, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
     kPreCompressorBass_2009_web, kPostAgcCompressor_2009_web, kStereoPart1_2009_web,
-    kStereoPart2_2009_web, kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_2009_web,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_2009_web,
     kMultibandCompressor3_2009_web, kMultibandCompressorPart1_2009_web,
-    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web, kPhaseEqualizer_2009_web,
+    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3,
     kBassBoost_2009_web, kPhaseRotator_2009_web, kSinglebandCompressor2_2009_web,
-    kSinglebandCompressorB_2009_web, kCommonB_1a001_c004_web_2009_web_2017_web,
-    kLossyCompressionOutputOptimization_2009_web, kFinalLimiter_1a001_2009_web, kCommonC_2009_web,
+    kSinglebandCompressorB_2009_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3, kCommonC_2009_web,
 };
 
 const PresetSegment body_2017_web[] = {
-    kPNR_c004_web_2017_web, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
-    kDequantizer_1a001_c004_web_2017_web, kDelossifier_2017_web, kNoiseGate_2017_web,
-    kFMHiss_2017_web, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
+    kPnrPnEnableOffV2, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
+    kDequantizerDqEnableOffDqBits16V3, kDelossifier_2017_web, kNoiseGate_2017_web,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
     kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2Part3_2017_web,
     kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2Part5_2017_web, kPhaseRotator_2017_web,
     kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBass_2017_web,
     kPostAgcCompressorPart1_2017_web, kPostAgcCompressorPart2_2017_web,
     kPostAgcCompressorPart3_2017_web, kStereo_2017_web, kStereoDelay_2017_web,
-    kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_2017_web, kDovoDuze_2017_web,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_2017_web, kDovoDuze_2017_web,
     kMultibandCompressor3_2017_web, kMultibandCompressorPart1_2017_web_1006,
     kMultibandCompressorPart2_2017_web_1006, kMultibandCompressor5_2017_web,
     kDeravovuVorez_2017_web, kOutputFilter_2017_web, kBassBoost_2017_web,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
     kSinglebandCompressor2Part3_2017_web, kSinglebandCompressor2Part4_2017_web,
-    kSinglebandCompressor_2017_web_1006, kCommonB_1a001_c004_web_2009_web_2017_web,
-    kLossyCompressionOutputOptimization_2017_web, kFinalLimiter_2017_web_1006, kCommonC_2017_web,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimization_2017_web, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kCommonC_2017_web,
 };
 
 const PresetSegment body_1006[] = {
-    kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifier_c004_web_1006,
-    kNoiseGate_1006, kFMHiss_1a001_c004_web_2009_web_1006, kCommon_1006,
+    kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
+    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommon_1006,
     kZadozerEdovovuz2Part1_1006, kZadozerEdovovuz2Part2_1a001_1006,
     kZadozerEdovovuz2Part3_1a001_1006, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
-    kZadozerEdovovuz2Part5_1006, kPhaseRotator_1006, kPhaseEqualizer_1a001_c004_web_1006,
+    kZadozerEdovovuz2Part5_1006, kPhaseRotator_1006, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3,
     kPreCompressorPart1_1006, kPreCompressorPart2_1006, kPreCompressorPart3_1a001_1006,
-    kPreCompressorBass_1006, kPostAgcCompressor_1006, kStereoPart1_1006, kStereoPart2_1006,
-    kStereoDelay_1a001_1006, kChannelDelay_1a001_c004_web_2009_web_2017_web_1006, kEqualizer_1006,
+    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V3, kPostAgcCompressor_1006, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
+    kStereoDelay_1a001_1006, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_1006,
     kMultibandCompressor3_1006, kMultibandCompressorPart1_2017_web_1006,
     kMultibandCompressorPart2_2017_web_1006, kOutputFilter_1006, kBassBoost_1006,
-    kSinglebandCompressor2_1006, kSinglebandCompressor_2017_web_1006, kCommonB_1006,
-    kLossyCompressionOutputOptimization_1006, kFinalLimiter_2017_web_1006, kCommonC_1006,
+    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V3, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kCommonC_1006,
 };
 
 }  // namespace vantrel::body_tables

@@ -6,9 +6,12 @@
 // file (the same whole hertz) share one value. Each curve is a list of rows at
 // its point indices (runs of one value and stretches), and a curve that bodies
 // of other files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -151,10 +154,6 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_1d001 = curve_points<256>({
     at(96, {-0.57884926f, -0.3302407f, -0.0816321f, -0.0816321f}, kChosen),
     run(100, 255, 0.0f, kGiven)});
 
-constexpr PresetStep kPNRA_1d001[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
 constexpr PresetStep kDeclipperA_1d001[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 1),                       // DcAnalog Analog input
@@ -194,16 +193,6 @@ constexpr PresetStep kDeclipperA_1d001[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizerA_1d001[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
 constexpr PresetStep kDelossifierA_1d001[] = {
     flag(2782, 0),                      // DLPrEnab Enabled
     flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
@@ -235,16 +224,6 @@ constexpr PresetStep kNoiseGateA_1d001[] = {
     number(222, 2.829309f),             // NoisLvl5 Relative noise gate level - Band 5
     number(223, 2.6399946f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 2.384128f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA_1d001[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kCommonA_1d001[] = {
@@ -557,14 +536,6 @@ constexpr PresetStep kPreCompressorA_1d001[] = {
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassA_1d001[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
 constexpr PresetStep kPostAgcCompressorA_1d001[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -673,11 +644,6 @@ constexpr PresetStep kStereoDelayA_1d001[] = {
     number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelayA_1d001[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizerA_1d001[] = {
@@ -1333,88 +1299,6 @@ constexpr PresetStep kMultibandCompressor3A_1d001[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_1d001[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     flag(3943, 0),                      // Mb5Comb Combine with previous filter
@@ -1885,25 +1769,6 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kDeravovuVorezA_1d001[] = {
-    flag(3953, 0),                      // HiyfOn Highs On
-    flag(3967, 0),                      // HiyfDiff Difference
-    flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
-    text(3969, "After Multibands"),     // HiyfBefM Before Multibands
-    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
-    number(3966, 1.0f),                 // HiyfVol Effect strength
-    number(3956, 32.0f),                // HiyfSW Highs - Shape width
-    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
-    number(3965, 9200.0f),              // HiyfEF Maximum working above
-    number(3964, 11025.0f),             // HiyfSF Slope up to
-    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
-    number(4019, 1000.0f),              // HiyfPDX Peak Distance Maximum
-    flag(3958, 1),                      // HiyfBLOC Highs - Block during collection of shape
-    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
-    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
-    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
-};
-
 constexpr PresetStep kOutputFilterA_1d001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -1990,38 +1855,11 @@ constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
     curve(565, kSinglebandCompressor2CurveSi2PEQ_1d001),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorA_1d001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB_1d001[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimizationA_1d001[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
     flag(3941, 0),                      // LoEnabFM Enabled FM
     number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
-constexpr PresetStep kFinalLimiterA_1d001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_1d001[] = {
@@ -2112,14 +1950,14 @@ constexpr PresetStep kCommonC_1d001[] = {
 }  // namespace
 
 const PresetSegment body_1d001[] = {
-    kPNRA_1d001, kDeclipperA_1d001, kDequantizerA_1d001, kDelossifierA_1d001, kNoiseGateA_1d001,
-    kFMHissA_1d001, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorA_1d001,
-    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassA_1d001,
-    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayA_1d001,
-    kEqualizerA_1d001, kDovoDuzeA_1d001, kMultibandCompressor3A_1d001, kMultibandCompressorA_1d001,
-    kMultibandCompressor5A_1d001, kDeravovuVorezA_1d001, kOutputFilterA_1d001, kBassBoostA_1d001,
-    kSinglebandCompressor2A_1d001, kSinglebandCompressorA_1d001, kCommonB_1d001,
-    kLossyCompressionOutputOptimizationA_1d001, kFinalLimiterA_1d001, kCommonC_1d001,
+    kPnrPnEnableOffV2, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16V2, kDelossifierA_1d001, kNoiseGateA_1d001,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorA_1d001,
+    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerA_1d001, kDovoDuzeA_1d001, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kMultibandCompressor5A_1d001, kDeravovuVorezHiyfOnOff, kOutputFilterA_1d001, kBassBoostA_1d001,
+    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationA_1d001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonC_1d001,
 };
 
 }  // namespace vantrel::body_tables

@@ -9,9 +9,12 @@
 // send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -465,10 +468,6 @@ constexpr auto kCurve2520_29001 = curve_points<64>({
     at(53, {0.0f, 11.571428f, 11.605263f}, kChosen),
     at(56, {11.639097f, 11.68421f, 11.74436f, 11.80451f, 11.864661f, 11.819549f, 11.774436f, 11.68421f}, kChosen)});
 
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),
-};
-
 constexpr PresetStep kDeclipperPart1_1d003[] = {
     flag(351, 1),
     flag(356, 1),
@@ -614,16 +613,6 @@ constexpr PresetStep kDeclipperPart3_29001[] = {
     number(385, 0.9f),
 };
 
-constexpr PresetStep kDequantizer[] = {
-    flag(3030, 0),
-    number(3031, 16.0f),
-    number(3034, 2.0f),
-    number(3035, 1.0f),
-    number(3033, 0.71f),
-    number(3032, 0.8f),
-    text(3802, "All"),
-};
-
 constexpr PresetStep kDelossifier_1d003_29001[] = {
     flag(2782, 0),
     flag(3960, 1),
@@ -697,32 +686,6 @@ constexpr PresetStep kNoiseGate_1d003[] = {
     number(224, 2.8568616f),
 };
 
-constexpr PresetStep kNoiseGate_1d004[] = {
-    flag(11, 0),
-    flag(12, 0),
-    number(13, 1.0f),
-    number(218, 1.0f),
-    number(219, 1.0f),
-    number(220, 1.0f),
-    number(221, 1.0f),
-    number(222, 1.0f),
-    number(223, 1.0f),
-    number(224, 1.0f),
-};
-
-constexpr PresetStep kNoiseGate_b0002[] = {
-    flag(11, 1),
-    flag(12, 0),
-    number(13, 0.29747468f),
-    number(218, 1.2553443f),
-    number(219, 1.1113474f),
-    number(220, 0.625f),
-    number(221, 0.51418906f),
-    number(222, 0.5233557f),
-    number(223, 0.5729026f),
-    number(224, 0.5957653f),
-};
-
 constexpr PresetStep kNoiseGate_29001[] = {
     flag(11, 1),
     flag(12, 0),
@@ -746,16 +709,6 @@ constexpr PresetStep kFmHiss_1d003_1d004[] = {
     number(319, 7.5021214f),
 };
 
-constexpr PresetStep kFmHiss_b0002_29001[] = {
-    flag(313, 0),
-    flag(314, 0),
-    number(315, 25.0f),
-    number(316, 2.0f),
-    number(317, 1.5e+02f),
-    number(318, 2.5f),
-    number(319, 7.5f),
-};
-
 constexpr PresetStep kCommon_1d003[] = {
     number(6, 10.066f),
     number(7, 0.95f),
@@ -765,18 +718,6 @@ constexpr PresetStep kCommon_1d003[] = {
 constexpr PresetStep kCommon_1d004[] = {
     number(6, 1.0f),
     number(7, 0.956f),
-    flag(540, 1),
-};
-
-constexpr PresetStep kCommon_b0002[] = {
-    number(6, 0.53f),
-    number(7, 1.0f),
-    flag(540, 1),
-};
-
-constexpr PresetStep kCommon_29001[] = {
-    number(6, 1e+01f),
-    number(7, 1.0f),
     flag(540, 1),
 };
 
@@ -1125,18 +1066,6 @@ constexpr PresetStep kZadozerEdovovuz2Part8_1d004_b0002_29001[] = {
     number(2365, 0.3f),
     number(2375, 0.02f),
 };
-constexpr PresetStep kZadozerEdovovuz2Part9_1d003[] = {
-    number(2366, 0.43228582f),
-    number(2376, 0.031517293f),
-    number(2367, 0.49999997f),
-    number(2377, 0.044898674f),
-    number(2368, 0.7435049f),
-    number(2378, 0.0430715f),
-    number(2369, 0.77322143f),
-    number(2379, 0.047736272f),
-    number(2370, 0.8f),
-    number(2380, 0.06849035f),
-};
 constexpr PresetStep kZadozerEdovovuz2Part9_1d004_b0002[] = {
     number(2366, 0.4f),
     number(2376, 0.03f),
@@ -1160,40 +1089,6 @@ constexpr PresetStep kZadozerEdovovuz2Part9_29001[] = {
     number(2379, 0.042520516f),
     number(2370, 0.8f),
     number(2380, 0.041318648f),
-};
-constexpr PresetStep kZadozerEdovovuz2Part10_1d003[] = {
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 46.30255f),
-    number(2224, 12.0f),
-    number(2759, 0.75f),
-    number(2205, 91.47525f),
-    number(2215, 6.0f),
-    number(2225, 16.0f),
-    number(2760, 0.75f),
-    number(2206, 196.64749f),
-    number(2216, 14.0f),
-    number(2226, 25.0f),
-    number(2761, 0.75f),
-};
-constexpr PresetStep kZadozerEdovovuz2Part10_1d004_b0002[] = {
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 26.0f),
-    number(2224, 32.0f),
-    number(2759, 0.75f),
-    number(2205, 59.0f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 131.0f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
 };
 constexpr PresetStep kZadozerEdovovuz2Part10_29001[] = {
     number(2371, 0.85f),
@@ -1778,27 +1673,11 @@ constexpr PresetStep kPreCompressorPart3_29001[] = {
     number(2753, 1e+02f),
 };
 
-constexpr PresetStep kPreCompressorBass_1d003[] = {
-    flag(340, 0),
-    number(341, 2.0f),
-    number(342, 2.1303e-05f),
-    number(343, 0.0001943f),
-    number(344, 2.0f),
-};
-
 constexpr PresetStep kPreCompressorBass_1d004[] = {
     flag(340, 0),
     number(341, 1.2f),
     number(342, 5.0317e-05f),
     number(343, 0.00214558f),
-    number(344, 1.0f),
-};
-
-constexpr PresetStep kPreCompressorBass_b0002[] = {
-    flag(340, 0),
-    number(341, 1.2f),
-    number(342, 5.0304e-05f),
-    number(343, 0.00214576f),
     number(344, 1.0f),
 };
 
@@ -2221,23 +2100,6 @@ constexpr PresetStep kStereoDelayPart2_1d003[] = {
     number(2807, 1.4e-05f),
     number(2820, 2.0f),
 };
-constexpr PresetStep kStereoDelayPart2_1d004_b0002[] = {
-    number(2828, 4e-05f),
-    number(2831, 1.3f),
-    number(2832, 2.5f),
-    number(2822, 0.02f),
-    number(2823, 0.0008f),
-    number(2824, 0.5f),
-    number(2821, 0.001f),
-    number(2825, 1.0f),
-    number(2808, 0.1f),
-    number(2809, 5e-05f),
-    number(2812, 16.0f),
-    number(2810, 0.01f),
-    number(2811, 0.001f),
-    number(2807, 1.4e-05f),
-    number(2820, 2.0f),
-};
 constexpr PresetStep kStereoDelayPart2_29001[] = {
     number(2828, 0.000300622f),
     number(2831, 1.3f),
@@ -2256,11 +2118,6 @@ constexpr PresetStep kStereoDelayPart2_29001[] = {
     number(2820, 2.0f),
 };
 
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),
-    number(97, 0.0f),
-};
-
 constexpr PresetStep kEqualizer_1d003[] = {
     flag(1003, 1),
     curve(1004, kCurve1004_1d003),
@@ -2269,11 +2126,6 @@ constexpr PresetStep kEqualizer_1d003[] = {
 constexpr PresetStep kEqualizer_1d004[] = {
     flag(1003, 1),
     curve(1004, kCurve1004_1d004),
-};
-
-constexpr PresetStep kEqualizer_b0002[] = {
-    flag(1003, 0),
-    curve(1004, kFlat256),
 };
 
 constexpr PresetStep kEqualizer_29001[] = {
@@ -4084,18 +3936,6 @@ constexpr PresetStep kMultibandCompressor3Part18_b0002[] = {
     number(2902, 0.19976984f),
     number(2903, 1.0f),
 };
-constexpr PresetStep kMultibandCompressor3Part18_29001[] = {
-    number(2895, 0.0f),
-    number(2896, 0.0f),
-    number(2897, 0.0f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.0f),
-    number(2902, 0.0f),
-    number(2903, 1.0f),
-};
 constexpr PresetStep kMultibandCompressor3Part19_1d003[] = {
     number(2904, 0.0f),
     number(2905, 0.0f),
@@ -4978,18 +4818,6 @@ constexpr PresetStep kMultibandCompressorPart4_29001[] = {
     number(72, 2.0f),
     number(328, 6163.8345f),
     number(83, 1.0f),
-};
-constexpr PresetStep kMultibandCompressorPart5_1d003[] = {
-    number(43, 5881.0f),
-    number(53, 3.688e-05f),
-    number(63, 0.00112235f),
-    number(73, 1.7385494f),
-    number(329, 12921.783f),
-    number(84, 1.5673363f),
-    number(44, 4902.0f),
-    number(54, 3.7066e-05f),
-    number(64, 0.004810817f),
-    number(74, 1.7173886f),
 };
 constexpr PresetStep kMultibandCompressorPart5_1d004[] = {
     number(43, 2.4e+03f),
@@ -6412,19 +6240,6 @@ constexpr PresetStep kMultibandCompressor5Part24_29001[] = {
     flag(3574, 1),
     flag(3584, 1),
 };
-constexpr PresetStep kMultibandCompressor5Part25_1d003_1d004_b0002[] = {
-    number(3547, 0.0f),
-    number(3548, 0.0f),
-    number(3549, 0.0f),
-    number(3550, 0.0f),
-    number(3551, 0.0f),
-    number(3552, 0.0f),
-    number(3553, 0.0f),
-    number(3554, 0.0f),
-    number(3555, 1.0f),
-    flag(3575, 1),
-    flag(3585, 1),
-};
 constexpr PresetStep kMultibandCompressor5Part25_29001[] = {
     number(3547, 0.000196196f),
     number(3548, 0.000385267f),
@@ -6600,18 +6415,6 @@ constexpr PresetStep kSinglebandCompressor2Part1_1d004[] = {
     number(552, 22839.895f),
     number(557, 1e+01f),
     number(555, 50.793007f),
-};
-constexpr PresetStep kSinglebandCompressor2Part1_b0002[] = {
-    flag(549, 0),
-    flag(550, 0),
-    text(3699, "Old"),
-    number(1887, 1.0f),
-    number(1888, 1.0f),
-    number(551, 1.0f),
-    number(823, 1.0f),
-    number(552, 16384.0f),
-    number(557, 1.0f),
-    number(555, 4.0f),
 };
 constexpr PresetStep kSinglebandCompressor2Part1_29001[] = {
     flag(549, 1),
@@ -6898,14 +6701,6 @@ constexpr PresetStep kSinglebandCompressor_29001[] = {
     number(289, 1.5f),
 };
 
-constexpr PresetStep kCommon2_1d003_b0002_29001[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kCommon2_1d004[] = {
-    flag(10, 0),
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_1d003[] = {
     flag(278, 1),
     number(279, 1e+01f),
@@ -6920,36 +6715,11 @@ constexpr PresetStep kLossyCompressionOutputOptimization_1d004[] = {
     number(3942, 0.0f),
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimization_b0002[] = {
-    flag(278, 1),
-    number(279, 15.0f),
-    flag(3941, 0),
-    number(3942, 0.0f),
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_29001[] = {
     flag(278, 0),
     number(279, 15.08f),
     flag(3941, 0),
     number(3942, 0.0f),
-};
-
-constexpr PresetStep kFinalLimiter_1d003_1d004_29001[] = {
-    flag(105, 0),
-    flag(106, 0),
-    number(107, 1.0f),
-    flag(206, 0),
-    flag(204, 0),
-    number(205, 1.75f),
-};
-
-constexpr PresetStep kFinalLimiter_b0002[] = {
-    flag(105, 0),
-    flag(106, 0),
-    number(107, 1.5f),
-    flag(206, 0),
-    flag(204, 1),
-    number(205, 1.75f),
 };
 
 constexpr PresetStep kCommon3Part1_1d003[] = {
@@ -7337,25 +7107,21 @@ constexpr PresetStep kCommon3Part7_29001[] = {
     curve(2520, kCurve2520_29001),
 };
 
-constexpr PresetStep kMb5CompatibilityAgain_1d003[] = {
-    flag(3812, 1),
-};
-
 }  // namespace
 
 const PresetSegment body_1d003[] = {
-    kPnr, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004, kDequantizer,
+    kPnrPnEnableOffV2, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004, kDequantizerDqEnableOffDqBits16V2,
     kDelossifier_1d003_29001, kNoiseGate_1d003, kFmHiss_1d003_1d004, kCommon_1d003,
     kZadozerEdovovuz2Part1_1d003, kZadozerEdovovuz2Part2_1d003,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d003,
-    kZadozerEdovovuz2Part7_1d003, kZadozerEdovovuz2Part8_1d003, kZadozerEdovovuz2Part9_1d003,
-    kZadozerEdovovuz2Part10_1d003, kZadozerEdovovuz2Part11_1d003, kZadozerEdovovuz2Part12_1d003,
+    kZadozerEdovovuz2Part7_1d003, kZadozerEdovovuz2Part8_1d003, kZadozerEdovovuz2XpSmL0_43228582,
+    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerEdovovuz2Part11_1d003, kZadozerEdovovuz2Part12_1d003,
     kZadozerEdovovuz2Part13_1d003, kPhaseRotator_1d003, kPhaseEqualizer_1d003,
     kPreCompressorPart1_1d003, kPreCompressorPart2_1d003, kPreCompressorPart3_1d003,
-    kPreCompressorBass_1d003, kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003,
     kPostAgcCompressorPart3_1d003, kStereoPart1_1d003, kStereoPart2_1d003, kStereoDelayPart1_1d003,
-    kStereoDelayPart2_1d003, kChannelDelay, kEqualizer_1d003, kDovoDuze_1d003,
+    kStereoDelayPart2_1d003, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1d003, kDovoDuze_1d003,
     kMultibandCompressor3Part1_1d003, kMultibandCompressor3Part2_1d003,
     kMultibandCompressor3Part3_1d003, kMultibandCompressor3Part4_1d003,
     kMultibandCompressor3Part5_1d003, kMultibandCompressor3Part6_1d003,
@@ -7372,7 +7138,7 @@ const PresetSegment body_1d003[] = {
     kMultibandCompressor3Part27_1d003, kMultibandCompressor3Part28_1d003,
     kMultibandCompressorPart1_1d003, kMultibandCompressorPart2_1d003,
     kMultibandCompressorPart3_1d003, kMultibandCompressorPart4_1d003,
-    kMultibandCompressorPart5_1d003, kMultibandCompressor5Part1_1d003,
+    kMultibandCompressorMbMaxB095881, kMultibandCompressor5Part1_1d003,
     kMultibandCompressor5Part2_1d003, kMultibandCompressor5Part3_1d003,
     kMultibandCompressor5Part4_1d003, kMultibandCompressor5Part5_1d003,
     kMultibandCompressor5Part6_1d003, kMultibandCompressor5Part7_1d003,
@@ -7384,30 +7150,30 @@ const PresetSegment body_1d003[] = {
     kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d003,
     kMultibandCompressor5Part20_1d003, kMultibandCompressor5Part21_1d003_1d004,
     kMultibandCompressor5Part22_1d003, kMultibandCompressor5Part23_1d003,
-    kMultibandCompressor5Part24_1d003, kMultibandCompressor5Part25_1d003_1d004_b0002,
+    kMultibandCompressor5Part24_1d003, kMultibandCompressor5Mb5Coup0Mb5Coup0,
     kDeravovuVorez_1d003_b0002_29001, kOutputFilter_1d003, kBassBoost_1d003,
     kSinglebandCompressor2Part1_1d003, kSinglebandCompressor2Part2_1d003,
     kSinglebandCompressor2Part3_1d003, kSinglebandCompressor2Part4_1d003,
-    kSinglebandCompressor_1d003, kCommon2_1d003_b0002_29001,
-    kLossyCompressionOutputOptimization_1d003, kFinalLimiter_1d003_1d004_29001, kCommon3Part1_1d003,
+    kSinglebandCompressor_1d003, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimization_1d003, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommon3Part1_1d003,
     kCommon3Part2_1d003, kCommon3Part3_1d003, kCommon3Part4_1d003, kCommon3Part5_1d003,
-    kCommon3Part6_1d003, kCommon3Part7_1d003, kMb5CompatibilityAgain_1d003,
+    kCommon3Part6_1d003, kCommon3Part7_1d003, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_1d004[] = {
-    kPnr, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002, kDeclipperPart3_1d003_1d004,
-    kDequantizer, kDelossifier_1d004, kNoiseGate_1d004, kFmHiss_1d003_1d004, kCommon_1d004,
+    kPnrPnEnableOffV2, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002, kDeclipperPart3_1d003_1d004,
+    kDequantizerDqEnableOffDqBits16V2, kDelossifier_1d004, kNoiseGateNoisEnabOff, kFmHiss_1d003_1d004, kCommon_1d004,
     kZadozerEdovovuz2Part1_1d004, kZadozerEdovovuz2Part2_1d004,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_1d004_b0002, kZadozerEdovovuz2Part8_1d004_b0002_29001,
-    kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2Part10_1d004_b0002,
+    kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2XpSmL0_85Mb3Frq0126,
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
     kZadozerEdovovuz2Part13_1d004_b0002, kPhaseRotator_1d004, kPhaseEqualizer_1d004,
     kPreCompressorPart1_1d004, kPreCompressorPart2_1d004, kPreCompressorPart3_1d004,
     kPreCompressorBass_1d004, kPostAgcCompressorPart1_1d004, kPostAgcCompressorPart2_1d004,
     kPostAgcCompressorPart3_1d004, kStereoPart1_1d004, kStereoPart2_1d004, kStereoDelayPart1_1d004,
-    kStereoDelayPart2_1d004_b0002, kChannelDelay, kEqualizer_1d004, kDovoDuze_1d004,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1d004, kDovoDuze_1d004,
     kMultibandCompressor3Part1_1d004, kMultibandCompressor3Part2_1d004,
     kMultibandCompressor3Part3_1d004, kMultibandCompressor3Part4_1d004,
     kMultibandCompressor3Part5_1d004, kMultibandCompressor3Part6_1d004,
@@ -7436,29 +7202,29 @@ const PresetSegment body_1d004[] = {
     kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d004_29001,
     kMultibandCompressor5Part20_1d004, kMultibandCompressor5Part21_1d003_1d004,
     kMultibandCompressor5Part22_1d004, kMultibandCompressor5Part23_1d004,
-    kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Part25_1d003_1d004_b0002,
+    kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Mb5Coup0Mb5Coup0,
     kDeravovuVorez_1d004, kOutputFilter_1d004, kBassBoost_1d004, kSinglebandCompressor2Part1_1d004,
     kSinglebandCompressor2Part2_1d004, kSinglebandCompressor2Part3_1d004,
-    kSinglebandCompressor2Part4_1d004, kSinglebandCompressor_1d004, kCommon2_1d004,
-    kLossyCompressionOutputOptimization_1d004, kFinalLimiter_1d003_1d004_29001, kCommon3Part1_1d004,
+    kSinglebandCompressor2Part4_1d004, kSinglebandCompressor_1d004, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimization_1d004, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommon3Part1_1d004,
     kCommon3Part2_1d004, kCommon3Part3_1d004, kCommon3Part4_1d004, kCommon3Part5_1d004,
     kCommon3Part6_1d004, kCommon3Part7_1d004,
 };
 
 const PresetSegment body_b0002_web[] = {
-    kPnr, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002, kDequantizer,
-    kDelossifier_b0002, kNoiseGate_b0002, kFmHiss_b0002_29001, kCommon_b0002,
+    kPnrPnEnableOffV2, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002, kDequantizerDqEnableOffDqBits16V2,
+    kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiRed1_5e02, kCommonMainPreA0_53,
     kZadozerEdovovuz2Part1_b0002, kZadozerEdovovuz2Part2_b0002,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_1d004_b0002, kZadozerEdovovuz2Part8_1d004_b0002_29001,
-    kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2Part10_1d004_b0002,
+    kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2XpSmL0_85Mb3Frq0126,
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
     kZadozerEdovovuz2Part13_1d004_b0002, kPhaseRotator_b0002, kPhaseEqualizer_b0002,
     kPreCompressorPart1_b0002, kPreCompressorPart2_b0002, kPreCompressorPart3_b0002,
-    kPreCompressorBass_b0002, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
+    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
     kPostAgcCompressorPart3_b0002, kStereoPart1_b0002, kStereoPart2_b0002, kStereoDelayPart1_b0002,
-    kStereoDelayPart2_1d004_b0002, kChannelDelay, kEqualizer_b0002, kDovoDuze_b0002,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff, kDovoDuze_b0002,
     kMultibandCompressor3Part1_b0002, kMultibandCompressor3Part2_b0002,
     kMultibandCompressor3Part3_b0002, kMultibandCompressor3Part4_b0002,
     kMultibandCompressor3Part5_b0002, kMultibandCompressor3Part6_b0002,
@@ -7487,19 +7253,19 @@ const PresetSegment body_b0002_web[] = {
     kMultibandCompressor5Part18_b0002, kMultibandCompressor5Part19_b0002,
     kMultibandCompressor5Part20_b0002, kMultibandCompressor5Part21_b0002,
     kMultibandCompressor5Part22_b0002, kMultibandCompressor5Part23_b0002,
-    kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Part25_1d003_1d004_b0002,
+    kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Mb5Coup0Mb5Coup0,
     kDeravovuVorez_1d003_b0002_29001, kOutputFilter_b0002, kBassBoost_b0002,
-    kSinglebandCompressor2Part1_b0002, kSinglebandCompressor2Part2_b0002,
+    kSinglebandCompressor2Si2EnabOff, kSinglebandCompressor2Part2_b0002,
     kSinglebandCompressor2Part3_b0002, kSinglebandCompressor2Part4_b0002,
-    kSinglebandCompressor_b0002, kCommon2_1d003_b0002_29001,
-    kLossyCompressionOutputOptimization_b0002, kFinalLimiter_b0002, kCommon3Part1_b0002,
+    kSinglebandCompressor_b0002, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kCommon3Part1_b0002,
     kCommon3Part2_b0002, kCommon3Part3_b0002, kCommon3Part4_b0002, kCommon3Part5_b0002,
     kCommon3Part6_b0002, kCommon3Part7_b0002,
 };
 
 const PresetSegment body_29001[] = {
-    kPnr, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001, kDequantizer,
-    kDelossifier_1d003_29001, kNoiseGate_29001, kFmHiss_b0002_29001, kCommon_29001,
+    kPnrPnEnableOffV2, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001, kDequantizerDqEnableOffDqBits16V2,
+    kDelossifier_1d003_29001, kNoiseGate_29001, kFmHissFmHiEnabOffFmHiRed1_5e02, kCommonMainPreA1e01,
     kZadozerEdovovuz2Part1_29001, kZadozerEdovovuz2Part2_29001, kZadozerEdovovuz2Part3_29001,
     kZadozerEdovovuz2Part4_29001, kZadozerEdovovuz2Part5_29001,
     kZadozerEdovovuz2Part6_1d004_b0002_29001, kZadozerEdovovuz2Part7_29001,
@@ -7509,7 +7275,7 @@ const PresetSegment body_29001[] = {
     kPreCompressorPart1_29001, kPreCompressorPart2_29001, kPreCompressorPart3_29001,
     kPreCompressorBass_29001, kPostAgcCompressorPart1_29001, kPostAgcCompressorPart2_29001,
     kPostAgcCompressorPart3_29001, kStereoPart1_29001, kStereoPart2_29001, kStereoDelayPart1_29001,
-    kStereoDelayPart2_29001, kChannelDelay, kEqualizer_29001, kDovoDuze_29001,
+    kStereoDelayPart2_29001, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_29001, kDovoDuze_29001,
     kMultibandCompressor3Part1_29001, kMultibandCompressor3Part2_29001,
     kMultibandCompressor3Part3_29001, kMultibandCompressor3Part4_29001,
     kMultibandCompressor3Part5_29001, kMultibandCompressor3Part6_29001,
@@ -7518,7 +7284,7 @@ const PresetSegment body_29001[] = {
     kMultibandCompressor3Part11_29001, kMultibandCompressor3Part12_29001,
     kMultibandCompressor3Part13_29001, kMultibandCompressor3Part14_1d004_b0002_29001,
     kMultibandCompressor3Part15_29001, kMultibandCompressor3Part16_29001,
-    kMultibandCompressor3Part17_29001, kMultibandCompressor3Part18_29001,
+    kMultibandCompressor3Part17_29001, kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0,
     kMultibandCompressor3Part19_29001, kMultibandCompressor3Part20_29001,
     kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
     kMultibandCompressor3Part23_29001, kMultibandCompressor3Part24_29001,
@@ -7542,8 +7308,8 @@ const PresetSegment body_29001[] = {
     kDeravovuVorez_1d003_b0002_29001, kOutputFilter_29001, kBassBoost_29001,
     kSinglebandCompressor2Part1_29001, kSinglebandCompressor2Part2_29001,
     kSinglebandCompressor2Part3_29001, kSinglebandCompressor2Part4_29001,
-    kSinglebandCompressor_29001, kCommon2_1d003_b0002_29001,
-    kLossyCompressionOutputOptimization_29001, kFinalLimiter_1d003_1d004_29001, kCommon3Part1_29001,
+    kSinglebandCompressor_29001, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommon3Part1_29001,
     kCommon3Part2_29001, kCommon3Part3_29001, kCommon3Part4_29001, kCommon3Part5_29001,
     kCommon3Part6_29001, kCommon3Part7_29001,
 };

@@ -15,9 +15,12 @@
 // of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -200,10 +203,6 @@ constexpr auto kPreCompressorCurve_26001 = curve_points<256>({
     run(222, 237, 0.4897957f, kChosen),
     run(238, 255, 0.4081635f, kChosen)});
 
-constexpr PresetStep kPNR[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
 constexpr PresetStep kDeclipperA_1e003_web[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
@@ -258,26 +257,6 @@ constexpr PresetStep kDeclipperF[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizerA_1e003_web_1e004_web[] = {
-    flag(3030, 1),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDequantizerB[] = {
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifierA_1e003_web_1e004_web[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateA_1e003_web_1e004_web[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -292,25 +271,6 @@ constexpr PresetStep kNoiseGateB_1e003_web_1e004_web_26001[] = {
     number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
     number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-};
-
-constexpr PresetStep kFMHissB_1e003_web_1e004_web[] = {
-    number(319, 7.5000005f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonA_1e003_web_1e004_web[] = {
-    number(6, 1.0f),                    // MainPreA Pre amplifier
-    number(7, 0.95f),                   // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2A_1e003_web_1e004_web[] = {
@@ -394,10 +354,6 @@ constexpr PresetStep kZadozerEdovovuz2D_1e003_web_1e004_web[] = {
     number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2E[] = {
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-};
-
 constexpr PresetStep kZadozerEdovovuz2F_1e003_web_1e004_web[] = {
     number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
     number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
@@ -430,10 +386,6 @@ constexpr PresetStep kZadozerEdovovuz2J_1e003_web_1e004_web[] = {
     number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2K[] = {
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-};
-
 constexpr PresetStep kZadozerEdovovuz2L_1e003_web_1e004_web[] = {
     number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
@@ -454,10 +406,6 @@ constexpr PresetStep kZadozerEdovovuz2N_1e003_web_1e004_web[] = {
     number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2O[] = {
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-};
-
 constexpr PresetStep kZadozerEdovovuz2P_1e003_web_1e004_web[] = {
     number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
     number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
@@ -466,20 +414,12 @@ constexpr PresetStep kZadozerEdovovuz2P_1e003_web_1e004_web[] = {
     number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Q[] = {
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-};
-
 constexpr PresetStep kZadozerEdovovuz2R_1e003_web_1e004_web[] = {
     number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
     text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
     number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
     number(2451, 3.5f),                 // XpRsLMul Punch big spike removal - band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2S[] = {
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2T_1e003_web_1e004_web[] = {
@@ -623,18 +563,10 @@ constexpr PresetStep kZadozerEdovovuz2Z5_1e003_web_1e004_web[] = {
     number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001[] = {
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-};
-
 constexpr PresetStep kZadozerEdovovuz2Z7_1e003_web_1e004_web[] = {
     number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
     number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001[] = {
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z9_1e003_web_1e004_web[] = {
@@ -643,25 +575,10 @@ constexpr PresetStep kZadozerEdovovuz2Z9_1e003_web_1e004_web[] = {
     number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001[] = {
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-};
-
 constexpr PresetStep kZadozerEdovovuz2Z11_1e003_web_1e004_web[] = {
     number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
     number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPhaseRotatorA_1e003_web_1e004_web[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.00006f),            // PrFrq Start frequency
-    number(259, 1400.0001f),            // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizerA_1e003_web_1e004_web_26001[] = {
@@ -828,24 +745,6 @@ constexpr PresetStep kPostAgcCompressorF_1e003_web_1e004_web[] = {
     number(1850, 1.5000001f),           // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorG[] = {
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-};
-
-constexpr PresetStep kPostAgcCompressorH_1e003_web_1e004_web[] = {
-    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-};
-
-constexpr PresetStep kPostAgcCompressorI[] = {
-    curve(1275, kFlat256),              // PACPEQ PEQ
-};
-
 constexpr PresetStep kStereoA_1e003_web_1e004_web[] = {
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
 };
@@ -925,16 +824,6 @@ constexpr PresetStep kStereoDelayE[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kEqualizerA_1e003_web_1e004_web_26001[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
-};
-
 constexpr PresetStep kMultibandCompressor3A_1e003_web_1e004_web[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "Old"),                  // Mb34 Compressor Type
@@ -957,12 +846,6 @@ constexpr PresetStep kMultibandCompressor3C_1e003_web_1e004_web[] = {
     flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.07f),                // Mb3Flat Flat frequency response new
     flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
-};
-
-constexpr PresetStep kMultibandCompressor3D[] = {
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 512.0f),               // Mb4GatW Gate level
 };
 
 constexpr PresetStep kMultibandCompressor3E_1e003_web_1e004_web[] = {
@@ -1200,32 +1083,6 @@ constexpr PresetStep kMultibandCompressor3Z10_1e003_web_1e004_web[] = {
 
 constexpr PresetStep kMultibandCompressor3Z11[] = {
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z12_1e003_web_1e004_web[] = {
-    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.5f),                 // MbRlGa Release Gamma band 7
-    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z13[] = {
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z14_1e003_web_1e004_web[] = {
-    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.5f),                 // MbRlGa Release Gamma band 8
-    number(2502, 2.0f),                 // Si2UpTr Inertia band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z15[] = {
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z16_1e003_web_1e004_web[] = {
-    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.5f),                 // MbRlGa Release Gamma band 9
-    number(2503, 2.0f),                 // Si2UpTr Inertia band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Z17[] = {
@@ -1466,34 +1323,6 @@ constexpr PresetStep kMultibandCompressor3Z23[] = {
     number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z24_1e003_web_1e004_web[] = {
-    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.83f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.79f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.79f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.79f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.79f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.79f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.79f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.79f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.83f),                // Mb3FlatV Flat band tops value band 9
-};
-
 constexpr PresetStep kMultibandCompressor3Z25_1e003_web_1e004_web_26001[] = {
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -1525,22 +1354,6 @@ constexpr PresetStep kMultibandCompressor3Z25_1e003_web_1e004_web_26001[] = {
     number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
     number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-};
-
-constexpr PresetStep kMultibandCompressor3Z26[] = {
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z27_1e003_web_1e004_web_26001[] = {
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor3Z28_1e003_web_1e004_web[] = {
@@ -1603,13 +1416,6 @@ constexpr PresetStep kMultibandCompressor3Z36_1e003_web_1e004_web[] = {
     flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z37_1e003_web_1e004_web[] = {
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-};
-
 constexpr PresetStep kMultibandCompressor3Z38_1e003_web_1e004_web[] = {
     number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
 };
@@ -1649,15 +1455,6 @@ constexpr PresetStep kMultibandCompressor3Z44_1e003_web_1e004_web[] = {
     flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z45_1e003_web_1e004_web[] = {
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-};
-
 constexpr PresetStep kMultibandCompressor3Z46_1e003_web_1e004_web[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
@@ -1666,13 +1463,6 @@ constexpr PresetStep kMultibandCompressor3Z46_1e003_web_1e004_web[] = {
     flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
     number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
     number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-};
-
-constexpr PresetStep kMultibandCompressor3Z47_1e003_web_1e004_web_1f001[] = {
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
 };
 
 constexpr PresetStep kMultibandCompressor3Z48_1e003_web_1e004_web[] = {
@@ -1688,12 +1478,6 @@ constexpr PresetStep kMultibandCompressor3Z49_1e003_web_1e004_web_26001[] = {
     number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
     number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
     number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z50[] = {
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Z51_1e003_web_1e004_web[] = {
@@ -2331,17 +2115,6 @@ constexpr PresetStep kDovoDuzeE_1e003_web_1e004_web[] = {
     number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
 };
 
-constexpr PresetStep kOutputFilterA_1e003_web_1e004_web[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 15.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 21500.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoostA_1e003_web_1e004_web[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -2394,15 +2167,6 @@ constexpr PresetStep kSinglebandCompressor2D_1e003_web_1e004_web[] = {
     number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
     flag(3706, 0),                      // S3LBC Limit before compress
     number(554, 1000.83496f),           // Si2Ups Release (time to rise 10 dB in ms)
-};
-
-constexpr PresetStep kSinglebandCompressor2E[] = {
-    number(3025, 50.0f),                // S3RThres Max Release Speed
-    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
-    number(3023, 1.0f),                 // S3NSlowR Release Shape
-    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3026, 0.0f),                 // S3RNonL Exponential Release
 };
 
 constexpr PresetStep kSinglebandCompressor2F_1e003_web_1e004_web[] = {
@@ -2465,24 +2229,6 @@ constexpr PresetStep kSinglebandCompressorA_1e003_web_1e004_web[] = {
     number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_1e003_web_1e004_web[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_1e003_web_1e004_web[] = {
-    flag(105, 1),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_1e003_web_1e004_web[] = {
@@ -2553,10 +2299,6 @@ constexpr PresetStep kCommonG_1e003_web_1e004_web[] = {
     number(294, 0.66f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
 };
 
-constexpr PresetStep kCommonH_1e003_web_1e004_web[] = {
-    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
-};
-
 constexpr PresetStep kCommonI_1e003_web_1e004_web[] = {
     number(394, 1.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
@@ -2580,14 +2322,6 @@ constexpr PresetStep kCommonJ_1e003_web_1e004_web[] = {
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
     flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
-};
-
-constexpr PresetStep kCommonK_1e003_web_1e004_web_26001[] = {
-    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
-    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs M
-    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs S
-    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs t
-    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs H
 };
 
 constexpr PresetStep kCommonL_1e003_web_1e004_web[] = {
@@ -2754,17 +2488,6 @@ constexpr PresetStep kDeclipperJ_1f001_26001[] = {
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
 };
 
-constexpr PresetStep kDequantizerC_1f001_26001[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDelossifierB_1f001_26001[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateC_1f001[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -2776,16 +2499,6 @@ constexpr PresetStep kNoiseGateC_1f001[] = {
     number(222, 6.4210367f),            // NoisLvl5 Relative noise gate level - Band 5
     number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
     number(224, 5.1412716f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissC_1f001[] = {
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonN_1f001[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
@@ -2834,144 +2547,6 @@ constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
     number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z14_1f001_26001[] = {
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z15_1f001_26001[] = {
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z16_1f001[] = {
-    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z17_1f001_26001[] = {
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z18_1f001[] = {
-    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z19_1f001_26001[] = {
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z20_1f001_26001[] = {
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z21_1f001[] = {
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z22_1f001_26001[] = {
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z23_1f001_26001[] = {
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z24_1f001_26001[] = {
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z25_1f001_26001[] = {
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z27_1f001_26001[] = {
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z28_1f001[] = {
-    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z29_1f001_26001[] = {
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z30_1f001[] = {
-    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z31_1f001_26001[] = {
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z32_1f001[] = {
-    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z33_1f001_26001[] = {
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotatorB_1f001[] = {
@@ -3471,18 +3046,6 @@ constexpr PresetStep kMultibandCompressor3Z78_1f001[] = {
     number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z79_1f001[] = {
-    number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.5f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 0),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 2.306e-6f),            // Mb3Coup Band 9 coupling to band 1
-    number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
-    number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
-};
-
 constexpr PresetStep kMultibandCompressor5Z21_1f001[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -3776,32 +3339,9 @@ constexpr PresetStep kSinglebandCompressor2Q_1f001[] = {
     curve(565, kSinglebandCompressor2Curve_1f001),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorB_1f001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimizationB_1f001[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 10.05f),                // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterB_1f001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonO_1f001[] = {
@@ -3903,10 +3443,6 @@ constexpr PresetStep kNoiseGateD_26001[] = {
     number(13, 1.0f),                   // NoisLevl Noise level
 };
 
-constexpr PresetStep kFMHissD_26001[] = {
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kCommonQ_26001[] = {
     number(6, 3.0f),                    // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
@@ -3956,24 +3492,6 @@ constexpr PresetStep kZadozerEdovovuz2ZPart2_34_26001[] = {
     number(2267, 0.88f),  // XpMult Multiplier - band 4
     number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
     number(2268, 0.88f),  // XpMult Multiplier - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z35_26001[] = {
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z36_26001[] = {
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z37_26001[] = {
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2ZPart1_26_1f001[] = {
@@ -4159,17 +3677,6 @@ constexpr PresetStep kZadozerEdovovuz2ZPart5_38_26001[] = {
     number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
     number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
-};
-
-constexpr PresetStep kPhaseRotatorC_26001[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPreCompressorQ_26001[] = {
@@ -5440,19 +4947,6 @@ constexpr PresetStep kBassBoostF_26001[] = {
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kSinglebandCompressor2R_26001[] = {
-    flag(549, 0),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    text(3699, "Old"),                  // Sb12 Compressor Type
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-};
-
 constexpr PresetStep kSinglebandCompressor2S_26001[] = {
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
     number(558, 2097152.0f),            // Si2Lim Limit level
@@ -5505,13 +4999,6 @@ constexpr PresetStep kSinglebandCompressorC_26001[] = {
     number(447, 0.000149978f),          // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.014998496f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationC_26001[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kFinalLimiterC_26001[] = {
@@ -5608,29 +5095,29 @@ constexpr PresetStep kCommonT_26001[] = {
 }  // namespace
 
 const PresetSegment body_1e003_web[] = {
-    kPNR, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerA_1e003_web_1e004_web, kDequantizerB,
-    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissB_1e003_web_1e004_web,
-    kCommonA_1e003_web_1e004_web, kZadozerEdovovuz2A_1e003_web_1e004_web,
+    kPnrPnEnableOffV2, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
+    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOnV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5000005,
+    kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E,
+    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV2,
     kZadozerEdovovuz2F_1e003_web_1e004_web, kZadozerEdovovuz2G_1e003_web_1e004_web,
     kZadozerEdovovuz2H_1e003_web_1e004_web, kZadozerEdovovuz2I_1e003_web_1e004_web,
-    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
+    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV3,
     kZadozerEdovovuz2L_1e003_web_1e004_web, kZadozerEdovovuz2M_1e003_web_1e004_web,
-    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O,
-    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Q,
-    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2T_1e003_web_1e004_web, kZadozerEdovovuz2U_1e003_web_1e004_web,
     kZadozerEdovovuz2V_1e003_web_1e004_web, kZadozerEdovovuz2W_1e003_web_1e004_web,
     kZadozerEdovovuz2X_1e003_web_1e004_web, kZadozerEdovovuz2Y_1e003_web_1e004_web,
     kZadozerEdovovuz2Z1_1e003_web_1e004_web, kZadozerEdovovuz2Z2_1e003_web_1e004_web,
     kZadozerEdovovuz2Z3_1e003_web_1e004_web, kZadozerEdovovuz2Z4_1e003_web_1e004_web,
-    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorA_1e003_web_1e004_web,
+    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorPrEnableOffPrFrq700_00006,
     kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
     kPreCompressorA_1e003_web_1e004_web, kPreCompressorB_1e003_web_1e004_web,
     kPreCompressorC_1e003_web_1e004_web, kPreCompressorD_1e003_web_1e004_web,
@@ -5641,14 +5128,14 @@ const PresetSegment body_1e003_web[] = {
     kPreCompressorBassB_1e003_web_1e004_web, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
-    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorG,
-    kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI, kStereoA_1e003_web_1e004_web,
+    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
     kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
     kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelay,
-    kEqualizerA_1e003_web_1e004_web_26001, kMultibandCompressor3A_1e003_web_1e004_web,
+    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
     kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3D, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5664,30 +5151,30 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z6_1e003_web_1e004_web, kMultibandCompressor3Z7,
     kMultibandCompressor3Z8_1e003_web_1e004_web, kMultibandCompressor3Z9,
     kMultibandCompressor3Z10_1e003_web_1e004_web, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z12_1e003_web_1e004_web, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z14_1e003_web_1e004_web, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z16_1e003_web_1e004_web, kMultibandCompressor3Z17,
+    kMultibandCompressor3Z12MbAtGa0_5, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
+    kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
     kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24_1e003_web_1e004_web,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26,
-    kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z24Mb3Steep32,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
     kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z32_1e003_web_1e004_web, kMultibandCompressor3Z33_1e003_web_1e004_web,
     kMultibandCompressor3Z34_1e003_web_1e004_web, kMultibandCompressor3Z35_1e003_web_1e004_web,
-    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Z37_1e003_web_1e004_web,
+    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z38_1e003_web_1e004_web, kMultibandCompressor3Z39_1e003_web_1e004_web,
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
-    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45_1e003_web_1e004_web,
+    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
     kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
-    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
     kMultibandCompressor3Z53_1e003_web_1e004_web, kMultibandCompressor3Z54_1e003_web_1e004_web,
     kMultibandCompressor3Z55_1e003_web_1e004_web, kMultibandCompressor3Z56_1e003_web_1e004_web,
@@ -5747,46 +5234,46 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
     kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001,
     kDovoDuzeC_1e003_web_1e004_web, kDovoDuzeD_1e003_web_1e004_web_26001,
-    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
+    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001,
     kBassBoostC_1e003_web_1e004_web, kSinglebandCompressor2A_1e003_web_1e004_web,
     kSinglebandCompressor2B_1e003_web_1e004_web, kSinglebandCompressor2C,
-    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
+    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2S3RThres50,
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
-    kSinglebandCompressorA_1e003_web_1e004_web, kCommonB,
-    kLossyCompressionOutputOptimizationA_1e003_web_1e004_web, kFinalLimiterA_1e003_web_1e004_web,
+    kSinglebandCompressorA_1e003_web_1e004_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
     kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
-    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web,
-    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001,
+    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonZ40LdMdClip1_19,
+    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonZ35LdDisSprOn,
     kCommonL_1e003_web_1e004_web, kCommonM_1e003_web_1e004_web_26001,
 };
 
 const PresetSegment body_1e004_web[] = {
-    kPNR, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerA_1e003_web_1e004_web, kDequantizerB,
-    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissB_1e003_web_1e004_web,
-    kCommonA_1e003_web_1e004_web, kZadozerEdovovuz2A_1e003_web_1e004_web,
+    kPnrPnEnableOffV2, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
+    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOnV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5000005,
+    kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E,
+    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV2,
     kZadozerEdovovuz2F_1e003_web_1e004_web, kZadozerEdovovuz2G_1e003_web_1e004_web,
     kZadozerEdovovuz2H_1e003_web_1e004_web, kZadozerEdovovuz2I_1e003_web_1e004_web,
-    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
+    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV3,
     kZadozerEdovovuz2L_1e003_web_1e004_web, kZadozerEdovovuz2M_1e003_web_1e004_web,
-    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O,
-    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Q,
-    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2T_1e003_web_1e004_web, kZadozerEdovovuz2U_1e003_web_1e004_web,
     kZadozerEdovovuz2V_1e003_web_1e004_web, kZadozerEdovovuz2W_1e003_web_1e004_web,
     kZadozerEdovovuz2X_1e003_web_1e004_web, kZadozerEdovovuz2Y_1e003_web_1e004_web,
     kZadozerEdovovuz2Z1_1e003_web_1e004_web, kZadozerEdovovuz2Z2_1e003_web_1e004_web,
     kZadozerEdovovuz2Z3_1e003_web_1e004_web, kZadozerEdovovuz2Z4_1e003_web_1e004_web,
-    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorA_1e003_web_1e004_web,
+    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorPrEnableOffPrFrq700_00006,
     kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
     kPreCompressorA_1e003_web_1e004_web, kPreCompressorB_1e003_web_1e004_web,
     kPreCompressorC_1e003_web_1e004_web, kPreCompressorD_1e003_web_1e004_web,
@@ -5797,14 +5284,14 @@ const PresetSegment body_1e004_web[] = {
     kPreCompressorBassB_1e003_web_1e004_web, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
-    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorG,
-    kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI, kStereoA_1e003_web_1e004_web,
+    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
     kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
     kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelay,
-    kEqualizerA_1e003_web_1e004_web_26001, kMultibandCompressor3A_1e003_web_1e004_web,
+    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
     kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3D, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5820,30 +5307,30 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z6_1e003_web_1e004_web, kMultibandCompressor3Z7,
     kMultibandCompressor3Z8_1e003_web_1e004_web, kMultibandCompressor3Z9,
     kMultibandCompressor3Z10_1e003_web_1e004_web, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z12_1e003_web_1e004_web, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z14_1e003_web_1e004_web, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z16_1e003_web_1e004_web, kMultibandCompressor3Z17,
+    kMultibandCompressor3Z12MbAtGa0_5, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
+    kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
     kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24_1e003_web_1e004_web,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26,
-    kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z24Mb3Steep32,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
     kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z32_1e003_web_1e004_web, kMultibandCompressor3Z33_1e003_web_1e004_web,
     kMultibandCompressor3Z34_1e003_web_1e004_web, kMultibandCompressor3Z35_1e003_web_1e004_web,
-    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Z37_1e003_web_1e004_web,
+    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z38_1e003_web_1e004_web, kMultibandCompressor3Z39_1e003_web_1e004_web,
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
-    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45_1e003_web_1e004_web,
+    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
     kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
-    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
     kMultibandCompressor3Z53_1e003_web_1e004_web, kMultibandCompressor3Z54_1e003_web_1e004_web,
     kMultibandCompressor3Z55_1e003_web_1e004_web, kMultibandCompressor3Z56_1e003_web_1e004_web,
@@ -5901,65 +5388,65 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
     kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001,
     kDovoDuzeC_1e003_web_1e004_web, kDovoDuzeD_1e003_web_1e004_web_26001,
-    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
+    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001,
     kBassBoostC_1e003_web_1e004_web, kSinglebandCompressor2A_1e003_web_1e004_web,
     kSinglebandCompressor2B_1e003_web_1e004_web, kSinglebandCompressor2C,
-    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
+    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2S3RThres50,
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
-    kSinglebandCompressorA_1e003_web_1e004_web, kCommonB,
-    kLossyCompressionOutputOptimizationA_1e003_web_1e004_web, kFinalLimiterA_1e003_web_1e004_web,
+    kSinglebandCompressorA_1e003_web_1e004_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
     kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
-    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web,
-    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001,
+    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonZ40LdMdClip1_19,
+    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonZ35LdDisSprOn,
     kCommonL_1e003_web_1e004_web, kCommonM_1e003_web_1e004_web_26001,
 };
 
 const PresetSegment body_1f001[] = {
-    kPNR, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
-    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB,
-    kDelossifierB_1f001_26001, kNoiseGateC_1f001, kFMHissA, kFMHissC_1f001, kCommonN_1f001,
+    kPnrPnEnableOffV2, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
+    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOffV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateC_1f001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10,
     kZadozerEdovovuz2ZPart1_12_1f001, kZadozerEdovovuz2ZPart2_12_1f001,
-    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14_1f001_26001,
-    kZadozerEdovovuz2E, kZadozerEdovovuz2Z15_1f001_26001, kZadozerEdovovuz2Z16_1f001,
-    kZadozerEdovovuz2Z17_1f001_26001, kZadozerEdovovuz2Z18_1f001, kZadozerEdovovuz2Z19_1f001_26001,
-    kZadozerEdovovuz2K, kZadozerEdovovuz2Z20_1f001_26001, kZadozerEdovovuz2Z21_1f001,
-    kZadozerEdovovuz2Z22_1f001_26001, kZadozerEdovovuz2O, kZadozerEdovovuz2Z23_1f001_26001,
-    kZadozerEdovovuz2Q, kZadozerEdovovuz2Z24_1f001_26001, kZadozerEdovovuz2S,
-    kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2ZPart1_26_1f001,
+    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_26_1f001,
     kZadozerEdovovuz2ZPart2_26_1f001, kZadozerEdovovuz2ZPart3_26_1f001,
     kZadozerEdovovuz2ZPart4_26_1f001, kZadozerEdovovuz2ZPart5_26_1f001,
-    kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z28_1f001, kZadozerEdovovuz2Z29_1f001_26001,
-    kZadozerEdovovuz2Z30_1f001, kZadozerEdovovuz2Z31_1f001_26001, kZadozerEdovovuz2Z32_1f001,
-    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
     kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
     kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
-    kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorI, kStereoG_1f001,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorPACPEQKFlat256, kStereoG_1f001,
     kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayF_1f001,
-    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay, kEqualizerB_1f001,
-    kMultibandCompressor3Z58_1f001, kMultibandCompressor3D, kMultibandCompressor3Z59_1f001,
+    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerB_1f001,
+    kMultibandCompressor3Z58_1f001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z59_1f001,
     kMultibandCompressor3F, kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001,
     kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
     kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
+    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
     kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
     kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21, kMultibandCompressor3Z72_1f001,
-    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26,
+    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26Mb3Coup0,
     kMultibandCompressor3Z74_1f001, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z75_1f001, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z76_1f001, kMultibandCompressor3Z77_1f001_26001,
-    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z79_1f001, kMultibandCompressor3Z50, kMultibandCompressor3Z8Part1_0_1f001,
+    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_0_1f001,
     kMultibandCompressor3Z8Part2_0_1f001, kMultibandCompressorA_1e003_web_1e004_web_1f001,
     kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
     kMultibandCompressorD_1e003_web_1e004_web_1f001,
@@ -6013,59 +5500,59 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
     kOutputFilterB_1f001, kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C,
-    kSinglebandCompressor2M_1f001, kSinglebandCompressor2E, kSinglebandCompressor2N_1f001,
+    kSinglebandCompressor2M_1f001, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1f001,
     kSinglebandCompressor2G, kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2Q_1f001, kSinglebandCompressorB_1f001, kCommonB,
-    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterB_1f001, kCommonO_1f001, kCommonE,
+    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_5, kCommonO_1f001, kCommonE,
     kCommonP_1f001,
 };
 
 const PresetSegment body_26001[] = {
-    kPNR, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
-    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB,
-    kDelossifierB_1f001_26001, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA,
-    kFMHissD_26001, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
+    kPnrPnEnableOffV2, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
+    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOffV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffFmHiRed150V2,
+    kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
     kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2Z14_1f001_26001, kZadozerEdovovuz2E, kZadozerEdovovuz2Z15_1f001_26001,
-    kZadozerEdovovuz2Z35_26001, kZadozerEdovovuz2Z17_1f001_26001, kZadozerEdovovuz2Z36_26001,
-    kZadozerEdovovuz2Z19_1f001_26001, kZadozerEdovovuz2K, kZadozerEdovovuz2Z20_1f001_26001,
-    kZadozerEdovovuz2Z37_26001, kZadozerEdovovuz2Z22_1f001_26001, kZadozerEdovovuz2O,
-    kZadozerEdovovuz2Z23_1f001_26001, kZadozerEdovovuz2Q, kZadozerEdovovuz2Z24_1f001_26001,
-    kZadozerEdovovuz2S, kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2ZPart1_38_26001,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z15XpRsLMul1,
+    kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z20XpRsLMul1,
+    kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z24XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_38_26001,
     kZadozerEdovovuz2ZPart2_38_26001, kZadozerEdovovuz2ZPart3_38_26001,
     kZadozerEdovovuz2ZPart4_38_26001, kZadozerEdovovuz2ZPart5_38_26001,
-    kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z29_1f001_26001, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z31_1f001_26001, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorC_26001,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorPrEnableOffPrFrq700PrRot4,
     kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
     kPreCompressorQ_26001, kPreCompressorM_1f001_26001, kPreCompressorR_26001,
     kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001,
     kPostAgcCompressorC, kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE,
-    kPostAgcCompressorK_1f001_26001, kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001,
-    kPostAgcCompressorI, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
-    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay,
-    kEqualizerA_1e003_web_1e004_web_26001, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
+    kPostAgcCompressorK_1f001_26001, kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001,
+    kPostAgcCompressorPACPEQKFlat256, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
+    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
     kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeH_26001,
-    kMultibandCompressor3Z81_26001, kMultibandCompressor3D, kMultibandCompressor3Z82_26001,
+    kMultibandCompressor3Z81_26001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z82_26001,
     kMultibandCompressor3F, kMultibandCompressor3Z83_26001, kMultibandCompressor3Z61_1f001_26001,
     kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
     kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
+    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
     kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
     kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
     kMultibandCompressor3Z84_26001, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z26, kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z85_26001, kMultibandCompressor3Z77_1f001_26001,
     kMultibandCompressor3Z86_26001, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z50, kMultibandCompressor3Z8Part1_7_26001,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_7_26001,
     kMultibandCompressor3Z8Part2_7_26001, kMultibandCompressorX_26001, kMultibandCompressorB,
     kMultibandCompressorY_26001, kMultibandCompressorJ, kMultibandCompressorZ1_26001,
     kMultibandCompressorL, kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001,
@@ -6083,12 +5570,12 @@ const PresetSegment body_26001[] = {
     kMultibandCompressor5Z42_26001, kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
     kMultibandCompressor5Z43_26001, kMultibandCompressor5Z18, kOutputFilterC_26001,
     kBassBoostE_26001, kBassBoostB_1e003_web_1e004_web_26001, kBassBoostF_26001,
-    kSinglebandCompressor2R_26001, kSinglebandCompressor2C, kSinglebandCompressor2S_26001,
-    kSinglebandCompressor2E, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
+    kSinglebandCompressor2Si2EnabOff, kSinglebandCompressor2C, kSinglebandCompressor2S_26001,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
     kSinglebandCompressor2U_26001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonB,
-    kLossyCompressionOutputOptimizationC_26001, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
-    kCommonS_26001, kCommonK_1e003_web_1e004_web_26001, kCommonT_26001,
+    kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15LoEnabFMOff, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
+    kCommonS_26001, kCommonZ35LdDisSprOn, kCommonT_26001,
     kCommonM_1e003_web_1e004_web_26001,
 };
 

@@ -9,9 +9,12 @@
 // the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -174,16 +177,6 @@ constexpr auto kSinglebandSideChain_8005 = curve_points<256>({
     at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}, kChosen),
     run(244, 255, -11.918367f, kGiven)});
 
-constexpr PresetStep kFmTransmitter_20001[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    number(115, 9.0f),                  // FmPilVol Pilot signal volume
-    number(116, 4.5f),                  // FmRdsVol RDS signal volume
-    number(159, 1.0f),                  // FmOverdr FM overdrive volume
-};
-
 constexpr PresetStep kFmTransmitter_8005[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
@@ -325,10 +318,6 @@ constexpr PresetStep kBs412Part2_1e002_1e003_1e004[] = {
     number(2155, 1.0f),  // COMPMp Multipath clipper - level
 };
 
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
 constexpr PresetStep kDeclipperPart1_20001[] = {
     flag(351, 1),  // DcEnable Enabled
     flag(356, 0),  // DcAnalog Analog input
@@ -429,108 +418,6 @@ constexpr PresetStep kDeclipperPart2_1e002_1e003_1e004[] = {
     flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
     number(362, 4095.0f),  // DcNotBel Not clipped if below (absolute)
 };
-constexpr PresetStep kDeclipperPart3_20001_8005[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-constexpr PresetStep kDeclipperPart3_1e002_1e003_1e004[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.91999996f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDequantizer_20001_1e002_1e003_1e004[] = {
-    flag(3030, 1),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDequantizer_8005[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifier_20001_8005[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kDelossifier_1e002_1e003_1e004[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate_20001[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.11458556f),            // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kNoiseGate_8005[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 1.0f),                   // NoisLevl Noise level
-    number(218, 2.8764298f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 0.5367979f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 0.3101309f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kNoiseGate_1e002[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.099964075f),           // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
 constexpr PresetStep kNoiseGate_1e003_1e004[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -542,16 +429,6 @@ constexpr PresetStep kNoiseGate_1e003_1e004[] = {
     number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
     number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss_20001_8005[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kFmHiss_1e002_1e003_1e004[] = {
@@ -573,12 +450,6 @@ constexpr PresetStep kCommonLevels_20001[] = {
 constexpr PresetStep kCommonLevels_8005[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 0.988f),                  // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kCommonLevels_1e002_1e003_1e004[] = {
-    number(6, 1.0f),                    // MainPreA Pre amplifier
-    number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
@@ -1271,17 +1142,6 @@ constexpr PresetStep kZadozerPart9_8005[] = {
     number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPhaseRotator_20001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 2.38f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseRotator_8005[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -1293,36 +1153,11 @@ constexpr PresetStep kPhaseRotator_8005[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotator_1e002_1e003_1e004[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.00006f),            // PrFrq Start frequency
-    number(259, 1400.0001f),            // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer_20001[] = {
-    flag(1894, 1),                      // PhEqOn Enabled
-    number(3016, 2.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kPhaseEqualizer11_2),     // PhEqPeq PEQ
-};
-
 constexpr PresetStep kPhaseEqualizer_8005[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 1.0f),                 // PhLookA Lookahead
     number(3018, 0.75f),                // PhLookA Lookahead Slope
     curve(1895, kPhaseDelay_8005),      // PhEqPeq PEQ
-};
-
-constexpr PresetStep kPhaseEqualizer_1e002_1e003_1e004[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressorPart1_20001[] = {
@@ -1503,28 +1338,12 @@ constexpr PresetStep kPreCompressorPart3_1e002_1e003_1e004[] = {
     number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass_20001[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 0.4f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
 constexpr PresetStep kPreCompressorBass_8005[] = {
     flag(340, 1),                       // AbEnab Enabled
     number(341, 1.19f),                 // AbRelMax Maximum relative volume
     number(342, 1.5741e-05f),           // AbUp Attack speed
     number(343, 0.002024945f),          // AbDn Decay speed
     number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBass_1e002_1e003_1e004[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_20001[] = {
@@ -1705,16 +1524,6 @@ constexpr PresetStep kStereoPart1_8005[] = {
     number(228, 1.5f),  // StBoStr Stereo Boost strength
     number(229, 1.5f),  // StBoMxIn Stereo Boost maximum amplification
 };
-constexpr PresetStep kStereoPart1_1e002_1e003_1e004[] = {
-    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 20.0f),  // StAzLim AZIMUTH limit
-    number(18, 0.099999994f),  // StAzSpd AZIMUTH change speed
-    flag(227, 0),  // StBoosEn Stereo Boost Enabled
-    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),  // StBoStr Stereo Boost strength
-    number(229, 3.0f),  // StBoMxIn Stereo Boost maximum amplification
-};
 constexpr PresetStep kStereoPart2_20001[] = {
     number(230, 0.65f),  // StBoMxIn Stereo Boost multiplier
     flag(226, 1),  // StImagEn Stereo Image Enabled
@@ -1727,19 +1536,6 @@ constexpr PresetStep kStereoPart2_20001[] = {
     number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),  // StImStSt Mono or stereo only
 };
-constexpr PresetStep kStereoPart2_8005_1e002_1e003_1e004[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 1.0f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kStereoDelayPart1_20001[] = {
     flag(2800, 1),  // StDlOn Enabled
     flag(2801, 0),  // StDlDiff Difference
@@ -1824,16 +1620,6 @@ constexpr PresetStep kStereoDelayPart2_1e002_1e003_1e004[] = {
     number(2811, 0.001f),  // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),  // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kEqualizer_20001_1e002_1e003_1e004[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
 };
 
 constexpr PresetStep kEqualizer_8005[] = {
@@ -3147,34 +2933,6 @@ constexpr PresetStep kMb3BandsPart13_1e002[] = {
     number(3153, 1.0f),  // M4Peak Peak mode band 3
     flag(3133, 1),  // M4B1770 ITU-BS.1770 band 3
 };
-constexpr PresetStep kMb3BandsPart14_20001_1e002_1e003_1e004[] = {
-    number(3173, 0.0f),  // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),  // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),  // M4Peak Peak mode band 4
-    flag(3134, 0),  // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),  // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),  // M4Peak Peak mode band 5
-    flag(3135, 0),  // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),  // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),  // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),  // M4Peak Peak mode band 6
-    flag(3136, 0),  // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),  // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),  // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),  // M4Peak Peak mode band 7
-    flag(3137, 0),  // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),  // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),  // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),  // M4Peak Peak mode band 8
-    flag(3138, 0),  // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),  // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),  // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),  // M4Peak Peak mode band 9
-    flag(3139, 0),  // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),  // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),  // M4LPFS Lowpass Filter frequency band 9
-};
 constexpr PresetStep kMb3BandsPart14_8005[] = {
     number(3173, 2.97f),  // M4Ahead Lookahead (ms) band 3
     number(3163, 125.23479f),  // M4LPFS Lowpass Filter frequency band 3
@@ -3257,34 +3015,6 @@ constexpr PresetStep kMb3BandsPart15_8005[] = {
     number(991, 64.0f),  // Mb3Steep Steepness left band 9
     number(2779, 0.75f),  // Mb3FlatV Flat band tops value band 9
 };
-constexpr PresetStep kMb3BandsPart15_1e002_1e003_1e004[] = {
-    number(993, 32.0f),  // Mb3Steep Steepness right band 1
-    number(2771, 0.83f),  // Mb3FlatV Flat band tops value band 1
-    number(984, 32.0f),  // Mb3Steep Steepness left band 2
-    number(994, 32.0f),  // Mb3Steep Steepness right band 2
-    number(2772, 0.79f),  // Mb3FlatV Flat band tops value band 2
-    number(985, 32.0f),  // Mb3Steep Steepness left band 3
-    number(995, 32.0f),  // Mb3Steep Steepness right band 3
-    number(2773, 0.79f),  // Mb3FlatV Flat band tops value band 3
-    number(986, 32.0f),  // Mb3Steep Steepness left band 4
-    number(996, 32.0f),  // Mb3Steep Steepness right band 4
-    number(2774, 0.79f),  // Mb3FlatV Flat band tops value band 4
-    number(987, 32.0f),  // Mb3Steep Steepness left band 5
-    number(997, 32.0f),  // Mb3Steep Steepness right band 5
-    number(2775, 0.79f),  // Mb3FlatV Flat band tops value band 5
-    number(988, 32.0f),  // Mb3Steep Steepness left band 6
-    number(998, 32.0f),  // Mb3Steep Steepness right band 6
-    number(2776, 0.79f),  // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),  // Mb3Steep Steepness left band 7
-    number(999, 32.0f),  // Mb3Steep Steepness right band 7
-    number(2777, 0.79f),  // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),  // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),  // Mb3Steep Steepness right band 8
-    number(2778, 0.79f),  // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),  // Mb3Steep Steepness left band 9
-    number(2779, 0.83f),  // Mb3FlatV Flat band tops value band 9
-};
-
 constexpr PresetStep kMb3SpectralBalancePart1_20001_1e003_1e004[] = {
     flag(3848, 0),  // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),  // Mb5SBCTh Band 1 SBC threshold
@@ -3366,18 +3096,6 @@ constexpr PresetStep kMb3CouplingPart1_8005[] = {
     number(2893, 0.2f),  // Mb3Coup Band 2 coupling to band 3
     number(2894, 0.0f),  // Mb3Coup Band 2 coupling to band 4
 };
-constexpr PresetStep kMb3CouplingPart2_20001_1e002_1e003_1e004[] = {
-    number(2895, 0.0f),  // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),  // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),  // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),  // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),  // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),  // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),  // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),  // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),  // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),  // Mb3Coup Band 3 coupling to band 3
-};
 constexpr PresetStep kMb3CouplingPart2_8005[] = {
     number(2895, 0.013733651f),  // Mb3Coup Band 2 coupling to band 5
     number(2896, 0.003240021f),  // Mb3Coup Band 2 coupling to band 6
@@ -3457,19 +3175,6 @@ constexpr PresetStep kMb3CouplingPart4_8005[] = {
     number(2929, 0.00561171f),  // Mb3Coup Band 5 coupling to band 9
     flag(2985, 1),  // Mb3CoupA Band 5 coupling automatic
     flag(2995, 1),  // Mb3CoupN Band 5 coupling normalize
-};
-constexpr PresetStep kMb3CouplingPart5_20001_1e002_1e003_1e004[] = {
-    number(2931, 0.0f),  // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),  // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),  // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),  // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),  // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),  // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),  // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),  // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),  // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),  // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),  // Mb3CoupN Band 6 coupling normalize
 };
 constexpr PresetStep kMb3CouplingPart5_8005[] = {
     number(2931, 0.000501618f),  // Mb3Coup Band 6 coupling to band 1
@@ -3846,45 +3551,6 @@ constexpr PresetStep kMb3Tweaks_8005[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMb3Tweaks_1e002[] = {
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.140127f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5677999f),           // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.1547008f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5677999f),           // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.06354f),             // MB3RmsBS RMS block size band 4
-    number(2674, 1.5677999f),           // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.9857202f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5677999f),           // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.9185119f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5677999f),           // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.8598833f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5677999f),           // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.8082905f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5677999f),           // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.762538f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kMb3Tweaks_1e003_1e004[] = {
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
@@ -3922,88 +3588,6 @@ constexpr PresetStep kMb3Tweaks_1e003_1e004[] = {
     number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
     number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMb5Main_20001[] = {
@@ -5079,16 +4663,6 @@ constexpr PresetStep kMb5BandsPart10_20001[] = {
     number(3411, 1000.0f),  // Mb5Rat Ratio band 5
     number(3351, 1.0f),  // Mb5ChSe Channel separation band 5
 };
-constexpr PresetStep kMb5BandsPart10_8005[] = {
-    text(3360, "Peak"),  // Mb5Dete Detection type band 4
-    number(3370, 1.0f),  // M4Peak Peak mode band 4
-    flag(3380, 0),  // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),  // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),  // Mb5FB Feedback band 5
-    number(3411, 3.0f),  // Mb5Rat Ratio band 5
-    number(3351, 0.0f),  // Mb5ChSe Channel separation band 5
-};
 constexpr PresetStep kMb5BandsPart10_1e002[] = {
     text(3360, "RMS (improved)"),  // Mb5Dete Detection type band 4
     number(3370, 1.0f),  // M4Peak Peak mode band 4
@@ -5335,38 +4909,6 @@ constexpr PresetStep kMb5BandsPart14_1e002_1e003_1e004[] = {
     number(3465, 0.83f),  // Mb5FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb5SpectralBalance_20001_1e003[] = {
-    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-};
-
 constexpr PresetStep kMb5SpectralBalance_1e002[] = {
     flag(3880, 1),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3882, 2.0f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -5563,19 +5105,6 @@ constexpr PresetStep kMb5CouplingPart4_8005[] = {
     flag(3570, 1),  // Mb5CoupA Band 4 coupling automatic
     flag(3580, 1),  // Mb5CoupN Band 4 coupling normalize
 };
-constexpr PresetStep kMb5CouplingPart4_1e002_1e003_1e004[] = {
-    number(3497, 0.0f),  // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),  // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),  // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),  // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),  // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),  // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),  // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),  // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),  // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),  // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),  // Mb5CoupN Band 4 coupling normalize
-};
 constexpr PresetStep kMb5CouplingPart5_20001[] = {
     number(3507, 0.005932616f),  // Mb5Coup Band 5 coupling to band 1
     number(3508, 0.024301408f),  // Mb5Coup Band 5 coupling to band 2
@@ -5707,42 +5236,6 @@ constexpr PresetStep kMb5CouplingPart8_20001[] = {
     flag(3575, 1),  // Mb5CoupA Band 9 coupling automatic
     flag(3585, 1),  // Mb5CoupN Band 9 coupling normalize
 };
-constexpr PresetStep kMb5CouplingPart8_8005_1e002_1e003_1e004[] = {
-    number(3547, 0.0f),  // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),  // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),  // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),  // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),  // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),  // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),  // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),  // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),  // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),  // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),  // Mb5CoupN Band 9 coupling normalize
-};
-
-constexpr PresetStep kDovoDuze[] = {
-    flag(3915, 0),                      // BiyfOn12 Enabled
-    flag(3916, 1),                      // BiyfOn Enabled 1
-    number(3918, 1.5f),                 // BiyfVol Volume 1
-    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
-    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
-    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
-    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
-    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
-    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
-    number(3925, 2.5f),                 // BiyfLVM Allow voice rumble 1
-    flag(3926, 1),                      // Biy2On Enabled 2
-    number(3928, 1.0f),                 // Biy2Vol Volume 2
-    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
-};
-
 constexpr PresetStep kOutputFilter_20001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 35.0f),                 // BpHigFrq Highpass filter
@@ -5762,17 +5255,6 @@ constexpr PresetStep kOutputFilter_8005[] = {
     flag(407, 1),                       // BpPost Highpass post filter
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kOutputFilter_1e002_1e003_1e004[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 15.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 21500.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
@@ -5801,20 +5283,6 @@ constexpr PresetStep kBassBoost_8005[] = {
     number(250, 450.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 1.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kBassBoost_1e002_1e003_1e004[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 2.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
@@ -6011,20 +5479,6 @@ constexpr PresetStep kSingleband2Part3_1e002_1e003_1e004[] = {
     curve(565, kSideChainDown11_7),  // Si2PEQ PEQ
 };
 
-constexpr PresetStep kClassicSingleband_20001_8005[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kClassicSingleband_1e002_1e003_1e004[] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
@@ -6037,38 +5491,6 @@ constexpr PresetStep kClassicSingleband_1e002_1e003_1e004[] = {
     number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy_20001_8005[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLimitingLossy_1e002_1e003_1e004[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper_20001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kSimpleClipper_8005[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kSimpleClipper_1e002_1e003_1e004[] = {
@@ -6374,55 +5796,55 @@ constexpr PresetStep kRuriravuvo_1e002_1e003_1e004[] = {
 }  // namespace
 
 const PresetSegment body_20001_fm[] = {
-    kFmTransmitter_20001, kBs412_20001, kPnr, kDeclipperPart1_20001, kDeclipperPart2_20001,
-    kDeclipperPart3_20001_8005, kDequantizer_20001_1e002_1e003_1e004, kDelossifier_20001_8005,
-    kNoiseGate_20001, kFmHiss_20001_8005, kCommonLevels_20001, kZadozerPart1_20001,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V2, kBs412_20001, kPnrPnEnableOffV2, kDeclipperPart1_20001, kDeclipperPart2_20001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16V2, kDelossifierDLPrEnabOnDLPrEff1_5V3,
+    kNoiseGateNoisEnabOnNoisLevl0_11458556, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevels_20001, kZadozerPart1_20001,
     kZadozerPart2_20001, kZadozerPart3_20001, kZadozerPart4_20001, kZadozerPart5_20001,
     kZadozerPart6_20001, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_20001, kPhaseEqualizer_20001, kPreCompressorPart1_20001,
-    kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBass_20001,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V3, kPhaseEqualizerPhEqOnOnPhLookA2, kPreCompressorPart1_20001,
+    kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBassAbEnabOffAbRelMax0_4,
     kPostAgcCompressorPart1_20001, kPostAgcCompressorPart2_20001, kPostAgcCompressorPart3_20001,
     kPostAgcCompressorPart4_20001, kPostAgcCompressorPart5_20001, kStereoPart1_20001,
-    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayPart2_20001_8005, kChannelDelay,
-    kEqualizer_20001_1e002_1e003_1e004, kMb3MainPart1_20001, kMb3MainPart2_20001,
+    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayPart2_20001_8005, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
     kMb3BandsPart1_20001, kMb3BandsPart2_20001, kMb3BandsPart3_20001, kMb3BandsPart4_20001,
     kMb3BandsPart5_20001, kMb3BandsPart6_20001, kMb3BandsPart7_20001, kMb3BandsPart8_20001,
     kMb3BandsPart9_20001_8005, kMb3BandsPart10_20001_1e003_1e004, kMb3BandsPart11_20001_1e003_1e004,
     kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_20001_1e003_1e004,
-    kMb3BandsPart14_20001_1e002_1e003_1e004, kMb3BandsPart15_20001,
+    kMb3BandsM4Ahead0, kMb3BandsPart15_20001,
     kMb3SpectralBalancePart1_20001_1e003_1e004, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
-    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMb3CouplingPart2_20001_1e002_1e003_1e004,
+    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0,
     kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
-    kMb3CouplingPart5_20001_1e002_1e003_1e004, kMb3CouplingPart6_20001_1e002_1e003_1e004,
+    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
     kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001, kMb3Tweaks_20001,
-    kOldMultiband, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
+    kMultibandCompressorMbEnableOffMbEnEqOff, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
     kMb5BandsPart4_20001, kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005,
     kMb5BandsPart8_20001, kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001,
     kMb5BandsPart12_20001, kMb5BandsPart13_20001, kMb5BandsPart14_20001,
-    kMb5SpectralBalance_20001_1e003, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
     kMb5CouplingPart3_20001, kMb5CouplingPart4_20001, kMb5CouplingPart5_20001,
-    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuze,
+    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off,
     kOutputFilter_20001, kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001,
-    kSingleband2Part3_20001, kClassicSingleband_20001_8005, kHardLimit, kLimitingLossy_20001_8005,
-    kSimpleClipper_20001, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
+    kSingleband2Part3_20001, kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLimitingLossyLoEnabOn,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
     kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001, kAdvancedClipperPart5_20001,
     kRuriravuvo_20001,
 };
 
 const PresetSegment body_8005[] = {
     kFmTransmitter_8005, kBs412Part1_8005, kBs412Part2_8005, kDeclipperPart1_8005,
-    kDeclipperPart2_8005, kDeclipperPart3_20001_8005, kDequantizer_8005, kDelossifier_20001_8005,
-    kNoiseGate_8005, kFmHiss_20001_8005, kCommonLevels_8005, kZadozerPart1_8005, kZadozerPart2_8005,
+    kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOnDLPrEff1_5V3,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl12_8764298, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevels_8005, kZadozerPart1_8005, kZadozerPart2_8005,
     kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005, kZadozerPart6_8005,
     kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005, kPhaseRotator_8005,
     kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
     kPreCompressorPart3_8005, kPreCompressorBass_8005,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_8005,
-    kPostAgcCompressorPart5_8005, kStereoPart1_8005, kStereoPart2_8005_1e002_1e003_1e004,
-    kStereoDelayPart1_8005, kStereoDelayPart2_20001_8005, kChannelDelay, kEqualizer_8005,
+    kPostAgcCompressorPart5_8005, kStereoPart1_8005, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayPart1_8005, kStereoDelayPart2_20001_8005, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_8005,
     kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005, kMb3BandsPart2_8005,
     kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005, kMb3BandsPart6_8005,
     kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005, kMb3BandsPart10_8005,
@@ -6430,112 +5852,112 @@ const PresetSegment body_8005[] = {
     kMb3BandsPart15_8005, kMb3CouplingPart1_8005, kMb3CouplingPart2_8005, kMb3CouplingPart3_8005,
     kMb3CouplingPart4_8005, kMb3CouplingPart5_8005, kMb3CouplingPart6_8005, kMb3CouplingPart7_8005,
     kMb3CouplingPart8_8005, kMb3DetectionPart1_8005, kMb3DetectionPart2_8005,
-    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kOldMultiband, kMb5Main_8005, kMb5BandsPart1_8005,
+    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kMultibandCompressorMbEnableOffMbEnEqOff, kMb5Main_8005, kMb5BandsPart1_8005,
     kMb5BandsPart2_8005, kMb5BandsPart3_8005, kMb5BandsPart4_8005, kMb5BandsPart5_8005,
     kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005, kMb5BandsPart8_8005, kMb5BandsPart9_8005,
-    kMb5BandsPart10_8005, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
+    kMultibandCompressor5Mb5DetePeak, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
     kMb5BandsPart14_8005, kMb5CouplingPart1_8005, kMb5CouplingPart2_8005,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_8005, kMb5CouplingPart5_8005,
     kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
-    kMb5CouplingPart8_8005_1e002_1e003_1e004, kOutputFilter_8005, kBassBoost_8005,
+    kMultibandCompressor5Mb5Coup0Mb5Coup0, kOutputFilter_8005, kBassBoost_8005,
     kSingleband2Part1_8005, kSingleband2Part2_8005, kSingleband2Part3_8005,
-    kClassicSingleband_20001_8005, kHardLimit, kLimitingLossy_20001_8005, kSimpleClipper_8005,
+    kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_5,
     kAdvancedClipper_8005, kRuriravuvo_8005,
 };
 
 const PresetSegment body_1e002_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004, kPnr,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOffV2,
     kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
-    kDeclipperPart3_1e002_1e003_1e004, kDequantizer_20001_1e002_1e003_1e004,
-    kDelossifier_1e002_1e003_1e004, kNoiseGate_1e002, kFmHiss_1e002_1e003_1e004,
-    kCommonLevels_1e002_1e003_1e004, kZadozerPart1_1e002_1e003_1e004,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHiss_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004, kPreCompressorPart1_1e002,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressorPart1_1e002,
     kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
-    kPreCompressorBass_1e002_1e003_1e004, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
+    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoPart1_1e002_1e003_1e004, kStereoPart2_8005_1e002_1e003_1e004,
-    kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelay,
-    kEqualizer_20001_1e002_1e003_1e004, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
+    kStereoStAzimEnOff, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
     kMb3BandsPart1_1e002, kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002,
     kMb3BandsPart5_1e002, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
     kMb3BandsPart8_1e002, kMb3BandsPart9_1e002, kMb3BandsPart10_1e002, kMb3BandsPart11_1e002,
     kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_1e002,
-    kMb3BandsPart14_20001_1e002_1e003_1e004, kMb3BandsPart15_1e002_1e003_1e004,
+    kMb3BandsM4Ahead0, kMultibandCompressor3Z24Mb3Steep32,
     kMb3SpectralBalancePart1_1e002, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
-    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMb3CouplingPart2_20001_1e002_1e003_1e004,
+    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0,
     kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
-    kMb3CouplingPart5_20001_1e002_1e003_1e004, kMb3CouplingPart6_20001_1e002_1e003_1e004,
+    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
-    kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3Tweaks_1e002,
-    kOldMultiband, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
+    kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
+    kMultibandCompressorMbEnableOffMbEnEqOff, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e002, kMb5BandsPart7_1e002,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e002,
     kMb5BandsPart11_1e002, kMb5BandsPart12_1e002_1e003_1e004, kMb5BandsPart13_1e002_1e003_1e004,
     kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e002,
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
-    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_1e002_1e003_1e004,
+    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMb5CouplingPart8_8005_1e002_1e003_1e004, kDovoDuze,
-    kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbDrive0_5BbStren1V3,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
-    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kHardLimit,
-    kLimitingLossy_1e002_1e003_1e004, kSimpleClipper_1e002_1e003_1e004,
+    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
     kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
     kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
     kAdvancedClipperPart5_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,
 };
 
 const PresetSegment body_1e003_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004, kPnr,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOffV2,
     kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
-    kDeclipperPart3_1e002_1e003_1e004, kDequantizer_20001_1e002_1e003_1e004,
-    kDelossifier_1e002_1e003_1e004, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
-    kCommonLevels_1e002_1e003_1e004, kZadozerPart1_1e002_1e003_1e004,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2,
     kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
-    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBass_1e002_1e003_1e004,
+    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA99,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoPart1_1e002_1e003_1e004,
-    kStereoPart2_8005_1e002_1e003_1e004, kStereoDelayPart1_1e002_1e003_1e004,
-    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelay, kEqualizer_20001_1e002_1e003_1e004,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOff,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
     kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
     kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsPart14_20001_1e002_1e003_1e004,
-    kMb3BandsPart15_1e002_1e003_1e004, kMb3SpectralBalancePart1_20001_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
     kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
-    kMb3CouplingPart2_20001_1e002_1e003_1e004, kMb3CouplingPart3_20001_1e002_1e003_1e004,
-    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingPart5_20001_1e002_1e003_1e004,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0, kMb3CouplingPart3_20001_1e002_1e003_1e004,
+    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kOldMultiband, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
     kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
     kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004,
-    kMb5SpectralBalance_20001_1e003, kMb5CouplingPart1_1e002_1e003_1e004,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_1e002_1e003_1e004,
     kMb5CouplingPart2_1e002_1e003_1e004, kMb5CouplingPart3_8005_1e002_1e003_1e004,
-    kMb5CouplingPart4_1e002_1e003_1e004, kMb5CouplingPart5_1e002_1e003_1e004,
+    kMultibandCompressor5Mb5Coup0Mb5Coup1, kMb5CouplingPart5_1e002_1e003_1e004,
     kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
-    kMb5CouplingPart8_8005_1e002_1e003_1e004, kDovoDuze, kOutputFilter_1e002_1e003_1e004,
-    kBassBoost_1e002_1e003_1e004, kSingleband2Part1_1e002_1e003_1e004,
+    kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
+    kBassBoostBbEnableOffBbDrive0_5BbStren1V3, kSingleband2Part1_1e002_1e003_1e004,
     kSingleband2Part2_1e002_1e003_1e004, kSingleband2Part3_1e002_1e003_1e004,
-    kClassicSingleband_1e002_1e003_1e004, kHardLimit, kLimitingLossy_1e002_1e003_1e004,
+    kClassicSingleband_1e002_1e003_1e004, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
     kSimpleClipper_1e002_1e003_1e004, kAdvancedClipperPart1_1e002_1e003_1e004,
     kAdvancedClipperPart2_1e002_1e003_1e004, kAdvancedClipperPart3_1e002_1e003_1e004,
     kAdvancedClipperPart4_1e002_1e003_1e004, kAdvancedClipperPart5_1e002_1e003_1e004,
@@ -6543,49 +5965,49 @@ const PresetSegment body_1e003_fm[] = {
 };
 
 const PresetSegment body_1e004_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004, kPnr,
-    kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004, kDeclipperPart3_1e002_1e003_1e004,
-    kDequantizer_20001_1e002_1e003_1e004, kDelossifier_1e002_1e003_1e004, kNoiseGate_1e003_1e004,
-    kFmHiss_1e002_1e003_1e004, kCommonLevels_1e002_1e003_1e004, kZadozerPart1_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOffV2,
+    kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004, kDeclipperDcStrMar0_45DcIfMar0_91999996,
+    kDequantizerDqEnableOnDqBits16V2, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004,
+    kFmHiss_1e002_1e003_1e004, kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2,
     kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
-    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBass_1e002_1e003_1e004,
+    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA99,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoPart1_1e002_1e003_1e004,
-    kStereoPart2_8005_1e002_1e003_1e004, kStereoDelayPart1_1e002_1e003_1e004,
-    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelay, kEqualizer_20001_1e002_1e003_1e004,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOff,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
     kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
     kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsPart14_20001_1e002_1e003_1e004,
-    kMb3BandsPart15_1e002_1e003_1e004, kMb3SpectralBalancePart1_20001_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
     kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
-    kMb3CouplingPart2_20001_1e002_1e003_1e004, kMb3CouplingPart3_20001_1e002_1e003_1e004,
-    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingPart5_20001_1e002_1e003_1e004,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0, kMb3CouplingPart3_20001_1e002_1e003_1e004,
+    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kOldMultiband, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
     kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
     kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e004,
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
-    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_1e002_1e003_1e004,
+    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMb5CouplingPart8_8005_1e002_1e003_1e004, kDovoDuze,
-    kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbDrive0_5BbStren1V3,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
-    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kHardLimit,
-    kLimitingLossy_1e002_1e003_1e004, kSimpleClipper_1e002_1e003_1e004,
+    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
     kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
     kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
     kAdvancedClipperPart5_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,

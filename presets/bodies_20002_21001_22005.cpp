@@ -7,9 +7,12 @@
 // list of rows at its point indices (runs of one value and stretches), and a
 // curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -366,23 +369,6 @@ constexpr PresetStep kDeclipper_20002[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_20002[] = {
-    flag(3030, 1),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifier_20002[] = {
-    flag(2782, 1),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGate_20002[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -394,16 +380,6 @@ constexpr PresetStep kNoiseGate_20002[] = {
     number(222, 0.72188044f),           // NoisLvl%d
     number(223, 1.156121f),             // NoisLvl%d
     number(224, 1.1325122f),            // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_20002[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_20002[] = {
@@ -712,14 +688,6 @@ constexpr PresetStep kPreCompressor_20002[] = {
     number(2751, 6100.0f),              // AHSepHFr
     number(2752, 6.0f),                 // AHSepHFS
     number(2753, 1.0f),                 // AgSepHIR
-};
-
-constexpr PresetStep kPreCompressorBass_20002[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPostAgcCompressor_20002[] = {
@@ -1437,88 +1405,6 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_20002[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 0.4f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.2f),                  // MbVoicPr
-    number(455, 1.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.23f),                 // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.59f),                 // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.23633708f),            // MbFiDow
-    number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5_20002[] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 0.5f),                 // Mb5Dens
@@ -2045,29 +1931,6 @@ constexpr PresetStep kSinglebandCompressor2_20002[] = {
     curve(565, kSi2PEQ_565_20002),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_20002[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_20002[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_20002[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 10.0f),                 // LoTime
-};
-
 constexpr PresetStep kFinalLimiter_20002[] = {
     flag(105, 0),                       // FiLiEnab
     flag(106, 0),                       // FiLiDiff
@@ -2160,45 +2023,6 @@ constexpr PresetStep kExtraLoudness_20002[] = {
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
     curve(2520, kFlat64),     // ClPEQ
-};
-
-constexpr PresetStep kDeclipper_21001[] = {
-    flag(351, 1),                       // DcEnable
-    flag(356, 0),                       // DcAnalog
-    flag(1546, 1),                      // DcMp3
-    number(353, 1.0f),                  // DcMp3Smp
-    number(352, 0.925f),                // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2040.0f),               // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
 };
 
 constexpr PresetStep kDequantizer_21001[] = {
@@ -2476,13 +2300,6 @@ constexpr PresetStep kPhaseRotator_21001[] = {
     number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseEqualizer_21001[] = {
-    flag(1894, 0),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kFlat256),   // PhEqPeq
-};
-
 constexpr PresetStep kPreCompressor_21001[] = {
     flag(25, 1),                        // AgEnable
     number(27, 21888.23f),              // AgTarget
@@ -2640,16 +2457,6 @@ constexpr PresetStep kStereoDelay_21001[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-05f),             // StDlSOIT
     number(2820, 4.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_21001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
-};
-
-constexpr PresetStep kEqualizer_21001[] = {
-    flag(1003, 0),                      // EqOn
-    curve(1004, kFlat256),     // EqPeq
 };
 
 constexpr PresetStep kMultibandCompressor3_21001[] = {
@@ -3780,20 +3587,6 @@ constexpr PresetStep kOutputFilter_21001[] = {
     flag(1884, 1),                      // BbLowPre
 };
 
-constexpr PresetStep kBassBoost_21001[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(2857, 0.5f),                 // BbDrive
-    number(529, 1.0f),                  // BbStren
-    number(247, 0.0f),                  // BbFrq1
-    number(248, 120.0f),                // BbFrq2
-    number(249, 120.0f),                // BbHFrq1
-    number(250, 250.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 1.5f),                  // BbClp
-    flag(253, 1),                       // BbPreLou
-};
-
 constexpr PresetStep kSinglebandCompressor2_21001[] = {
     flag(549, 1),                       // Si2Enab
     flag(550, 0),                       // Si2Diff
@@ -3853,24 +3646,6 @@ constexpr PresetStep kSinglebandCompressor2_21001[] = {
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSideChainCurve_21001),      // Si2PEQ
-};
-
-constexpr PresetStep kHardLimitOutput_21001[] = {
-    flag(10, 0),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_21001[] = {
-    flag(278, 0),                       // LoEnab
-    number(279, 15.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_21001[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kExtraLoudness_21001[] = {
@@ -3958,10 +3733,6 @@ constexpr PresetStep kExtraLoudness_21001[] = {
     curve(2520, kFlat64),     // ClPEQ
 };
 
-constexpr PresetStep kPnr_22005[] = {
-    flag(2868, 0),                      // PnEnable
-};
-
 constexpr PresetStep kDeclipper_22005[] = {
     flag(351, 0),                       // DcEnable
     flag(356, 0),                       // DcAnalog
@@ -4001,16 +3772,6 @@ constexpr PresetStep kDeclipper_22005[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_22005[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
 constexpr PresetStep kDelossifier_22005[] = {
     flag(2782, 0),                      // DLPrEnab
     flag(3960, 1),                      // DLPrEnab
@@ -4042,16 +3803,6 @@ constexpr PresetStep kNoiseGate_22005[] = {
     number(222, 3.9455106f),            // NoisLvl%d
     number(223, 5.754509f),             // NoisLvl%d
     number(224, 10.0f),                 // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_22005[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_22005[] = {
@@ -5687,25 +5438,6 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kDeravovuVorez_22005[] = {
-    flag(3953, 0),                      // HiyfOn
-    flag(3967, 0),                      // HiyfDiff
-    flag(3995, 1),                      // HiyfHpMp
-    text(3969, "After Multibands"),     // HiyfBefM
-    flag(3994, 0),                      // HiyfHpAu
-    number(3966, 1.0f),                 // HiyfVol
-    number(3956, 32.0f),                // HiyfSW
-    number(3957, 0.5f),                 // HiyfSD
-    number(3965, 9200.0f),              // HiyfEF
-    number(3964, 11025.0f),             // HiyfSF
-    number(3968, 2.5f),                 // HiyfPDM
-    number(4019, 1000.0f),              // HiyfPDX
-    flag(3958, 1),                      // HiyfBLOC
-    flag(3959, 0),                      // HiyfX4
-    flag(3954, 0),                      // Hiyf008
-    number(4018, 0.0f),                 // HiyfNL
-};
-
 constexpr PresetStep kOutputFilter_22005[] = {
     flag(98, 1),                        // BpEnable
     number(100, 28.0f),                 // BpHigFrq
@@ -5911,71 +5643,71 @@ constexpr PresetStep kExtraLoudness_22005[] = {
 
 const PresetSegment body_20002[] = {
     kDeclipper_20002,
-    kDequantizer_20002,
-    kDelossifier_20002,
+    kDequantizerDqEnableOnDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff1_5V3,
     kNoiseGate_20002,
-    kFmHiss_20002,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
     kPhaseRotator_20002,
     kPhaseEqualizer_20002,
     kPreCompressor_20002,
-    kPreCompressorBass_20002,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_20002,
     kStereo_20002,
     kStereoDelay_20002,
     kChannelDelay_20002,
     kEqualizer_20002,
     kMultibandCompressor3_20002,
-    kMultibandCompressor_20002,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kMultibandCompressor5_20002,
     kOutputFilter_20002,
     kBassBoost_20002,
     kSinglebandCompressor2_20002,
-    kSinglebandCompressor_20002,
-    kHardLimitOutput_20002,
-    kLossyCompressionOutputOptimization_20002,
+    kClassicSinglebandSiEnabOff,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
     kFinalLimiter_20002,
     kExtraLoudness_20002,
 };
 
 const PresetSegment body_21001[] = {
-    kDeclipper_21001,
+    kDeclipperDcEnableOnDcAnalogOffDcQual25,
     kDequantizer_21001,
-    kDelossifier_20002,
+    kDelossifierDLPrEnabOnDLPrEff1_5V3,
     kNoiseGate_21001,
-    kFmHiss_20002,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kMainGains_21001,
     kZadozerEdovovuz2_21001,
     kPhaseRotator_21001,
-    kPhaseEqualizer_21001,
+    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2,
     kPreCompressor_21001,
-    kPreCompressorBass_20002,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_21001,
     kStereo_21001,
     kStereoDelay_21001,
-    kChannelDelay_21001,
-    kEqualizer_21001,
+    kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff,
     kMultibandCompressor3_21001,
     kMultibandCompressor_21001,
     kMultibandCompressor5_21001,
     kOutputFilter_21001,
-    kBassBoost_21001,
+    kBassBoostBbEnableOffBbDrive0_5BbStren1V2,
     kSinglebandCompressor2_21001,
-    kSinglebandCompressor_20002,
-    kHardLimitOutput_21001,
-    kLossyCompressionOutputOptimization_21001,
-    kFinalLimiter_21001,
+    kClassicSinglebandSiEnabOff,
+    kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_21001,
 };
 
 const PresetSegment body_22005[] = {
-    kPnr_22005,
+    kPnrPnEnableOffV2,
     kDeclipper_22005,
-    kDequantizer_22005,
+    kDequantizerDqEnableOffDqBits16V2,
     kDelossifier_22005,
     kNoiseGate_22005,
-    kFmHiss_22005,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
     kPhaseRotator_22005,
@@ -5985,18 +5717,18 @@ const PresetSegment body_22005[] = {
     kPostAgcCompressor_22005,
     kStereo_22005,
     kStereoDelay_22005,
-    kChannelDelay_21001,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_22005,
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
-    kDeravovuVorez_22005,
+    kDeravovuVorezHiyfOnOff,
     kOutputFilter_22005,
     kBassBoost_22005,
     kSinglebandCompressor2_22005,
     kSinglebandCompressor_22005,
-    kHardLimitOutput_21001,
+    kCommonHaEnabOff,
     kLossyCompressionOutputOptimization_22005,
     kFinalLimiter_22005,
     kExtraLoudness_22005,

@@ -15,9 +15,12 @@
 // one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -664,14 +667,6 @@ constexpr auto kEqualizerCurve_2007 = curve_points<256>({
     at(245, {2.489796f, 2.2244897f, 1.9387755f}, kChosen),
     at(248, {1.6734694f, 1.4081633f, 1.1428572f, 0.877551f, 0.59183675f, 0.3265306f, 0.0612249f, -0.0612241f}, kChosen)});
 
-constexpr PresetStep kFmTransmitter_2001[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15600.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    number(159, 1.08f),                 // FmOverdr FM overdrive volume
-};
-
 constexpr PresetStep kBs412_2001[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 1.0f),                  // B412Amp Input amplification
@@ -699,71 +694,11 @@ constexpr PresetStep kBs412_2001[] = {
     number(2155, 2.0f),                 // COMPMp Multipath clipper - level
 };
 
-constexpr PresetStep kPnr_2001[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(2869, 0),                      // PnDiff Differenec
-    flag(2879, 0),                      // PnAftDc After declipper
-    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
-    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
-    number(2873, 3.0f),                 // PnSiMul Sigma
-    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
-    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
-    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
-    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
-};
-
 constexpr PresetStep kDelossifier_2001_200b[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
     number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-};
-
-constexpr PresetStep kNoiseGate_2001[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.018053332f),           // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.6113403f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.2980883f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss_2001_200d_2009[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonLevels_2001[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kPhaseRotator_2001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 170.0f),                // PrFrq Start frequency
-    number(259, 400.0f),                // PrSpd Start speed
-    number(260, 1.6f),                  // PrRot Number of rotations
-    number(261, 0.991f),                // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer_2001_200b[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressor_2001[] = {
@@ -815,14 +750,6 @@ constexpr PresetStep kPreCompressor_2001[] = {
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass_2001_2009_2008[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
 constexpr PresetStep kPostAgcCompressor_2001[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1808, 1),                      // PACFAOn Fast Attack enabled
@@ -860,11 +787,6 @@ constexpr PresetStep kPostAgcCompressor_2001[] = {
     number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     curve(1275, kPostAgcSideChain_2001), // PACPEQ PEQ
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer_2001[] = {
@@ -1454,45 +1376,10 @@ constexpr PresetStep kFmTransmitter_200d[] = {
     number(159, 1.03f),                 // FmOverdr FM overdrive volume
 };
 
-constexpr PresetStep kBs412_200d[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 0.49f),                 // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kSingleband_200d_2009_2008_2007[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-};
-
-constexpr PresetStep kBs4122_200d[] = {
-    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
-    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
-    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
-    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
-    number(453, 0.15f),                 // B412Head Headroom
-};
-
 constexpr PresetStep kCommonLevels_200d[] = {
     number(6, 39.788f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kNoiseGate_200d[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.15427707f),            // NoisLevl Noise level
-    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kPreCompressor_200d[] = {
@@ -1524,14 +1411,6 @@ constexpr PresetStep kPreCompressor_200d[] = {
     number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
     flag(1547, 1),                      // AgPeqOn Peq On
     curve(1548, kAgcSideChain_200d),    // AgPEQ PEQ
-};
-
-constexpr PresetStep kPreCompressorBass_200d[] = {
-    flag(340, 1),                       // AbEnab Enabled
-    number(341, 1.01f),                 // AbRelMax Maximum relative volume
-    number(342, 1.2491e-05f),           // AbUp Attack speed
-    number(343, 0.000183568f),          // AbDn Decay speed
-    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressor_200d[] = {
@@ -1773,17 +1652,6 @@ constexpr PresetStep kMultibandCompressor3_200d[] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
 };
 
-constexpr PresetStep kOutputFilter_200d[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15600.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoost_200d[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -1839,38 +1707,6 @@ constexpr PresetStep kSingleband2_200d[] = {
     curve(565, kSinglebandSideChain_200d), // Si2PEQ PEQ
 };
 
-constexpr PresetStep kSingleband_200d[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit_200d_2009_2008_2007[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyOptimisation_200d[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 17.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiter_200d_2009[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kExtraLoudness_200d[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.26f),                   // LdVal Extra loudness
@@ -1921,13 +1757,6 @@ constexpr PresetStep kExtraLoudness_200d[] = {
     flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone pro
 };
 
-constexpr PresetStep kFmTransmitter_200b[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-};
-
 constexpr PresetStep kBs412_200b[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 0.51f),                 // B412Amp Input amplification
@@ -1956,10 +1785,6 @@ constexpr PresetStep kBs412_200b[] = {
     text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
     flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
     number(2155, 1.0f),                 // COMPMp Multipath clipper - level
-};
-
-constexpr PresetStep kPnr_200b[] = {
-    flag(2868, 0),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kDeclipperPart1_2001[] = {
@@ -2032,84 +1857,6 @@ constexpr PresetStep kDeclipperPart2_200d_200b[] = {
     flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
     number(362, 4095.0f),  // DcNotBel Not clipped if below (absolute)
 };
-constexpr PresetStep kDeclipperPart3_2001_200b[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-constexpr PresetStep kDeclipperPart3_200d[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.91999996f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDequantizer_200b[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kNoiseGate_200b[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.036781214f),           // NoisLevl Noise level
-    number(218, 0.840657f),             // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0730511f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.2225138f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.9304147f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 2.8518126f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 4.589461f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.096f),                // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss_200b[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kFmHiss_2008_2007[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonLevels_200b[] = {
-    number(6, 23.037f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
 constexpr PresetStep kZadozerPart1_2001[] = {
     flag(2176, 1),  // Mb3Enab Enabled
     flag(2177, 0),  // NDDiff Difference
@@ -2217,32 +1964,6 @@ constexpr PresetStep kZadozerPart3_200b[] = {
     number(2418, 0.1f),  // XpSmR New method Subtract - band 5
     number(2428, 1.0f),  // XpSmR New method Max - band 5
     number(2439, 1e-05f),  // XpFoll Follow speed - band 6
-};
-constexpr PresetStep kZadozerPart4_2001[] = {
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),  // XpSmR New method Max - band 8
-};
-constexpr PresetStep kZadozerPart4_200b[] = {
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),  // XpSmR New method Max - band 8
 };
 constexpr PresetStep kZadozerPart5_2001[] = {
     number(2442, 1e-05f),  // XpFoll Follow speed - band 9
@@ -2400,40 +2121,6 @@ constexpr PresetStep kZadozerPart7_200b[] = {
     number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
     number(2380, 0.07f),  // XpSmR Smooth time Right (dB/ms) - band 7
 };
-constexpr PresetStep kZadozerPart8_2001[] = {
-    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
-};
-constexpr PresetStep kZadozerPart8_200b[] = {
-    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
-};
 constexpr PresetStep kZadozerPart9_2001[] = {
     number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
     number(2217, 26.0f),  // Mb3Steep Steepness left band 4
@@ -2535,67 +2222,6 @@ constexpr PresetStep kZadozerPart11_2001[] = {
     text(2252, "Peak"),  // NDDete Detection type band 9
     number(2262, 0.9f),  // NDLook Look-ahead time band 9
 };
-constexpr PresetStep kZadozerPart11_200b[] = {
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.7f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.5f),  // NDLook Look-ahead time band 9
-};
-constexpr PresetStep kZadozerPart12_2001_200b[] = {
-    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPhaseRotator_200b[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 3.2f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPreCompressor_200b[] = {
     flag(25, 1),                        // AgEnable Enabled
     flag(2608, 0),                      // AgMatrix Matrix mode
@@ -2643,14 +2269,6 @@ constexpr PresetStep kPreCompressor_200b[] = {
     number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBass_200b[] = {
-    flag(340, 1),                       // AbEnab Enabled
-    number(341, 0.7f),                  // AbRelMax Maximum relative volume
-    number(342, 1.2937e-05f),           // AbUp Attack speed
-    number(343, 0.0003221f),            // AbDn Decay speed
-    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressor_200b[] = {
@@ -2732,21 +2350,6 @@ constexpr PresetStep kStereo_200b[] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kStereoDelayPart1_2001[] = {
-    flag(2800, 1),  // StDlOn Enabled
-    flag(2801, 0),  // StDlDiff Difference
-    number(2803, 1.0f),  // StDlLvl Boost
-    number(2802, 10.0f),  // StDlChan Delay
-    number(2804, 0.33f),  // StDlMax Limit below
-    number(2805, 0.66f),  // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),  // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),  // StDlHipS Highpass start frequency
-    number(2814, 250.0f),  // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),  // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),  // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),  // StDlLopL Lowpass end level
-    number(2826, 0.6f),  // StDlPVES Peak detection volume effect strength
-};
 constexpr PresetStep kStereoDelayPart1_200b[] = {
     flag(2800, 1),  // StDlOn Enabled
     flag(2801, 0),  // StDlDiff Difference
@@ -2762,24 +2365,6 @@ constexpr PresetStep kStereoDelayPart1_200b[] = {
     number(2817, 0.5f),  // StDlLopL Lowpass end level
     number(2826, 0.75f),  // StDlPVES Peak detection volume effect strength
 };
-constexpr PresetStep kStereoDelayPart2_2001_200b[] = {
-    number(2828, 4e-05f),  // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),  // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),  // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),  // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),  // StDlLook Lookahead time
-};
-
 constexpr PresetStep kEqualizer_200b[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_200b),  // EqPeq PEQ
@@ -3901,17 +3486,6 @@ constexpr PresetStep kMultibandCompressor5_200b[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kOutputFilter_200b[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 28.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15635.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoost_200b[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -3985,20 +3559,6 @@ constexpr PresetStep kSingleband2_200b[] = {
     flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
     flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
     curve(565, kFlat256),               // Si2PEQ PEQ
-};
-
-constexpr PresetStep kSingleband_200b[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kOutputStages_200b[] = {
@@ -4140,16 +3700,6 @@ constexpr PresetStep kBs412_2009_2008_2007[] = {
     number(2155, 2.0f),                 // COMPMp Multipath clipper - level
 };
 
-constexpr PresetStep kCommonLevels_2009[] = {
-    number(6, 25.689f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDeclipperDcEnable_2009_2007[] = {
-    flag(351, 1),                       // DcEnable Enabled
-};
-
 constexpr PresetStep kDeclipperDcAnalog_2009_2008_2007[] = {
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
@@ -4169,42 +3719,6 @@ constexpr PresetStep kDeclipperDcAnalog_2009_2008_2007[] = {
 
 constexpr PresetStep kDeclipperDcMaxPk_2009[] = {
     number(357, 2.75f),                 // DcMaxPk Maximum restored peak
-};
-
-constexpr PresetStep kDeclipperDcIncStr_2009_2008_2007[] = {
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kNoiseGate_2009[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.04632577f),            // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kZadozerXpDetct_2009_2008_2007[] = {
@@ -4698,19 +4212,6 @@ constexpr PresetStep kMultibandCompressorPart4_200b[] = {
     number(64, 0.0004f),  // MbDowB10 Decay speed - Band 8
     number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
 };
-constexpr PresetStep kMultibandCompressorPart4_2009_2008_2007[] = {
-    number(43, 5881.0f),  // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),  // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),  // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),  // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),  // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),  // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),  // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),  // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),  // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),  // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilter_2009[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 33.0f),                 // BpHigFrq Highpass filter
@@ -4720,11 +4221,6 @@ constexpr PresetStep kOutputFilter_2009[] = {
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 16000.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kPhaseEqualizer_2009_2008[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
 constexpr PresetStep kBassBoost_2009[] = {
@@ -4787,11 +4283,6 @@ constexpr PresetStep kSingleband_2009_2008_2007[] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kLossyOptimisation_2009_2008_2007[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
 constexpr PresetStep kBs412_2008_2007[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 0.39f),                 // B412Amp Input amplification
@@ -4806,25 +4297,8 @@ constexpr PresetStep kCommonLevels_2008_2007[] = {
     flag(540, 0),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipperDcEnable_2008[] = {
-    flag(351, 0),                       // DcEnable Enabled
-};
-
 constexpr PresetStep kDeclipperDcMaxPk_2008_2007[] = {
     number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-};
-
-constexpr PresetStep kNoiseGate_2008_2007[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.10107365f),            // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kPostAgcCompressorPACEnab_2008[] = {
@@ -4883,15 +4357,6 @@ constexpr PresetStep kPhaseRotator_2008[] = {
 
 constexpr PresetStep kSingleband2Si2PEQ_2008_2007[] = {
     curve(565, kSinglebandSideChain_2008_2007), // Si2PEQ PEQ
-};
-
-constexpr PresetStep kFinalLimiter_2008_2007[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kZadozerMb3EnabPart1_2009[] = {
@@ -5998,11 +5463,6 @@ constexpr PresetStep kOutputFilter_2007[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kPhaseEqualizer_2007[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kPhaseEqualizer7_6),      // PhEqPeq PEQ
-};
-
 constexpr PresetStep kBassBoost_2007[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -6242,14 +5702,14 @@ constexpr PresetStep kExtraLoudnessPart4_2007[] = {
 }  // namespace
 
 const PresetSegment body_2001_fm[] = {
-    kFmTransmitter_2001, kBs412_2001, kPnr_2001, kDeclipperPart1_2001, kDeclipperPart2_2001,
-    kDeclipperPart3_2001_200b, kDelossifier_2001_200b, kNoiseGate_2001, kFmHiss_2001_200d_2009,
-    kCommonLevels_2001, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
-    kZadozerPart4_2001, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
-    kZadozerPart8_2001, kZadozerPart9_2001, kZadozerPart10_2001, kZadozerPart11_2001,
-    kZadozerPart12_2001_200b, kPhaseRotator_2001, kPhaseEqualizer_2001_200b, kPreCompressor_2001,
-    kPreCompressorBass_2001_2009_2008, kPostAgcCompressor_2001, kStereoPart1_2001,
-    kStereoPart2_2001, kStereoDelayPart1_2001, kStereoDelayPart2_2001_200b, kChannelDelay,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15600, kBs412_2001, kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2001, kDeclipperPart2_2001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kCommonLevelsMainPreA10, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
+    kZadozerXpSmR0_4XpSmR0_98, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
+    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerPart10_2001, kZadozerPart11_2001,
+    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOn, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor_2001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor_2001, kStereoPart1_2001,
+    kStereoPart2_2001, kStereoDelayStDlOnOnStDlLvl1StDlHipS36V2, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2001, kMultibandCompressor3_2001, kMultibandCompressorPart1_2001,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
     kMultibandCompressorPart4_2001_200d, kOutputFilterBassBoost_2001, kSingleband2_2001,
@@ -6257,42 +5717,42 @@ const PresetSegment body_2001_fm[] = {
 };
 
 const PresetSegment body_200d[] = {
-    kFmTransmitter_200d, kBs412_200d, kSingleband_200d_2009_2008_2007, kBs4122_200d,
-    kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b, kDeclipperPart3_200d,
-    kNoiseGate_200d, kFmHiss_2001_200d_2009, kPreCompressor_200d, kPreCompressorBass_200d,
-    kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelay, kEqualizer_200d,
+    kFmTransmitter_200d, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3,
+    kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b, kDeclipperDcStrMar0_45DcIfMar0_91999996,
+    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kPreCompressor_200d, kPreCompressorBassAbEnabOnAbRelMax1_01,
+    kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_200d,
     kMultibandCompressor3_200d, kMultibandCompressorPart1_200d, kMultibandCompressorPart2_2001_200d,
-    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilter_200d,
-    kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSingleband_200d,
-    kHardLimit_200d_2009_2008_2007, kLossyOptimisation_200d, kFinalLimiter_200d_2009,
+    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpHigFrq30,
+    kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
+    kCommonHaEnabOn, kLossyOptimisationLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
     kExtraLoudness_200d,
 };
 
 const PresetSegment body_200b_fm[] = {
-    kFmTransmitter_200b, kBs412_200b, kPnr_200b, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
-    kDeclipperPart3_2001_200b, kDequantizer_200b, kDelossifier_2001_200b, kNoiseGate_200b,
-    kFmHiss_200b, kCommonLevels_200b, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
-    kZadozerPart4_200b, kZadozerPart5_200b, kZadozerPart6_200b, kZadozerPart7_200b,
-    kZadozerPart8_200b, kZadozerPart9_200b, kZadozerPart10_200b, kZadozerPart11_200b,
-    kZadozerPart12_2001_200b, kPhaseRotator_200b, kPhaseEqualizer_2001_200b, kPreCompressor_200b,
-    kPreCompressorBass_200b, kPostAgcCompressor_200b, kStereo_200b, kStereoDelayPart1_200b,
-    kStereoDelayPart2_2001_200b, kChannelDelay, kEqualizer_200b, kDovoDuze_200b,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412_200b, kPnrPnEnableOffV2, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16V2, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_036781214,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
+    kZadozerXpSmR0_4XpSmR1, kZadozerPart5_200b, kZadozerPart6_200b, kZadozerPart7_200b,
+    kZadozerEdovovuz2XpSmL0_85Mb3Frq0126, kZadozerPart9_200b, kZadozerPart10_200b, kZadozerNDChSe0,
+    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V2, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor_200b,
+    kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor_200b, kStereo_200b, kStereoDelayPart1_200b,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_200b, kDovoDuze_200b,
     kMultibandCompressor3_200b, kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b,
     kMultibandCompressorPart3_200b, kMultibandCompressorPart4_200b, kMultibandCompressor5_200b,
-    kOutputFilter_200b, kBassBoost_200b, kSingleband2_200b, kSingleband_200b, kOutputStages_200b,
+    kOutputFilterBpEnableOnBpHigFrq28BpLowFrq15635, kBassBoost_200b, kSingleband2_200b, kClassicSinglebandSiEnabOff, kOutputStages_200b,
     kExtraLoudness_200b,
 };
 
 const PresetSegment body_2009_fm[] = {
-    kFmTransmitter_2009_2008_2007, kBs412_2009, kSingleband_200d_2009_2008_2007,
-    kBs412_2009_2008_2007, kCommonLevels_2009, kDeclipperDcEnable_2009_2007,
-    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStr_2009_2008_2007,
-    kNoiseGate_2009, kFmHiss_2001_200d_2009, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
+    kFmTransmitter_2009_2008_2007, kBs412_2009, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412_2009_2008_2007, kCommonLevelsMainPreA25_689, kDeclipperDcEnableOnV2,
+    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStrDcIncStr1,
+    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
     kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007,
     kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2009,
-    kPreCompressorPart2_2009_2008, kPreCompressorBass_2001_2009_2008,
+    kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
-    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelay,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2009, kMultibandCompressor3Part1_2009, kMultibandCompressor3Part2_2009,
     kMultibandCompressor3Part3_2009, kMultibandCompressor3Part4_2009,
     kMultibandCompressor3Part5_2009, kMultibandCompressor3Part6_2009,
@@ -6302,26 +5762,26 @@ const PresetSegment body_2009_fm[] = {
     kMultibandCompressor3Part13_2009, kMultibandCompressor3Part14_2009,
     kMultibandCompressor3Part15_2009, kMultibandCompressor3Part16_2009,
     kMultibandCompressorPart1_2009_2008_2007, kMultibandCompressorPart2_2009_2008_2007,
-    kMultibandCompressorPart3_2009_2008_2007, kMultibandCompressorPart4_2009_2008_2007,
-    kOutputFilter_2009, kPhaseEqualizer_2009_2008, kBassBoost_2009, kPhaseRotator_2009,
+    kMultibandCompressorPart3_2009_2008_2007, kMultibandCompressorMbMaxB095881,
+    kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009, kPhaseRotator_2009,
     kSingleband2Si2EnabPart1_2009, kSingleband2Si2EnabPart2_2009,
     kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009, kSingleband_2009_2008_2007,
-    kHardLimit_200d_2009_2008_2007, kLossyOptimisation_2009_2008_2007, kFinalLimiter_200d_2009,
+    kCommonHaEnabOn, kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
     kExtraLoudnessPart1_2009, kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2009,
     kExtraLoudnessPart4_2009,
 };
 
 const PresetSegment body_2008[] = {
-    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
-    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2008,
+    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOffV2,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
+    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kZadozerMb3EnabPart1_2008, kZadozerMb3EnabPart2_2008, kZadozerXpDetct_2009_2008_2007,
     kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
     kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008,
-    kPreCompressorBass_2001_2009_2008, kPostAgcCompressorPACEnab_2008,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPACEnab_2008,
     kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008,
-    kStereoPart2_2008_2007, kChannelDelay, kEqualizer_2008, kMultibandCompressor3Part1_2008,
+    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2008, kMultibandCompressor3Part1_2008,
     kMultibandCompressor3Part2_2008, kMultibandCompressor3Part3_2008,
     kMultibandCompressor3Part4_2008, kMultibandCompressor3Part5_2008,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -6331,25 +5791,25 @@ const PresetSegment body_2008[] = {
     kMultibandCompressor3Part14_2008, kMultibandCompressor3Part15_2008,
     kMultibandCompressor3Part16_2008_2007, kMultibandCompressorPart1_2009_2008_2007,
     kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
-    kMultibandCompressorPart4_2009_2008_2007, kOutputFilter_2008, kPhaseEqualizer_2009_2008,
+    kMultibandCompressorMbMaxB095881, kOutputFilter_2008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kBassBoost_2008, kPhaseRotator_2008, kSingleband2Si2EnabPart1_2008,
     kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
-    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007,
-    kLossyOptimisation_2009_2008_2007, kFinalLimiter_2008_2007, kExtraLoudnessPart1_2008,
+    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
+    kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudnessPart1_2008,
     kExtraLoudnessPart2_2008, kExtraLoudnessPart3_2008, kExtraLoudnessPart4_2008,
 };
 
 const PresetSegment body_2007_fm[] = {
-    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSingleband_200d_2009_2008_2007,
-    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnable_2009_2007,
+    kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOnV2,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStr_2009_2008_2007, kNoiseGate_2008_2007, kFmHiss_2008_2007,
+    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kZadozerMb3EnabPart1_2007, kZadozerMb3EnabPart2_2007, kZadozerXpDetct_2009_2008_2007,
     kZadozerXpRsLMul_2007, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007,
     kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2007, kPreCompressorPart2_2007,
     kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
     kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2007, kStereoPart1_2007,
-    kStereoPart2_2008_2007, kChannelDelay, kEqualizer_2007, kMultibandCompressor3Part1_2007,
+    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2007, kMultibandCompressor3Part1_2007,
     kMultibandCompressor3Part2_2007, kMultibandCompressor3Part3_2007,
     kMultibandCompressor3Part4_2007, kMultibandCompressor3Part5_2007,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -6359,11 +5819,11 @@ const PresetSegment body_2007_fm[] = {
     kMultibandCompressor3Part14_2007, kMultibandCompressor3Part15_2007,
     kMultibandCompressor3Part16_2008_2007, kMultibandCompressorPart1_2009_2008_2007,
     kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
-    kMultibandCompressorPart4_2009_2008_2007, kOutputFilter_2007, kPhaseEqualizer_2007,
+    kMultibandCompressorMbMaxB095881, kOutputFilter_2007, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76,
     kBassBoost_2007, kPhaseRotator_2007, kSingleband2Si2EnabPart1_2007,
     kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
-    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kHardLimit_200d_2009_2008_2007,
-    kLossyOptimisation_2009_2008_2007, kFinalLimiter_2008_2007, kExtraLoudnessPart1_2007,
+    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
+    kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudnessPart1_2007,
     kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2007, kExtraLoudnessPart4_2007,
 };
 

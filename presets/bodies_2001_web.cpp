@@ -7,9 +7,12 @@
 // curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -214,88 +217,6 @@ constexpr auto kPhEqPeq_2001 = curve_points<256>({
     at(87, {0.2040804f}, kGiven),
     run(88, 134, 0.2040803f, kGiven),
     run(135, 255, 0.0f, kGiven)});
-
-constexpr PresetStep kPnr_2001[] = {
-    flag(2868, 0),                      // PnEnable
-    flag(2869, 0),                      // PnDiff
-    flag(2879, 0),                      // PnAftDc
-    number(2870, 1.0f),                 // PnMiMul
-    number(2871, 1.0f),                 // PnAvMul
-    number(2873, 3.0f),                 // PnSiMul
-    number(2874, 0.5f),                 // PnSiStp
-    number(2877, 0.1f),                 // PnAnMMP
-    number(2875, 0.1f),                 // PnAnILV
-    number(2876, 0.1f),                 // PnAnIHV
-};
-
-constexpr PresetStep kDeclipper_2001[] = {
-    flag(351, 1),                       // DcEnable
-    flag(356, 0),                       // DcAnalog
-    flag(1546, 1),                      // DcMp3
-    number(353, 1.0f),                  // DcMp3Smp
-    number(352, 0.925f),                // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 30.0f),                 // DcQual
-    number(355, 0.9f),                  // DcStepRd
-    number(358, 0.165f),                // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 2.0f),                  // DcMaxPk
-    number(386, 0.91f),                 // DcIncStr
-    number(387, 0.91f),                 // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2040.0f),               // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kDelossifier_2001[] = {
-    flag(2782, 1),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 2.0f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kNoiseGate_2001[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.018053332f),           // NoisLevl
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6113403f),            // NoisLvl%d
-    number(221, 2.2980883f),            // NoisLvl%d
-    number(222, 3.6047795f),            // NoisLvl%d
-    number(223, 8.635927f),             // NoisLvl%d
-    number(224, 8.600145f),             // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_2001[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
-};
 
 constexpr PresetStep kMainGains_2001[] = {
     number(6, 10.0f),                   // MainPreA
@@ -538,17 +459,6 @@ constexpr PresetStep kZadozerEdovovuz2_2001[] = {
     number(2659, 3.0f),                 // NDPkBP
 };
 
-constexpr PresetStep kPhaseRotator_2001[] = {
-    flag(257, 0),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 700.0f),                // PrFrq
-    number(259, 1400.0f),               // PrSpd
-    number(260, 4.0f),                  // PrRot
-    number(261, 0.98f),                 // PrSmoot
-    number(332, 128.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
-};
-
 constexpr PresetStep kPhaseEqualizer_2001[] = {
     flag(1894, 1),                      // PhEqOn
     number(3016, 1.0f),                 // PhLookA
@@ -605,14 +515,6 @@ constexpr PresetStep kPreCompressor_2001[] = {
     number(2753, 8.03965f),             // AgSepHIR
 };
 
-constexpr PresetStep kPreCompressorBass_2001[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressor_2001[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -650,64 +552,6 @@ constexpr PresetStep kPostAgcCompressor_2001[] = {
     flag(1271, 0),                      // PACB1770
     flag(1274, 1),                      // PACPeqOn
     curve(1275, kPACPEQ_2001),          // PACPEQ
-};
-
-constexpr PresetStep kStereo_2001[] = {
-    flag(14, 1),                        // StEnable
-    flag(225, 1),                       // StAzimEn
-    number(17, 66.0f),                  // StAzLim
-    number(18, 0.6f),                   // StAzSpd
-    flag(227, 1),                       // StBoosEn
-    flag(242, 0),                       // StBoRevb
-    flag(231, 0),                       // StBoAbov
-    number(228, 1.0f),                  // StBoStr
-    number(229, 1.23f),                 // StBoMxIn
-    number(230, 1.0f),                  // StBoMxIn
-    flag(226, 0),                       // StImagEn
-    flag(15, 0),                        // StImDiff
-    flag(16, 0),                        // StImCBas
-    number(23, 0.0f),                   // StImPhas
-    number(19, 1.0f),                   // StImPhas
-    number(22, 1.0f),                   // StImWidt
-    number(21, 1.0f),                   // StImMxPh
-    number(20, 1.0f),                   // StImLim
-    number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelay_2001[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-    number(2803, 1.0f),                 // StDlLvl
-    number(2802, 10.0f),                // StDlChan
-    number(2804, 0.33f),                // StDlMax
-    number(2805, 0.66f),                // StDlMaxZ
-    number(2806, 0.02f),                // StDlMinZ
-    number(2813, 36.0f),                // StDlHipS
-    number(2814, 250.0f),               // StDlHipE
-    number(2815, 2500.0f),              // StDlLopS
-    number(2816, 15000.0f),             // StDlLopE
-    number(2817, 0.43f),                // StDlLopL
-    number(2826, 0.6f),                 // StDlPVES
-    number(2828, 4e-05f),               // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5e-05f),               // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-05f),             // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_2001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_2001[] = {
@@ -1125,88 +969,6 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_2001[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 0.4f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.2f),                  // MbVoicPr
-    number(455, 1.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.23f),                 // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.59f),                 // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.23633708f),            // MbFiDow
-    number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
-};
-
 constexpr PresetStep kOutputFilter_2001[] = {
     flag(98, 1),                        // BpEnable
     number(100, 21.0f),                 // BpHigFrq
@@ -1216,20 +978,6 @@ constexpr PresetStep kOutputFilter_2001[] = {
     flag(408, 0),                       // BpPost
     number(99, 18670.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoost_2001[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(2857, 0.5f),                 // BbDrive
-    number(529, 0.2f),                  // BbStren
-    number(247, 63.0f),                 // BbFrq1
-    number(248, 200.0f),                // BbFrq2
-    number(249, 230.0f),                // BbHFrq1
-    number(250, 280.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 0.8f),                  // BbClp
-    flag(253, 0),                       // BbPreLou
 };
 
 constexpr PresetStep kSinglebandCompressor2_2001[] = {
@@ -1272,38 +1020,6 @@ constexpr PresetStep kSinglebandCompressor2_2001[] = {
     flag(561, 0),                       // Si2B1770
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSi2PEQ_2001),           // Si2PEQ
-};
-
-constexpr PresetStep kSinglebandCompressor_2001[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_2001[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_2001[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 9.84f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_2001[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kExtraLoudness_2001[] = {
@@ -1381,31 +1097,31 @@ constexpr PresetStep kExtraLoudness_2001[] = {
 }  // namespace
 
 const PresetSegment body_2001_web[26] = {
-    kPnr_2001,
-    kDeclipper_2001,
-    kDelossifier_2001,
-    kNoiseGate_2001,
-    kFmHiss_2001,
+    kPnrPnEnableOffPnDiffOff,
+    kDeclipperDcEnableOnDcAnalogOffDcQual30,
+    kDelossifierDLPrEnabOnDLPrEff2,
+    kNoiseGateNoisEnabOnNoisLevl0_018053332,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kMainGains_2001,
     kZadozerEdovovuz2_2001,
-    kPhaseRotator_2001,
+    kPhaseRotatorPrEnableOffPrFrq700PrRot4,
     kPhaseEqualizer_2001,
     kPreCompressor_2001,
-    kPreCompressorBass_2001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2001,
-    kStereo_2001,
-    kStereoDelay_2001,
-    kChannelDelay_2001,
+    kStereoStEnableOnStAzimEnOnStAzLim66,
+    kStereoDelayStDlOnOnStDlLvl1StDlHipS36V4,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2001,
     kMultibandCompressor3_2001,
-    kMultibandCompressor_2001,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kOutputFilter_2001,
-    kBassBoost_2001,
+    kBassBoostBbEnableOffBbDrive0_5BbStren0_2,
     kSinglebandCompressor2_2001,
-    kSinglebandCompressor_2001,
-    kHardLimitOutput_2001,
-    kLossyCompressionOutputOptimization_2001,
-    kFinalLimiter_2001,
+    kClassicSinglebandSiEnabOff,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_2001,
 };
 

@@ -8,9 +8,12 @@
 // list of rows at its point indices (runs of one value and stretches), and a
 // curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -402,43 +405,6 @@ constexpr PresetStep kDeclipper_2003_2[] = {
     number(357, 2.6f),                  // DcMaxPk
 };
 
-constexpr PresetStep kDeclipper_2004_2003_3[] = {
-    number(386, 0.9f),                  // DcIncStr
-    number(387, 0.9f),                  // DcIncTxt
-    number(359, 0.95f),                 // DcMarDef
-    number(360, 0.79f),                 // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.66f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 4090.0f),               // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kDelossifier_2004[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kDelossifier_2003[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 2.0f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGate_2004_1[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -466,16 +432,6 @@ constexpr PresetStep kNoiseGate_2004_3[] = {
 
 constexpr PresetStep kNoiseGate_2003_3[] = {
     number(224, 5.6587844f),            // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_2004_2003[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_1[] = {
@@ -709,94 +665,6 @@ constexpr PresetStep kZadozerEdovovuz2_2003_9[] = {
     number(2207, 763.4188f),            // Mb3Frq%02d
 };
 
-constexpr PresetStep kZadozerEdovovuz2_2004_2003_10[] = {
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
-    number(2222, 23.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 0.9f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 0.9f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 0.9f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 0.9f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 0.9f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 0.9f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.9f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.9f),                 // NDLook
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
-};
-
 constexpr PresetStep kPreCompressor_2004_2003_1[] = {
     flag(25, 1),                        // AgEnable
     number(27, 43675.062f),             // AgTarget
@@ -886,14 +754,6 @@ constexpr PresetStep kPreCompressor_2004_2003_7[] = {
     number(2753, 10.0f),                // AgSepHIR
 };
 
-constexpr PresetStep kPreCompressorBass_2004_2003[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressor_2004_1[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -961,43 +821,6 @@ constexpr PresetStep kPostAgcCompressor_2003_3[] = {
     curve(1275, kPACPEQ_2003),          // PACPEQ
 };
 
-constexpr PresetStep kStereo_2004_1[] = {
-    flag(14, 1),                        // StEnable
-    flag(225, 1),                       // StAzimEn
-    number(17, 60.0f),                  // StAzLim
-    number(18, 0.4f),                   // StAzSpd
-    flag(227, 1),                       // StBoosEn
-    flag(242, 0),                       // StBoRevb
-    flag(231, 0),                       // StBoAbov
-    number(228, 1.0f),                  // StBoStr
-    number(229, 1.35f),                 // StBoMxIn
-};
-
-constexpr PresetStep kStereo_2003_1[] = {
-    flag(14, 1),                        // StEnable
-    flag(225, 1),                       // StAzimEn
-    number(17, 60.0f),                  // StAzLim
-    number(18, 0.4f),                   // StAzSpd
-    flag(227, 0),                       // StBoosEn
-    flag(242, 0),                       // StBoRevb
-    flag(231, 0),                       // StBoAbov
-    number(228, 1.0f),                  // StBoStr
-    number(229, 1.3f),                  // StBoMxIn
-};
-
-constexpr PresetStep kStereo_2004_2003_2[] = {
-    number(230, 1.0f),                  // StBoMxIn
-    flag(226, 0),                       // StImagEn
-    flag(15, 0),                        // StImDiff
-    flag(16, 0),                        // StImCBas
-    number(23, 0.0f),                   // StImPhas
-    number(19, 0.99f),                  // StImPhas
-    number(22, 1.0f),                   // StImWidt
-    number(21, 0.25f),                  // StImMxPh
-    number(20, 1.0f),                   // StImLim
-    number(24, 0.0f),                   // StImStSt
-};
-
 constexpr PresetStep kStereoDelay_2003[] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
@@ -1027,16 +850,6 @@ constexpr PresetStep kStereoDelay_2003[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-05f),             // StDlSOIT
     number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_2004[] = {
-    flag(543, 1),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
-};
-
-constexpr PresetStep kChannelDelay_2003[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_2004[] = {
@@ -1152,23 +965,6 @@ constexpr PresetStep kMultibandCompressor3_2003_3[] = {
     number(919, 1.757e-06f),            // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressor3_2004_2003_4[] = {
-    number(929, 0.001f),                // Si2Ups
-    number(939, 0.0f),                  // Si2Brak
-    number(840, 19500.0f),              // Mb3Frq%02d
-    number(910, 1000.0f),               // Si2Rat
-    number(920, 0.0f),                  // Si2Dwn
-    number(930, 0.001f),                // Si2Ups
-    number(940, 0.0f),                  // Si2Brak
-    number(841, 21750.0f),              // Mb3Frq%02d
-    number(911, 1000.0f),               // Si2Rat
-    number(921, 0.0f),                  // Si2Dwn
-    number(931, 0.001001409f),          // Si2Ups
-    number(941, 0.0f),                  // Si2Brak
-    number(893, 19909.926f),            // Mb3Thre
-    number(943, 0.0f),                  // Si2Knee
-};
-
 constexpr PresetStep kMultibandCompressor3_2004_5[] = {
     number(953, 512.0f),                // Mb3Gat
     number(963, 101758.21f),            // Mb3Lim
@@ -1241,141 +1037,6 @@ constexpr PresetStep kMultibandCompressor3_2003_5[] = {
     number(968, 66283.53f),             // Mb3Lim
     number(2708, 2.9014273f),           // Mb3LimRl
     number(868, 1.09f),                 // Mb3AmpO
-};
-
-constexpr PresetStep kMultibandCompressor3_2004_2003_6[] = {
-    number(899, 520.0f),                // Mb3Thre
-    number(949, 0.0f),                  // Si2Knee
-    number(959, 0.1f),                  // Mb3Gat
-    number(969, 8192.0f),               // Mb3Lim
-    number(2709, 0.001f),               // Mb3LimRl
-    number(869, 0.0f),                  // Mb3AmpO
-    number(900, 520.0f),                // Mb3Thre
-    number(950, 0.0f),                  // Si2Knee
-    number(960, 0.1f),                  // Mb3Gat
-    number(970, 8192.0f),               // Mb3Lim
-    number(2710, 0.001f),               // Mb3LimRl
-    number(870, 0.0f),                  // Mb3AmpO
-    number(901, 1.0f),                  // Mb3Thre
-    number(951, 0.0f),                  // Si2Knee
-    number(961, 0.1f),                  // Mb3Gat
-    number(971, 8192.0f),               // Mb3Lim
-    number(2711, 0.001f),               // Mb3LimRl
-    number(871, 0.0f),                  // Mb3AmpO
-};
-
-constexpr PresetStep kMultibandCompressor3_2004_7[] = {
-    number(2460, 4.15f),                // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.2f),                 // Si2UpTr
-    number(2718, 0.5f),                 // MB3Spri
-    number(2461, 2.9f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.5f),                 // Si2UpTr
-    number(2719, 0.66f),                // MB3Spri
-    number(2462, 1.6f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.2f),                 // Si2UpTr
-    number(2720, 0.55f),                // MB3Spri
-    number(2463, 1.7f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.2f),                 // Si2UpTr
-    number(2721, 0.45f),                // MB3Spri
-    number(2464, 2.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.3f),                 // Si2UpTr
-    number(2722, 0.67f),                // MB3Spri
-    number(2465, 1.9f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.6f),                 // Si2UpTr
-    number(2723, 0.73f),                // MB3Spri
-};
-
-constexpr PresetStep kMultibandCompressor3_2003_7[] = {
-    number(2460, 1.2f),                 // MbAtGa
-    number(2470, 1.4f),                 // MbRlGa
-    number(2495, 0.0f),                 // Si2UpTr
-    number(2718, 0.41f),                // MB3Spri
-    number(2461, 1.05f),                // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.5f),                 // Si2UpTr
-    number(2719, 0.4f),                 // MB3Spri
-    number(2462, 1.2f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.4f),                 // Si2UpTr
-    number(2720, 0.47f),                // MB3Spri
-    number(2463, 1.31f),                // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.5f),                 // Si2UpTr
-    number(2721, 0.44f),                // MB3Spri
-    number(2464, 1.25f),                // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 1.2f),                 // Si2UpTr
-    number(2722, 0.31f),                // MB3Spri
-    number(2465, 1.5f),                 // MbAtGa
-    number(2475, 1.2f),                 // MbRlGa
-    number(2500, 1.8f),                 // Si2UpTr
-    number(2723, 0.27f),                // MB3Spri
-};
-
-constexpr PresetStep kMultibandCompressor3_2004_2003_8[] = {
-    number(2466, 3.05f),                // MbAtGa
-    number(2476, 0.5f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 0.5f),                 // MbAtGa
-    number(2477, 0.5f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 0.5f),                 // MbAtGa
-    number(2478, 0.5f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 33.00448f),            // Mb3FAttF
-    number(1841, 1.8613198f),           // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-08f),             // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_9[] = {
@@ -1558,106 +1219,6 @@ constexpr PresetStep kMultibandCompressor3_2003_13[] = {
     number(2666, 0.3f),                 // MB3RmsBS
 };
 
-constexpr PresetStep kMultibandCompressor3_2004_2003_14[] = {
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.181399f),            // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1604686f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1438682f),           // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
-};
-
-constexpr PresetStep kMultibandCompressor_2004_2003[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 0.4f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.2f),                  // MbVoicPr
-    number(455, 1.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.23f),                 // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.59f),                 // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.23633708f),            // MbFiDow
-    number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
-};
-
 constexpr PresetStep kOutputFilter_2004[] = {
     flag(98, 1),                        // BpEnable
     number(100, 19.0f),                 // BpHigFrq
@@ -1678,35 +1239,6 @@ constexpr PresetStep kOutputFilter_2003[] = {
     flag(408, 1),                       // BpPost
     number(99, 18500.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoost_2004_2003[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(529, 3.0f),                  // BbStren
-    number(247, 62.0f),                 // BbFrq1
-    number(248, 202.0f),                // BbFrq2
-    number(249, 293.0f),                // BbHFrq1
-    number(250, 343.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 0.18f),                 // BbClp
-    flag(253, 1),                       // BbPreLou
-};
-
-constexpr PresetStep kPhaseRotator_2004_2003[] = {
-    flag(257, 1),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 350.0f),                // PrFrq
-    number(259, 350.0f),                // PrSpd
-    number(260, 0.0f),                  // PrRot
-    number(261, 0.984f),                // PrSmoot
-    number(332, 112.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
-};
-
-constexpr PresetStep kPhaseEqualizer_2004_2003[] = {
-    flag(1894, 0),                      // PhEqOn
-    curve(1895, kFlat256),    // PhEqPeq
 };
 
 constexpr PresetStep kSinglebandCompressor2_2004[] = {
@@ -1791,52 +1323,6 @@ constexpr PresetStep kSinglebandCompressor2_2003[] = {
     flag(561, 0),                       // Si2B1770
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSi2PEQ_2003),           // Si2PEQ
-};
-
-constexpr PresetStep kSinglebandCompressor_2004[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 0.8f),                  // SiMaxVol
-    number(284, 2.0045e-05f),           // SiUpSp
-    number(285, 0.000481108f),          // SiDownSp
-    number(286, 0.05f),                 // SiCoLi
-    number(288, 10000.0f),              // SiAgMaxV
-    number(447, 2.363e-05f),            // SiAgUpSp
-    number(448, 0.021627415f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kSinglebandCompressor_2003[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_2004_2003[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_2004_2003[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 10.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_2004_2003[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kExtraLoudness_2004_1[] = {
@@ -1947,12 +1433,12 @@ const PresetSegment body_2004_web[61] = {
     kMainGains_2004,
     kDeclipper_2004_2003_1,
     kDeclipper_2004_2,
-    kDeclipper_2004_2003_3,
-    kDelossifier_2004,
+    kDeclipperDcIncStr0_9,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2,
     kNoiseGate_2004_1,
     kNoiseGate_2004_2003_2,
     kNoiseGate_2004_3,
-    kFmHiss_2004_2003,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kZadozerEdovovuz2_2004_1,
     kZadozerEdovovuz2_2004_2003_2,
     kZadozerEdovovuz2_2004_3,
@@ -1962,7 +1448,7 @@ const PresetSegment body_2004_web[61] = {
     kZadozerEdovovuz2_2004_7,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2004_9,
-    kZadozerEdovovuz2_2004_2003_10,
+    kZadozerMb3Steep26,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2004_2,
     kPreCompressor_2004_2003_3,
@@ -1970,38 +1456,38 @@ const PresetSegment body_2004_web[61] = {
     kPreCompressor_2004_2003_5,
     kPreCompressor_2004_6,
     kPreCompressor_2004_2003_7,
-    kPreCompressorBass_2004_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2004_1,
     kPostAgcCompressor_2004_2003_2,
     kPostAgcCompressor_2004_3,
-    kStereo_2004_1,
-    kStereo_2004_2003_2,
-    kChannelDelay_2004,
+    kStereoStEnableOnStAzimEnOnStAzLim60V2,
+    kStereoStBoMxIn1StImPhas0_99,
+    kChannelDelayStAzFakeOn,
     kEqualizer_2004,
     kMultibandCompressor3_2004_1,
     kMultibandCompressor3_2004_2003_2,
     kMultibandCompressor3_2004_3,
-    kMultibandCompressor3_2004_2003_4,
+    kMultibandCompressor3Si2Ups0_001,
     kMultibandCompressor3_2004_5,
-    kMultibandCompressor3_2004_2003_6,
-    kMultibandCompressor3_2004_7,
-    kMultibandCompressor3_2004_2003_8,
+    kMultibandCompressor3Mb3Thre520,
+    kMultibandCompressor3MbAtGa4_15,
+    kMultibandCompressor3MbAtGa3_05,
     kMultibandCompressor3_2004_9,
     kMultibandCompressor3_2004_2003_10,
     kMultibandCompressor3_2004_11,
     kMultibandCompressor3_2004_2003_12,
     kMultibandCompressor3_2004_13,
-    kMultibandCompressor3_2004_2003_14,
-    kMultibandCompressor_2004_2003,
+    kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kOutputFilter_2004,
-    kBassBoost_2004_2003,
-    kPhaseRotator_2004_2003,
-    kPhaseEqualizer_2004_2003,
+    kBassBoostBbEnableOffBbStren3,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrFrq350,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSinglebandCompressor2_2004,
-    kSinglebandCompressor_2004,
-    kHardLimitOutput_2004_2003,
-    kLossyCompressionOutputOptimization_2004_2003,
-    kFinalLimiter_2004_2003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_2004_1,
     kExtraLoudness_2004_2003_2,
     kExtraLoudness_2004_3,
@@ -2011,12 +1497,12 @@ const PresetSegment body_2003_web[62] = {
     kMainGains_2003,
     kDeclipper_2004_2003_1,
     kDeclipper_2003_2,
-    kDeclipper_2004_2003_3,
-    kDelossifier_2003,
+    kDeclipperDcIncStr0_9,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff2,
     kNoiseGate_2003_1,
     kNoiseGate_2004_2003_2,
     kNoiseGate_2003_3,
-    kFmHiss_2004_2003,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kZadozerEdovovuz2_2003_1,
     kZadozerEdovovuz2_2004_2003_2,
     kZadozerEdovovuz2_2003_3,
@@ -2026,7 +1512,7 @@ const PresetSegment body_2003_web[62] = {
     kZadozerEdovovuz2_2003_7,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2003_9,
-    kZadozerEdovovuz2_2004_2003_10,
+    kZadozerMb3Steep26,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2003_2,
     kPreCompressor_2004_2003_3,
@@ -2034,39 +1520,39 @@ const PresetSegment body_2003_web[62] = {
     kPreCompressor_2004_2003_5,
     kPreCompressor_2003_6,
     kPreCompressor_2004_2003_7,
-    kPreCompressorBass_2004_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2003_1,
     kPostAgcCompressor_2004_2003_2,
     kPostAgcCompressor_2003_3,
-    kStereo_2003_1,
-    kStereo_2004_2003_2,
+    kStereoStEnableOnStAzimEnOnStAzLim60V3,
+    kStereoStBoMxIn1StImPhas0_99,
     kStereoDelay_2003,
-    kChannelDelay_2003,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2003,
     kMultibandCompressor3_2003_1,
     kMultibandCompressor3_2004_2003_2,
     kMultibandCompressor3_2003_3,
-    kMultibandCompressor3_2004_2003_4,
+    kMultibandCompressor3Si2Ups0_001,
     kMultibandCompressor3_2003_5,
-    kMultibandCompressor3_2004_2003_6,
-    kMultibandCompressor3_2003_7,
-    kMultibandCompressor3_2004_2003_8,
+    kMultibandCompressor3Mb3Thre520,
+    kMultibandCompressor3MbAtGa1_2,
+    kMultibandCompressor3MbAtGa3_05,
     kMultibandCompressor3_2003_9,
     kMultibandCompressor3_2004_2003_10,
     kMultibandCompressor3_2003_11,
     kMultibandCompressor3_2004_2003_12,
     kMultibandCompressor3_2003_13,
-    kMultibandCompressor3_2004_2003_14,
-    kMultibandCompressor_2004_2003,
+    kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kOutputFilter_2003,
-    kBassBoost_2004_2003,
-    kPhaseRotator_2004_2003,
-    kPhaseEqualizer_2004_2003,
+    kBassBoostBbEnableOffBbStren3,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrFrq350,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSinglebandCompressor2_2003,
-    kSinglebandCompressor_2003,
-    kHardLimitOutput_2004_2003,
-    kLossyCompressionOutputOptimization_2004_2003,
-    kFinalLimiter_2004_2003,
+    kClassicSinglebandSiEnabOff,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_2003_1,
     kExtraLoudness_2004_2003_2,
     kExtraLoudness_2003_3,

@@ -12,9 +12,12 @@
 // that bodies of other files send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -698,35 +701,6 @@ constexpr PresetStep kFmTransmitter_2005[] = {
     text(161, "Always"),                // FmMpxOv MPX Oversampling mode
 };
 
-constexpr PresetStep kCommonLevels_2005[] = {
-    number(6, 26.65f),                  // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kNoiseGate_2005[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.08245867f),            // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kZadozer_2005[] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
@@ -992,14 +966,6 @@ constexpr PresetStep kPreCompressor_2005[] = {
     number(2729, 85.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 8.0f),                 // AgSepBFS New style bass AGC - bass slope
     flag(2732, 1),                      // AgSepBAg New style bass AGC - Ignore side chain
-};
-
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kChannelDelayEqualizer_2005[] = {
@@ -1307,88 +1273,6 @@ constexpr PresetStep kMb3Shape_2005[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilter_2005[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -1398,49 +1282,6 @@ constexpr PresetStep kOutputFilter_2005[] = {
     flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 15600.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoost_2005[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(529, 0.54f),                 // BbStren Strength
-    number(247, 62.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 165.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 165.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 0.86f),                 // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kPhaseRotator_2005[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 0.71f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer_2005_2004_75_2004_50_2003[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
-constexpr PresetStep kSingleband_2005_2004_75_2004_50[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kOutputStage_2005[] = {
@@ -1495,13 +1336,6 @@ constexpr PresetStep kCommonLevels_2004_75_2004_50[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDelossifier_2004_75[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGate_2004_75_2004_50[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -1531,19 +1365,6 @@ constexpr PresetStep kOutputFilter_2004_75_2004_50[] = {
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 15600.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoost_2004_75_2004_50_2003[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(529, 3.0f),                  // BbStren Strength
-    number(247, 62.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 202.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 293.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 343.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 0.18f),                 // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kPhaseRotator_2004_75_2004_50[] = {
@@ -1597,19 +1418,6 @@ constexpr PresetStep kExtraLoudnessRest_2004_75_2004_50[] = {
     curve(2520, kControlledDistortion_2004_75_2004_50),// ClPEQ PER
 };
 
-constexpr PresetStep kFmTransmitter_2004_50[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    text(111, "50"),                    // FmPreTm Pre-emphasis time
-};
-
-constexpr PresetStep kDelossifier_2004_50[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kHighsSensitivity_2004_50[] = {
     number(449, 0.8f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
 };
@@ -1625,13 +1433,6 @@ constexpr PresetStep kCommonLevels_2003[] = {
     number(6, 12.919f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDelossifier_2003[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
 constexpr PresetStep kNoiseGate_2003[] = {
@@ -1760,22 +1561,6 @@ constexpr PresetStep kMb3LevelsPart2_2003[] = {
     number(909, 995.01f),  // Si2Rat Ratio band 7
     number(919, 1.757e-06f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
 };
-constexpr PresetStep kMb3LevelsPart3_2004_75_50_2003[] = {
-    number(929, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),  // Si2Brak Soft release start band 7
-    number(840, 19500.0f),  // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),  // Si2Rat Ratio band 8
-    number(920, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),  // Si2Brak Soft release start band 8
-    number(841, 21750.0f),  // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),  // Si2Rat Ratio band 9
-    number(921, 0.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001001409f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),  // Si2Brak Soft release start band 9
-    number(893, 19909.926f),  // Mb3Thre Threshold level band 1
-    number(943, 0.0f),  // Si2Knee Knee band 1
-};
 constexpr PresetStep kMb3LevelsPart4_2004_75_50[] = {
     number(953, 512.0f),  // Mb3Gat Gate level band 1
     number(963, 101758.21f),  // Mb3Lim Limit level band 1
@@ -1852,138 +1637,6 @@ constexpr PresetStep kMb3LevelsPart5_2003[] = {
     number(2708, 2.9014273f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(868, 1.09f),  // Mb3AmpO Output Level band 6
 };
-constexpr PresetStep kMb3LevelsPart6_2004_75_50_2003[] = {
-    number(899, 520.0f),  // Mb3Thre Threshold level band 7
-    number(949, 0.0f),  // Si2Knee Knee band 7
-    number(959, 0.1f),  // Mb3Gat Gate level band 7
-    number(969, 8192.0f),  // Mb3Lim Limit level band 7
-    number(2709, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 0.0f),  // Mb3AmpO Output Level band 7
-    number(900, 520.0f),  // Mb3Thre Threshold level band 8
-    number(950, 0.0f),  // Si2Knee Knee band 8
-    number(960, 0.1f),  // Mb3Gat Gate level band 8
-    number(970, 8192.0f),  // Mb3Lim Limit level band 8
-    number(2710, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 0.0f),  // Mb3AmpO Output Level band 8
-    number(901, 1.0f),  // Mb3Thre Threshold level band 9
-    number(951, 0.0f),  // Si2Knee Knee band 9
-    number(961, 0.1f),  // Mb3Gat Gate level band 9
-    number(971, 8192.0f),  // Mb3Lim Limit level band 9
-    number(2711, 0.001f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 0.0f),  // Mb3AmpO Output Level band 9
-};
-constexpr PresetStep kMb3LevelsPart7_2004_75_50[] = {
-    number(2460, 4.15f),  // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),  // MbRlGa Release Gamma band 1
-    number(2495, 0.2f),  // Si2UpTr Inertia band 1
-    number(2718, 0.5f),  // MB3Spri Gass mode band 1
-    number(2461, 2.9f),  // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
-    number(2496, 0.5f),  // Si2UpTr Inertia band 2
-    number(2719, 0.66f),  // MB3Spri Gass mode band 2
-    number(2462, 1.6f),  // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),  // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),  // Si2UpTr Inertia band 3
-    number(2720, 0.55f),  // MB3Spri Gass mode band 3
-    number(2463, 1.7f),  // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),  // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),  // Si2UpTr Inertia band 4
-    number(2721, 0.45f),  // MB3Spri Gass mode band 4
-    number(2464, 2.0f),  // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),  // MbRlGa Release Gamma band 5
-    number(2499, 0.3f),  // Si2UpTr Inertia band 5
-    number(2722, 0.67f),  // MB3Spri Gass mode band 5
-    number(2465, 1.9f),  // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),  // MbRlGa Release Gamma band 6
-    number(2500, 0.6f),  // Si2UpTr Inertia band 6
-    number(2723, 0.73f),  // MB3Spri Gass mode band 6
-};
-constexpr PresetStep kMb3LevelsPart7_2003[] = {
-    number(2460, 1.2f),  // MbAtGa Attack Gamma band 1
-    number(2470, 1.4f),  // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),  // Si2UpTr Inertia band 1
-    number(2718, 0.41f),  // MB3Spri Gass mode band 1
-    number(2461, 1.05f),  // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),  // MbRlGa Release Gamma band 2
-    number(2496, 0.5f),  // Si2UpTr Inertia band 2
-    number(2719, 0.4f),  // MB3Spri Gass mode band 2
-    number(2462, 1.2f),  // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),  // MbRlGa Release Gamma band 3
-    number(2497, 0.4f),  // Si2UpTr Inertia band 3
-    number(2720, 0.47f),  // MB3Spri Gass mode band 3
-    number(2463, 1.31f),  // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),  // MbRlGa Release Gamma band 4
-    number(2498, 0.5f),  // Si2UpTr Inertia band 4
-    number(2721, 0.44f),  // MB3Spri Gass mode band 4
-    number(2464, 1.25f),  // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),  // MbRlGa Release Gamma band 5
-    number(2499, 1.2f),  // Si2UpTr Inertia band 5
-    number(2722, 0.31f),  // MB3Spri Gass mode band 5
-    number(2465, 1.5f),  // MbAtGa Attack Gamma band 6
-    number(2475, 1.2f),  // MbRlGa Release Gamma band 6
-    number(2500, 1.8f),  // Si2UpTr Inertia band 6
-    number(2723, 0.27f),  // MB3Spri Gass mode band 6
-};
-constexpr PresetStep kMb3LevelsPart8_2004_75_50_2003[] = {
-    number(2466, 3.05f),  // MbAtGa Attack Gamma band 7
-    number(2476, 0.5f),  // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),  // Si2UpTr Inertia band 7
-    number(2724, 0.0f),  // MB3Spri Gass mode band 7
-    number(2467, 0.5f),  // MbAtGa Attack Gamma band 8
-    number(2477, 0.5f),  // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),  // Si2UpTr Inertia band 8
-    number(2725, 0.0f),  // MB3Spri Gass mode band 8
-    number(2468, 0.5f),  // MbAtGa Attack Gamma band 9
-    number(2478, 0.5f),  // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
-};
-
 constexpr PresetStep kMb3ShapePart1_2004_75_50[] = {
     number(993, 10.0f),  // Mb3Steep Steepness right band 1
     number(2771, 0.72f),  // Mb3FlatV Flat band tops value band 1
@@ -2178,24 +1831,6 @@ constexpr PresetStep kMb3ShapePart3_2003[] = {
     number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
     number(2666, 0.3f),  // MB3RmsBS RMS block size band 6
 };
-constexpr PresetStep kMb3ShapePart4_2004_75_50_2003[] = {
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kOutputFilter_2003[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 20.0f),                 // BpHigFrq Highpass filter
@@ -2205,31 +1840,6 @@ constexpr PresetStep kOutputFilter_2003[] = {
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 15600.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kPhaseRotator_2003[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 350.0f),                // PrFrq Start frequency
-    number(259, 350.0f),                // PrSpd Start speed
-    number(260, 0.0f),                  // PrRot Number of rotations
-    number(261, 0.984f),                // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kSingleband_2003_2002[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kOutputStage_2003[] = {
@@ -2381,14 +1991,6 @@ constexpr PresetStep kRuriravuvo_2003[] = {
     number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio qualit
 };
 
-constexpr PresetStep kFmTransmitter_2002[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15600.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    number(159, 1.08f),                 // FmOverdr FM overdrive volume
-};
-
 constexpr PresetStep kBs412Part1_2005[] = {
     flag(422, 0),  // B412On Enabled
     number(424, 0.57f),  // B412Amp Input amplification
@@ -2443,16 +2045,6 @@ constexpr PresetStep kBs412Part1_2003[] = {
     number(2160, 1.2f),  // LdValCom Compposite clipping - Extra loudness
     number(2161, 11.0f),  // LdQualCo Composite clipping - Extra loudness - Clipping s
 };
-constexpr PresetStep kBs412Part2_2005_2002[] = {
-    flag(2169, 0),  // COMPLimP Composite clipper - Clip demodulated peaks
-    number(2170, 1.2f),  // COMPLimV Compposite clipping - Clip demodulated peaks at
-    flag(2152, 0),  // COMPOST Composite clipping - Not for low frequencies
-    flag(2158, 0),  // COMPMpPO Composite clipping - Use oversampling during pre
-    flag(2153, 0),  // COMPOSSB Composite clipping - Single Side Band mode
-    text(2156, "Steep Optimal"),  // COMPSSBT Composite clipper - Single sideband type
-    flag(2154, 0),  // COMPMpOn Composite clipping - Multipath clipper
-    number(2155, 2.0f),  // COMPMp Multipath clipper - level
-};
 constexpr PresetStep kBs412Part2_2004_75_50[] = {
     flag(2169, 0),  // COMPLimP Composite clipper - Clip demodulated peaks
     number(2170, 1.2f),  // COMPLimV Compposite clipping - Clip demodulated peaks at
@@ -2472,19 +2064,6 @@ constexpr PresetStep kBs412Part2_2003[] = {
     text(2156, "Standard"),  // COMPSSBT Composite clipper - Single sideband type
     flag(2154, 0),  // COMPMpOn Composite clipping - Multipath clipper
     number(2155, 2.0f),  // COMPMp Multipath clipper - level
-};
-
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(2869, 0),                      // PnDiff Differenec
-    flag(2879, 0),                      // PnAftDc After declipper
-    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
-    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
-    number(2873, 3.0f),                 // PnSiMul Sigma
-    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
-    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
-    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
-    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
 };
 
 constexpr PresetStep kDeclipperPart1_2005[] = {
@@ -2559,50 +2138,6 @@ constexpr PresetStep kDeclipperPart1_2002[] = {
     flag(365, 0),  // DcForHi Do not allow restored peaks to be lower than clip
     number(357, 2.0f),  // DcMaxPk Maximum restored peak
 };
-constexpr PresetStep kDeclipperPart2_2005[] = {
-    number(386, 1.0f),  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),  // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),  // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),  // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-constexpr PresetStep kDeclipperPart2_2004_75_50_2003[] = {
-    number(386, 0.9f),  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 0.9f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.95f),  // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.79f),  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),  // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.66f),  // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
-    number(362, 4090.0f),  // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
 constexpr PresetStep kDeclipperPart2_2002[] = {
     number(386, 0.91f),  // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 0.91f),  // DcIncTxt Do not reconstruct if reconstructed signal resem
@@ -2624,32 +2159,6 @@ constexpr PresetStep kDeclipperPart2_2002[] = {
     number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
     number(385, 0.9f),  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDelossifier_2002[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate_2002[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.018053332f),           // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.6113403f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.2980883f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kCommonLevels_2002[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerPart1_2004_75_50[] = {
@@ -2780,72 +2289,6 @@ constexpr PresetStep kZadozerPart2_2002[] = {
     number(2428, 1.0f),  // XpSmR New method Max - band 5
     number(2439, 1.062e-05f),  // XpFoll Follow speed - band 6
 };
-constexpr PresetStep kZadozerPart3_2004_75_50_2003[] = {
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),  // XpSmR New method Max - band 8
-};
-constexpr PresetStep kZadozerPart3_2002[] = {
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),  // XpSmR New method Max - band 8
-};
-constexpr PresetStep kZadozerPart4_2004_75_50[] = {
-    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
-    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),  // XpSmR New method Max - band 9
-    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
-};
-constexpr PresetStep kZadozerPart4_2003[] = {
-    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
-    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),  // XpSmR New method Max - band 9
-    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
-    number(2325, 1.05f),  // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
-};
 constexpr PresetStep kZadozerPart4_2002[] = {
     number(2442, 1e-05f),  // XpFoll Follow speed - band 9
     number(2412, 0.4f),  // XpSmR New method Multiply - band 9
@@ -2879,21 +2322,6 @@ constexpr PresetStep kZadozerPart5_2004_75_50[] = {
     number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
     flag(2318, 1),  // Si2Diff Use Punch detection - band 5
     number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
-};
-constexpr PresetStep kZadozerPart5_2003[] = {
-    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
-    number(2328, 1.03f),  // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
 };
 constexpr PresetStep kZadozerPart5_2002[] = {
@@ -3016,141 +2444,6 @@ constexpr PresetStep kZadozerPart7_2002[] = {
     number(2370, 0.8959061f),  // XpSmL Smooth time Left (dB/ms) - band 7
     number(2380, 0.088517405f),  // XpSmR Smooth time Right (dB/ms) - band 7
 };
-constexpr PresetStep kZadozerPart8_2004_75_50[] = {
-    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
-    number(2207, 725.80695f),  // Mb3Frq04 Center frequency band 4
-};
-constexpr PresetStep kZadozerPart8_2003_2002[] = {
-    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
-};
-constexpr PresetStep kZadozerPart9_2004_75_50_2003_2002[] = {
-    number(2217, 26.0f),  // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),  // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),  // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),  // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),  // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),  // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),  // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),  // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),  // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),  // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),  // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),  // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),  // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),  // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),  // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),  // NDChSe Channel separation band 1
-    text(2244, "Peak"),  // NDDete Detection type band 1
-    number(2254, 0.9f),  // NDLook Look-ahead time band 1
-    number(2235, 0.0f),  // NDChSe Channel separation band 2
-    text(2245, "Peak"),  // NDDete Detection type band 2
-    number(2255, 0.9f),  // NDLook Look-ahead time band 2
-    number(2236, 0.0f),  // NDChSe Channel separation band 3
-    text(2246, "Peak"),  // NDDete Detection type band 3
-    number(2256, 0.9f),  // NDLook Look-ahead time band 3
-    number(2237, 0.0f),  // NDChSe Channel separation band 4
-    text(2247, "Peak"),  // NDDete Detection type band 4
-    number(2257, 0.9f),  // NDLook Look-ahead time band 4
-    number(2238, 0.0f),  // NDChSe Channel separation band 5
-    text(2248, "Peak"),  // NDDete Detection type band 5
-    number(2258, 0.9f),  // NDLook Look-ahead time band 5
-    number(2239, 0.0f),  // NDChSe Channel separation band 6
-    text(2249, "Peak"),  // NDDete Detection type band 6
-    number(2259, 0.9f),  // NDLook Look-ahead time band 6
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.9f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.9f),  // NDLook Look-ahead time band 9
-    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPhaseRotator_2002[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 170.0f),                // PrFrq Start frequency
-    number(259, 400.0f),                // PrSpd Start speed
-    number(260, 1.6f),                  // PrRot Number of rotations
-    number(261, 0.991f),                // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseEqualizer_2002[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 1.0f),                 // PhLookA Lookahead
@@ -3467,28 +2760,6 @@ constexpr PresetStep kPostAgcCompressorPart3_2002[] = {
     curve(1275, kPostAgcSideChain_2002),  // PACPEQ PEQ
 };
 
-constexpr PresetStep kStereoPart1_2005_2004_75_50[] = {
-    flag(14, 1),  // StEnable Enabled
-    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),  // StAzLim AZIMUTH limit
-    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
-    flag(227, 1),  // StBoosEn Stereo Boost Enabled
-    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),  // StBoStr Stereo Boost strength
-    number(229, 1.35f),  // StBoMxIn Stereo Boost maximum amplification
-};
-constexpr PresetStep kStereoPart1_2003[] = {
-    flag(14, 1),  // StEnable Enabled
-    flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 60.0f),  // StAzLim AZIMUTH limit
-    number(18, 0.4f),  // StAzSpd AZIMUTH change speed
-    flag(227, 0),  // StBoosEn Stereo Boost Enabled
-    flag(242, 0),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),  // StBoStr Stereo Boost strength
-    number(229, 1.3f),  // StBoMxIn Stereo Boost maximum amplification
-};
 constexpr PresetStep kStereoPart1_2002[] = {
     flag(14, 1),  // StEnable Enabled
     flag(225, 1),  // StAzimEn Stereo AZIMUTH Enabled
@@ -3500,31 +2771,6 @@ constexpr PresetStep kStereoPart1_2002[] = {
     number(228, 1.0f),  // StBoStr Stereo Boost strength
     number(229, 1.25f),  // StBoMxIn Stereo Boost maximum amplification
 };
-constexpr PresetStep kStereoPart2_2005_2004_75_50_2003[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 0.99f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 0.25f),  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
-constexpr PresetStep kStereoPart2_2002[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 1.0f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kStereoDelayPart1_2003[] = {
     flag(2800, 1),  // StDlOn Enabled
     flag(2801, 0),  // StDlDiff Difference
@@ -4011,20 +3257,6 @@ constexpr PresetStep kOutputFilter_2002[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoost_2002[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 1.28f),                // BbDrive Drive
-    number(529, 0.46f),                 // BbStren Strength
-    number(247, 63.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 200.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 230.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 280.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 1.06f),                 // BbClp Clip level
-    flag(253, 0),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kSingleband2Part1_2005[] = {
     flag(549, 1),  // Si2Enab Enabled
     flag(550, 0),  // Si2Diff Difference
@@ -4308,61 +3540,61 @@ constexpr PresetStep kRuriravuvo_2002[] = {
 }  // namespace
 
 const PresetSegment body_2005_fm[] = {
-    kFmTransmitter_2005, kBs412Part1_2005, kBs412Part2_2005_2002, kCommonLevels_2005,
-    kDeclipperPart1_2005, kDeclipperPart2_2005, kNoiseGate_2005, kFmHiss, kZadozer_2005,
-    kPreCompressor_2005, kPreCompressorBass, kPostAgcCompressorPart1_2005,
-    kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005, kStereoPart1_2005_2004_75_50,
-    kStereoPart2_2005_2004_75_50_2003, kChannelDelayEqualizer_2005, kMb3Levels_2005, kMb3Shape_2005,
-    kMultibandCompressor, kOutputFilter_2005, kBassBoost_2005, kPhaseRotator_2005,
-    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2Part1_2005, kSingleband2Part2_2005,
-    kSingleband2Part3_2005, kSingleband_2005_2004_75_2004_50, kOutputStage_2005,
+    kFmTransmitter_2005, kBs412Part1_2005, kBs412COMPLimPOff, kCommonLevelsMainPreA26_65,
+    kDeclipperPart1_2005, kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozer_2005,
+    kPreCompressor_2005, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_2005,
+    kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005, kStereoStEnableOnStAzimEnOnStAzLim60V2,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayEqualizer_2005, kMb3Levels_2005, kMb3Shape_2005,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kOutputFilter_2005, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V4,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2005, kSingleband2Part2_2005,
+    kSingleband2Part3_2005, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kOutputStage_2005,
     kExtraLoudnessPart1_2005, kExtraLoudnessPart2_2005, kExtraLoudnessPart3_2005,
     kHighsSensitivity_2005, kExtraLoudnessRest_2005,
 };
 
 const PresetSegment body_2004_fm75[] = {
     kFmTransmitter_2004_75, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
-    kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperPart2_2004_75_50_2003,
-    kDelossifier_2004_75, kNoiseGate_2004_75_2004_50, kFmHiss, kZadozerPart1_2004_75_50,
-    kZadozerPart2_2004_75_50_2003, kZadozerPart3_2004_75_50_2003, kZadozerPart4_2004_75_50,
+    kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperDcIncStr0_9,
+    kDelossifierDLPrEnabOnDLPrEff1_5V3, kNoiseGate_2004_75_2004_50, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozerPart1_2004_75_50,
+    kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1,
     kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
-    kZadozerPart8_2004_75_50, kZadozerPart9_2004_75_50_2003_2002, kPreCompressorPart1_2004_75_50,
+    kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26, kPreCompressorPart1_2004_75_50,
     kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBass, kPostAgcCompressorPart1_2004_75_50,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_2004_75_50,
     kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
-    kStereoPart1_2005_2004_75_50, kStereoPart2_2005_2004_75_50_2003,
+    kStereoStEnableOnStAzimEnOnStAzLim60V2, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
-    kMb3LevelsPart3_2004_75_50_2003, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
-    kMb3LevelsPart6_2004_75_50_2003, kMb3LevelsPart7_2004_75_50, kMb3LevelsPart8_2004_75_50_2003,
+    kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
+    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15, kMultibandCompressor3MbAtGa3_05,
     kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
-    kMb3ShapePart4_2004_75_50_2003, kMultibandCompressor, kOutputFilter_2004_75_2004_50,
-    kBassBoost_2004_75_2004_50_2003, kPhaseRotator_2004_75_2004_50,
-    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2Part1_2004_75_50,
-    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSingleband_2005_2004_75_2004_50,
+    kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kOutputFilter_2004_75_2004_50,
+    kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
     kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
     kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_75,
     kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2004_fm50[] = {
-    kFmTransmitter_2004_50, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
-    kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperPart2_2004_75_50_2003,
-    kDelossifier_2004_50, kNoiseGate_2004_75_2004_50, kFmHiss, kZadozerPart1_2004_75_50,
-    kZadozerPart2_2004_75_50_2003, kZadozerPart3_2004_75_50_2003, kZadozerPart4_2004_75_50,
+    kFmTransmitterFmEnabOnFmPreOnOn, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
+    kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperDcIncStr0_9,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGate_2004_75_2004_50, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozerPart1_2004_75_50,
+    kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1,
     kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
-    kZadozerPart8_2004_75_50, kZadozerPart9_2004_75_50_2003_2002, kPreCompressorPart1_2004_75_50,
+    kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26, kPreCompressorPart1_2004_75_50,
     kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBass, kPostAgcCompressorPart1_2004_75_50,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_2004_75_50,
     kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
-    kStereoPart1_2005_2004_75_50, kStereoPart2_2005_2004_75_50_2003,
+    kStereoStEnableOnStAzimEnOnStAzLim60V2, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
-    kMb3LevelsPart3_2004_75_50_2003, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
-    kMb3LevelsPart6_2004_75_50_2003, kMb3LevelsPart7_2004_75_50, kMb3LevelsPart8_2004_75_50_2003,
+    kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
+    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15, kMultibandCompressor3MbAtGa3_05,
     kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
-    kMb3ShapePart4_2004_75_50_2003, kMultibandCompressor, kOutputFilter_2004_75_2004_50,
-    kBassBoost_2004_75_2004_50_2003, kPhaseRotator_2004_75_2004_50,
-    kPhaseEqualizer_2005_2004_75_2004_50_2003, kSingleband2Part1_2004_75_50,
-    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSingleband_2005_2004_75_2004_50,
+    kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kOutputFilter_2004_75_2004_50,
+    kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
     kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
     kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_50,
     kExtraLoudnessRest_2004_75_2004_50,
@@ -4370,37 +3602,37 @@ const PresetSegment body_2004_fm50[] = {
 
 const PresetSegment body_2003_fm[] = {
     kFmTransmitter_2003, kBs412Part1_2003, kBs412Part2_2003, kCommonLevels_2003,
-    kDeclipperPart1_2003, kDeclipperPart2_2004_75_50_2003, kDelossifier_2003, kNoiseGate_2003,
-    kFmHiss, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003, kZadozerPart3_2004_75_50_2003,
-    kZadozerPart4_2003, kZadozerPart5_2003, kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003,
-    kZadozerPart8_2003_2002, kZadozerPart9_2004_75_50_2003_2002, kPreCompressorPart1_2003,
+    kDeclipperPart1_2003, kDeclipperDcIncStr0_9, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff2, kNoiseGate_2003,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1,
+    kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0, kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003,
+    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kPreCompressorPart1_2003,
     kPreCompressorPart2_2003, kPreCompressorPart3_2003, kPreCompressorPart4_2004_75_50_2003,
-    kPreCompressorBass, kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
-    kPostAgcCompressorPart3_2003, kStereoPart1_2003, kStereoPart2_2005_2004_75_50_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
+    kPostAgcCompressorPart3_2003, kStereoStEnableOnStAzimEnOnStAzLim60V3, kStereoStBoMxIn1StImPhas0_99,
     kStereoDelayPart1_2003, kStereoDelayPart2_2003_2002, kChannelDelayEqualizer_2003,
-    kMb3LevelsPart1_2003, kMb3LevelsPart2_2003, kMb3LevelsPart3_2004_75_50_2003,
-    kMb3LevelsPart4_2003, kMb3LevelsPart5_2003, kMb3LevelsPart6_2004_75_50_2003,
-    kMb3LevelsPart7_2003, kMb3LevelsPart8_2004_75_50_2003, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
-    kMb3ShapePart3_2003, kMb3ShapePart4_2004_75_50_2003, kMultibandCompressor, kOutputFilter_2003,
-    kBassBoost_2004_75_2004_50_2003, kPhaseRotator_2003, kPhaseEqualizer_2005_2004_75_2004_50_2003,
-    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003, kSingleband_2003_2002,
+    kMb3LevelsPart1_2003, kMb3LevelsPart2_2003, kMultibandCompressor3Si2Ups0_001,
+    kMb3LevelsPart4_2003, kMb3LevelsPart5_2003, kMultibandCompressor3Mb3Thre520,
+    kMultibandCompressor3MbAtGa1_2, kMultibandCompressor3MbAtGa3_05, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
+    kMb3ShapePart3_2003, kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kOutputFilter_2003,
+    kBassBoostBbEnableOffBbStren3, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq350, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003, kClassicSinglebandSiEnabOff,
     kOutputStage_2003, kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003,
     kExtraLoudnessPart3_2003, kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
 };
 
 const PresetSegment body_2002[] = {
-    kFmTransmitter_2002, kBs412Part1_2004_75_50_2002, kBs412Part2_2005_2002, kPnr,
-    kDeclipperPart1_2002, kDeclipperPart2_2002, kDelossifier_2002, kNoiseGate_2002, kFmHiss,
-    kCommonLevels_2002, kZadozerPart1_2002, kZadozerPart2_2002, kZadozerPart3_2002,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15600, kBs412Part1_2004_75_50_2002, kBs412COMPLimPOff, kPnrPnEnableOffPnDiffOff,
+    kDeclipperPart1_2002, kDeclipperPart2_2002, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kCommonLevelsMainPreA10, kZadozerPart1_2002, kZadozerPart2_2002, kZadozerXpSmR0_4XpSmR0_98,
     kZadozerPart4_2002, kZadozerPart5_2002, kZadozerPart6_2002, kZadozerPart7_2002,
-    kZadozerPart8_2003_2002, kZadozerPart9_2004_75_50_2003_2002, kPhaseRotator_2002,
+    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kPhaseRotatorPrEnableOnPrEarlyOn,
     kPhaseEqualizer_2002, kPreCompressorPart1_2002, kPreCompressorPart2_2002,
-    kPreCompressorPart3_2002, kPreCompressorPart4_2002, kPreCompressorBass,
+    kPreCompressorPart3_2002, kPreCompressorPart4_2002, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressorPart1_2002, kPostAgcCompressorPart2_2002, kPostAgcCompressorPart3_2002,
-    kStereoPart1_2002, kStereoPart2_2002, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
-    kChannelDelayEqualizer_2002, kMb3Levels_2002, kMb3Shape_2002, kMultibandCompressor,
-    kOutputFilter_2002, kBassBoost_2002, kSingleband2Part1_2002, kSingleband2Part2_2002,
-    kSingleband2Part3_2002, kSingleband_2003_2002, kOutputStage_2002, kExtraLoudness_2002,
+    kStereoPart1_2002, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
+    kChannelDelayEqualizer_2002, kMb3Levels_2002, kMb3Shape_2002, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kOutputFilter_2002, kBassBoostBbEnableOffBbDrive1_28, kSingleband2Part1_2002, kSingleband2Part2_2002,
+    kSingleband2Part3_2002, kClassicSinglebandSiEnabOff, kOutputStage_2002, kExtraLoudness_2002,
     kHighsSensitivity_2002, kExtraLoudnessRest_2002, kRuriravuvo_2002,
 };
 

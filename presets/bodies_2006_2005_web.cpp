@@ -8,9 +8,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -274,12 +277,6 @@ constexpr PresetStep kMainGains_2006[] = {
     flag(540, 1),                       // MainPosL
 };
 
-constexpr PresetStep kMainGains_2005[] = {
-    number(6, 26.65f),                  // MainPreA
-    number(7, 1.0f),                    // MainPosA
-    flag(540, 1),                       // MainPosL
-};
-
 constexpr PresetStep kDeclipper_2006_2005[] = {
     flag(351, 1),                       // DcEnable
     flag(356, 0),                       // DcAnalog
@@ -317,29 +314,6 @@ constexpr PresetStep kDeclipper_2006_2005[] = {
     number(383, 1.16f),                 // DcVeiSDw
     number(384, 1.62f),                 // DcVeiS2N
     number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kNoiseGate_2006_2005[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.08245867f),            // NoisLevl
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.5810378f),            // NoisLvl%d
-    number(221, 2.5898433f),            // NoisLvl%d
-    number(222, 3.8912413f),            // NoisLvl%d
-    number(223, 5.6278496f),            // NoisLvl%d
-    number(224, 4.9968596f),            // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_2006_2005[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2006_1[] = {
@@ -663,14 +637,6 @@ constexpr PresetStep kPreCompressor_2005_6[] = {
     flag(2732, 1),                      // AgSepBAg
 };
 
-constexpr PresetStep kPreCompressorBass_2006_2005[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressor_2006_2005[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -730,11 +696,6 @@ constexpr PresetStep kStereo_2006_2005[] = {
     number(21, 0.25f),                  // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kChannelDelay_2006_2005[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_2006[] = {
@@ -1275,88 +1236,6 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_14[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_2006_2005[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 0.4f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.2f),                  // MbVoicPr
-    number(455, 1.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.23f),                 // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.59f),                 // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.23633708f),            // MbFiDow
-    number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
-};
-
 constexpr PresetStep kOutputFilter_2006_2005[] = {
     flag(98, 1),                        // BpEnable
     number(100, 17.0f),                 // BpHigFrq
@@ -1368,19 +1247,6 @@ constexpr PresetStep kOutputFilter_2006_2005[] = {
     flag(1884, 1),                      // BbLowPre
 };
 
-constexpr PresetStep kBassBoost_2006_2005[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(529, 0.54f),                 // BbStren
-    number(247, 62.0f),                 // BbFrq1
-    number(248, 165.0f),                // BbFrq2
-    number(249, 165.0f),                // BbHFrq1
-    number(250, 250.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 0.86f),                 // BbClp
-    flag(253, 1),                       // BbPreLou
-};
-
 constexpr PresetStep kPhaseRotator_2006[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
@@ -1390,22 +1256,6 @@ constexpr PresetStep kPhaseRotator_2006[] = {
     number(261, 0.98f),                 // PrSmoot
     number(332, 112.0f),                // MbIBack
     number(333, 32.0f),                 // MbIAhead
-};
-
-constexpr PresetStep kPhaseRotator_2005[] = {
-    flag(257, 1),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 700.0f),                // PrFrq
-    number(259, 1400.0f),               // PrSpd
-    number(260, 0.71f),                 // PrRot
-    number(261, 0.98f),                 // PrSmoot
-    number(332, 112.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
-};
-
-constexpr PresetStep kPhaseEqualizer_2006_2005[] = {
-    flag(1894, 0),                      // PhEqOn
-    curve(1895, kFlat256),    // PhEqPeq
 };
 
 constexpr PresetStep kSinglebandCompressor2_2006_2005_1[] = {
@@ -1464,38 +1314,6 @@ constexpr PresetStep kSinglebandCompressor2_2006_2005_3[] = {
     flag(561, 0),                       // Si2B1770
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSi2PEQ_2006_2005),      // Si2PEQ
-};
-
-constexpr PresetStep kSinglebandCompressor_2006_2005[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 0.8f),                  // SiMaxVol
-    number(284, 2.0045e-05f),           // SiUpSp
-    number(285, 0.000481108f),          // SiDownSp
-    number(286, 0.05f),                 // SiCoLi
-    number(288, 10000.0f),              // SiAgMaxV
-    number(447, 2.363e-05f),            // SiAgUpSp
-    number(448, 0.021627415f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_2006_2005[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_2006_2005[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 10.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_2006_2005[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 0.9971428f),            // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kExtraLoudness_2006_1[] = {
@@ -1587,8 +1405,8 @@ constexpr PresetStep kExtraLoudness_2005_5[] = {
 const PresetSegment body_2006[50] = {
     kMainGains_2006,
     kDeclipper_2006_2005,
-    kNoiseGate_2006_2005,
-    kFmHiss_2006_2005,
+    kNoiseGateNoisEnabOnNoisLevl0_08245867,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kZadozerEdovovuz2_2006_1,
     kZadozerEdovovuz2_2006_2005_2,
     kZadozerEdovovuz2_2006_3,
@@ -1599,10 +1417,10 @@ const PresetSegment body_2006[50] = {
     kPreCompressor_2006_4,
     kPreCompressor_2006_2005_5,
     kPreCompressor_2006_6,
-    kPreCompressorBass_2006_2005,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2006_2005,
     kStereo_2006_2005,
-    kChannelDelay_2006_2005,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2006,
     kMultibandCompressor3_2006_1,
     kMultibandCompressor3_2006_2005_2,
@@ -1618,18 +1436,18 @@ const PresetSegment body_2006[50] = {
     kMultibandCompressor3_2006_2005_12,
     kMultibandCompressor3_2006_13,
     kMultibandCompressor3_2006_2005_14,
-    kMultibandCompressor_2006_2005,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kOutputFilter_2006_2005,
-    kBassBoost_2006_2005,
+    kBassBoostBbEnableOffBbStren0_54,
     kPhaseRotator_2006,
-    kPhaseEqualizer_2006_2005,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSinglebandCompressor2_2006_2005_1,
     kSinglebandCompressor2_2006_2,
     kSinglebandCompressor2_2006_2005_3,
-    kSinglebandCompressor_2006_2005,
-    kHardLimitOutput_2006_2005,
-    kLossyCompressionOutputOptimization_2006_2005,
-    kFinalLimiter_2006_2005,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
     kExtraLoudness_2006_1,
     kExtraLoudness_2006_2005_2,
     kExtraLoudness_2006_3,
@@ -1638,10 +1456,10 @@ const PresetSegment body_2006[50] = {
 };
 
 const PresetSegment body_2005_web[50] = {
-    kMainGains_2005,
+    kCommonLevelsMainPreA26_65,
     kDeclipper_2006_2005,
-    kNoiseGate_2006_2005,
-    kFmHiss_2006_2005,
+    kNoiseGateNoisEnabOnNoisLevl0_08245867,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kZadozerEdovovuz2_2005_1,
     kZadozerEdovovuz2_2006_2005_2,
     kZadozerEdovovuz2_2005_3,
@@ -1652,10 +1470,10 @@ const PresetSegment body_2005_web[50] = {
     kPreCompressor_2005_4,
     kPreCompressor_2006_2005_5,
     kPreCompressor_2005_6,
-    kPreCompressorBass_2006_2005,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2006_2005,
     kStereo_2006_2005,
-    kChannelDelay_2006_2005,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2005,
     kMultibandCompressor3_2005_1,
     kMultibandCompressor3_2006_2005_2,
@@ -1671,18 +1489,18 @@ const PresetSegment body_2005_web[50] = {
     kMultibandCompressor3_2006_2005_12,
     kMultibandCompressor3_2005_13,
     kMultibandCompressor3_2006_2005_14,
-    kMultibandCompressor_2006_2005,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kOutputFilter_2006_2005,
-    kBassBoost_2006_2005,
-    kPhaseRotator_2005,
-    kPhaseEqualizer_2006_2005,
+    kBassBoostBbEnableOffBbStren0_54,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V4,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSinglebandCompressor2_2006_2005_1,
     kSinglebandCompressor2_2005_2,
     kSinglebandCompressor2_2006_2005_3,
-    kSinglebandCompressor_2006_2005,
-    kHardLimitOutput_2006_2005,
-    kLossyCompressionOutputOptimization_2006_2005,
-    kFinalLimiter_2006_2005,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
     kExtraLoudness_2005_1,
     kExtraLoudness_2006_2005_2,
     kExtraLoudness_2005_3,

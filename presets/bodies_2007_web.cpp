@@ -5,9 +5,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -197,29 +200,6 @@ constexpr PresetStep kDeclipper_2007_web[] = {
     number(383, 1.16f),                 // DcVeiSDw
     number(384, 1.62f),                 // DcVeiS2N
     number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kNoiseGate_2007_web[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.10107365f),            // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 1.0f),                  // NoisLvl%d
-    number(223, 1.0f),                  // NoisLvl%d
-    number(224, 1.0f),                  // NoisLvl%d
-};
-
-constexpr PresetStep kFMHiss_2007_web[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2007_web[] = {
@@ -441,14 +421,6 @@ constexpr PresetStep kPreCompressor_2007_web[] = {
     curve(1548, kAgPEQ_2007_web),       // AgPEQ
 };
 
-constexpr PresetStep kPreCompressorBass_2007_web[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressor_2007_web[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -502,11 +474,6 @@ constexpr PresetStep kStereo_2007_web[] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kChannelDelay_2007_web[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_2007_web[] = {
@@ -755,88 +722,6 @@ constexpr PresetStep kMultibandCompressor3_2007_web[] = {
     number(2515, 0.03f),
 };
 
-constexpr PresetStep kMultibandCompressor_2007_web[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 0.4f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.2f),                  // MbVoicPr
-    number(455, 1.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.23f),                 // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.59f),                 // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.23633708f),            // MbFiDow
-    number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
-};
-
 constexpr PresetStep kOutputFilter_2007_web[] = {
     flag(98, 1),                        // BpEnable
     number(100, 30.0f),                 // BpHigFrq
@@ -846,11 +731,6 @@ constexpr PresetStep kOutputFilter_2007_web[] = {
     flag(408, 1),                       // BpPost
     number(99, 18000.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kPhaseEqualizer_2007_web[] = {
-    flag(1894, 0),                      // PhEqOn
-    curve(1895, kPhaseEqualizer7_6),     // PhEqPeq
 };
 
 constexpr PresetStep kBassBoost_2007_web[] = {
@@ -913,38 +793,6 @@ constexpr PresetStep kSinglebandCompressor2_2007_web[] = {
     curve(565, kSi2PEQ_2007_web),       // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_2007_web[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 0.8f),                  // SiMaxVol
-    number(284, 2.0045e-05f),           // SiUpSp
-    number(285, 0.000481108f),          // SiDownSp
-    number(286, 0.05f),                 // SiCoLi
-    number(288, 10000.0f),              // SiAgMaxV
-    number(447, 2.363e-05f),            // SiAgUpSp
-    number(448, 0.021627415f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_2007_web[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_2007_web[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 15.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_2007_web[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
 constexpr PresetStep kExtraLoudness_2007_web[] = {
     flag(539, 1),                       // LdEnab
     number(8, 1.04f),                   // LdVal
@@ -1001,26 +849,26 @@ constexpr PresetStep kExtraLoudness_2007_web[] = {
 const PresetSegment body_2007_web[] = {
     kCommon_2007_web,
     kDeclipper_2007_web,
-    kNoiseGate_2007_web,
-    kFMHiss_2007_web,
+    kNoiseGateNoisEnabOnNoisLevl0_10107365,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kZadozerEdovovuz2_2007_web,
     kPreCompressor_2007_web,
-    kPreCompressorBass_2007_web,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2007_web,
     kStereo_2007_web,
-    kChannelDelay_2007_web,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2007_web,
     kMultibandCompressor3_2007_web,
-    kMultibandCompressor_2007_web,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
     kOutputFilter_2007_web,
-    kPhaseEqualizer_2007_web,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76,
     kBassBoost_2007_web,
     kPhaseRotator_2007_web,
     kSinglebandCompressor2_2007_web,
-    kSinglebandCompressor_2007_web,
-    kHardLimitOutput_2007_web,
-    kLossyCompressionOutputOptimization_2007_web,
-    kFinalLimiter_2007_web,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
+    kCommonHaEnabOn,
+    kLimitingLossyLoEnabOn,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_2007_web,
 };
 

@@ -5,9 +5,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -169,29 +172,6 @@ constexpr PresetStep kDeclipper_200b_web[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kNoiseGate_200b_web[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.036781214f),           // NoisLevl
-    number(218, 0.840657f),             // NoisLvl%d
-    number(219, 1.0730511f),            // NoisLvl%d
-    number(220, 1.2225138f),            // NoisLvl%d
-    number(221, 1.9304147f),            // NoisLvl%d
-    number(222, 2.8518126f),            // NoisLvl%d
-    number(223, 4.589461f),             // NoisLvl%d
-    number(224, 4.096f),                // NoisLvl%d
-};
-
-constexpr PresetStep kFMHiss_200b_web[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
-};
-
 constexpr PresetStep kPreCompressor_200b_web[] = {
     flag(25, 1),                        // AgEnable
     flag(26, 0),                        // AgDiff
@@ -302,11 +282,6 @@ constexpr PresetStep kStereo_200b_web[] = {
     number(21, 0.3f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kChannelDelay_200b_web[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_200b_web[] = {
@@ -618,104 +593,6 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_200b_web[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 0),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-05f),                 // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-05f),                 // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-05f),                 // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-05f),                 // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-05f),                 // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-05f),                 // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-05f),                 // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-05f),                 // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-05f),                 // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-05f),                 // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
-constexpr PresetStep kOutputFilter_200b_web[] = {
-    flag(98, 1),                        // BpEnable
-    number(100, 28.0f),                 // BpHigFrq
-    text(243, "Yes"),                   // BpPlMode
-    text(379, "4"),                     // BpPlOrd
-    flag(407, 1),                       // BpPost
-    flag(408, 1),                       // BpPost
-    number(99, 15635.0f),               // BpLowFrq
-    flag(1884, 0),                      // BbLowPre
-};
-
-constexpr PresetStep kPhaseEqualizer_200b_web[] = {
-    flag(1894, 0),                      // PhEqOn
-    curve(1895, kFlat256),     // PhEqPeq
-};
-
 constexpr PresetStep kBassBoost_200b_web[] = {
     flag(244, 0),                       // BbEnable
     flag(245, 0),                       // BbDiff
@@ -783,38 +660,6 @@ constexpr PresetStep kSinglebandCompressor2_200b_web[] = {
     curve(565, kFlat256),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_200b_web[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kCommon_200b_web_2[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_200b_web[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 10.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_200b_web[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
 constexpr PresetStep kCommon_200b_web_3[] = {
     flag(539, 1),                       // LdEnab
     number(8, 1.13f),                   // LdVal
@@ -876,25 +721,25 @@ constexpr PresetStep kCommon_200b_web_3[] = {
 const PresetSegment body_200b_web[] = {
     kCommon_200b_web,
     kDeclipper_200b_web,
-    kNoiseGate_200b_web,
-    kFMHiss_200b_web,
+    kNoiseGateNoisEnabOnNoisLevl0_036781214,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kPreCompressor_200b_web,
     kPreCompressorBass_200b_web,
     kPostAgcCompressor_200b_web,
     kStereo_200b_web,
-    kChannelDelay_200b_web,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_200b_web,
     kMultibandCompressor3_200b_web,
-    kMultibandCompressor_200b_web,
-    kOutputFilter_200b_web,
-    kPhaseEqualizer_200b_web,
+    kMultibandCompressorMbEnableOffMbEnEqOff,
+    kOutputFilterBpEnableOnBpHigFrq28BpLowFrq15635,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kBassBoost_200b_web,
     kPhaseRotator_200b_web,
     kSinglebandCompressor2_200b_web,
-    kSinglebandCompressor_200b_web,
-    kCommon_200b_web_2,
-    kLossyCompressionOutputOptimization_200b_web,
-    kFinalLimiter_200b_web,
+    kClassicSinglebandSiEnabOff,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kCommon_200b_web_3,
 };
 

@@ -5,9 +5,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -126,10 +129,6 @@ constexpr auto kSi2PEQ_2013_web = curve_points<256>({
     at(56, {-0.060150374f}, kChosen),
     run(57, 255, 0.0f, kGiven)});
 
-constexpr PresetStep kPNR_2013_web[] = {
-    flag(2868, 0),                      // PnEnable
-};
-
 constexpr PresetStep kDeclipper_2013_web[] = {
     flag(351, 1),                       // DcEnable
     flag(356, 0),                       // DcAnalog
@@ -169,23 +168,6 @@ constexpr PresetStep kDeclipper_2013_web[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_2013_web[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifier_2013_web[] = {
-    flag(2782, 1),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 2.0f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGate_2013_web[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -197,16 +179,6 @@ constexpr PresetStep kNoiseGate_2013_web[] = {
     number(222, 3.6047795f),            // NoisLvl%d
     number(223, 8.635927f),             // NoisLvl%d
     number(224, 10.0f),                 // NoisLvl%d
-};
-
-constexpr PresetStep kFMHiss_2013_web[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kCommon_2013_web[] = {
@@ -517,14 +489,6 @@ constexpr PresetStep kPreCompressor_2013_web[] = {
     number(2753, 8.03965f),             // AgSepHIR
 };
 
-constexpr PresetStep kPreCompressorBass_2013_web[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressor_2013_web[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -603,42 +567,6 @@ constexpr PresetStep kStereo_2013_web[] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelay_2013_web[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-    number(2803, 1.0f),                 // StDlLvl
-    number(2802, 10.0f),                // StDlChan
-    number(2804, 0.33f),                // StDlMax
-    number(2805, 0.66f),                // StDlMaxZ
-    number(2806, 0.02f),                // StDlMinZ
-    number(2813, 36.0f),                // StDlHipS
-    number(2814, 250.0f),               // StDlHipE
-    number(2815, 2500.0f),              // StDlLopS
-    number(2816, 15000.0f),             // StDlLopE
-    number(2817, 0.43f),                // StDlLopL
-    number(2826, 0.66f),                // StDlPVES
-    number(2828, 4e-05f),               // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5e-05f),               // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-05f),             // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_2013_web[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_2013_web[] = {
@@ -1241,528 +1169,6 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_2013_web[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 0),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-05f),                 // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-05f),                 // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-05f),                 // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-05f),                 // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-05f),                 // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-05f),                 // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-05f),                 // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-05f),                 // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-05f),                 // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-05f),                 // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
-constexpr PresetStep kMultibandCompressor5_2013_web[] = {
-    flag(3182, 1),                      // Mb5Enab
-    number(3183, 1.0f),                 // Mb5Dens
-    number(3184, 1.0f),                 // Mb5Aggr
-    number(3185, 1.0f),                 // Mb5Drive
-    number(3186, 0.84f),                // Mb5Amp
-    number(3187, 1.0f),                 // Mb5AttM
-    number(3188, 1.0f),                 // Mb5RelM
-    flag(3191, 1),                      // Mb5HiMed
-    number(3193, 2.0f),                 // Mb5Bands
-    number(3194, 0.01f),                // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
-    number(3196, 0.01f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
-    number(3793, 4.0f),                 // M5GSpdW
-    number(3794, 13.787438f),           // M5GStpW
-    number(3795, 16.940926f),           // Mb5GatW
-    number(3198, 0.0f),                 // Mb5Coup
-    flag(3199, 0),                      // Mb5CoDo
-    number(3200, 0.71f),                // Mb5LoLo
-    number(3201, 0.71f),                // Mb5LoHi
-    flag(3202, 0),                      // Mb5NonLi
-    number(3203, 0.0f),                 // Mb5L1_0
-    number(3204, 0.0f),                 // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 60.211273f),           // Mb5Frq%02d
-    number(3217, 4000.0f),              // Si2Dwn
-    number(3227, 1.0004251f),           // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 568.4082f),            // Mb5Frq%02d
-    number(3218, 4000.0f),
-    number(3228, 0.9995948f),
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 351.54556f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 16125.0f),             // Mb5Frq%02d
-    number(3219, 4.0f),
-    number(3229, 50.0f),
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 17250.0f),             // Mb5Frq%02d
-    number(3220, 4.0f),
-    number(3230, 50.0f),
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 18375.0f),             // Mb5Frq%02d
-    number(3221, 4.0f),
-    number(3231, 50.0f),
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 19500.0f),             // Mb5Frq%02d
-    number(3222, 4.0f),
-    number(3232, 50.0f),
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 20625.0f),             // Mb5Frq%02d
-    number(3223, 4.0f),
-    number(3233, 50.0f),
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 21750.0f),             // Mb5Frq%02d
-    number(3224, 4.0f),
-    number(3234, 50.0f),
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 22875.0f),             // Mb5Frq%02d
-    number(3225, 4.0f),
-    number(3235, 50.0f),
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
-    number(3267, 0.001f),               // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.00025f),             // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 0.001f),
-    number(3278, 50.0f),
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.00025f),
-    number(3318, 0.0f),
-    number(3269, 250.0f),
-    number(3279, 50.0f),
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.00025f),
-    number(3319, 0.0f),
-    number(3270, 250.0f),
-    number(3280, 50.0f),
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.00025f),
-    number(3320, 0.0f),
-    number(3271, 250.0f),
-    number(3281, 50.0f),
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.00025f),
-    number(3321, 0.0f),
-    number(3272, 250.0f),
-    number(3282, 50.0f),
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),
-    number(3302, 0.0f),
-    number(3312, 0.00025f),
-    number(3322, 0.0f),
-    number(3273, 250.0f),
-    number(3283, 50.0f),
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),
-    number(3303, 0.0f),
-    number(3313, 0.00025f),
-    number(3323, 0.0f),
-    number(3274, 250.0f),
-    number(3284, 50.0f),
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),
-    number(3304, 0.0f),
-    number(3314, 0.00025f),
-    number(3324, 0.0f),
-    number(3275, 250.0f),
-    number(3285, 50.0f),
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),
-    number(3305, 0.0f),
-    number(3315, 0.00025f),
-    number(3325, 0.0f),
-    number(3657, 1.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 0.1f),                 // M4GSlw
-    number(3658, 1.0f),
-    number(3668, 0.0f),
-    number(3678, 0.1f),
-    number(3659, 4.0f),
-    number(3669, 0.0f),
-    number(3679, 512.0f),
-    number(3660, 4.0f),
-    number(3670, 0.0f),
-    number(3680, 512.0f),
-    number(3661, 4.0f),
-    number(3671, 0.0f),
-    number(3681, 512.0f),
-    number(3662, 4.0f),
-    number(3672, 0.0f),
-    number(3682, 512.0f),
-    number(3663, 4.0f),
-    number(3673, 0.0f),
-    number(3683, 512.0f),
-    number(3664, 4.0f),
-    number(3674, 0.0f),
-    number(3684, 512.0f),
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 512.0f),
-    number(3736, 1.0f),                 // Mb5Dens
-    number(3327, 131072.0f),            // Mb5Thre
-    number(3337, 0.0f),                 // Si2Knee
-    number(3387, 1.23f),                // Mb5AmpO
-    number(3737, 1.0f),
-    number(3328, 131072.0f),            // Mb5Thre
-    number(3338, 0.0f),
-    number(3388, 1.0f),
-    number(3738, 1.0f),
-    number(3329, 8192.0f),              // Mb5Thre
-    number(3339, 10.0f),
-    number(3389, 1.0f),
-    number(3739, 1.0f),
-    number(3330, 8192.0f),              // Mb5Thre
-    number(3340, 10.0f),
-    number(3390, 1.0f),
-    number(3740, 1.0f),
-    number(3331, 8192.0f),              // Mb5Thre
-    number(3341, 10.0f),
-    number(3391, 1.0f),
-    number(3741, 1.0f),
-    number(3332, 8192.0f),              // Mb5Thre
-    number(3342, 10.0f),
-    number(3392, 1.0f),
-    number(3742, 1.0f),
-    number(3333, 8192.0f),              // Mb5Thre
-    number(3343, 10.0f),
-    number(3393, 1.0f),
-    number(3743, 1.0f),
-    number(3334, 8192.0f),              // Mb5Thre
-    number(3344, 10.0f),
-    number(3394, 1.0f),
-    number(3744, 1.0f),
-    number(3335, 8192.0f),              // Mb5Thre
-    number(3345, 10.0f),
-    number(3395, 1.0f),
-    number(3617, 20425.85f),            // Mb5Lim
-    number(3607, 7.8036942f),           // M5LTIME
-    flag(3687, 0),                      // M5LBC
-    number(3618, 50113.535f),           // Mb5Lim
-    number(3608, 23.350588f),           // M5LTIME
-    flag(3688, 0),                      // M5LBC
-    number(3619, 2097152.0f),           // Mb5Lim
-    number(3609, 4.0f),                 // M5LTIME
-    flag(3689, 0),                      // M5LBC
-    number(3620, 2097152.0f),           // Mb5Lim
-    number(3610, 4.0f),                 // M5LTIME
-    flag(3690, 0),                      // M5LBC
-    number(3621, 2097152.0f),           // Mb5Lim
-    number(3611, 4.0f),                 // M5LTIME
-    flag(3691, 0),                      // M5LBC
-    number(3622, 2097152.0f),           // Mb5Lim
-    number(3612, 4.0f),                 // M5LTIME
-    flag(3692, 0),                      // M5LBC
-    number(3623, 2097152.0f),           // Mb5Lim
-    number(3613, 4.0f),                 // M5LTIME
-    flag(3693, 0),                      // M5LBC
-    number(3624, 2097152.0f),           // Mb5Lim
-    number(3614, 4.0f),                 // M5LTIME
-    flag(3694, 0),                      // M5LBC
-    number(3625, 2097152.0f),           // Mb5Lim
-    number(3615, 4.0f),                 // M5LTIME
-    flag(3695, 0),                      // M5LBC
-    number(3397, 0.0f),                 // Mb5FB
-    number(3407, 1.0f),                 // Mb5Rat
-    number(3347, 0.0f),                 // Mb5ChSe
-    text(3357, "Peak"),                 // Mb5Dete
-    number(3367, 1.0f),                 // M4Peak
-    flag(3377, 0),                      // M4B1770
-    number(3427, 1.0f),                 // M4Ahead
-    number(3417, 200.0f),               // M4LPFS
-    number(3398, 0.0f),
-    number(3408, 1.0f),                 // Mb5Rat
-    number(3348, 0.0f),
-    text(3358, "Peak"),                 // Mb5Dete
-    number(3368, 1.0f),
-    flag(3378, 0),                      // M4B1770
-    number(3428, 0.97f),
-    number(3418, 200.0f),               // M4LPFS
-    number(3399, 1.0f),
-    number(3409, 3.0f),                 // Mb5Rat
-    number(3349, 0.0f),
-    text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),
-    flag(3379, 0),                      // M4B1770
-    number(3429, 0.0f),
-    number(3419, 200.0f),               // M4LPFS
-    number(3400, 1.0f),
-    number(3410, 3.0f),                 // Mb5Rat
-    number(3350, 0.0f),
-    text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),
-    flag(3380, 0),                      // M4B1770
-    number(3430, 0.0f),
-    number(3420, 200.0f),               // M4LPFS
-    number(3401, 1.0f),
-    number(3411, 3.0f),                 // Mb5Rat
-    number(3351, 0.0f),
-    text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),
-    flag(3381, 0),                      // M4B1770
-    number(3431, 0.0f),
-    number(3421, 200.0f),               // M4LPFS
-    number(3402, 1.0f),
-    number(3412, 3.0f),                 // Mb5Rat
-    number(3352, 0.0f),
-    text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),
-    flag(3382, 0),                      // M4B1770
-    number(3432, 0.0f),
-    number(3422, 200.0f),               // M4LPFS
-    number(3403, 1.0f),
-    number(3413, 3.0f),                 // Mb5Rat
-    number(3353, 0.0f),
-    text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),
-    flag(3383, 0),                      // M4B1770
-    number(3433, 0.0f),
-    number(3423, 200.0f),               // M4LPFS
-    number(3404, 1.0f),
-    number(3414, 3.0f),                 // Mb5Rat
-    number(3354, 0.0f),
-    text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),
-    flag(3384, 0),                      // M4B1770
-    number(3434, 0.0f),
-    number(3424, 200.0f),               // M4LPFS
-    number(3405, 1.0f),
-    number(3415, 3.0f),                 // Mb5Rat
-    number(3355, 0.0f),
-    text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),
-    flag(3385, 0),                      // M4B1770
-    number(3435, 0.0f),
-    number(3425, 200.0f),               // M4LPFS
-    number(3447, 38.0f),                // Mb5Steep
-    number(3457, 0.99f),                // Mb5FlatV
-    number(3438, 35.0f),
-    number(3448, 43.0f),
-    number(3458, 0.83f),
-    number(3439, 32.0f),
-    number(3449, 42.0f),
-    number(3459, 0.75f),
-    number(3440, 32.0f),
-    number(3450, 32.0f),
-    number(3460, 0.85f),
-    number(3441, 32.0f),
-    number(3451, 32.0f),
-    number(3461, 0.75f),
-    number(3442, 32.0f),
-    number(3452, 32.0f),
-    number(3462, 0.75f),
-    number(3443, 32.0f),
-    number(3453, 32.0f),
-    number(3463, 0.75f),
-    number(3444, 32.0f),
-    number(3454, 32.0f),
-    number(3464, 0.75f),
-    number(3445, 32.0f),
-    number(3465, 0.75f),
-    number(3467, 1.0f),
-    number(3468, 0.0f),
-    number(3469, 0.0f),
-    number(3470, 0.0f),
-    number(3471, 0.0f),
-    number(3472, 0.0f),
-    number(3473, 0.0f),
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.0f),
-    number(3478, 1.0f),
-    number(3479, 0.0f),
-    number(3480, 0.0f),
-    number(3481, 0.0f),
-    number(3482, 0.0f),
-    number(3483, 0.0f),
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.0f),
-    number(3488, 0.0f),
-    number(3489, 1.0f),
-    number(3490, 0.0f),
-    number(3491, 0.0f),
-    number(3492, 0.0f),
-    number(3493, 0.0f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),
-    number(3498, 0.0f),
-    number(3499, 0.0f),
-    number(3500, 1.0f),
-    number(3501, 0.0f),
-    number(3502, 0.0f),
-    number(3503, 0.0f),
-    number(3504, 0.0f),
-    number(3505, 0.0f),
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),
-    number(3508, 0.0f),
-    number(3509, 0.0f),
-    number(3510, 0.0f),
-    number(3511, 1.0f),
-    number(3512, 0.0f),
-    number(3513, 0.0f),
-    number(3514, 0.0f),
-    number(3515, 0.0f),
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),
-    number(3518, 0.0f),
-    number(3519, 0.0f),
-    number(3520, 0.0f),
-    number(3521, 0.0f),
-    number(3522, 1.0f),
-    number(3523, 0.0f),
-    number(3524, 0.0f),
-    number(3525, 0.0f),
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),
-    number(3528, 0.0f),
-    number(3529, 0.0f),
-    number(3530, 0.0f),
-    number(3531, 0.0f),
-    number(3532, 0.0f),
-    number(3533, 1.0f),
-    number(3534, 0.0f),
-    number(3535, 0.0f),
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),
-    number(3538, 0.0f),
-    number(3539, 0.0f),
-    number(3540, 0.0f),
-    number(3541, 0.0f),
-    number(3542, 0.0f),
-    number(3543, 0.0f),
-    number(3544, 1.0f),
-    number(3545, 0.0f),
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),
-    number(3548, 0.0f),
-    number(3549, 0.0f),
-    number(3550, 0.0f),
-    number(3551, 0.0f),
-    number(3552, 0.0f),
-    number(3553, 0.0f),
-    number(3554, 0.0f),
-    number(3555, 1.0f),
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
-};
-
 constexpr PresetStep kOutputFilter_2013_web[] = {
     flag(98, 1),                        // BpEnable
     number(100, 15.0f),                 // BpHigFrq
@@ -1772,20 +1178,6 @@ constexpr PresetStep kOutputFilter_2013_web[] = {
     flag(408, 1),                       // BpPost
     number(99, 18600.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoost_2013_web[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(2857, 1.0f),                 // BbDrive
-    number(529, 0.25f),                 // BbStren
-    number(247, 46.0f),                 // BbFrq1
-    number(248, 250.0f),                // BbFrq2
-    number(249, 250.0f),                // BbHFrq1
-    number(250, 300.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 1.75f),                 // BbClp
-    flag(253, 0),                       // BbPreLou
 };
 
 constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
@@ -1847,38 +1239,6 @@ constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSi2PEQ_2013_web),       // Si2PEQ
-};
-
-constexpr PresetStep kSinglebandCompressor_2013_web[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kCommon_2013_web_2[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_2013_web[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 9.84f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_2013_web[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kCommon_2013_web_3[] = {
@@ -1957,33 +1317,33 @@ constexpr PresetStep kCommon_2013_web_3[] = {
 }  // namespace
 
 const PresetSegment body_2013_web[] = {
-    kPNR_2013_web,
+    kPnrPnEnableOffV2,
     kDeclipper_2013_web,
-    kDequantizer_2013_web,
-    kDelossifier_2013_web,
+    kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGate_2013_web,
-    kFMHiss_2013_web,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
     kCommon_2013_web,
     kZadozerEdovovuz2_2013_web,
     kPhaseRotator_2013_web,
     kPhaseEqualizer_2013_web,
     kPreCompressor_2013_web,
-    kPreCompressorBass_2013_web,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_2013_web,
     kStereo_2013_web,
-    kStereoDelay_2013_web,
-    kChannelDelay_2013_web,
+    kStereoDelayStDlOnOnStDlLvl1StDlHipS36V3,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_2013_web,
     kMultibandCompressor3_2013_web,
-    kMultibandCompressor_2013_web,
-    kMultibandCompressor5_2013_web,
+    kMultibandCompressorMbEnableOffMbEnEqOff,
+    kMultibandCompressor5Mb5EnabOnMb5Dens1,
     kOutputFilter_2013_web,
-    kBassBoost_2013_web,
+    kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2_2013_web,
-    kSinglebandCompressor_2013_web,
-    kCommon_2013_web_2,
-    kLossyCompressionOutputOptimization_2013_web,
-    kFinalLimiter_2013_web,
+    kClassicSinglebandSiEnabOff,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kCommon_2013_web_3,
 };
 

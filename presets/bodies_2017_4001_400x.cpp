@@ -7,9 +7,12 @@
 // logarithmic scale of the equaliser curves. Each curve is a list of rows at
 // its point indices (runs of one value and stretches), and a curve that bodies
 // of other files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -567,18 +570,6 @@ constexpr auto kPhaseDelay_4001 = curve_points<256>({
     at(96, {-0.5714286f, -0.40816328f, -0.2040815f}, kChosen),
     run(99, 255, 0.0f, kGiven)});
 
-constexpr PresetStep kFMTransmitterA_4009_4008_2017[] = {
-    flag(109, 1),                       // FmEnab
-    flag(2860, 1),                      // FmLowPEn
-    number(2861, 15500.0f),             // FmLowP
-    flag(110, 1),                       // FmPreOn
-};
-
-constexpr PresetStep kBS412A_4009_4008[] = {
-    flag(422, 0),                       // B412On
-    number(424, 0.31f),                 // B412Amp
-};
-
 constexpr PresetStep kBS412B_4009_4008_2017_4001[] = {
     number(425, 0.0f),                  // B412Tar
     number(454, 75.0f),                 // B412Dev
@@ -588,26 +579,8 @@ constexpr PresetStep kBS412C[] = {
     number(426, 2.75f),                 // B412Dyn
 };
 
-constexpr PresetStep kSinglebandCompressorA[] = {
-    number(450, 2.2565e-5f),            // 412Up
-    number(451, 0.000252777f),          // 412Down
-    number(452, 1.5f),                  // 412RPA
-};
-
-constexpr PresetStep kBS412D[] = {
-    number(430, 3.0f),                  // B412Dow
-    number(427, 1.0f),                  // B412DeE
-    number(428, 1.0f),                  // B412DeB
-    number(429, 0.0f),                  // B412DeBP
-};
-
 constexpr PresetStep kBS412E_4009_400a[] = {
     flag(3951, 1),                      // B412CoBs
-};
-
-constexpr PresetStep kBS412F_4009_4008_2017_4001[] = {
-    number(453, 0.15f),                 // B412Head
-    flag(2151, 1),                      // COMPOS
 };
 
 constexpr PresetStep kBS412G_4009_4008[] = {
@@ -624,28 +597,6 @@ constexpr PresetStep kBS412G_4009_4008[] = {
     text(2156, "Steep Optimal"),        // COMPSSBT
     flag(2154, 0),                      // COMPMpOn
     number(2155, 2.0f),                 // COMPMp
-};
-
-constexpr PresetStep kBS412H_4009[] = {
-    flag(4014, 0),                      // COMPQ
-    number(4015, 3.0f),                 // COMPQSt
-    number(4017, 0.1f),                 // COMPQLvl
-    flag(4001, 0),                      // MPImagEn
-    flag(4002, 0),                      // MPImDiff
-    number(4003, 3500.0f),              // MpImagF1
-    number(4004, 6000.0f),              // MpImagF1
-};
-
-constexpr PresetStep kCommonA_4009_4008_400a_2017[] = {
-    flag(262, 0),                       // LdBsDc
-};
-
-constexpr PresetStep kPNR_4009_4008_400a_2017[] = {
-    flag(2868, 0),                      // PnEnable
-};
-
-constexpr PresetStep kDeclipperA_4009_4008_2017[] = {
-    flag(351, 1),                       // DcEnable
 };
 
 constexpr PresetStep kDeclipperB_4009_4008_400a_2017[] = {
@@ -698,23 +649,6 @@ constexpr PresetStep kDeclipperF_4009_4008_400a_2017[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizerA_4009_4008_400a_2017[] = {
-    flag(3030, 0),                      // DqEnable
-};
-
-constexpr PresetStep kDequantizerB_4009_4008_400a_2017[] = {
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifierA_4009_4008[] = {
-    flag(2782, 0),                      // DLPrEnab
-};
-
 constexpr PresetStep kDelossifierB_4009[] = {
     flag(3960, 1),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
@@ -737,11 +671,6 @@ constexpr PresetStep kDelossifierC_4009_400a[] = {
     flag(3970, 0),                      // DLPrHist
 };
 
-constexpr PresetStep kNoiseGateA_4009_4008_400a[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-};
-
 constexpr PresetStep kNoiseGateB_4009_4008_400a[] = {
     number(13, 0.072215624f),           // NoisLevl
     number(218, 1.0870092f),            // NoisLvl%d
@@ -751,16 +680,6 @@ constexpr PresetStep kNoiseGateB_4009_4008_400a[] = {
     number(222, 3.6047795f),            // NoisLvl%d
     number(223, 8.635927f),             // NoisLvl%d
     number(224, 8.600145f),             // NoisLvl%d
-};
-
-constexpr PresetStep kFMHiss[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kCommonB_4009_4008[] = {
@@ -814,115 +733,6 @@ constexpr PresetStep kZadozerEdovovuz2D_4009_4008_4001[] = {
     number(2405, 0.4f),                 // XpSmR
     number(2415, 0.15f),                // XpSmR
     number(2425, 1.0f),                 // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2E_4009_4008_400a_4001[] = {
-    number(2436, 1e-5f),                // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-5f),                // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-5f),                // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2F_4009_4008_400a[] = {
-    number(2439, 1.062e-5f),            // XpFoll
-};
-
-constexpr PresetStep kZadozerEdovovuz2G_4009_4008_400a_4001[] = {
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-5f),                // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-5f),                // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2H_4009_4008_400a[] = {
-    number(2431, 0.98f),                // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2I_4009_4008_400a_4001[] = {
-    number(2442, 1e-5f),                // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-};
-
-constexpr PresetStep kZadozerEdovovuz2J_4009_4008_400a[] = {
-    number(2326, 1.05f),                // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0077"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.05f),                // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2K_4009_4008_400a_4001[] = {
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2L_4009_4008_400a[] = {
-    text(2348, "0.0041"),               // XpRsLMul
-    number(2358, 2.5f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0017"),               // XpRsLMul
-    number(2359, 2.1f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0005"),               // XpRsLMul
-    number(2360, 1.6f),                 // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2M_4009_4008_400a_4001[] = {
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
 };
 
 constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
@@ -1005,49 +815,6 @@ constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
     number(2242, 0.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.9f),                 // NDLook
-};
-
-constexpr PresetStep kZadozerEdovovuz2O_4009_4008_400a_4001[] = {
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
-};
-
-constexpr PresetStep kPhaseRotatorA_4009_4008[] = {
-    flag(257, 1),                       // PrEnable
 };
 
 constexpr PresetStep kPhaseRotatorB_4009_4008_400a[] = {
@@ -1137,14 +904,6 @@ constexpr PresetStep kPreCompressorF_4009_4008_400a_4001[] = {
     number(2751, 7084.0f),              // AHSepHFr
     number(2752, 6.0f),                 // AHSepHFS
     number(2753, 53.909073f),           // AgSepHIR
-};
-
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-5f),            // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPostAgcCompressorA_4009_4008_400a_4001[] = {
@@ -1243,24 +1002,6 @@ constexpr PresetStep kStereoB_4009_4008_2017[] = {
     number(229, 1.1f),                  // StBoMxIn
 };
 
-constexpr PresetStep kStereoC[] = {
-    number(230, 1.0f),                  // StBoMxIn
-    flag(226, 0),                       // StImagEn
-    flag(15, 0),                        // StImDiff
-    flag(16, 0),                        // StImCBas
-    number(23, 0.0f),                   // StImPhas
-    number(19, 1.0f),                   // StImPhas
-    number(22, 1.0f),                   // StImWidt
-    number(21, 1.0f),                   // StImMxPh
-    number(20, 1.0f),                   // StImLim
-    number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelayA[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-};
-
 constexpr PresetStep kStereoDelayB_4009_4008[] = {
     number(2803, 1.28f),                // StDlLvl
     number(2802, 7.5f),                 // StDlChan
@@ -1293,15 +1034,6 @@ constexpr PresetStep kStereoDelayC_4009_4008_400a[] = {
     number(2820, 2.9f),                 // StDlLook
 };
 
-constexpr PresetStep kChannelDelayA_4009_4008_400a_2017[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
-};
-
-constexpr PresetStep kEqualizerA_4009_4008_400a[] = {
-    flag(1003, 1),                      // EqOn
-};
-
 constexpr PresetStep kEqualizerB_4009[] = {
     curve(1004, kEqualizer_4009),       // EqPeq
 };
@@ -1322,15 +1054,6 @@ constexpr PresetStep kDovoDuzeA_4009_4008_400a[] = {
     flag(3926, 1),                      // Biy2On
     number(3928, 1.0f),                 // Biy2Vol
     number(3930, 85.0f),                // Biy2LPF
-};
-
-constexpr PresetStep kDovoDuzeB_4009_4008_400a_2017[] = {
-    number(3932, 4.0f),                 // Biy2LPPF
-    number(3931, 96.0f),                // Biy2LPDP
-    number(3929, 1.5f),                 // Biy2DStp
-    number(3933, 0.3f),                 // Biy2PCL
-    number(3934, 160.0f),               // BiyfVSF
-    number(3935, 1.0f),                 // BiyfLVM
 };
 
 constexpr PresetStep kMultibandCompressor3A_4009_4008_400a_2017[] = {
@@ -1886,39 +1609,6 @@ constexpr PresetStep kMultibandCompressor3Z36_4009_4008_400a_2017[] = {
     number(2881, 1.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z37_4009_4008_400a[] = {
-    number(2882, 0.0f),                 // Mb3Coup
-    number(2883, 0.0f),                 // Mb3Coup
-    number(2884, 0.0f),                 // Mb3Coup
-};
-
-constexpr PresetStep kMultibandCompressor3Z38_4009_4008_400a_2017[] = {
-    number(2885, 0.0f),                 // Mb3Coup
-    number(2886, 0.0f),                 // Mb3Coup
-    number(2887, 0.0f),                 // Mb3Coup
-    number(2888, 0.0f),                 // Mb3Coup
-    number(2889, 0.0f),                 // Mb3Coup
-    flag(2981, 1),                      // Mb3CoupA
-    flag(2991, 1),                      // Mb3CoupN
-};
-
-constexpr PresetStep kMultibandCompressor3Z39_4009_4008_400a[] = {
-    number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-};
-
-constexpr PresetStep kMultibandCompressor3Z40_4009_4008_400a_2017[] = {
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-};
-
 constexpr PresetStep kMultibandCompressor3Z41_4009_4008_400a[] = {
     number(2901, 0.0f),                 // Mb3Coup
     number(2902, 0.0f),                 // Mb3Coup
@@ -1984,36 +1674,6 @@ constexpr PresetStep kMultibandCompressor3Z45_4009_4008_400a[] = {
     number(2946, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z46_4009_4008_400a_2017[] = {
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-};
-
 constexpr PresetStep kMultibandCompressor3Z47_4009_400a[] = {
     number(853, 1.0f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
@@ -2065,58 +1725,6 @@ constexpr PresetStep kMultibandCompressor3Z50_4009[] = {
 constexpr PresetStep kMultibandCompressor3Z51_4009_400a[] = {
     text(880, "Peak"),                  // Mb3Dete
     number(890, 0.7f),                  // Mb3FB
-};
-
-constexpr PresetStep kMultibandCompressor3Z52_4009_4008_400a_2017[] = {
-    number(1874, 0.0f),                 // Mb3Look
-    number(2514, 0.03f),                // Mb3LimD
-    number(861, 0.0f),                  // Mb3ChSe
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),                  // Mb3FB
-    number(1875, 0.0f),                 // Mb3Look
-    number(2515, 0.03f),                // Mb3LimD
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-};
-
-constexpr PresetStep kMultibandCompressor3Z53_4009_4008_400a[] = {
-    number(2662, 21.902617f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 5.0085354f),           // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 3.1550627f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.446093f),            // MB3RmsBS
-    number(2676, 0.1f),                 // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 5.0f),                 // MB3PkBP
-    number(2667, 21.0f),                // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1437411f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1232066f),           // MB3RmsBS
-};
-
-constexpr PresetStep kMultibandCompressor3Z54_4009_4008_400a_4001[] = {
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressorA_4009_4008_400a_4001[] = {
@@ -2201,10 +1809,6 @@ constexpr PresetStep kMultibandCompressorA_4009_4008_400a_4001[] = {
     number(74, 1.7173886f),             // MbClpB%02d
 };
 
-constexpr PresetStep kMultibandCompressor5A_4009_4008_400a[] = {
-    flag(3182, 1),                      // Mb5Enab
-};
-
 constexpr PresetStep kMultibandCompressor5B_4009_4008[] = {
     flag(3943, 0),                      // Mb5Comb
     number(3183, 1.0f),                 // Mb5Dens
@@ -2228,23 +1832,8 @@ constexpr PresetStep kMultibandCompressor5C_4009_4008_400a[] = {
     number(3198, 0.4f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5D_4009_4008_400a_2017[] = {
-    flag(3199, 0),                      // Mb5CoDo
-    number(3200, 0.71f),                // Mb5LoLo
-    number(3201, 0.71f),                // Mb5LoHi
-    flag(3202, 0),                      // Mb5NonLi
-    number(3203, 0.0f),                 // Mb5L1_0
-    number(3204, 0.0f),                 // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
-};
-
 constexpr PresetStep kMultibandCompressor5E_4009_4008_400a[] = {
     number(3207, 60.054222f),           // Mb5Frq%02d
-};
-
-constexpr PresetStep kMultibandCompressor5F_4009_4008[] = {
-    number(3217, 1.8000001f),           // Si2Dwn
 };
 
 constexpr PresetStep kMultibandCompressor5G_4009_4008_400a[] = {
@@ -2486,10 +2075,6 @@ constexpr PresetStep kMultibandCompressor5O_4009_4008_400a_2017[] = {
     number(3625, 2097152.0f),           // Mb5Lim
     number(3615, 4.0f),                 // M5LTIME
     flag(3695, 0),                      // M5LBC
-};
-
-constexpr PresetStep kMultibandCompressor5P_4009_4008_400a[] = {
-    number(3397, 1.0f),                 // Mb5FB
 };
 
 constexpr PresetStep kMultibandCompressor5Q_4009_4008[] = {
@@ -2773,36 +2358,6 @@ constexpr PresetStep kMultibandCompressor5Z43_4009_4008_400a[] = {
     number(3532, 0.10702063f),          // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5Z44_4009_4008_400a_2017[] = {
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
-};
-
 constexpr PresetStep kDeravovuVorezA_4009[] = {
     flag(3953, 0),                      // HiyfOn
     flag(3967, 1),                      // HiyfDiff
@@ -2825,10 +2380,6 @@ constexpr PresetStep kDeravovuVorezB_4009_400a[] = {
     number(4018, 0.0f),                 // HiyfNL
 };
 
-constexpr PresetStep kOutputFilterA_4009_4008_400a_2017[] = {
-    flag(98, 1),                        // BpEnable
-};
-
 constexpr PresetStep kOutputFilterB_4009_4008_400a[] = {
     number(100, 29.0f),                 // BpHigFrq
     text(243, "No"),                    // BpPlMode
@@ -2840,23 +2391,6 @@ constexpr PresetStep kOutputFilterB_4009_4008_400a[] = {
 constexpr PresetStep kOutputFilterC_4009_4008[] = {
     number(99, 19701.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoostA_4009_4008[] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-};
-
-constexpr PresetStep kBassBoostB_4009_4008_400a[] = {
-    number(2857, 0.5f),                 // BbDrive
-    number(529, 0.2f),                  // BbStren
-    number(247, 63.0f),                 // BbFrq1
-    number(248, 200.0f),                // BbFrq2
-    number(249, 230.0f),                // BbHFrq1
-    number(250, 280.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 0.8f),                  // BbClp
-    flag(253, 0),                       // BbPreLou
 };
 
 constexpr PresetStep kSinglebandCompressor2A_4009_4008_400a[] = {
@@ -2905,26 +2439,11 @@ constexpr PresetStep kSinglebandCompressor2B_4009_4008_400a[] = {
     number(821, 1.0f),                  // Si2FB
 };
 
-constexpr PresetStep kSinglebandCompressor2C_4009_4008[] = {
-    number(553, 1000.0f),               // Si2Rat
-};
-
 constexpr PresetStep kSinglebandCompressor2D_4009_4008_400a[] = {
     number(559, 0.33f),                 // Si2ChSe
     number(3039, 200.0f),               // S3LPFS
     number(3040, 0.0f),                 // S3Ahead
     number(1878, 2.0f),                 // Si2Look
-};
-
-constexpr PresetStep kSinglebandCompressor2E_4009_4008_400a_2017[] = {
-    flag(1806, 0),                      // Si2FAOn
-    number(1807, 2.0f),                 // Si2FARat
-    number(1855, 4.0f),                 // Si2FMin
-    number(1852, 1.5f),                 // Si2FAttF
-    number(1853, 1.0f),                 // Si2FRelF
-    number(562, 0.0f),                  // Si2DyRi
-    number(563, 0.0f),                  // Si2DyRi
-    number(2617, 10.0f),                // Si2RmsBS
 };
 
 constexpr PresetStep kSinglebandCompressor2F_4009_4008_400a[] = {
@@ -2933,50 +2452,6 @@ constexpr PresetStep kSinglebandCompressor2F_4009_4008_400a[] = {
     number(2620, 3.0f),                 // Si2PkBP
     flag(564, 1),                       // Si2PeqOn
     curve(565, kSinglebandSideChain_4009_4008_400a),  // Si2PEQ
-};
-
-constexpr PresetStep kSinglebandCompressorB_4009_4008_400a_2017[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-6f),                 // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kCommonC[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_4009_4008_2017[] = {
-    flag(278, 1),                       // LoEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationB_4009_4008[] = {
-    number(279, 15.0f),                 // LoTime
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationC_4009_4008_2017[] = {
-    flag(3941, 0),                      // LoEnabFM
-    number(3942, 0.0f),                 // LoTimeFM
-};
-
-constexpr PresetStep kFinalLimiterA_4009_4008_400a_2017[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
-constexpr PresetStep kCommonD_4009_4008_400a_2017[] = {
-    flag(539, 1),                       // LdEnab
 };
 
 constexpr PresetStep kCommonE_4009_4008[] = {
@@ -3008,13 +2483,6 @@ constexpr PresetStep kCommonH_4009_4008_400a[] = {
 constexpr PresetStep kCommonI_4009_4008_400a_2017[] = {
     number(442, 160.0f),                // LdBsShFr
     number(2845, 1.0f),                 // LdBsShBa
-};
-
-constexpr PresetStep kCommonJ_4009_4008_2017[] = {
-    flag(212, 0),                       // LdBsPrEn
-    flag(213, 0),                       // LdBsPr2S
-    number(214, 200.0f),                // LdBsFilt
-    number(215, 100.0f),                // LdBsShap
 };
 
 constexpr PresetStep kCommonK_4009_4008[] = {
@@ -3089,12 +2557,6 @@ constexpr PresetStep kCommonM_4009_4008[] = {
     flag(3847, 1),                      // LdStokFo
     number(2164, 1.0f),                 // StokLoos
     text(263, "1024"),                  // GlobLate
-};
-
-constexpr PresetStep kDelossifierD_4008_2017[] = {
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 2.0f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
 };
 
 constexpr PresetStep kEqualizerC_4008[] = {
@@ -3264,22 +2726,11 @@ constexpr PresetStep kMultibandCompressor5Z45_4008[] = {
     number(3393, 1.27f),                // Mb5AmpO
 };
 
-constexpr PresetStep kCommonN_4008[] = {
-    number(3936, 1.0f),                 // LdValNor
-};
-
 constexpr PresetStep kFMTransmitterB_400a[] = {
     flag(109, 1),                       // FmEnab
     flag(2860, 1),                      // FmLowPEn
     number(2861, 16000.0f),             // FmLowP
     flag(110, 1),                       // FmPreOn
-};
-
-constexpr PresetStep kBS412I_400a[] = {
-    flag(422, 0),                       // B412On
-    number(425, 0.0f),                  // B412Tar
-    number(454, 75.0f),                 // B412Dev
-    number(453, 0.15f),                 // B412Head
 };
 
 constexpr PresetStep kCommonO_400a[] = {
@@ -3766,11 +3217,6 @@ constexpr PresetStep kSinglebandCompressor2H_400a[] = {
     number(4021, 0.0f),                 // Si2Win
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationD_400a[] = {
-    flag(278, 0),                       // LoEnab
-    number(279, 15.0f),                 // LoTime
-};
-
 constexpr PresetStep kCommonQ_400a[] = {
     number(8, 0.6f),                    // LdVal
     flag(349, 1),                       // OvEnab
@@ -3802,11 +3248,6 @@ constexpr PresetStep kCommonS_400a[] = {
     number(2587, 1.0f),                 // LdDisCT
     curve(2520, kFlat64),  // ClPEQ
     text(263, "1024"),                  // GlobLate
-};
-
-constexpr PresetStep kBS412L_2017[] = {
-    flag(422, 0),                       // B412On
-    number(424, 1.0f),                  // B412Amp
 };
 
 constexpr PresetStep kBS412M_2017[] = {
@@ -5160,80 +4601,6 @@ constexpr PresetStep kMultibandCompressor5Z69_2017[] = {
     flag(3880, 0),                      // Mb5SBCOn
 };
 
-constexpr PresetStep kMultibandCompressor5Z70_2017[] = {
-    number(3468, 0.0f),                 // Mb5Coup
-    number(3469, 0.0f),                 // Mb5Coup
-    number(3470, 0.0f),                 // Mb5Coup
-    number(3471, 0.0f),                 // Mb5Coup
-    number(3472, 0.0f),                 // Mb5Coup
-    number(3473, 0.0f),                 // Mb5Coup
-    number(3474, 0.0f),                 // Mb5Coup
-    number(3475, 0.0f),                 // Mb5Coup
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.0f),                 // Mb5Coup
-    number(3478, 1.0f),                 // Mb5Coup
-    number(3479, 0.0f),                 // Mb5Coup
-    number(3480, 0.0f),                 // Mb5Coup
-    number(3481, 0.0f),                 // Mb5Coup
-    number(3482, 0.0f),                 // Mb5Coup
-    number(3483, 0.0f),                 // Mb5Coup
-    number(3484, 0.0f),                 // Mb5Coup
-    number(3485, 0.0f),                 // Mb5Coup
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.0f),                 // Mb5Coup
-    number(3488, 0.0f),                 // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.0f),                 // Mb5Coup
-    number(3491, 0.0f),                 // Mb5Coup
-    number(3492, 0.0f),                 // Mb5Coup
-    number(3493, 0.0f),                 // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),                 // Mb5Coup
-    number(3498, 0.0f),                 // Mb5Coup
-    number(3499, 0.0f),                 // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.0f),                 // Mb5Coup
-    number(3502, 0.0f),                 // Mb5Coup
-    number(3503, 0.0f),                 // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),                 // Mb5Coup
-    number(3508, 0.0f),                 // Mb5Coup
-    number(3509, 0.0f),                 // Mb5Coup
-    number(3510, 0.0f),                 // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.0f),                 // Mb5Coup
-    number(3513, 0.0f),                 // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),                 // Mb5Coup
-    number(3518, 0.0f),                 // Mb5Coup
-    number(3519, 0.0f),                 // Mb5Coup
-    number(3520, 0.0f),                 // Mb5Coup
-    number(3521, 0.0f),                 // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.0f),                 // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),                 // Mb5Coup
-    number(3528, 0.0f),                 // Mb5Coup
-    number(3529, 0.0f),                 // Mb5Coup
-    number(3530, 0.0f),                 // Mb5Coup
-    number(3531, 0.0f),                 // Mb5Coup
-    number(3532, 0.0f),                 // Mb5Coup
-};
-
 constexpr PresetStep kOutputFilterE_2017[] = {
     number(100, 31.0f),                 // BpHigFrq
     text(243, "Yes"),                   // BpPlMode
@@ -5469,13 +4836,6 @@ constexpr PresetStep kDeclipperJ_4001[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDelossifierG_4001[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGateE_4001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -5516,41 +4876,6 @@ constexpr PresetStep kZadozerEdovovuz2S_4001[] = {
     number(2271, 0.82f),                // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
-};
-
-constexpr PresetStep kZadozerEdovovuz2T_4001[] = {
-    number(2439, 1e-5f),                // XpFoll
-};
-
-constexpr PresetStep kZadozerEdovovuz2U_4001[] = {
-    number(2431, 1.0f),                 // XpSmR
-};
-
-constexpr PresetStep kZadozerEdovovuz2V_4001[] = {
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-};
-
-constexpr PresetStep kZadozerEdovovuz2W_4001[] = {
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
 };
 
 constexpr PresetStep kZadozerEdovovuz2X_4001[] = {
@@ -5702,18 +5027,6 @@ constexpr PresetStep kPostAgcCompressorP_4001[] = {
     curve(1275, kPostAgcSideChain_4001),  // PACPEQ
 };
 
-constexpr PresetStep kStereoF_4001[] = {
-    flag(14, 1),                        // StEnable
-    flag(225, 0),                       // StAzimEn
-    number(17, 33.0f),                  // StAzLim
-    number(18, 0.34f),                  // StAzSpd
-    flag(227, 0),                       // StBoosEn
-    flag(242, 1),                       // StBoRevb
-    flag(231, 1),                       // StBoAbov
-    number(228, 1.2f),                  // StBoStr
-    number(229, 10.0f),                 // StBoMxIn
-};
-
 constexpr PresetStep kStereoDelayF_4001[] = {
     number(2803, 2.5f),                 // StDlLvl
     number(2802, 7.6f),                 // StDlChan
@@ -5741,11 +5054,6 @@ constexpr PresetStep kStereoDelayF_4001[] = {
     number(2811, 0.00013566f),          // StDlAtRS
     number(2807, 0.000100436f),         // StDlSOIT
     number(2820, 3.2f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelayB_4001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.039f),                 // StAzChan
 };
 
 constexpr PresetStep kEqualizerF_4001[] = {
@@ -6055,30 +5363,6 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(2669, 2.136003f),            // MB3RmsBS
 };
 
-constexpr PresetStep kOutputFilterF_4001[] = {
-    flag(98, 1),                        // BpEnable
-    number(100, 40.0f),                 // BpHigFrq
-    text(243, "No"),                    // BpPlMode
-    text(379, "8"),                     // BpPlOrd
-    flag(407, 1),                       // BpPost
-    flag(408, 1),                       // BpPost
-    number(99, 16000.0f),               // BpLowFrq
-    flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kBassBoostE_4001[] = {
-    flag(244, 1),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(529, 0.9f),                  // BbStren
-    number(247, 80.0f),                 // BbFrq1
-    number(248, 175.0f),                // BbFrq2
-    number(249, 520.0f),                // BbHFrq1
-    number(250, 704.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 1.0f),                  // BbClp
-    flag(253, 0),                       // BbPreLou
-};
-
 constexpr PresetStep kPhaseRotatorF_4001[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
@@ -6151,20 +5435,6 @@ constexpr PresetStep kSinglebandCompressorC_4001[] = {
     number(289, 1.5f),                  // SiRmPA1
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationF_4001[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 19.759119f),            // LoTime
-};
-
-constexpr PresetStep kFinalLimiterB_4001[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 0.9971428f),            // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
 constexpr PresetStep kCommonX_4001[] = {
     flag(539, 1),                       // LdEnab
     number(8, 1.21f),                   // LdVal
@@ -6235,29 +5505,29 @@ constexpr PresetStep kCommonX_4001[] = {
 }  // namespace
 
 const PresetSegment body_4009[] = {
-    kFMTransmitterA_4009_4008_2017, kBS412A_4009_4008, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressorA, kBS412D, kBS412E_4009_400a, kBS412F_4009_4008_2017_4001, kBS412G_4009_4008,
-    kBS412H_4009, kCommonA_4009_4008_400a_2017, kPNR_4009_4008_400a_2017, kDeclipperA_4009_4008_2017,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
+    kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBS412E_4009_400a, kBs412B412Head0_15, kBS412G_4009_4008,
+    kBs412COMPQOff, kCommonLdBsDcOff, kPnrPnEnableOffV2, kDeclipperDcEnableOnV2,
     kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a,
-    kDeclipperF_4009_4008_400a_2017, kDequantizerA_4009_4008_400a_2017, kDequantizerB_4009_4008_400a_2017,
-    kDelossifierA_4009_4008, kDelossifierB_4009, kDelossifierC_4009_400a, kNoiseGateA_4009_4008_400a,
-    kNoiseGateB_4009_4008_400a, kFMHiss, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
+    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOffV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOffV2, kDelossifierB_4009, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
+    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
     kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
-    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2E_4009_4008_400a_4001,
-    kZadozerEdovovuz2F_4009_4008_400a, kZadozerEdovovuz2G_4009_4008_400a_4001,
-    kZadozerEdovovuz2H_4009_4008_400a, kZadozerEdovovuz2I_4009_4008_400a_4001,
-    kZadozerEdovovuz2J_4009_4008_400a, kZadozerEdovovuz2K_4009_4008_400a_4001,
-    kZadozerEdovovuz2L_4009_4008_400a, kZadozerEdovovuz2M_4009_4008_400a_4001,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerEdovovuz2O_4009_4008_400a_4001, kPhaseRotatorA_4009_4008,
+    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnV2,
     kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
     kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorB_4009, kPreCompressorC_4009_4008_400a,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBass, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
     kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
     kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
-    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoC, kStereoDelayA,
-    kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayA_4009_4008_400a_2017,
-    kEqualizerA_4009_4008_400a, kEqualizerB_4009, kDovoDuzeA_4009_4008_400a, kDovoDuzeB_4009_4008_400a_2017,
+    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
+    kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOn, kEqualizerB_4009, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
     kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
     kMultibandCompressor3C_4009, kMultibandCompressor3D_4009_400a, kMultibandCompressor3E_4009_4008_400a,
     kMultibandCompressor3F_4009_400a, kMultibandCompressor3G_4009, kMultibandCompressor3H_4009_4008,
@@ -6272,23 +5542,23 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
     kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
     kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z37_4009_4008_400a,
-    kMultibandCompressor3Z38_4009_4008_400a_2017, kMultibandCompressor3Z39_4009_4008_400a,
-    kMultibandCompressor3Z40_4009_4008_400a_2017, kMultibandCompressor3Z41_4009_4008_400a,
+    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMultibandCompressor3Z46_4009_4008_400a_2017, kMultibandCompressor3Z47_4009_400a,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
     kMultibandCompressor3Z48_4009, kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
-    kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z52_4009_4008_400a_2017,
-    kMultibandCompressor3Z53_4009_4008_400a, kMultibandCompressor3Z54_4009_4008_400a_4001,
-    kMultibandCompressorA_4009_4008_400a_4001, kMultibandCompressor5A_4009_4008_400a,
+    kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA_4009_4008_400a_4001, kMultibandCompressor5Mb5EnabOnV2,
     kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
-    kMultibandCompressor5D_4009_4008_400a_2017, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5F_4009_4008, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
     kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008, kMultibandCompressor5K_4009,
     kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
     kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
-    kMultibandCompressor5P_4009_4008_400a, kMultibandCompressor5Q_4009_4008,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
     kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5S_4009_4008,
     kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5U_4009_4008,
     kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
@@ -6302,42 +5572,42 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
     kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
     kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
-    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Z44_4009_4008_400a_2017, kDeravovuVorezA_4009,
-    kDeravovuVorezB_4009_400a, kOutputFilterA_4009_4008_400a_2017, kOutputFilterB_4009_4008_400a,
-    kOutputFilterC_4009_4008, kBassBoostA_4009_4008, kBassBoostB_4009_4008_400a,
+    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Z39Mb5Coup1, kDeravovuVorezA_4009,
+    kDeravovuVorezB_4009_400a, kOutputFilterBpEnableOnV2, kOutputFilterB_4009_4008_400a,
+    kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
     kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
-    kSinglebandCompressor2C_4009_4008, kSinglebandCompressor2D_4009_4008_400a,
-    kSinglebandCompressor2E_4009_4008_400a_2017, kSinglebandCompressor2F_4009_4008_400a,
-    kSinglebandCompressorB_4009_4008_400a_2017, kCommonC, kLossyCompressionOutputOptimizationA_4009_4008_2017,
-    kLossyCompressionOutputOptimizationB_4009_4008, kLossyCompressionOutputOptimizationC_4009_4008_2017,
-    kFinalLimiterA_4009_4008_400a_2017, kCommonD_4009_4008_400a_2017, kCommonE_4009_4008, kCommonF_4009_400a,
-    kCommonG_4009_4008, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonJ_4009_4008_2017,
+    kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnV2,
+    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationLoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonE_4009_4008, kCommonF_4009_400a,
+    kCommonG_4009_4008, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsPrEnOff,
     kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
 };
 
 const PresetSegment body_4008[] = {
-    kFMTransmitterA_4009_4008_2017, kBS412A_4009_4008, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressorA, kBS412D, kBS412F_4009_4008_2017_4001, kBS412G_4009_4008, kPNR_4009_4008_400a_2017,
-    kDeclipperA_4009_4008_2017, kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017,
-    kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017, kDequantizerA_4009_4008_400a_2017,
-    kDequantizerB_4009_4008_400a_2017, kDelossifierA_4009_4008, kDelossifierD_4008_2017,
-    kNoiseGateA_4009_4008_400a, kNoiseGateB_4009_4008_400a, kFMHiss, kCommonB_4009_4008,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
+    kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBs412B412Head0_15, kBS412G_4009_4008, kPnrPnEnableOffV2,
+    kDeclipperDcEnableOnV2, kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017,
+    kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOffV2,
+    kDequantizerDqBits16, kDelossifierDLPrEnabOffV2, kDelossifierDLPrDiffOff,
+    kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonB_4009_4008,
     kZadozerEdovovuz2A_4009_4008, kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
-    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2E_4009_4008_400a_4001,
-    kZadozerEdovovuz2F_4009_4008_400a, kZadozerEdovovuz2G_4009_4008_400a_4001,
-    kZadozerEdovovuz2H_4009_4008_400a, kZadozerEdovovuz2I_4009_4008_400a_4001,
-    kZadozerEdovovuz2J_4009_4008_400a, kZadozerEdovovuz2K_4009_4008_400a_4001,
-    kZadozerEdovovuz2L_4009_4008_400a, kZadozerEdovovuz2M_4009_4008_400a_4001,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerEdovovuz2O_4009_4008_400a_4001, kPhaseRotatorA_4009_4008,
+    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnV2,
     kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
     kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorC_4009_4008_400a,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBass, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
     kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
     kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
-    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoC, kStereoDelayA,
-    kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayA_4009_4008_400a_2017,
-    kEqualizerA_4009_4008_400a, kEqualizerC_4008, kDovoDuzeA_4009_4008_400a, kDovoDuzeB_4009_4008_400a_2017,
+    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
+    kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOn, kEqualizerC_4008, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
     kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
     kMultibandCompressor3Z55_4008, kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3Z56_4008,
     kMultibandCompressor3H_4009_4008, kMultibandCompressor3Z57_4008, kMultibandCompressor3J_4009_4008,
@@ -6349,23 +5619,23 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
     kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
     kMultibandCompressor3Z63_4008, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z37_4009_4008_400a,
-    kMultibandCompressor3Z38_4009_4008_400a_2017, kMultibandCompressor3Z39_4009_4008_400a,
-    kMultibandCompressor3Z40_4009_4008_400a_2017, kMultibandCompressor3Z41_4009_4008_400a,
+    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMultibandCompressor3Z46_4009_4008_400a_2017, kMultibandCompressor3Z64_4008,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z64_4008,
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
-    kMultibandCompressor3Z52_4009_4008_400a_2017, kMultibandCompressor3Z53_4009_4008_400a,
-    kMultibandCompressor3Z54_4009_4008_400a_4001, kMultibandCompressorA_4009_4008_400a_4001,
-    kMultibandCompressor5A_4009_4008_400a, kMultibandCompressor5B_4009_4008,
-    kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5D_4009_4008_400a_2017,
-    kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5F_4009_4008,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA_4009_4008_400a_4001,
+    kMultibandCompressor5Mb5EnabOnV2, kMultibandCompressor5B_4009_4008,
+    kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
     kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
     kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008, kMultibandCompressor5Z45_4008,
     kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
     kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
-    kMultibandCompressor5P_4009_4008_400a, kMultibandCompressor5Q_4009_4008,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
     kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5S_4009_4008,
     kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5U_4009_4008,
     kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
@@ -6379,43 +5649,43 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
     kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
     kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
-    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Z44_4009_4008_400a_2017,
-    kOutputFilterA_4009_4008_400a_2017, kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008,
-    kBassBoostA_4009_4008, kBassBoostB_4009_4008_400a, kSinglebandCompressor2A_4009_4008_400a,
-    kSinglebandCompressor2B_4009_4008_400a, kSinglebandCompressor2C_4009_4008,
-    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2E_4009_4008_400a_2017,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorB_4009_4008_400a_2017, kCommonC,
-    kLossyCompressionOutputOptimizationA_4009_4008_2017, kLossyCompressionOutputOptimizationB_4009_4008,
-    kLossyCompressionOutputOptimizationC_4009_4008_2017, kFinalLimiterA_4009_4008_400a_2017,
-    kCommonD_4009_4008_400a_2017, kCommonE_4009_4008, kCommonN_4008, kCommonG_4009_4008,
-    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonA_4009_4008_400a_2017,
-    kCommonJ_4009_4008_2017, kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
+    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Z39Mb5Coup1,
+    kOutputFilterBpEnableOnV2, kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008,
+    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
+    kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
+    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnV2, kLossyCompressionOutputOptimizationLoTime15,
+    kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
+    kCommonLdEnabOn, kCommonE_4009_4008, kCommonLdValNor1, kCommonG_4009_4008,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
+    kCommonLdBsPrEnOff, kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
 };
 
 const PresetSegment body_400a[] = {
-    kFMTransmitterB_400a, kBS412I_400a, kCommonO_400a, kBS412J_400a, kCommonF_4009_400a,
-    kPNR_4009_4008_400a_2017, kDeclipperG_400a, kDeclipperB_4009_4008_400a_2017, kDeclipperC,
+    kFMTransmitterB_400a, kBs412B412OnOffB412Tar0, kCommonO_400a, kBS412J_400a, kCommonF_4009_400a,
+    kPnrPnEnableOffV2, kDeclipperG_400a, kDeclipperB_4009_4008_400a_2017, kDeclipperC,
     kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017,
-    kDequantizerA_4009_4008_400a_2017, kDequantizerC_400a, kDequantizerB_4009_4008_400a_2017,
-    kDelossifierE_400a_2017, kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateA_4009_4008_400a,
-    kNoiseGateC_400a, kNoiseGateB_4009_4008_400a, kFMHiss, kBS412K_400a, kBS412C, kSinglebandCompressorA,
-    kBS412D, kBS412E_4009_400a, kCommonP_400a, kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
-    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a, kZadozerEdovovuz2E_4009_4008_400a_4001,
-    kZadozerEdovovuz2F_4009_4008_400a, kZadozerEdovovuz2G_4009_4008_400a_4001,
-    kZadozerEdovovuz2H_4009_4008_400a, kZadozerEdovovuz2I_4009_4008_400a_4001,
-    kZadozerEdovovuz2J_4009_4008_400a, kZadozerEdovovuz2K_4009_4008_400a_4001,
-    kZadozerEdovovuz2L_4009_4008_400a, kZadozerEdovovuz2M_4009_4008_400a_4001,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerEdovovuz2O_4009_4008_400a_4001, kPhaseRotatorD_400a,
+    kDequantizerDqEnableOffV2, kDequantizerC_400a, kDequantizerDqBits16,
+    kDelossifierE_400a_2017, kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
+    kNoiseGateC_400a, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kBS412K_400a, kBS412C, kSinglebandCompressor412Up2_2565eMinus5,
+    kBs412B412Dow3, kBS412E_4009_400a, kCommonP_400a, kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
+    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerTweaksNDRmsBS10, kPhaseRotatorD_400a,
     kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
     kPhaseEqualizerC_400a, kPreCompressorG_400a, kPreCompressorC_4009_4008_400a,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBass, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorJ_400a,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorJ_400a,
     kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
     kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorK_400a, kPostAgcCompressorF_4009_4008_400a,
     kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a,
-    kStereoD_400a, kStereoC, kStereoDelayA, kStereoDelayD_400a, kStereoDelayC_4009_4008_400a,
-    kChannelDelayA_4009_4008_400a_2017, kEqualizerA_4009_4008_400a, kEqualizerD_400a, kDovoDuzeC_400a,
-    kDovoDuzeA_4009_4008_400a, kDovoDuzeB_4009_4008_400a_2017, kMultibandCompressor3A_4009_4008_400a_2017,
+    kStereoD_400a, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayD_400a, kStereoDelayC_4009_4008_400a,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOn, kEqualizerD_400a, kDovoDuzeC_400a,
+    kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
     kMultibandCompressor3Z66_400a, kMultibandCompressor3D_4009_400a, kMultibandCompressor3E_4009_4008_400a,
     kMultibandCompressor3F_4009_400a, kMultibandCompressor3Z67_400a, kMultibandCompressor3K_4009_4008_400a,
     kMultibandCompressor3L_4009_400a, kMultibandCompressor3Z68_400a, kMultibandCompressor3N_4009_400a,
@@ -6427,21 +5697,21 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z73_400a,
     kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
     kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z37_4009_4008_400a,
-    kMultibandCompressor3Z38_4009_4008_400a_2017, kMultibandCompressor3Z39_4009_4008_400a,
-    kMultibandCompressor3Z40_4009_4008_400a_2017, kMultibandCompressor3Z41_4009_4008_400a,
+    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMultibandCompressor3Z46_4009_4008_400a_2017, kMultibandCompressor3Z47_4009_400a,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
     kMultibandCompressor3Z74_400a, kMultibandCompressor3Z51_4009_400a,
-    kMultibandCompressor3Z52_4009_4008_400a_2017, kMultibandCompressor3Z53_4009_4008_400a,
-    kMultibandCompressor3Z54_4009_4008_400a_4001, kMultibandCompressorA_4009_4008_400a_4001,
-    kMultibandCompressor5A_4009_4008_400a, kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
-    kMultibandCompressor5D_4009_4008_400a_2017, kMultibandCompressor5E_4009_4008_400a,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA_4009_4008_400a_4001,
+    kMultibandCompressor5Mb5EnabOnV2, kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5Z48_400a,
     kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5Z49_400a, kMultibandCompressor5L_4009_4008_400a,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
-    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5P_4009_4008_400a,
+    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
     kMultibandCompressor5Z50_400a, kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5Z51_400a,
     kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5Z52_400a, kMultibandCompressor5V_4009_4008_400a,
     kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z53_400a,
@@ -6455,40 +5725,40 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor5Z58_400a, kMultibandCompressor5Z39_4009_4008_400a,
     kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
     kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
-    kMultibandCompressor5Z44_4009_4008_400a_2017, kDeravovuVorezC_400a, kDeravovuVorezB_4009_400a,
-    kOutputFilterA_4009_4008_400a_2017, kOutputFilterB_4009_4008_400a, kOutputFilterD_400a, kBassBoostC_400a,
-    kBassBoostB_4009_4008_400a, kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
+    kMultibandCompressor5Z39Mb5Coup1, kDeravovuVorezC_400a, kDeravovuVorezB_4009_400a,
+    kOutputFilterBpEnableOnV2, kOutputFilterB_4009_4008_400a, kOutputFilterD_400a, kBassBoostC_400a,
+    kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSinglebandCompressor2H_400a,
-    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2E_4009_4008_400a_2017,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorB_4009_4008_400a_2017, kCommonC,
-    kLossyCompressionOutputOptimizationD_400a, kFinalLimiterA_4009_4008_400a_2017, kCommonD_4009_4008_400a_2017,
-    kCommonQ_400a, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonA_4009_4008_400a_2017,
+    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn,
+    kCommonQ_400a, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
     kCommonR_400a, kCommonL_4009_4008_400a, kCommonS_400a,
 };
 
 const PresetSegment body_2017[] = {
-    kFMTransmitterA_4009_4008_2017, kBS412L_2017, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressorA,
-    kBS412D, kBS412F_4009_4008_2017_4001, kBS412M_2017, kPNR_4009_4008_400a_2017, kDeclipperA_4009_4008_2017,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412B412OnOffB412Amp1V2, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus5,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412M_2017, kPnrPnEnableOffV2, kDeclipperDcEnableOnV2,
     kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017,
-    kDeclipperF_4009_4008_400a_2017, kDequantizerA_4009_4008_400a_2017, kDequantizerB_4009_4008_400a_2017,
-    kDelossifierE_400a_2017, kDelossifierD_4008_2017, kNoiseGateD_2017, kFMHiss, kCommonT_2017,
+    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOffV2, kDequantizerDqBits16,
+    kDelossifierE_400a_2017, kDelossifierDLPrDiffOff, kNoiseGateD_2017, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonT_2017,
     kZadozerEdovovuz2R_2017, kPhaseRotatorE_2017, kPhaseRotatorC_4009_4008_400a_2017,
-    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017, kPreCompressorBass,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5,
     kPostAgcCompressorL_2017, kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017,
-    kPostAgcCompressorH, kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoC,
-    kStereoDelayA, kStereoDelayE_2017, kChannelDelayA_4009_4008_400a_2017, kEqualizerE_2017, kDovoDuzeD_2017,
-    kDovoDuzeB_4009_4008_400a_2017, kMultibandCompressor3A_4009_4008_400a_2017,
+    kPostAgcCompressorH, kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerE_2017, kDovoDuzeD_2017,
+    kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
     kMultibandCompressor3B_4009_4008_2017, kMultibandCompressor3Z75_2017,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z76_2017,
     kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
     kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z78_2017,
-    kMultibandCompressor3Z38_4009_4008_400a_2017, kMultibandCompressor3Z79_2017,
-    kMultibandCompressor3Z40_4009_4008_400a_2017, kMultibandCompressor3Z80_2017,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z80_2017,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z81_2017,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z82_2017,
-    kMultibandCompressor3Z46_4009_4008_400a_2017, kMultibandCompressor3Z83_2017,
-    kMultibandCompressor3Z52_4009_4008_400a_2017, kMultibandCompressor3Z84_2017, kMultibandCompressorB_2017,
-    kMultibandCompressor5Z59_2017, kMultibandCompressor5D_4009_4008_400a_2017, kMultibandCompressor5Z60_2017,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z84_2017, kMultibandCompressorB_2017,
+    kMultibandCompressor5Z59_2017, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5Z61_2017,
     kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z62_2017,
     kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z63_2017,
@@ -6498,33 +5768,33 @@ const PresetSegment body_2017[] = {
     kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z67_2017,
     kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z68_2017,
     kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z69_2017,
-    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z70_2017,
-    kMultibandCompressor5Z44_4009_4008_400a_2017, kOutputFilterA_4009_4008_400a_2017, kOutputFilterE_2017,
-    kBassBoostD_2017, kSinglebandCompressor2I_2017, kSinglebandCompressor2E_4009_4008_400a_2017,
-    kSinglebandCompressor2J_2017, kSinglebandCompressorB_4009_4008_400a_2017, kCommonC,
-    kLossyCompressionOutputOptimizationA_4009_4008_2017, kLossyCompressionOutputOptimizationE_2017,
-    kLossyCompressionOutputOptimizationC_4009_4008_2017, kFinalLimiterA_4009_4008_400a_2017,
-    kCommonD_4009_4008_400a_2017, kCommonU_2017, kCommonI_4009_4008_400a_2017, kCommonA_4009_4008_400a_2017,
-    kCommonJ_4009_4008_2017, kCommonV_2017,
+    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterE_2017,
+    kBassBoostD_2017, kSinglebandCompressor2I_2017, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2J_2017, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnV2, kLossyCompressionOutputOptimizationE_2017,
+    kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
+    kCommonLdEnabOn, kCommonU_2017, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
+    kCommonLdBsPrEnOff, kCommonV_2017,
 };
 
 const PresetSegment body_4001[] = {
-    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressorA, kBS412D,
-    kBS412F_4009_4008_2017_4001, kBS412O_4001, kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
-    kDelossifierG_4001, kNoiseGateE_4001, kFMHiss, kZadozerEdovovuz2S_4001,
+    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kBs412B412Head0_15, kBS412O_4001, kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozerEdovovuz2S_4001,
     kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2D_4009_4008_4001,
-    kZadozerEdovovuz2E_4009_4008_400a_4001, kZadozerEdovovuz2T_4001, kZadozerEdovovuz2G_4009_4008_400a_4001,
-    kZadozerEdovovuz2U_4001, kZadozerEdovovuz2I_4009_4008_400a_4001, kZadozerEdovovuz2V_4001,
-    kZadozerEdovovuz2K_4009_4008_400a_4001, kZadozerEdovovuz2W_4001, kZadozerEdovovuz2M_4009_4008_400a_4001,
-    kZadozerEdovovuz2X_4001, kZadozerEdovovuz2O_4009_4008_400a_4001, kPreCompressorI_4001,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus5V2, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2X_4001, kZadozerTweaksNDRmsBS10, kPreCompressorI_4001,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorJ_4001, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBass, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorO_4001,
-    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorP_4001, kStereoF_4001,
-    kStereoC, kStereoDelayA, kStereoDelayF_4001, kChannelDelayB_4001, kEqualizerF_4001,
-    kMultibandCompressor3Z85_4001, kMultibandCompressor3Z54_4009_4008_400a_4001,
-    kMultibandCompressorA_4009_4008_400a_4001, kOutputFilterF_4001, kBassBoostE_4001, kPhaseRotatorF_4001,
-    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorC_4001, kCommonC,
-    kLossyCompressionOutputOptimizationF_4001, kFinalLimiterB_4001, kCommonX_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorO_4001,
+    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorP_4001, kStereoStEnableOnStAzimEnOff,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerF_4001,
+    kMultibandCompressor3Z85_4001, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA_4009_4008_400a_4001, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
+    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorC_4001, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonX_4001,
 };
 
 }  // namespace vantrel::body_tables

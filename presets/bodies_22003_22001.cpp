@@ -9,9 +9,12 @@
 // list of rows at its point indices (runs of one value and stretches), and a
 // curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -224,10 +227,6 @@ constexpr auto kSi2PEQ_565_22001 = curve_points<256>({
     run(240, 252, 1.306123f, kGiven),
     run(253, 255, 1.387755f, kGiven)});
 
-constexpr PresetStep kPnr_22003[] = {
-    flag(2868, 0),                      // PnEnable
-};
-
 constexpr PresetStep kDeclipper_22003[] = {
     flag(351, 0),                       // DcEnable
     flag(356, 0),                       // DcAnalog
@@ -267,23 +266,6 @@ constexpr PresetStep kDeclipper_22003[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_22003[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifier_22003[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGate_22003[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -295,16 +277,6 @@ constexpr PresetStep kNoiseGate_22003[] = {
     number(222, 0.99753016f),           // NoisLvl%d
     number(223, 0.9964578f),            // NoisLvl%d
     number(224, 0.6859196f),            // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_22003[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e+02f),              // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_22003[] = {
@@ -731,11 +703,6 @@ constexpr PresetStep kStereoDelay_22003[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-05f),             // StDlSOIT
     number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_22003[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_22003[] = {
@@ -2026,24 +1993,6 @@ constexpr PresetStep kSinglebandCompressor2_22003[] = {
     curve(565, kFlat256),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_22003[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e+04f),              // SiAgMaxV
-    number(447, 7.0e-06f),              // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_22003[] = {
-    flag(10, 1),                        // HaEnab
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_22003[] = {
     flag(278, 1),                       // LoEnab
     number(279, 12.0f),                 // LoTime
@@ -2183,23 +2132,6 @@ constexpr PresetStep kDeclipper_22001[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_22001[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifier_22001[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
 constexpr PresetStep kNoiseGate_22001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
@@ -2211,16 +2143,6 @@ constexpr PresetStep kNoiseGate_22001[] = {
     number(222, 3.9455106f),            // NoisLvl%d
     number(223, 5.754509f),             // NoisLvl%d
     number(224, 1.0e+01f),              // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_22001[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e+02f),              // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_22001[] = {
@@ -2475,13 +2397,6 @@ constexpr PresetStep kPhaseRotator_22001[] = {
     number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseEqualizer_22001[] = {
-    flag(1894, 0),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kFlat256),   // PhEqPeq
-};
-
 constexpr PresetStep kPreCompressor_22001[] = {
     flag(25, 1),                        // AgEnable
     number(27, 92285.53f),              // AgTarget
@@ -2647,11 +2562,6 @@ constexpr PresetStep kStereoDelay_22001[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-05f),             // StDlSOIT
     number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_22001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_22001[] = {
@@ -3254,88 +3164,6 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_22001[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5_22001[] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 1.0f),                 // Mb5Dens
@@ -3862,24 +3690,6 @@ constexpr PresetStep kSinglebandCompressor2_22001[] = {
     curve(565, kSi2PEQ_565_22001),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_22001[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e+04f),              // SiAgMaxV
-    number(447, 7.0e-06f),              // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_22001[] = {
-    flag(10, 1),                        // HaEnab
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_22001[] = {
     flag(278, 0),                       // LoEnab
     number(279, 12.0f),                 // LoTime
@@ -3981,12 +3791,12 @@ constexpr PresetStep kExtraLoudness_22001[] = {
 }  // namespace
 
 const PresetSegment body_22003[] = {
-    kPnr_22003,
+    kPnrPnEnableOffV2,
     kDeclipper_22003,
-    kDequantizer_22003,
-    kDelossifier_22003,
+    kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2,
     kNoiseGate_22003,
-    kFmHiss_22003,
+    kFmHissFmHiEnabOffFmHiRed1_5e02,
     kMainGains_22003,
     kZadozerEdovovuz2_22003,
     kPhaseRotator_22003,
@@ -3996,7 +3806,7 @@ const PresetSegment body_22003[] = {
     kPostAgcCompressor_22003,
     kStereo_22003,
     kStereoDelay_22003,
-    kChannelDelay_22003,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_22003,
     kMultibandCompressor3_22003,
     kMultibandCompressor_22003,
@@ -4005,8 +3815,8 @@ const PresetSegment body_22003[] = {
     kOutputFilter_22003,
     kBassBoost_22003,
     kSinglebandCompressor2_22003,
-    kSinglebandCompressor_22003,
-    kHardLimitOutput_22003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V4,
+    kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_22003,
     kFinalLimiter_22003,
     kExtraLoudness_22003,
@@ -4014,29 +3824,29 @@ const PresetSegment body_22003[] = {
 
 const PresetSegment body_22001[] = {
     kDeclipper_22001,
-    kDequantizer_22001,
-    kDelossifier_22001,
+    kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2,
     kNoiseGate_22001,
-    kFmHiss_22001,
+    kFmHissFmHiEnabOffFmHiRed1_5e02,
     kMainGains_22001,
     kZadozerEdovovuz2_22001,
     kPhaseRotator_22001,
-    kPhaseEqualizer_22001,
+    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2,
     kPreCompressor_22001,
     kPreCompressorBass_22001,
     kPostAgcCompressor_22001,
     kStereo_22001,
     kStereoDelay_22001,
-    kChannelDelay_22001,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_22001,
     kMultibandCompressor3_22001,
-    kMultibandCompressor_22001,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressor5_22001,
     kOutputFilter_22001,
     kBassBoost_22001,
     kSinglebandCompressor2_22001,
-    kSinglebandCompressor_22001,
-    kHardLimitOutput_22001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V4,
+    kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_22001,
     kFinalLimiter_22001,
     kExtraLoudness_22001,

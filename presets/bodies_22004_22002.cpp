@@ -8,9 +8,12 @@
 // scale of the equaliser curves. Each curve is a list of rows at its point
 // indices (runs of one value and stretches), and a curve that bodies of other
 // files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -373,10 +376,6 @@ constexpr auto kClPEQ_2520_22002 = curve_points<64>({
     at(32, {0.7218046f, 0.6315787f, 0.5413535f}, kChosen),
     run(35, 63, 0.0f, kGiven)});
 
-constexpr PresetStep kPnr_22004_22002[] = {
-    flag(2868, 0),                      // PnEnable
-};
-
 constexpr PresetStep kDeclipper_22004[] = {
     flag(351, 0),                       // DcEnable
     flag(356, 0),                       // DcAnalog
@@ -416,44 +415,11 @@ constexpr PresetStep kDeclipper_22004[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_22004_22002[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
 constexpr PresetStep kDelossifier_22004[] = {
     flag(2782, 0),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 1.85f),                // DLPrEff
     flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kNoiseGate_22004[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.08245867f),            // NoisLevl
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.5810378f),            // NoisLvl%d
-    number(221, 2.5898433f),            // NoisLvl%d
-    number(222, 3.8912413f),            // NoisLvl%d
-    number(223, 5.6278496f),            // NoisLvl%d
-    number(224, 4.9968596f),            // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_22004_22002[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 1.5e+02f),              // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_22004[] = {
@@ -880,11 +846,6 @@ constexpr PresetStep kStereoDelay_22004[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-05f),             // StDlSOIT
     number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_22004[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, -0.028f),                // StAzChan
 };
 
 constexpr PresetStep kEqualizer_22004[] = {
@@ -1540,88 +1501,6 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_22004[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5_22004[] = {
     flag(3182, 1),                      // Mb5Enab
     flag(3943, 0),                      // Mb5Comb
@@ -2178,31 +2057,6 @@ constexpr PresetStep kSinglebandCompressor2_22004[] = {
     curve(565, kSi2PEQ_565_22004),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_22004_22002[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e+04f),              // SiAgMaxV
-    number(447, 7.0e-06f),              // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_22004_22002[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_22004[] = {
-    flag(278, 0),                       // LoEnab
-    number(279, 15.0f),                 // LoTime
-    flag(3941, 0),                      // LoEnabFM
-    number(3942, 0.0f),                 // LoTimeFM
-};
-
 constexpr PresetStep kFinalLimiter_22004[] = {
     flag(105, 0),                       // FiLiEnab
     flag(106, 0),                       // FiLiDiff
@@ -2335,26 +2189,6 @@ constexpr PresetStep kDeclipper_22002[] = {
     number(383, 1.16f),                 // DcVeiSDw
     number(384, 1.62f),                 // DcVeiS2N
     number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kDelossifier_22002[] = {
-    flag(2782, 1),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kNoiseGate_22002[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 1.0f),                   // NoisLevl
-    number(218, 2.8764298f),            // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 1.0f),                  // NoisLvl%d
-    number(223, 0.5367979f),            // NoisLvl%d
-    number(224, 0.3101309f),            // NoisLvl%d
 };
 
 constexpr PresetStep kMainGains_22002[] = {
@@ -2781,11 +2615,6 @@ constexpr PresetStep kStereoDelay_22002[] = {
     number(2811, 0.001f),               // StDlAtRS
     number(2807, 1.4e-05f),             // StDlSOIT
     number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_22002[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_22002[] = {
@@ -4178,12 +4007,12 @@ constexpr PresetStep kExtraLoudness_22002[] = {
 }  // namespace
 
 const PresetSegment body_22004[] = {
-    kPnr_22004_22002,
+    kPnrPnEnableOffV2,
     kDeclipper_22004,
-    kDequantizer_22004_22002,
+    kDequantizerDqEnableOffDqBits16V2,
     kDelossifier_22004,
-    kNoiseGate_22004,
-    kFmHiss_22004_22002,
+    kNoiseGateNoisEnabOnNoisLevl0_08245867,
+    kFmHissFmHiEnabOffFmHiRed1_5e02,
     kMainGains_22004,
     kZadozerEdovovuz2_22004,
     kPhaseRotator_22004,
@@ -4193,29 +4022,29 @@ const PresetSegment body_22004[] = {
     kPostAgcCompressor_22004,
     kStereo_22004,
     kStereoDelay_22004,
-    kChannelDelay_22004,
+    kChannelDelayStAzFakeOffStAzChanMinus0_028,
     kEqualizer_22004,
     kDovoDuze_22004,
     kMultibandCompressor3_22004,
-    kMultibandCompressor_22004,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressor5_22004,
     kOutputFilter_22004,
     kBassBoost_22004,
     kSinglebandCompressor2_22004,
-    kSinglebandCompressor_22004_22002,
-    kHardLimitOutput_22004_22002,
-    kLossyCompressionOutputOptimization_22004,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V4,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15LoEnabFMOff,
     kFinalLimiter_22004,
     kExtraLoudness_22004,
 };
 
 const PresetSegment body_22002[] = {
-    kPnr_22004_22002,
+    kPnrPnEnableOffV2,
     kDeclipper_22002,
-    kDequantizer_22004_22002,
-    kDelossifier_22002,
-    kNoiseGate_22002,
-    kFmHiss_22004_22002,
+    kDequantizerDqEnableOffDqBits16V2,
+    kDelossifierDLPrEnabOnDLPrEff1_5V3,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl12_8764298,
+    kFmHissFmHiEnabOffFmHiRed1_5e02,
     kMainGains_22002,
     kZadozerEdovovuz2_22002,
     kPhaseRotator_22002,
@@ -4225,7 +4054,7 @@ const PresetSegment body_22002[] = {
     kPostAgcCompressor_22002,
     kStereo_22002,
     kStereoDelay_22002,
-    kChannelDelay_22002,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_22002,
     kMultibandCompressor3_22002,
     kMultibandCompressor_22002,
@@ -4234,8 +4063,8 @@ const PresetSegment body_22002[] = {
     kOutputFilter_22002,
     kBassBoost_22002,
     kSinglebandCompressor2_22002,
-    kSinglebandCompressor_22004_22002,
-    kHardLimitOutput_22004_22002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V4,
+    kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_22002,
     kFinalLimiter_22002,
     kExtraLoudness_22002,

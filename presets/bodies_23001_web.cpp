@@ -5,9 +5,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -109,10 +112,6 @@ constexpr auto kEqPeq_23001_web = curve_points<256>({
     at(240, {0.85714287f, 0.7346939f, 0.6122451f, 0.489796f, 0.36734694f, 0.24489796f, 0.12244898f, 0.0f}, kChosen),
     at(248, {-0.0612241f, -0.18367347f, -0.24489796f, -0.30612245f, -0.3673468f, -0.48979592f, -0.5510204f, -0.6122453f}, kChosen)});
 
-constexpr PresetStep kPNR_23001_web[] = {
-    flag(2868, 0),
-};
-
 constexpr PresetStep kDeclipper_23001_web[] = {
     flag(351, 1), flag(356, 1), flag(1546, 1), number(353, 1.0f), number(352, 0.925f),
     flag(367, 1), flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
@@ -124,24 +123,10 @@ constexpr PresetStep kDeclipper_23001_web[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kDequantizer_23001_web[] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f),
-    number(3033, 0.71f), number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDelossifier_23001_web[] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
 constexpr PresetStep kNoiseGate_23001_web[] = {
     flag(11, 1), flag(12, 0), number(13, 0.3507757f), number(218, 0.6573187f),
     number(219, 0.62671244f), number(220, 0.5923698f), number(221, 0.6367931f),
     number(222, 0.8587873f), number(223, 0.99715614f), number(224, 1.2533377f),
-};
-
-constexpr PresetStep kFMHiss_23001_web[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5f),
 };
 
 constexpr PresetStep kCommon_23001_web[] = {
@@ -231,11 +216,6 @@ constexpr PresetStep kPreCompressor_23001_web[] = {
     number(2752, 6.0f), number(2753, 10.0f),
 };
 
-constexpr PresetStep kPreCompressorBass_23001_web[] = {
-    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-05f), number(343, 0.00214576f),
-    number(344, 1.0f),
-};
-
 constexpr PresetStep kPostAgcCompressor_23001_web[] = {
     flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 1.0f), number(1262, 1.1186664f),
     number(1267, 1.3f), number(1265, 21.983566f), number(3710, 50.0f), flag(3786, 1),
@@ -268,10 +248,6 @@ constexpr PresetStep kStereoDelay_23001_web[] = {
     number(2825, 4.0f), number(2808, 0.019735739f), number(2809, 6.0017e-05f), number(2812, 11.0f),
     number(2810, 0.009062376f), number(2811, 0.00013566f), number(2807, 0.000100436f),
     number(2820, 3.2f),
-};
-
-constexpr PresetStep kChannelDelay_23001_web[] = {
-    flag(543, 0), number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer_23001_web[] = {
@@ -618,10 +594,6 @@ constexpr PresetStep kSinglebandCompressor_23001_web[] = {
     number(448, 0.000241506f), number(289, 1.5f),
 };
 
-constexpr PresetStep kCommonB_23001_web[] = {
-    flag(10, 1),
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_23001_web[] = {
     flag(278, 1), number(279, 20.0f), flag(3941, 0), number(3942, 0.0f),
 };
@@ -654,14 +626,14 @@ constexpr PresetStep kCommonC_23001_web[] = {
 }  // namespace
 
 const PresetSegment body_23001_web[] = {
-    kPNR_23001_web, kDeclipper_23001_web, kDequantizer_23001_web, kDelossifier_23001_web,
-    kNoiseGate_23001_web, kFMHiss_23001_web, kCommon_23001_web, kZadozerEdovovuz2_23001_web,
+    kPnrPnEnableOffV2, kDeclipper_23001_web, kDequantizerDqEnableOffDqBits16V4, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
+    kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommon_23001_web, kZadozerEdovovuz2_23001_web,
     kPhaseRotator_23001_web, kPhaseEqualizer_23001_web, kPreCompressor_23001_web,
-    kPreCompressorBass_23001_web, kPostAgcCompressor_23001_web, kStereo_23001_web,
-    kStereoDelay_23001_web, kChannelDelay_23001_web, kEqualizer_23001_web, kDovoDuze_23001_web,
+    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V3, kPostAgcCompressor_23001_web, kStereo_23001_web,
+    kStereoDelay_23001_web, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_23001_web, kDovoDuze_23001_web,
     kMultibandCompressor3_23001_web, kMultibandCompressor_23001_web,
     kMultibandCompressor5_23001_web, kOutputFilter_23001_web, kBassBoost_23001_web,
-    kSinglebandCompressor2_23001_web, kSinglebandCompressor_23001_web, kCommonB_23001_web,
+    kSinglebandCompressor2_23001_web, kSinglebandCompressor_23001_web, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_23001_web, kFinalLimiter_23001_web, kCommonC_23001_web,
 };
 

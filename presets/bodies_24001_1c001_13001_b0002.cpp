@@ -6,9 +6,12 @@
 // (runs of one value and stretches), and a curve that bodies of other files
 // send too is the one of presets/shared_curves.h. The coupling matrices are
 // given row by row, each row before its band's two switches.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -376,16 +379,6 @@ constexpr auto kPhaseDelay_b0002 = curve_points<256>({
     at(80, {6.9387746f, 5.918367f, 5.102041f, 4.0816317f, 2.1428561f, 1.2244892f}, kChosen),
     run(86, 255, 0.0f, kGiven)});
 
-constexpr PresetStep kFmTransmitter_24001[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    number(115, 9.0f),                  // FmPilVol Pilot signal volume
-    number(116, 4.5f),                  // FmRdsVol RDS signal volume
-    number(159, 1.0f),                  // FmOverdr FM overdrive volume
-};
-
 constexpr PresetStep kFmTransmitter_1c001[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
@@ -402,27 +395,12 @@ constexpr PresetStep kFmTransmitter_13001[] = {
     number(159, 1.05f),                 // FmOverdr FM overdrive volume
 };
 
-constexpr PresetStep kFmTransmitter_b0002[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-};
-
 constexpr PresetStep kBs412A_24001[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 0.68f),                 // B412Amp Input amplification
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 70.0f),                 // B412Dev Max MPX deviation
     number(426, 2.6000001f),            // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kBs412A_1c001[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 0.49f),                 // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
 };
 
 constexpr PresetStep kBs412A_13001[] = {
@@ -433,24 +411,10 @@ constexpr PresetStep kBs412A_13001[] = {
     number(426, 2.7499998f),            // B412Dyn Allowed dynamics (dB)
 };
 
-constexpr PresetStep kBs412A_b0002[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
 constexpr PresetStep kScBs412_24001[] = {
     number(450, 4.719e-06f),            // 412Up BS412 Attack speed
     number(451, 0.000120744f),          // 412Down BS412 Decay speed
     number(452, 1.8f),                  // 412RPA BS412 Remove remaining peaks above
-};
-
-constexpr PresetStep kScBs412_1c001_13001_b0002[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBs412B_24001[] = {
@@ -541,23 +505,6 @@ constexpr PresetStep kBs412B_b0002[] = {
     flag(4002, 0),                      // MPImDiff Multipath Stereo Difference
     number(4003, 3500.0f),              // MpImagF1 Normal phase difference below
     number(4004, 6000.0f),              // MpImagF1 No phase difference above
-};
-
-constexpr PresetStep kPnr_24001_b0002[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
-constexpr PresetStep kPnr_1c001[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(2869, 0),                      // PnDiff Differenec
-    flag(2879, 0),                      // PnAftDc After declipper
-    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
-    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
-    number(2873, 3.0f),                 // PnSiMul Sigma
-    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
-    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
-    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
-    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
 };
 
 constexpr PresetStep kDeclipper_24001[] = {
@@ -716,30 +663,6 @@ constexpr PresetStep kDeclipper_b0002[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizer[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifier_24001[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kDelossifier_1c001_13001[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kDelossifier_b0002[] = {
     flag(2782, 1),                      // DLPrEnab Enabled
     flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
@@ -773,19 +696,6 @@ constexpr PresetStep kNoiseGate_24001[] = {
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kNoiseGate_1c001[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.15427707f),            // NoisLevl Noise level
-    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
-};
-
 constexpr PresetStep kNoiseGate_13001[] = {
     flag(11, 0),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -797,39 +707,6 @@ constexpr PresetStep kNoiseGate_13001[] = {
     number(222, 3.1482525f),            // NoisLvl5 Relative noise gate level - Band 5
     number(223, 0.9954252f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 0.09990357f),           // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kNoiseGate_b0002[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.29747468f),            // NoisLevl Noise level
-    number(218, 1.2553443f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.1113474f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 0.625f),                // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 0.51418906f),           // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 0.5233557f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 0.5729026f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 0.5957653f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss_24001_b0002[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kFmHiss_1c001[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kFmHiss_13001[] = {
@@ -856,12 +733,6 @@ constexpr PresetStep kCommonAmps_1c001[] = {
 
 constexpr PresetStep kCommonAmps_13001[] = {
     number(6, 4.0f),                    // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kCommonAmps_b0002[] = {
-    number(6, 0.53f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
@@ -1857,18 +1728,6 @@ constexpr PresetStep kPhaseEqualizer_24001[] = {
     curve(1895, kPhaseDelay_24001),     // PhEqPeq PEQ
 };
 
-constexpr PresetStep kPhaseEqualizer_1c001[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
-constexpr PresetStep kPhaseEqualizer_13001[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
 constexpr PresetStep kPhaseEqualizer_b0002[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 2.0f),                 // PhLookA Lookahead
@@ -2080,22 +1939,6 @@ constexpr PresetStep kPreCompressorBass_24001[] = {
     number(342, 5.289e-06f),            // AbUp Attack speed
     number(343, 0.000107299f),          // AbDn Decay speed
     number(344, 1.6f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBass_1c001[] = {
-    flag(340, 1),                       // AbEnab Enabled
-    number(341, 1.01f),                 // AbRelMax Maximum relative volume
-    number(342, 1.2491e-05f),           // AbUp Attack speed
-    number(343, 0.000183568f),          // AbDn Decay speed
-    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBass_13001_b0002[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressor_24001[] = {
@@ -2409,37 +2252,6 @@ constexpr PresetStep kStereoDelay_24001[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kStereoDelay_1c001[] = {
-    flag(2800, 0),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 40.0f),                // StDlHipS Highpass start frequency
-    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
-    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.5f),                 // StDlLopL Lowpass end level
-    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
 constexpr PresetStep kStereoDelay_b0002[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
@@ -2471,11 +2283,6 @@ constexpr PresetStep kStereoDelay_b0002[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
 constexpr PresetStep kEqualizer_24001[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_24001), // EqPeq PEQ
@@ -2489,11 +2296,6 @@ constexpr PresetStep kEqualizer_1c001[] = {
 constexpr PresetStep kEqualizer_13001[] = {
     flag(1003, 0),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_13001), // EqPeq PEQ
-};
-
-constexpr PresetStep kEqualizer_b0002[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_24001[] = {
@@ -4541,88 +4343,6 @@ constexpr PresetStep kMultibandCompressor_24001[] = {
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressor_1c001[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor_13001[] = {
     flag(33, 1),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
@@ -4702,88 +4422,6 @@ constexpr PresetStep kMultibandCompressor_13001[] = {
     number(44, 2989.0f),                // MbMaxB10 Maximum volume - Band 8
     number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
     number(64, 0.00049642f),            // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
-constexpr PresetStep kMultibandCompressor_b0002[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
@@ -5783,17 +5421,6 @@ constexpr PresetStep kOutputFilter_24001[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kOutputFilter_1c001[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15600.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kOutputFilter_13001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 0.0f),                  // BpHigFrq Highpass filter
@@ -6091,112 +5718,9 @@ constexpr PresetStep kSinglebandCompressor_24001[] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kSinglebandCompressor_1c001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kSinglebandCompressor_13001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 1),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kSinglebandCompressor_b0002[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHaenab_24001[] = {
-    flag(10, 0),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kHaenab_1c001_13001_b0002[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
 constexpr PresetStep kLossy_24001[] = {
     flag(278, 0),                       // LoEnab Enabled
     number(279, 15.08f),                // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLossy_1c001[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 17.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLossy_13001[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLossy_b0002[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
-constexpr PresetStep kFinalLimiter_24001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kFinalLimiter_1c001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kFinalLimiter_13001[] = {
-    flag(105, 1),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kFinalLimiter_b0002[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.5f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kExtraLoudness_24001[] = {
@@ -6503,74 +6027,51 @@ constexpr PresetStep kExtraLoudness_b0002[] = {
     number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some oversho
 };
 
-constexpr PresetStep kLdbsdc[] = {
-    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caus
-};
-
-constexpr PresetStep kDeravovuVorez[] = {
-    flag(3953, 0),                      // HiyfOn Highs On
-    flag(3967, 0),                      // HiyfDiff Difference
-    flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
-    text(3969, "After Multibands"),     // HiyfBefM Before Multibands
-    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
-    number(3966, 1.0f),                 // HiyfVol Effect strength
-    number(3956, 32.0f),                // HiyfSW Highs - Shape width
-    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
-    number(3965, 9200.0f),              // HiyfEF Maximum working above
-    number(3964, 11025.0f),             // HiyfSF Slope up to
-    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
-    number(4019, 1000.0f),              // HiyfPDX Peak Distance Maximum
-    flag(3958, 1),                      // HiyfBLOC Highs - Block during collection of shape
-    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
-    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
-    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
-};
-
 }  // namespace
 
 const PresetSegment body_24001[33] = {
-    kFmTransmitter_24001, kBs412A_24001, kScBs412_24001, kBs412B_24001, kPnr_24001_b0002,
-    kDeclipper_24001, kDequantizer, kDelossifier_24001, kNoiseGate_24001, kFmHiss_24001_b0002,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V2, kBs412A_24001, kScBs412_24001, kBs412B_24001, kPnrPnEnableOffV2,
+    kDeclipper_24001, kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_24001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kCommonAmps_24001, kZadozerEdovovuz2_24001, kPhaseRotator_24001, kPhaseEqualizer_24001,
     kPreCompressor_24001, kPreCompressorBass_24001, kPostAgcCompressor_24001, kStereo_24001,
-    kStereoDelay_24001, kChannelDelay, kEqualizer_24001, kMultibandCompressor3_24001,
+    kStereoDelay_24001, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_24001, kMultibandCompressor3_24001,
     kMultibandCompressor_24001, kMultibandCompressor5_24001, kDovoDuze_24001, kOutputFilter_24001,
-    kBassBoost_24001, kSinglebandCompressor2_24001, kSinglebandCompressor_24001, kHaenab_24001,
-    kLossy_24001, kFinalLimiter_24001, kExtraLoudness_24001,
+    kBassBoost_24001, kSinglebandCompressor2_24001, kSinglebandCompressor_24001, kCommonHaEnabOff,
+    kLossy_24001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudness_24001,
 };
 
 const PresetSegment body_1c001[30] = {
-    kFmTransmitter_1c001, kBs412A_1c001, kScBs412_1c001_13001_b0002, kBs412B_1c001, kPnr_1c001,
-    kDeclipper_1c001, kDelossifier_1c001_13001, kNoiseGate_1c001, kFmHiss_1c001, kCommonAmps_1c001,
-    kZadozerEdovovuz2_1c001, kPhaseRotator_1c001, kPhaseEqualizer_1c001, kPreCompressor_1c001,
-    kPreCompressorBass_1c001, kPostAgcCompressor_1c001, kStereo_1c001, kStereoDelay_1c001,
-    kChannelDelay, kEqualizer_1c001, kMultibandCompressor3_1c001, kMultibandCompressor_1c001,
-    kOutputFilter_1c001, kBassBoost_1c001, kSinglebandCompressor2_1c001,
-    kSinglebandCompressor_1c001, kHaenab_1c001_13001_b0002, kLossy_1c001, kFinalLimiter_1c001,
+    kFmTransmitter_1c001, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_1c001, kPnrPnEnableOffPnDiffOff,
+    kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonAmps_1c001,
+    kZadozerEdovovuz2_1c001, kPhaseRotator_1c001, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor_1c001,
+    kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_1c001, kStereo_1c001, kStereoDelayStDlOnOff,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1c001, kMultibandCompressor3_1c001, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kOutputFilterBpEnableOnBpHigFrq30, kBassBoost_1c001, kSinglebandCompressor2_1c001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn, kLossyOptimisationLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
     kExtraLoudness_1c001,
 };
 
 const PresetSegment body_13001[28] = {
-    kFmTransmitter_13001, kBs412A_13001, kScBs412_1c001_13001_b0002, kBs412B_13001,
-    kCommonAmps_13001, kDeclipper_13001, kDelossifier_1c001_13001, kNoiseGate_13001, kFmHiss_13001,
-    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBass_13001_b0002,
-    kPostAgcCompressor_13001, kStereo_13001, kChannelDelay, kEqualizer_13001,
+    kFmTransmitter_13001, kBs412A_13001, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_13001,
+    kCommonAmps_13001, kDeclipper_13001, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGate_13001, kFmHiss_13001,
+    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2,
+    kPostAgcCompressor_13001, kStereo_13001, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_13001,
     kMultibandCompressor3_13001, kMultibandCompressor_13001, kOutputFilter_13001, kBassBoost_13001,
-    kPhaseRotator_13001, kPhaseEqualizer_13001, kSinglebandCompressor2_13001,
-    kSinglebandCompressor_13001, kHaenab_1c001_13001_b0002, kLossy_13001, kFinalLimiter_13001,
+    kPhaseRotator_13001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2_13001,
+    kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1_75,
     kExtraLoudness_13001,
 };
 
 const PresetSegment body_b0002_fm[35] = {
-    kFmTransmitter_b0002, kBs412A_b0002, kScBs412_1c001_13001_b0002, kBs412B_b0002, kLdbsdc,
-    kPnr_24001_b0002, kDeclipper_b0002, kDequantizer, kDelossifier_b0002, kNoiseGate_b0002,
-    kFmHiss_24001_b0002, kCommonAmps_b0002, kZadozerEdovovuz2_b0002, kPhaseRotator_b0002,
-    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBass_13001_b0002,
-    kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelay, kEqualizer_b0002,
-    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressor_b0002,
-    kMultibandCompressor5_b0002, kDeravovuVorez, kOutputFilter_b0002, kBassBoost_b0002,
-    kSinglebandCompressor2_b0002, kSinglebandCompressor_b0002, kHaenab_1c001_13001_b0002,
-    kLossy_b0002, kFinalLimiter_b0002, kExtraLoudness_b0002,
+    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_b0002, kCommonLdBsDcOff,
+    kPnrPnEnableOffV2, kDeclipper_b0002, kDequantizerDqEnableOffDqBits16V2, kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonMainPreA0_53, kZadozerEdovovuz2_b0002, kPhaseRotator_b0002,
+    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2,
+    kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff,
+    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressorMbEnableOffMbEnEqOff,
+    kMultibandCompressor5_b0002, kDeravovuVorezHiyfOnOff, kOutputFilter_b0002, kBassBoost_b0002,
+    kSinglebandCompressor2_b0002, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kExtraLoudness_b0002,
 };
 
 }  // namespace vantrel::body_tables

@@ -12,9 +12,12 @@
 // presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -539,10 +542,6 @@ constexpr PresetStep kFmPrefixPart3_27004_27005[] = {
     flag(262, 0),
 };
 
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),
-};
-
 constexpr PresetStep kDeclipperA_27004_27005[] = {
     flag(351, 1), flag(356, 1), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
     flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f), number(375, 0.027777778f),
@@ -577,16 +576,6 @@ constexpr PresetStep kDeclipperC[] = {
     number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
     text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
     number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kDequantizer_27004_27005[] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDequantizer_25001_25002_25003[] = {
-    flag(3030, 1), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
 };
 
 constexpr PresetStep kDelossifier_27004[] = {
@@ -1210,17 +1199,6 @@ constexpr PresetStep kZadozerBPart8_25001_25002_25003[] = {
     text(2249, "Peak"),
     number(2259, 1.2f),
 };
-constexpr PresetStep kZadozerBPart9_27004_25001_25002_25003[] = {
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-};
 constexpr PresetStep kZadozerBPart9_27005[] = {
     number(2240, 1.0f),
     text(2250, "Peak"),
@@ -1759,10 +1737,6 @@ constexpr PresetStep kStereoDelayB_25003[] = {
     number(2822, 0.02f), number(2823, 0.0008f), number(2824, 0.314f), number(2821, 0.001099735f),
     number(2825, 0.9f), number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
     number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0), number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer_27004[] = {
@@ -2739,19 +2713,6 @@ constexpr PresetStep kMb3PPart2_27004_27005[] = {
     flag(2986, 1),
     flag(2996, 1),
 };
-constexpr PresetStep kMb3PPart2_25001_25002_25003[] = {
-    number(2931, 0.0f),
-    number(2932, 0.0f),
-    number(2933, 0.0f),
-    number(2934, 0.0f),
-    number(2935, 0.0f),
-    number(2936, 1.0f),
-    number(2937, 0.0f),
-    number(2938, 0.0f),
-    number(2939, 0.0f),
-    flag(2986, 1),
-    flag(2996, 1),
-};
 constexpr PresetStep kMb3PPart3_27004_27005[] = {
     number(2941, 2.0e-8f),
     number(2942, 3.71e-7f),
@@ -2839,44 +2800,6 @@ constexpr PresetStep kMb3U_25003[] = {
     number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
 };
 
-constexpr PresetStep kOldMultibandPart1_27004_27005[] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 0),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 1.0f),
-    flag(290, 1),
-    number(405, 1.0f),
-    number(455, 4.0f),
-    number(456, 7.0f),
-    number(406, 0.0f),
-    flag(334, 1),
-    number(331, 0.3f),
-    flag(87, 0),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
-};
-constexpr PresetStep kOldMultibandPart1_25001_25002_25003[] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 1),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 0.4f),
-    flag(290, 1),
-    number(405, 1.2f),
-    number(455, 1.0f),
-    number(456, 7.0f),
-    number(406, 0.23f),
-    flag(334, 1),
-    number(331, 0.59f),
-    flag(87, 1),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
-};
 constexpr PresetStep kOldMultibandPart2_27004_27005[] = {
     number(94, 0.0007f),
     number(95, 2.5f),
@@ -2984,32 +2907,6 @@ constexpr PresetStep kOldMultibandPart3_27004_27005[] = {
     number(64, 0.0004f),
     number(74, 2.0f),
 };
-constexpr PresetStep kOldMultibandPart3_25001_25002_25003[] = {
-    number(81, 1.2989281f),
-    number(41, 6812.0f),
-    number(51, 5.2542e-5f),
-    number(61, 0.000804106f),
-    number(71, 1.8823478f),
-    number(327, 5570.0815f),
-    number(82, 1.3553225f),
-    number(42, 6174.0f),
-    number(52, 4.7483e-5f),
-    number(62, 0.000917948f),
-    number(72, 1.8789744f),
-    number(328, 8122.889f),
-    number(83, 1.4585323f),
-    number(43, 5881.0f),
-    number(53, 3.688e-5f),
-    number(63, 0.00112235f),
-    number(73, 1.7385494f),
-    number(329, 12921.783f),
-    number(84, 1.5673363f),
-    number(44, 4902.0f),
-    number(54, 3.7066e-5f),
-    number(64, 0.004810817f),
-    number(74, 1.7173886f),
-};
-
 constexpr PresetStep kMb5A_27004[] = {
     flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.0f),
     number(3186, 1.0f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 7.0f),
@@ -4197,22 +4094,6 @@ constexpr PresetStep kSingleband2CPart2_25001_25002_25003[] = {
     curve(565, kFlat256),
 };
 
-constexpr PresetStep kSingleband_27004_25001_25002_25003[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-5f),
-    number(285, 0.000481108f), number(286, 0.05f), number(288, 1.0e4f), number(447, 2.363e-5f),
-    number(448, 0.021627415f), number(289, 1.5f),
-};
-
-constexpr PresetStep kSingleband_27005[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 2.5e4f), number(447, 7.0e-6f),
-    number(448, 0.000241506f), number(289, 1.5f),
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),
-};
-
 constexpr PresetStep kLossyOutput_27004[] = {
     flag(278, 0), number(279, 15.0f), flag(3941, 0), number(3942, 0.0f),
 };
@@ -4227,10 +4108,6 @@ constexpr PresetStep kLossyOutput_25001_25002_25003[] = {
 
 constexpr PresetStep kFinalLimiter_27004[] = {
     flag(105, 0), flag(106, 0), number(107, 0.9971428f), flag(206, 0), flag(204, 0), number(205, 1.75f),
-};
-
-constexpr PresetStep kFinalLimiter_27005[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
 };
 
 constexpr PresetStep kFinalLimiter_25001_25002_25003[] = {
@@ -4507,17 +4384,17 @@ constexpr PresetStep kRuriravuvo_27005[] = {
 }  // namespace
 
 const PresetSegment body_27004[] = {
-    kFmPrefixPart1_27004, kFmPrefixPart2_27004, kFmPrefixPart3_27004_27005, kPnr,
-    kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperC, kDequantizer_27004_27005,
+    kFmPrefixPart1_27004, kFmPrefixPart2_27004, kFmPrefixPart3_27004_27005, kPnrPnEnableOffV2,
+    kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperC, kDequantizerDqEnableOffDqBits16V3,
     kDelossifier_27004, kNoiseGate_27004, kFmHiss, kMainGains_27004, kZadozerA_27004,
     kZadozerBPart1_27004, kZadozerBPart2_27004, kZadozerBPart3_27004,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_27004, kZadozerBPart6_27004,
-    kZadozerBPart7_27004, kZadozerBPart8_27004, kZadozerBPart9_27004_25001_25002_25003,
+    kZadozerBPart7_27004, kZadozerBPart8_27004, kZadozerNDChSe0,
     kZadozerC_27004_25001_25002_25003, kPhaseRotator_27004_27005, kPhaseEqualizer_27004,
     kPreCompressorPart1_27004, kPreCompressorPart2_27004, kPreCompressorPart3_27004,
     kPreCompressorBass_27004, kPostAgcCompressorPart1_27004, kPostAgcCompressorPart2_27004,
     kPostAgcCompressorPart3_27004, kPostAgcCompressorPart4_27004, kStereoPart1_27004,
-    kStereoPart2_27004, kStereoDelayA_27004, kStereoDelayB_27004_27005_25001_25002, kChannelDelay,
+    kStereoPart2_27004, kStereoDelayA_27004, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3,
     kEqualizer_27004, kDovoDuze_27004, kMb3A_27004, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
     kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005, kMb3DPart1_27004,
     kMb3DPart2_27004, kMb3E_27004_27005, kMb3F, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
@@ -4525,7 +4402,7 @@ const PresetSegment body_27004[] = {
     kMb3L_27004_27005, kMb3MPart1_27004_27005, kMb3MPart2_27004_27005_25001_25002_25003, kMb3N,
     kMb3OPart1_27004_27005, kMb3OPart2_27004_27005, kMb3OPart3_27004_27005, kMb3PPart1_27004_27005,
     kMb3PPart2_27004_27005, kMb3PPart3_27004_27005, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S,
-    kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandPart1_27004_27005,
+    kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOff,
     kOldMultibandPart2_27004_27005, kOldMultibandPart3_27004_27005, kMb5A_27004, kMb5B_27004_27005,
     kMb5CPart1_27004, kMb5CPart2_27004, kMb5CPart3_27004, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_27004, kMb5GPart2_27004, kMb5H_27004_27005,
@@ -4534,14 +4411,14 @@ const PresetSegment body_27004[] = {
     kMb5NPart1_27004, kMb5NPart2_27004, kMb5NPart3_27004, kMb5O_27004, kMb5P_27004, kMb5Q_27004,
     kMb5R, kDeravovuVorez_27004_27005, kOutputFilter_27004, kBassBoost_27004, kSingleband2A_27004,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_27004, kSingleband2CPart2_27004,
-    kSingleband_27004_25001_25002_25003, kHardLimit, kLossyOutput_27004, kFinalLimiter_27004,
+    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyOutput_27004, kFinalLimiter_27004,
     kClipperA_27004, kClipperBPart1_27004, kClipperBPart2_27004, kClipperBPart3_27004,
     kClipperBPart4_27004, kRuriravuvo_27004,
 };
 
 const PresetSegment body_27005[] = {
-    kFmPrefixPart1_27005, kFmPrefixPart2_27005, kFmPrefixPart3_27004_27005, kPnr,
-    kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperC, kDequantizer_27004_27005,
+    kFmPrefixPart1_27005, kFmPrefixPart2_27005, kFmPrefixPart3_27004_27005, kPnrPnEnableOffV2,
+    kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperC, kDequantizerDqEnableOffDqBits16V3,
     kDelossifier_27005, kNoiseGate_27005, kFmHiss, kMainGains_27005, kZadozerA_27005,
     kZadozerBPart1_27005, kZadozerBPart2_27005, kZadozerBPart3_27005, kZadozerBPart4_27005,
     kZadozerBPart5_27005, kZadozerBPart6_27005, kZadozerBPart7_27005, kZadozerBPart8_27005,
@@ -4549,7 +4426,7 @@ const PresetSegment body_27005[] = {
     kPreCompressorPart1_27005, kPreCompressorPart2_27005, kPreCompressorPart3_27005,
     kPreCompressorBass_27005, kPostAgcCompressorPart1_27005, kPostAgcCompressorPart2_27005,
     kPostAgcCompressorPart3_27005, kPostAgcCompressorPart4_27005, kStereoPart1_27005,
-    kStereoPart2_27005, kStereoDelayA_27005, kStereoDelayB_27004_27005_25001_25002, kChannelDelay,
+    kStereoPart2_27005, kStereoDelayA_27005, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3,
     kEqualizer_27005, kDovoDuze_27005, kMb3A_27005, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
     kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005, kMb3DPart1_27005,
     kMb3DPart2_27005, kMb3E_27004_27005, kMb3F, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
@@ -4557,7 +4434,7 @@ const PresetSegment body_27005[] = {
     kMb3L_27004_27005, kMb3MPart1_27004_27005, kMb3MPart2_27004_27005_25001_25002_25003, kMb3N,
     kMb3OPart1_27004_27005, kMb3OPart2_27004_27005, kMb3OPart3_27004_27005, kMb3PPart1_27004_27005,
     kMb3PPart2_27004_27005, kMb3PPart3_27004_27005, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S,
-    kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandPart1_27004_27005,
+    kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOff,
     kOldMultibandPart2_27004_27005, kOldMultibandPart3_27004_27005, kMb5A_27005, kMb5B_27004_27005,
     kMb5CPart1_27005, kMb5CPart2_27005, kMb5CPart3_27005, kMb5D_27005, kMb5E, kMb5F_27005,
     kMb5GPart1_27005, kMb5GPart2_27005, kMb5H_27004_27005, kMb5IPart1_27005, kMb5IPart2_27005,
@@ -4565,19 +4442,19 @@ const PresetSegment body_27005[] = {
     kMb5L_27005, kMb5M, kMb5NPart1_27005, kMb5NPart2_27005, kMb5NPart3_27005, kMb5O_27005,
     kMb5P_27005, kMb5Q_27005, kMb5R, kDeravovuVorez_27004_27005, kOutputFilter_27005,
     kBassBoost_27005, kSingleband2A_27005, kSingleband2B_27005, kSingleband2CPart1_27005,
-    kSingleband2CPart2_27005, kSingleband_27005, kHardLimit, kLossyOutput_27005,
-    kFinalLimiter_27005, kClipperA_27005, kClipperBPart1_27005, kClipperBPart2_27005,
+    kSingleband2CPart2_27005, kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOn, kLossyOutput_27005,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kClipperA_27005, kClipperBPart1_27005, kClipperBPart2_27005,
     kClipperBPart3_27005, kClipperBPart4_27005, kRuriravuvo_27005,
 };
 
 const PresetSegment body_25001[] = {
-    kPnr, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
-    kDequantizer_25001_25002_25003, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHiss,
+    kPnrPnEnableOffV2, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
+    kDequantizerDqEnableOnDqBits16V3, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHiss,
     kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
     kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
-    kZadozerBPart8_25001_25002_25003, kZadozerBPart9_27004_25001_25002_25003,
+    kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
     kZadozerC_27004_25001_25002_25003, kPhaseRotator_25001_25002_25003,
     kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
     kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
@@ -4585,17 +4462,17 @@ const PresetSegment body_25001[] = {
     kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
     kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25001_25002,
     kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
-    kStereoDelayB_27004_27005_25001_25002, kChannelDelay, kEqualizer_25001, kDovoDuze_25001_25002,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_25001, kDovoDuze_25001_25002,
     kMb3A_25001, kMb3BPart1_25001_25002, kMb3BPart2_25001, kMb3BPart3_25001_25002,
     kMb3CPart1_25001_25002, kMb3CPart2_25001_25002, kMb3DPart1_25001_25002_25003,
     kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003,
     kMb3GPart2_25001_25002_25003, kMb3GPart3_27004_27005_25001_25002_25003, kMb3H,
     kMb3I_25001_25002, kMb3J_25001_25002_25003, kMb3K, kMb3L_25001, kMb3MPart1_25001_25002_25003,
     kMb3MPart2_27004_27005_25001_25002_25003, kMb3N, kMb3OPart1_25001_25002, kMb3OPart2_25001_25002,
-    kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3PPart2_25001_25002_25003,
+    kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0,
     kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002,
-    kMb3U_27004_27005_25001_25002, kOldMultibandPart1_25001_25002_25003,
-    kOldMultibandPart2_25001_25002_25003, kOldMultibandPart3_25001_25002_25003, kMb5A_25001,
+    kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOn,
+    kOldMultibandPart2_25001_25002_25003, kOldMultibandMbEquB071_2989281, kMb5A_25001,
     kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
     kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
@@ -4607,20 +4484,20 @@ const PresetSegment body_25001[] = {
     kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSingleband_27004_25001_25002_25003, kHardLimit,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25001_25002,
     kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
 };
 
 const PresetSegment body_25002[] = {
-    kPnr, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
-    kDequantizer_25001_25002_25003, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHiss,
+    kPnrPnEnableOffV2, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
+    kDequantizerDqEnableOnDqBits16V3, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHiss,
     kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
     kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
-    kZadozerBPart8_25001_25002_25003, kZadozerBPart9_27004_25001_25002_25003,
+    kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
     kZadozerC_27004_25001_25002_25003, kPhaseRotator_25001_25002_25003,
     kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
     kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
@@ -4628,17 +4505,17 @@ const PresetSegment body_25002[] = {
     kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
     kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25001_25002,
     kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
-    kStereoDelayB_27004_27005_25001_25002, kChannelDelay, kEqualizer_25002, kDovoDuze_25001_25002,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_25002, kDovoDuze_25001_25002,
     kMb3A_25002, kMb3BPart1_25001_25002, kMb3BPart2_25002, kMb3BPart3_25001_25002,
     kMb3CPart1_25001_25002, kMb3CPart2_25001_25002, kMb3DPart1_25001_25002_25003,
     kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003,
     kMb3GPart2_25001_25002_25003, kMb3GPart3_27004_27005_25001_25002_25003, kMb3H,
     kMb3I_25001_25002, kMb3J_25001_25002_25003, kMb3K, kMb3L_25002, kMb3MPart1_25001_25002_25003,
     kMb3MPart2_27004_27005_25001_25002_25003, kMb3N, kMb3OPart1_25001_25002, kMb3OPart2_25001_25002,
-    kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3PPart2_25001_25002_25003,
+    kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0,
     kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002,
-    kMb3U_27004_27005_25001_25002, kOldMultibandPart1_25001_25002_25003,
-    kOldMultibandPart2_25001_25002_25003, kOldMultibandPart3_25001_25002_25003, kMb5A_25002,
+    kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOn,
+    kOldMultibandPart2_25001_25002_25003, kOldMultibandMbEquB071_2989281, kMb5A_25002,
     kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
     kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
@@ -4650,36 +4527,36 @@ const PresetSegment body_25002[] = {
     kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSingleband_27004_25001_25002_25003, kHardLimit,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25001_25002,
     kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
 };
 
 const PresetSegment body_25003[] = {
-    kPnr, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
-    kDequantizer_25001_25002_25003, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHiss,
+    kPnrPnEnableOffV2, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
+    kDequantizerDqEnableOnDqBits16V3, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHiss,
     kMainGains_25001_25002_25003, kZadozerA_25003, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
     kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
-    kZadozerBPart8_25001_25002_25003, kZadozerBPart9_27004_25001_25002_25003,
+    kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
     kZadozerC_27004_25001_25002_25003, kPhaseRotator_25001_25002_25003,
     kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
     kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
     kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
     kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
     kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25003, kStereoPart2_25001_25002_25003,
-    kStereoDelayA_25003, kStereoDelayB_25003, kChannelDelay, kEqualizer_25003, kDovoDuze_25003,
+    kStereoDelayA_25003, kStereoDelayB_25003, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_25003, kDovoDuze_25003,
     kMb3A_25003, kMb3BPart1_25003, kMb3BPart2_25003, kMb3BPart3_25003, kMb3CPart1_25003,
     kMb3CPart2_25003, kMb3DPart1_25001_25002_25003, kMb3DPart2_25001_25002_25003,
     kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003, kMb3GPart2_25001_25002_25003,
     kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_25003, kMb3J_25001_25002_25003, kMb3K,
     kMb3L_25003, kMb3MPart1_25001_25002_25003, kMb3MPart2_27004_27005_25001_25002_25003, kMb3N,
     kMb3OPart1_25003, kMb3OPart2_25003, kMb3OPart3_25003, kMb3PPart1_25001_25002_25003,
-    kMb3PPart2_25001_25002_25003, kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_25003, kMb3S,
-    kMb3T_27004_27005_25003, kMb3U_25003, kOldMultibandPart1_25001_25002_25003,
-    kOldMultibandPart2_25001_25002_25003, kOldMultibandPart3_25001_25002_25003, kMb5A_25003,
+    kMb3CouplingMb3Coup0, kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_25003, kMb3S,
+    kMb3T_27004_27005_25003, kMb3U_25003, kOldMultibandMbEnableOffMbEnEqOn,
+    kOldMultibandPart2_25001_25002_25003, kOldMultibandMbEquB071_2989281, kMb5A_25003,
     kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
     kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
@@ -4691,7 +4568,7 @@ const PresetSegment body_25003[] = {
     kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorez_25003, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSingleband_27004_25001_25002_25003, kHardLimit,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25003,
     kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,

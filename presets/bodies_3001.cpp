@@ -5,9 +5,12 @@
 // list of rows at its point indices (runs of one value and stretches), and a
 // curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -161,12 +164,6 @@ constexpr auto kControlledDistortion_3001 = curve_points<64>({
     at(24, {1.8947368f, 1.6691729f, 1.443609f, 1.2180451f, 0.9924812f, 0.7669173f, 0.5413534f, 0.3157897f}, kChosen),
     run(32, 63, 0.0f, kGiven)});
 
-constexpr PresetStep kFmTransmitter[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    text(111, "50"),                    // FmPreTm Pre-emphasis time
-};
-
 constexpr PresetStep kBs412[] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 1.0f),                  // B412Amp Input amplification
@@ -192,12 +189,6 @@ constexpr PresetStep kBs412[] = {
     text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
     flag(2154, 1),                      // COMPMpOn Composite clipping - Multipath clipper
     number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-};
-
-constexpr PresetStep kCommonLevels[] = {
-    number(6, 12.91f),                  // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kDeclipper[] = {
@@ -237,36 +228,6 @@ constexpr PresetStep kDeclipper[] = {
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
     number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDelossifier[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.032544166f),           // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.6628101f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5038078f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.7743351f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 5.05351f),              // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kZadozer[] = {
@@ -553,14 +514,6 @@ constexpr PresetStep kPreCompressor[] = {
     number(2753, 1.0748484f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
 constexpr PresetStep kPostAgcCompressor[] = {
     flag(1260, 1),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -620,11 +573,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strengt
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -1030,35 +978,6 @@ constexpr PresetStep kOutputFilter[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoost[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(529, 0.54f),                 // BbStren Strength
-    number(247, 62.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 165.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 165.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 0.86f),                 // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kPhaseRotator[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 37.0f),                 // PrFrq Start frequency
-    number(259, 150.0f),                // PrSpd Start speed
-    number(260, 1.55f),                 // PrRot Number of rotations
-    number(261, 0.9f),                  // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
 constexpr PresetStep kSingleband2[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
@@ -1099,38 +1018,6 @@ constexpr PresetStep kSingleband2[] = {
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandSideChain_3001),// Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.5f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kAdvancedClipper[] = {
@@ -1192,10 +1079,10 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3001_fm[] = {
-    kFmTransmitter, kBs412, kCommonLevels, kDeclipper, kDelossifier, kNoiseGate, kFmHiss, kZadozer,
-    kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelay, kEqualizer,
-    kMb3, kOldMultiband, kOutputFilter, kBassBoost, kPhaseRotator, kPhaseEqualizer, kSingleband2,
-    kClassicSingleband, kHardLimit, kLimitingLossy, kSimpleClipper, kAdvancedClipper,
+    kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozer,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer,
+    kMb3, kOldMultiband, kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq37, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn, kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

@@ -9,9 +9,12 @@
 // of other files send too is the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -810,42 +813,6 @@ constexpr auto kSinglebandSideChain_300a = curve_points<256>({
     at(240, {-10.083407f, -10.21118f, -10.338953f, -10.466725f, -10.594499f, -10.722271f, -10.850044f, -10.977817f}, kChosen),
     at(248, {-11.10559f, -11.233363f, -11.3611355f, -11.488909f, -11.616681f, -11.744454f, -11.872227f, -12.0f}, kChosen)});
 
-constexpr PresetStep kCommonLevels_3001[] = {
-    number(6, 12.91f),                  // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDelossifier_3001_3002[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate_3001[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.032544166f),           // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.6628101f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5038078f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.7743351f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 5.05351f),              // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kPreCompressorNewStyle_3001[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -870,14 +837,6 @@ constexpr PresetStep kPreCompressorBass_3002_3004[] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
-constexpr PresetStep kPreCompressorBass_3001[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
-};
-
 constexpr PresetStep kPreCompressorBass_3003[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 1.2f),                  // AbRelMax Maximum relative volume
@@ -892,11 +851,6 @@ constexpr PresetStep kPreCompressorBass_3006[] = {
     number(342, 5.0304e-05f),           // AbUp Attack speed
     number(343, 0.00214576f),           // AbDn Decay speed
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
-};
-
-constexpr PresetStep kChannelDelay_3001_3003_3004_300a[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer_3001[] = {
@@ -1010,145 +964,10 @@ constexpr PresetStep kBassBoost_3001[] = {
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kBassBoost_3004[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(529, 0.54f),                 // BbStren Strength
-    number(247, 62.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 165.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 165.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 0.86f),                 // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kPhaseRotator_3001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 37.0f),                 // PrFrq Start frequency
-    number(259, 150.0f),                // PrSpd Start speed
-    number(260, 1.55f),                 // PrRot Number of rotations
-    number(261, 0.9f),                  // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer_3001_3003_3004_3006[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
-constexpr PresetStep kClassicSingleband_3002_3004[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kClassicSingleband_3001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kClassicSingleband_3003[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kClassicSingleband_3006[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kClassicSingleband_300a[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy_3001_3002[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLimitingLossy_3003[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiter_3001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.5f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kCommonLevels_3002_3004[] = {
     number(6, 26.494f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kNoiseGate_3002_3004[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.08245867f),            // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kZadozer_3002[] = {
@@ -1401,11 +1220,6 @@ constexpr PresetStep kPreCompressorNewStyle_3002[] = {
     number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kChannelDelay_3002[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, -0.028f),                // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer_3002[] = {
@@ -1757,34 +1571,6 @@ constexpr PresetStep kPhaseRotator_3002[] = {
 constexpr PresetStep kPhaseEqualizer_3002[] = {
     flag(1894, 0),                      // PhEqOn Enabled
     curve(1895, kPhaseEqualizerCurve_3002),// PhEqPeq PEQ
-};
-
-constexpr PresetStep kFinalLimiter_3002_3003_3004[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kCommonLevels_3003[] = {
-    number(6, 25.689f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kNoiseGate_3003[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.04632577f),            // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kPreCompressorNewStyle_3003[] = {
@@ -2978,11 +2764,6 @@ constexpr PresetStep kPhaseRotator_3004[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kLimitingLossy_3004[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
 constexpr PresetStep kExtraLoudnessPart1_3001[] = {
     flag(539, 1),  // LdEnab Extra loudness - Enabled
     number(8, 1.0f),  // LdVal Extra loudness
@@ -3228,19 +3009,6 @@ constexpr PresetStep kExtraLoudnessPart4_3004[] = {
     curve(2520, kFlat64),  // ClPEQ PER
 };
 
-constexpr PresetStep kCommonLevels_3006[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kDelossifier_3006_300a[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGate_3006[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -3437,11 +3205,6 @@ constexpr PresetStep kPostAgcCompressorPart3_3006[] = {
     number(2616, 3.0f),  // PACPkBP Smoothing bass power
     flag(1274, 1),  // PACPeqOn Peq On
     curve(1275, kPostAgcSideChain_3006),  // PACPEQ PEQ
-};
-
-constexpr PresetStep kChannelDelay_3006[] = {
-    flag(543, 1),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer_3006[] = {
@@ -4358,29 +4121,6 @@ constexpr PresetStep kSingleband2Part2_3006[] = {
     curve(565, kSinglebandSideChain_3006),  // Si2PEQ PEQ
 };
 
-constexpr PresetStep kLimitingLossy_3006[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiter_3006[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kFinalLimiter_300a[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kExtraLoudness_3006[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.6f),                    // LdVal Extra loudness
@@ -4448,10 +4188,6 @@ constexpr PresetStep kExtraLoudness_3006[] = {
     number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensiti
     number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD thresho
     curve(2520, kFlat64),               // ClPEQ PER
-};
-
-constexpr PresetStep kPnr_300a[] = {
-    flag(2868, 0),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kDeclipperPart1_3001[] = {
@@ -4556,44 +4292,6 @@ constexpr PresetStep kDeclipperPart2_3003_3006_300a[] = {
     flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
     number(362, 2040.0f),  // DcNotBel Not clipped if below (absolute)
 };
-constexpr PresetStep kDeclipperPart3_3001_3002_3004_3003_3006_300a[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symmetri
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike (ms
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDequantizer_300a[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kNoiseGate_300a[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.018053332f),           // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.6113403f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.2980883f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
 constexpr PresetStep kCommonLevels_300a[] = {
     number(6, 6.239f),                  // MainPreA Pre amplifier
     number(7, 0.944f),                  // MainPosA Post amplifier
@@ -4732,72 +4430,6 @@ constexpr PresetStep kZadozerPart3_3006[] = {
     number(2428, 1.0f),  // XpSmR New method Max - band 5
     number(2439, 1.062e-05f),  // XpFoll Follow speed - band 6
 };
-constexpr PresetStep kZadozerPart4_3001[] = {
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),  // XpSmR New method Max - band 8
-};
-constexpr PresetStep kZadozerPart4_3006_300a[] = {
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),  // XpSmR New method Max - band 8
-};
-constexpr PresetStep kZadozerPart5_3001_300a[] = {
-    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
-    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),  // XpSmR New method Max - band 9
-    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
-};
-constexpr PresetStep kZadozerPart5_3006[] = {
-    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
-    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),  // XpSmR New method Max - band 9
-    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
-    number(2325, 1.05f),  // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
-};
 constexpr PresetStep kZadozerPart6_3001[] = {
     number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
@@ -4811,21 +4443,6 @@ constexpr PresetStep kZadozerPart6_3001[] = {
     number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
     flag(2318, 1),  // Si2Diff Use Punch detection - band 5
     number(2328, 1.0f),  // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
-};
-constexpr PresetStep kZadozerPart6_3006[] = {
-    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
-    number(2328, 1.03f),  // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
 };
 constexpr PresetStep kZadozerPart6_300a[] = {
@@ -4858,22 +4475,6 @@ constexpr PresetStep kZadozerPart7_3001[] = {
     number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
     text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
     number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
-};
-constexpr PresetStep kZadozerPart7_3006_300a[] = {
-    text(2348, "0.0041"),  // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),  // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),  // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),  // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),  // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),  // XpRsLMul Punch rise time - band 6
-    number(2359, 2.1f),  // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),  // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),  // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),  // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0005"),  // XpRsLMul Punch rise time - band 7
-    number(2360, 1.6f),  // XpRsLMul Punch spread time multiplier - band 7
 };
 constexpr PresetStep kZadozerPart8_3001_3006[] = {
     number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
@@ -4913,18 +4514,6 @@ constexpr PresetStep kZadozerPart8_300a[] = {
     number(2365, 0.3f),  // XpSmL Smooth time Left (dB/ms) - band 2
     number(2375, 0.02f),  // XpSmR Smooth time Right (dB/ms) - band 2
 };
-constexpr PresetStep kZadozerPart9_3001[] = {
-    number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),  // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),  // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),  // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),  // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),  // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),  // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),  // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),  // XpSmR Smooth time Right (dB/ms) - band 7
-};
 constexpr PresetStep kZadozerPart9_3006[] = {
     number(2366, 0.43228582f),  // XpSmL Smooth time Left (dB/ms) - band 3
     number(2376, 0.031517293f),  // XpSmR Smooth time Right (dB/ms) - band 3
@@ -4949,141 +4538,6 @@ constexpr PresetStep kZadozerPart9_300a[] = {
     number(2370, 0.8f),  // XpSmL Smooth time Left (dB/ms) - band 7
     number(2380, 0.088517405f),  // XpSmR Smooth time Right (dB/ms) - band 7
 };
-constexpr PresetStep kZadozerPart10_3001[] = {
-    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
-    number(2207, 725.80695f),  // Mb3Frq04 Center frequency band 4
-};
-constexpr PresetStep kZadozerPart10_3006_300a[] = {
-    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
-};
-constexpr PresetStep kZadozerPart11_3001_3006_300a[] = {
-    number(2217, 26.0f),  // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),  // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),  // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),  // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),  // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),  // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),  // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),  // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),  // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),  // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),  // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),  // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),  // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),  // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),  // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),  // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),  // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),  // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),  // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),  // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),  // NDChSe Channel separation band 1
-    text(2244, "Peak"),  // NDDete Detection type band 1
-    number(2254, 0.9f),  // NDLook Look-ahead time band 1
-    number(2235, 0.0f),  // NDChSe Channel separation band 2
-    text(2245, "Peak"),  // NDDete Detection type band 2
-    number(2255, 0.9f),  // NDLook Look-ahead time band 2
-    number(2236, 0.0f),  // NDChSe Channel separation band 3
-    text(2246, "Peak"),  // NDDete Detection type band 3
-    number(2256, 0.9f),  // NDLook Look-ahead time band 3
-    number(2237, 0.0f),  // NDChSe Channel separation band 4
-    text(2247, "Peak"),  // NDDete Detection type band 4
-    number(2257, 0.9f),  // NDLook Look-ahead time band 4
-    number(2238, 0.0f),  // NDChSe Channel separation band 5
-    text(2248, "Peak"),  // NDDete Detection type band 5
-    number(2258, 0.9f),  // NDLook Look-ahead time band 5
-    number(2239, 0.0f),  // NDChSe Channel separation band 6
-    text(2249, "Peak"),  // NDDete Detection type band 6
-    number(2259, 0.9f),  // NDLook Look-ahead time band 6
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.9f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.9f),  // NDLook Look-ahead time band 9
-    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPhaseRotator_300a[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseEqualizer_300a[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 1.35f),                // PhLookA Lookahead
@@ -5303,14 +4757,6 @@ constexpr PresetStep kPreCompressorNewStyle_300a[] = {
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass_300a[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum vol
-};
-
 constexpr PresetStep kPostAgcCompressor_300a[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -5435,18 +4881,6 @@ constexpr PresetStep kStereoPart1_300a[] = {
     number(228, 1.0f),  // StBoStr Stereo Boost strength
     number(229, 1.23f),  // StBoMxIn Stereo Boost maximum amplification
 };
-constexpr PresetStep kStereoPart2_3001[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 0.99f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 0.25f),  // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
 constexpr PresetStep kStereoPart2_3002[] = {
     number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
     flag(226, 0),  // StImagEn Stereo Image Enabled
@@ -5459,19 +4893,6 @@ constexpr PresetStep kStereoPart2_3002[] = {
     number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),  // StImStSt Mono or stereo only
 };
-constexpr PresetStep kStereoPart2_3003_3004_3006_300a[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 1.0f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strength (
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kStereoDelayPart1_3006[] = {
     flag(2800, 1),  // StDlOn Enabled
     flag(2801, 0),  // StDlDiff Difference
@@ -5502,24 +4923,6 @@ constexpr PresetStep kStereoDelayPart1_300a[] = {
     number(2817, 0.43f),  // StDlLopL Lowpass end level
     number(2826, 0.6f),  // StDlPVES Peak detection volume effect strength
 };
-constexpr PresetStep kStereoDelayPart2_3006_300a[] = {
-    number(2828, 4e-05f),  // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),  // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),  // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),  // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),  // StDlLook Lookahead time
-};
-
 constexpr PresetStep kEqualizer_300a[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_300a),  // EqPeq PEQ
@@ -6558,17 +5961,6 @@ constexpr PresetStep kMb5_300a[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kOutputFilter_300a[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 25.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 0),                       // BpPost Highpass post filter
-    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 17000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoost_300a[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -6642,11 +6034,6 @@ constexpr PresetStep kSingleband2_300a[] = {
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandSideChain_300a),// Si2PEQ PEQ
-};
-
-constexpr PresetStep kLimitingLossy_300a[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 9.84f),                 // LoTime Spike Protation pre-emphasis time
 };
 
 constexpr PresetStep kExtraLoudness_300a[] = {
@@ -6725,104 +6112,104 @@ constexpr PresetStep kExtraLoudness_300a[] = {
 }  // namespace
 
 const PresetSegment body_3001_web[] = {
-    kCommonLevels_3001, kDeclipperPart1_3001, kDeclipperPart2_3001,
-    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDelossifier_3001_3002, kNoiseGate_3001, kFmHiss,
-    kZadozerPart1_3001, kZadozerPart2_3001, kZadozerPart3_3001_300a, kZadozerPart4_3001,
-    kZadozerPart5_3001_300a, kZadozerPart6_3001, kZadozerPart7_3001, kZadozerPart8_3001_3006,
-    kZadozerPart9_3001, kZadozerPart10_3001, kZadozerPart11_3001_3006_300a,
+    kCommonLevelsMainPreA12_91, kDeclipperPart1_3001, kDeclipperPart2_3001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kZadozerPart1_3001, kZadozerPart2_3001, kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR1,
+    kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_3001, kZadozerPart7_3001, kZadozerPart8_3001_3006,
+    kZadozerEdovovuz2XpSmL0_43228582, kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26,
     kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
-    kPreCompressorNewStyle_3001, kPreCompressorBass_3001, kPostAgcCompressorPart1_3001,
+    kPreCompressorNewStyle_3001, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_3001,
     kPostAgcCompressorPart2_3001, kPostAgcCompressorPart3_3001, kStereoPart1_3001,
-    kStereoPart2_3001, kChannelDelay_3001_3003_3004_300a, kEqualizer_3001, kMb3Part1_3001,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_3001, kMb3Part1_3001,
     kMb3Part2_3001, kMb3Part3_3001, kMb3Part4_3001, kMb3Part5_3001, kMb3Part6_3001, kMb3Part7_3001,
     kMb3Part8_3001, kMb3Part9_3001, kMb3Part10_3001, kMb3Part11_3001, kMb3Part12_3001,
-    kMb3Part13_3001, kOldMultiband, kOutputFilter_3001, kBassBoost_3001, kPhaseRotator_3001,
-    kPhaseEqualizer_3001_3003_3004_3006, kSingleband2Part1_3001, kSingleband2Part2_3001,
-    kClassicSingleband_3001, kHardLimit, kLimitingLossy_3001_3002, kFinalLimiter_3001,
+    kMb3Part13_3001, kOldMultiband, kOutputFilter_3001, kBassBoost_3001, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq37,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_3001, kSingleband2Part2_3001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn, kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1_5,
     kExtraLoudnessPart1_3001, kExtraLoudnessPart2_3001, kExtraLoudnessPart3_3001,
     kExtraLoudnessPart4_3001,
 };
 
 const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
-    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDelossifier_3001_3002, kNoiseGate_3002_3004,
-    kFmHiss, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnNoisLevl0_08245867,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
     kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3004,
     kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
-    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002, kChannelDelay_3002,
+    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002, kChannelDelayStAzFakeOffStAzChanMinus0_028,
     kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002,
     kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
-    kClassicSingleband_3002_3004, kHardLimit, kLimitingLossy_3001_3002,
-    kFinalLimiter_3002_3003_3004, kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002,
+    kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLimitingLossyLoEnabOn,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002,
     kExtraLoudnessPart3_3002, kExtraLoudnessPart4_3002,
 };
 
 const PresetSegment body_3003[] = {
-    kCommonLevels_3003, kDeclipperPart1_3003, kDeclipperPart2_3003_3006_300a,
-    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kNoiseGate_3003, kFmHiss, kZadozerPart1_3003,
+    kCommonLevelsMainPreA25_689, kDeclipperPart1_3003, kDeclipperPart2_3003_3006_300a,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kZadozerPart1_3003,
     kZadozerPart2_3003, kZadozerPart3_3003, kZadozerPart4_3003, kZadozerPart5_3003,
     kZadozerPart6_3003, kZadozerPart7_3003, kZadozerPart8_3003, kZadozerPart9_3003,
     kPreCompressorPart1_3003, kPreCompressorPart2_3003, kPreCompressorPart3_3003,
     kPreCompressorNewStyle_3003, kPreCompressorBass_3003, kPostAgcCompressorPart1_3003,
     kPostAgcCompressorPart2_3003, kPostAgcCompressorPart3_3003, kStereoPart1_3003,
-    kStereoPart2_3003_3004_3006_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_3003,
+    kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_3003,
     kMb3Part1_3003, kMb3Part2_3003, kMb3Part3_3003, kMb3Part4_3003, kMb3Part5_3003, kMb3Part6_3003,
     kMb3Part7_3003, kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kOldMultiband,
-    kOutputFilter_3003, kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3003, kPhaseRotator_3003,
-    kSingleband2Part1_3003, kSingleband2Part2_3003, kClassicSingleband_3003, kHardLimit,
-    kLimitingLossy_3003, kFinalLimiter_3002_3003_3004, kExtraLoudnessPart1_3003,
+    kOutputFilter_3003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_3003, kPhaseRotator_3003,
+    kSingleband2Part1_3003, kSingleband2Part2_3003, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kExtraLoudnessPart1_3003,
     kExtraLoudnessPart2_3003, kExtraLoudnessPart3_3003, kExtraLoudnessPart4_3003,
 };
 
 const PresetSegment body_3004[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
-    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kNoiseGate_3002_3004, kFmHiss,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kZadozerPart1_3004, kZadozerPart2_3004, kZadozerPart3_3004, kZadozerPart4_3004,
     kZadozerPart5_3004, kZadozerPart6_3004, kZadozerPart7_3004, kZadozerPart8_3004,
     kZadozerPart9_3004, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
     kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3004,
     kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
-    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004, kStereoPart2_3003_3004_3006_300a,
-    kChannelDelay_3001_3003_3004_300a, kEqualizer_3004, kMb3Part1_3004, kMb3Part2_3004,
+    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004, kStereoStBoMxIn1StImPhas1,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_3004, kMb3Part1_3004, kMb3Part2_3004,
     kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004, kMb3Part7_3004, kMb3Part8_3004,
     kMb3Part9_3004, kMb3Part10_3004, kOldMultiband, kOutputFilter_3004,
-    kPhaseEqualizer_3001_3003_3004_3006, kBassBoost_3004, kPhaseRotator_3004,
-    kSingleband2Part1_3004, kSingleband2Part2_3004, kClassicSingleband_3002_3004, kHardLimit,
-    kLimitingLossy_3004, kFinalLimiter_3002_3003_3004, kExtraLoudnessPart1_3004,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren0_54, kPhaseRotator_3004,
+    kSingleband2Part1_3004, kSingleband2Part2_3004, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kExtraLoudnessPart1_3004,
     kExtraLoudnessPart2_3004, kExtraLoudnessPart3_3004, kExtraLoudnessPart4_3004,
 };
 
 const PresetSegment body_3006[] = {
-    kCommonLevels_3006, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
-    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDelossifier_3006_300a, kNoiseGate_3006, kFmHiss,
-    kZadozerPart1_3006, kZadozerPart2_3006_300a, kZadozerPart3_3006, kZadozerPart4_3006_300a,
-    kZadozerPart5_3006, kZadozerPart6_3006, kZadozerPart7_3006_300a, kZadozerPart8_3001_3006,
-    kZadozerPart9_3006, kZadozerPart10_3006_300a, kZadozerPart11_3001_3006_300a,
+    kCommonLevelsMainPreA10, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_3006, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kZadozerPart1_3006, kZadozerPart2_3006_300a, kZadozerPart3_3006, kZadozerXpSmR0_4XpSmR0_98,
+    kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_3001_3006,
+    kZadozerPart9_3006, kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26,
     kPreCompressorPart1_3006, kPreCompressorPart2_3006, kPreCompressorPart3_3006,
     kPreCompressorNewStyle_3006, kPreCompressorBass_3006, kPostAgcCompressorPart1_3006,
     kPostAgcCompressorPart2_3006, kPostAgcCompressorPart3_3006, kStereoPart1_3006,
-    kStereoPart2_3003_3004_3006_300a, kStereoDelayPart1_3006, kStereoDelayPart2_3006_300a,
-    kChannelDelay_3006, kEqualizer_3006, kMb3Part1_3006, kMb3Part2_3006, kMb3Part3_3006,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_3006, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOn, kEqualizer_3006, kMb3Part1_3006, kMb3Part2_3006, kMb3Part3_3006,
     kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMb3Part7_3006, kMb3Part8_3006, kMb3Part9_3006,
     kMb3Part10_3006, kMb3Part11_3006, kMb3Part12_3006, kMb3Part13_3006, kOldMultiband,
-    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizer_3001_3003_3004_3006,
-    kSingleband2Part1_3006, kSingleband2Part2_3006, kClassicSingleband_3006, kHardLimit,
-    kLimitingLossy_3006, kFinalLimiter_3006, kExtraLoudness_3006,
+    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Part1_3006, kSingleband2Part2_3006, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudness_3006,
 };
 
 const PresetSegment body_300a_web[] = {
-    kPnr_300a, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
-    kDeclipperPart3_3001_3002_3004_3003_3006_300a, kDequantizer_300a, kDelossifier_3006_300a,
-    kNoiseGate_300a, kFmHiss, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
-    kZadozerPart3_3001_300a, kZadozerPart4_3006_300a, kZadozerPart5_3001_300a, kZadozerPart6_300a,
-    kZadozerPart7_3006_300a, kZadozerPart8_300a, kZadozerPart9_300a, kZadozerPart10_3006_300a,
-    kZadozerPart11_3001_3006_300a, kPhaseRotator_300a, kPhaseEqualizer_300a,
+    kPnrPnEnableOffV2, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOnDLPrEff2,
+    kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
+    kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_300a,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a, kZadozerXpSmL0_85Mb3Frq04763_4188,
+    kZadozerMb3Steep26, kPhaseRotatorPrEnableOffPrFrq700PrRot4, kPhaseEqualizer_300a,
     kPreCompressorPart1_300a, kPreCompressorPart2_300a, kPreCompressorPart3_300a,
-    kPreCompressorNewStyle_300a, kPreCompressorBass_300a, kPostAgcCompressor_300a,
-    kStereoPart1_300a, kStereoPart2_3003_3004_3006_300a, kStereoDelayPart1_300a,
-    kStereoDelayPart2_3006_300a, kChannelDelay_3001_3003_3004_300a, kEqualizer_300a, kMb3_300a,
-    kOldMultiband, kMb5_300a, kOutputFilter_300a, kBassBoost_300a, kSingleband2_300a,
-    kClassicSingleband_300a, kHardLimit, kLimitingLossy_300a, kFinalLimiter_300a,
+    kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA99, kPostAgcCompressor_300a,
+    kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_300a, kMb3_300a,
+    kOldMultiband, kMb5_300a, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a, kSingleband2_300a,
+    kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_300a,
 };
 

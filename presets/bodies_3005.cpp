@@ -4,9 +4,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -115,29 +118,6 @@ constexpr PresetStep kDeclipper[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.93084276f),            // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.1078262f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kPreCompressor[] = {
     flag(25, 1),                        // AgEnable Enabled
     flag(26, 0),                        // AgDiff Difference
@@ -225,11 +205,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -585,24 +560,6 @@ constexpr PresetStep kSingleband2[] = {
     curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 1),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
 constexpr PresetStep kLimitingLossy[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 20.0f),                 // LoTime Spike Protation pre-emphasis time
@@ -670,9 +627,9 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3005[] = {
-    kCommonLevels, kDeclipper, kNoiseGate, kFmHiss, kPreCompressor, kPreCompressorBass,
-    kPostAgcCompressor, kStereo, kChannelDelay, kEqualizer, kMb3, kOldMultiband, kOutputFilter,
-    kBassBoost, kPhaseRotator, kSingleband2, kClassicSingleband, kHardLimit, kLimitingLossy,
+    kCommonLevels, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kPreCompressor, kPreCompressorBass,
+    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer, kMb3, kOldMultiband, kOutputFilter,
+    kBassBoost, kPhaseRotator, kSingleband2, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLimitingLossy,
     kSimpleClipper, kAdvancedClipper,
 };
 

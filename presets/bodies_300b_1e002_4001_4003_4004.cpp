@@ -13,9 +13,12 @@
 // of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -424,10 +427,6 @@ constexpr auto kEqualizerCurve_4004 = curve_points<256>({
     run(251, 254, 0.0f, kGiven),
     at(255, {0.122448f}, kGiven)});
 
-constexpr PresetStep kPNRA_300b[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
 constexpr PresetStep kDeclipperA_300b_4004[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
@@ -466,26 +465,6 @@ constexpr PresetStep kDeclipperG[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizerA_300b[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDequantizerB_300b_1e002_web[] = {
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifierA_300b[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateA_300b[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -497,25 +476,6 @@ constexpr PresetStep kNoiseGateA_300b[] = {
     number(222, 1.4006763f),            // NoisLvl5 Relative noise gate level - Band 5
     number(223, 2.4827292f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 1.5499556f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-};
-
-constexpr PresetStep kFMHissB_300b[] = {
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonA_300b[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2B_300b_4001_web_4003_4004[] = {
@@ -595,10 +555,6 @@ constexpr PresetStep kZadozerEdovovuz2P_300b_4001_web_4003_4004[] = {
     number(2421, 0.33f),                // XpSmR New method Subtract - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Q_300b_4001_web_4003[] = {
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-};
-
 constexpr PresetStep kZadozerEdovovuz2R_300b_4001_web_4003_4004[] = {
     number(2442, 1e-5f),                // XpFoll Follow speed - band 9
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
@@ -608,164 +564,6 @@ constexpr PresetStep kZadozerEdovovuz2R_300b_4001_web_4003_4004[] = {
 constexpr PresetStep kZadozerEdovovuz2S_300b_4001_web_4003[] = {
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2T_300b_4001_web_4003_4004[] = {
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2U_300b_4001_web_4003_4004[] = {
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-};
-
-constexpr PresetStep kZadozerEdovovuz2V_300b_4001_web_4003_4004[] = {
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-};
-
-constexpr PresetStep kZadozerEdovovuz2W_300b[] = {
-    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2X_300b_4001_web_4003_4004[] = {
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Y_300b[] = {
-    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z1_300b_4001_web_4003_4004[] = {
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z2_300b_4001_web_4003_4004[] = {
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z3_300b_4001_web_4003_4004[] = {
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z4_300b[] = {
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z5_300b_4001_web_4003_4004[] = {
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z6_300b_4001_web_4003_4004[] = {
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z7_300b_4001_web_4003_4004[] = {
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z8_300b_4001_web_4003_4004[] = {
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z9_300b_4001_web_4003_4004[] = {
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z10_300b_4001_web_4003_4004[] = {
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z11_300b_4001_web_4003_4004[] = {
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z13_300b_4001_web_4003_4004[] = {
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z14_300b[] = {
-    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z15_300b_4001_web_4003_4004[] = {
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z16_300b[] = {
-    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z17_300b_4001_web_4003_4004[] = {
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z18_300b[] = {
-    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z19_300b_4001_web_4003_4004[] = {
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotatorA_300b[] = {
@@ -904,13 +702,6 @@ constexpr PresetStep kPostAgcCompressorE_300b[] = {
     number(1850, 1.5000001f),           // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorF[] = {
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-};
-
 constexpr PresetStep kPostAgcCompressorG_300b[] = {
     number(2614, 1.5677999f),           // PACPkBV Peak smoothing
     number(2615, 160.0f),               // PACPkBS Peak bass detection
@@ -939,12 +730,6 @@ constexpr PresetStep kStereoB[] = {
     number(23, 0.0f),                   // StImPhas Extra phase shift
     number(19, 1.0f),                   // StImPhas Image phase amplifier
     number(22, 1.0f),                   // StImWidt Image width amplifier
-};
-
-constexpr PresetStep kStereoC_300b_1e002_web_4001_web_4003[] = {
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoDelayA_300b[] = {
@@ -981,11 +766,6 @@ constexpr PresetStep kStereoDelayB_300b_1e002_web[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kChannelDelayA_300b_1e002_web_4004[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
 constexpr PresetStep kEqualizerA_300b[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurve_300b),  // EqPeq PEQ
@@ -1006,12 +786,6 @@ constexpr PresetStep kMultibandCompressor3A_300b[] = {
     number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
     flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
-};
-
-constexpr PresetStep kMultibandCompressor3B_300b_1e002_web[] = {
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 512.0f),               // Mb4GatW Gate level
 };
 
 constexpr PresetStep kMultibandCompressor3C_300b[] = {
@@ -1147,32 +921,6 @@ constexpr PresetStep kMultibandCompressor3C_300b[] = {
     number(2475, 1.5f),                 // MbRlGa Release Gamma band 6
     number(2500, 2.0f),                 // Si2UpTr Inertia band 6
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3D_300b_1e002_web[] = {
-    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.5f),                 // MbRlGa Release Gamma band 7
-    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
-};
-
-constexpr PresetStep kMultibandCompressor3E_300b_1e002_web[] = {
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-};
-
-constexpr PresetStep kMultibandCompressor3F_300b_1e002_web[] = {
-    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.5f),                 // MbRlGa Release Gamma band 8
-    number(2502, 2.0f),                 // Si2UpTr Inertia band 8
-};
-
-constexpr PresetStep kMultibandCompressor3G_300b_1e002_web[] = {
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-};
-
-constexpr PresetStep kMultibandCompressor3H_300b_1e002_web[] = {
-    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.5f),                 // MbRlGa Release Gamma band 9
-    number(2503, 2.0f),                 // Si2UpTr Inertia band 9
 };
 
 constexpr PresetStep kMultibandCompressor3I_300b[] = {
@@ -1444,35 +1192,6 @@ constexpr PresetStep kMultibandCompressor3Z6_300b[] = {
     flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Z7_300b_1e002_web[] = {
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-};
-
 constexpr PresetStep kMultibandCompressor3Z8_300b[] = {
     number(993, 16.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.77f),                // Mb3FlatV Flat band tops value band 1
@@ -1622,31 +1341,6 @@ constexpr PresetStep kMultibandCompressor3Z22_300b[] = {
     number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z23_300b_1e002_web[] = {
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z24_300b[] = {
-    number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.5f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 0),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 2.306e-6f),            // Mb3Coup Band 9 coupling to band 1
-    number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
-    number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z25_300b_1e002_web[] = {
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-};
-
 constexpr PresetStep kMultibandCompressor3Z26_300b[] = {
     number(2968, 0.75f),                // Mb3Coup Band 9 coupling to band 8
     number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
@@ -1748,45 +1442,6 @@ constexpr PresetStep kMultibandCompressor3Z43_300b_1e002_web[] = {
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.5f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z44_300b_1e002_web[] = {
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.140127f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5677999f),           // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.1547008f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5677999f),           // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.06354f),             // MB3RmsBS RMS block size band 4
-    number(2674, 1.5677999f),           // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.9857202f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5677999f),           // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.9185119f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5677999f),           // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.8598833f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5677999f),           // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.8082905f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5677999f),           // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.762538f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressorA_300b_1e002_web[] = {
@@ -1900,17 +1555,6 @@ constexpr PresetStep kMultibandCompressor5A_300b[] = {
     number(3794, 0.0f),                 // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
     number(3198, 0.4f),                 // Mb5Coup Band coupling
-};
-
-constexpr PresetStep kMultibandCompressor5B_300b_1e002_web[] = {
-    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
-    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
-    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
-    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
-    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
-    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
-    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
-    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
 };
 
 constexpr PresetStep kMultibandCompressor5C_300b[] = {
@@ -2554,24 +2198,6 @@ constexpr PresetStep kSinglebandCompressorC_300b_4001_web_4003_4004[] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kCommonB_300b_1e002_web_4003[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_300b[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_300b[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kCommonC_300b[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 0.98f),                   // LdVal Extra loudness
@@ -2729,40 +2355,6 @@ constexpr PresetStep kDeclipperJ_1e002_web[] = {
     text(371, "3"),                     // DcIfType Declip if (type)
     number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
     flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
-};
-
-constexpr PresetStep kDequantizerC_1e002_web[] = {
-    flag(3030, 1),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDelossifierB_1e002_web[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGateB_1e002_web[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.099964075f),           // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissC_1e002_web[] = {
-    number(319, 7.5000005f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonI_1e002_web[] = {
-    number(6, 1.0f),                    // MainPreA Pre amplifier
-    number(7, 0.95f),                   // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web[] = {
@@ -3014,13 +2606,6 @@ constexpr PresetStep kPhaseRotatorC_1e002_web_4001_web_4003_4004[] = {
     number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseEqualizerB_1e002_web[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
 constexpr PresetStep kPreCompressorC_1e002_web_4001_web[] = {
     flag(2748, 0),                      // AHSepHOn New style highs AGC
     number(2749, 1.0f),                 // AHSepOff New style highs AGC - extra highs offset
@@ -3081,28 +2666,6 @@ constexpr PresetStep kPostAgcCompressorJ_1e002_web[] = {
     number(1850, 1.5000001f),           // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorK_1e002_web[] = {
-    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-};
-
-constexpr PresetStep kPostAgcCompressorL_1e002_web_4003_4004[] = {
-    curve(1275, kFlat256),              // PACPEQ PEQ
-};
-
-constexpr PresetStep kStereoD_1e002_web[] = {
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 20.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.099999994f),           // StAzSpd AZIMUTH change speed
-    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
-};
-
 constexpr PresetStep kStereoDelayC_1e002_web[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
@@ -3116,11 +2679,6 @@ constexpr PresetStep kStereoDelayC_1e002_web[] = {
     number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
     number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
     number(2817, 0.5f),                 // StDlLopL Lowpass end level
-};
-
-constexpr PresetStep kEqualizerB_1e002_web[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3Z45_1e002_web[] = {
@@ -3430,15 +2988,6 @@ constexpr PresetStep kMultibandCompressor3Z63_1e002_web[] = {
 
 constexpr PresetStep kMultibandCompressor3Z64_1e002_web[] = {
     number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-};
-
-constexpr PresetStep kMultibandCompressor3Z65_1e002_web[] = {
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 
 constexpr PresetStep kMultibandCompressor3Z66_1e002_web[] = {
@@ -3853,53 +3402,6 @@ constexpr PresetStep kMultibandCompressor5Z62_1e002_web[] = {
     number(3910, 0.6f),                 // Mb5SBCPw Band 9 SBC power
 };
 
-constexpr PresetStep kDovoDuze_1e002_web[] = {
-    flag(3915, 0),                      // BiyfOn12 Enabled
-    flag(3916, 1),                      // BiyfOn Enabled 1
-    number(3918, 1.5f),                 // BiyfVol Volume 1
-    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
-    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
-    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
-    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
-    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
-    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
-    number(3925, 2.5f),                 // BiyfLVM Allow voice rumble 1
-    flag(3926, 1),                      // Biy2On Enabled 2
-    number(3928, 1.0f),                 // Biy2Vol Volume 2
-    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
-};
-
-constexpr PresetStep kOutputFilterB_1e002_web[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 15.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 21500.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoostB_1e002_web[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 2.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kSinglebandCompressor2J_1e002_web[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
@@ -3948,20 +3450,6 @@ constexpr PresetStep kSinglebandCompressor2N_1e002_web[] = {
 
 constexpr PresetStep kSinglebandCompressorD_1e002_web[] = {
     number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationB_1e002_web[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterB_1e002_web[] = {
-    flag(105, 1),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonJ_1e002_web[] = {
@@ -4042,14 +3530,6 @@ constexpr PresetStep kCommonL_1e002_web[] = {
     number(2586, 15.000001f),           // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
 };
 
-constexpr PresetStep kCommonM_1e002_web[] = {
-    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
-    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using comp
-    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
-    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
-    number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
-};
-
 constexpr PresetStep kCommonN_4001_web[] = {
     number(6, 3.979f),                  // MainPreA Pre amplifier
     number(7, 0.95f),                   // MainPosA Post amplifier
@@ -4116,11 +3596,6 @@ constexpr PresetStep kDelossifierC_4001_web[] = {
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
-constexpr PresetStep kNoiseGateC_4001_web_4003_4004[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-};
-
 constexpr PresetStep kNoiseGateD_4001_web_4003_4004[] = {
     number(13, 1.0347494f),             // NoisLevl Noise level
     number(218, 1.3665146f),            // NoisLvl1 Relative noise gate level - Band 1
@@ -4136,10 +3611,6 @@ constexpr PresetStep kNoiseGateF_4001_web_4003_4004[] = {
     number(222, 0.92898786f),           // NoisLvl5 Relative noise gate level - Band 5
     number(223, 0.5034492f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 0.32944515f),           // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissD_4001_web_4003_4004[] = {
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part1_A_300b[] = {
@@ -4191,24 +3662,6 @@ constexpr PresetStep kZadozerEdovovuz2Part2_A_300b_Z21_4001_web[] = {
     number(2271, 0.82f),  // XpMult Multiplier - band 8
     number(2281, 0.2f),  // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),  // XpMult Multiplier - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z22_4001_web_4003_4004[] = {
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z23_4001_web_4003_4004[] = {
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z24_4001_web_4003_4004[] = {
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z26_4001_web_4003[] = {
@@ -4322,14 +3775,6 @@ constexpr PresetStep kPreCompressorF_4001_web[] = {
     number(2753, 53.909073f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassC_4001_web[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-5f),            // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
 constexpr PresetStep kPostAgcCompressorM_4001_web[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -4374,18 +3819,6 @@ constexpr PresetStep kPostAgcCompressorP_4001_web[] = {
     curve(1275, kPostAgcCompressorCurve_4001_web),// PACPEQ PEQ
 };
 
-constexpr PresetStep kStereoE_4001_web[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 33.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.34f),                  // StAzSpd AZIMUTH change speed
-    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.2f),                  // StBoStr Stereo Boost strength
-    number(229, 10.0f),                 // StBoMxIn Stereo Boost maximum amplification
-};
-
 constexpr PresetStep kStereoDelayD_4001_web[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
@@ -4415,11 +3848,6 @@ constexpr PresetStep kStereoDelayD_4001_web[] = {
     number(2811, 0.00013566f),          // StDlAtRS Attenuation release speed
     number(2807, 0.000100436f),         // StDlSOIT Switch off if too much stereo speed
     number(2820, 3.2f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelayB_4001_web_4003[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.039f),                 // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizerC_4001_web[] = {
@@ -4768,32 +4196,6 @@ constexpr PresetStep kMultibandCompressorG_4001_web_4003_4004[] = {
     number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
 };
 
-constexpr PresetStep kMultibandCompressorH_4001_web_4003_4004[] = {
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-5f),             // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-5f),             // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-5f),              // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-5f),             // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilterC_4001_web[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 35.0f),                 // BpHigFrq Highpass filter
@@ -4803,19 +4205,6 @@ constexpr PresetStep kOutputFilterC_4001_web[] = {
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 16000.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoostC_4001_web[] = {
-    flag(244, 1),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(529, 0.9f),                  // BbStren Strength
-    number(247, 80.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 175.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 520.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 704.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 1.0f),                  // BbClp Clip level
-    flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kPhaseRotatorD_4001_web_4003_4004[] = {
@@ -4860,12 +4249,6 @@ constexpr PresetStep kSinglebandCompressor2R_4001_web_4003_4004[] = {
     number(558, 131072.0f),             // Si2Lim Limit level
 };
 
-constexpr PresetStep kSinglebandCompressor2S_4001_web_4003_4004[] = {
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-};
-
 constexpr PresetStep kSinglebandCompressor2T_4001_web_4003_4004[] = {
     number(821, 1.0f),                  // Si2FB Feedback
     number(1878, 0.0f),                 // Si2Look Look-ahead time
@@ -4903,24 +4286,6 @@ constexpr PresetStep kSinglebandCompressorE_4001_web_4003_4004[] = {
     number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
     number(447, 2.363e-5f),             // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-};
-
-constexpr PresetStep kCommonO_4001_web_4004[] = {
-    flag(10, 0),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationC_4001_web_4003[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 19.759119f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterC_4001_web_4003_4004[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonP_4001_web[] = {
@@ -5014,12 +4379,6 @@ constexpr PresetStep kBS412A_4003[] = {
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
 };
 
-constexpr PresetStep kSinglebandCompressorF_4003[] = {
-    number(450, 2.2565e-5f),            // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-};
-
 constexpr PresetStep kBS412B_4003[] = {
     number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
     number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
@@ -5053,13 +4412,6 @@ constexpr PresetStep kDeclipperR_4003_4004[] = {
     flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
     number(357, 4.0f),                  // DcMaxPk Maximum restored peak
     number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles origi
-};
-
-constexpr PresetStep kDelossifierD_4003_4004[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z29_4003[] = {
@@ -5183,10 +4535,6 @@ constexpr PresetStep kPostAgcCompressorS_4003_4004[] = {
     flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
     flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
     flag(1274, 0),                      // PACPeqOn Peq On
-};
-
-constexpr PresetStep kStereoF_4003_4004[] = {
-    flag(14, 1),                        // StEnable Enabled
 };
 
 constexpr PresetStep kStereoG_4003_4004[] = {
@@ -5320,17 +4668,6 @@ constexpr PresetStep kMultibandCompressor3Z110_4003[] = {
 constexpr PresetStep kMultibandCompressor3Z111_4003[] = {
     number(1869, 0.4f),                 // Mb3Look Look-ahead time band 3
     number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
-};
-
-constexpr PresetStep kOutputFilterD_4003[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 40.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "8"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoostD_4003[] = {
@@ -5724,18 +5061,6 @@ constexpr PresetStep kZadozerEdovovuz2ZPart4_41_4004[] = {
     number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
     number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z42_4004[] = {
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z43_4004[] = {
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z44_4004[] = {
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
 };
 
 constexpr PresetStep kPreCompressorPart1_I_4003[] = {
@@ -6415,10 +5740,10 @@ constexpr PresetStep kCommonPart2_Z4_4004[] = {
 }  // namespace
 
 const PresetSegment body_300b[] = {
-    kPNRA_300b, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperPart1_C_300b,
+    kPnrPnEnableOffV2, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperPart1_C_300b,
     kDeclipperPart2_C_300b, kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004,
-    kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerA_300b, kDequantizerB_300b_1e002_web,
-    kDelossifierA_300b, kNoiseGateA_300b, kFMHissA, kFMHissB_300b, kCommonA_300b,
+    kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOffV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5V3, kNoiseGateA_300b, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5, kCommonLevelsMainPreA10,
     kZadozerEdovovuz2Part1_A_300b, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
@@ -6427,31 +5752,31 @@ const PresetSegment body_300b[] = {
     kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
     kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
     kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Q_300b_4001_web_4003,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
     kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2W_300b,
-    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Y_300b,
-    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z4_300b,
-    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_12_300b,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_12_300b,
     kZadozerEdovovuz2ZPart2_12_300b, kZadozerEdovovuz2ZPart3_12_300b,
-    kZadozerEdovovuz2ZPart4_12_300b, kZadozerEdovovuz2Z13_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z14_300b, kZadozerEdovovuz2Z15_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z16_300b, kZadozerEdovovuz2Z17_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z18_300b, kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPhaseRotatorA_300b,
+    kZadozerEdovovuz2ZPart4_12_300b, kZadozerEdovovuz2Z27NDPkBV1_5678,
+    kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678,
+    kZadozerEdovovuz2Z32NDRmsBS2_187468, kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorA_300b,
     kPhaseEqualizerA_300b, kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b,
-    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b, kPostAgcCompressorF,
-    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoC_300b_1e002_web_4001_web_4003,
-    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004,
-    kEqualizerA_300b, kMultibandCompressor3A_300b, kMultibandCompressor3B_300b_1e002_web,
-    kMultibandCompressor3C_300b, kMultibandCompressor3D_300b_1e002_web,
-    kMultibandCompressor3E_300b_1e002_web, kMultibandCompressor3F_300b_1e002_web,
-    kMultibandCompressor3G_300b_1e002_web, kMultibandCompressor3H_300b_1e002_web,
+    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoStImMxPh1,
+    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerA_300b, kMultibandCompressor3A_300b, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3C_300b, kMultibandCompressor3Z12MbAtGa0_5,
+    kMultibandCompressor3Z13MB3Spri0, kMultibandCompressor3Z14MbAtGa0_5,
+    kMultibandCompressor3Z15MB3Spri0, kMultibandCompressor3Z16MbAtGa0_5,
     kMultibandCompressor3I_300b, kMultibandCompressor3J_300b_1e002_web,
     kMultibandCompressor3K_300b_4004, kMultibandCompressor3L_300b_1e002_web,
     kMultibandCompressor3M_300b_4004, kMultibandCompressor3N_300b_1e002_web,
@@ -6463,7 +5788,7 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Y_300b, kMultibandCompressor3Z1_300b_1e002_web,
     kMultibandCompressor3Z2_300b, kMultibandCompressor3Z3_300b_1e002_web,
     kMultibandCompressor3Z4_300b, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z6_300b, kMultibandCompressor3Z7_300b_1e002_web,
+    kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0,
     kMultibandCompressor3Z8_300b, kMultibandCompressor3Z9_300b_1e002_web,
     kMultibandCompressor3Z10_300b, kMultibandCompressor3Z11_300b_1e002_web,
     kMultibandCompressor3Z12_300b, kMultibandCompressor3Z13_300b_1e002_web,
@@ -6471,8 +5796,8 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Z16_300b, kMultibandCompressor3Z17_300b_1e002_web,
     kMultibandCompressor3Z18_300b, kMultibandCompressor3Z19_300b_1e002_web,
     kMultibandCompressor3Z20_300b, kMultibandCompressor3Z21_300b_1e002_web,
-    kMultibandCompressor3Z22_300b, kMultibandCompressor3Z23_300b_1e002_web,
-    kMultibandCompressor3Z24_300b, kMultibandCompressor3Z25_300b_1e002_web,
+    kMultibandCompressor3Z22_300b, kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z26_300b, kMultibandCompressor3Z27_300b_1e002_web,
     kMultibandCompressor3Z28_300b, kMultibandCompressor3Z29_300b_1e002_web,
     kMultibandCompressor3Z30_300b, kMultibandCompressor3Z31_300b_1e002_web,
@@ -6482,10 +5807,10 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Z38_300b, kMultibandCompressor3Z39_300b_1e002_web,
     kMultibandCompressor3Z40_300b, kMultibandCompressor3Z41_300b_1e002_web,
     kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web,
-    kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web,
+    kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
     kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
     kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5A_300b,
-    kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5C_300b,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
     kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
     kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b,
@@ -6519,30 +5844,30 @@ const PresetSegment body_300b[] = {
     kSinglebandCompressor2E_300b, kSinglebandCompressor2F_300b_1e002_web,
     kSinglebandCompressor2G_300b_4001_web_4003_4004, kSinglebandCompressor2H_300b_1e002_web,
     kSinglebandCompressor2I_300b, kSinglebandCompressorA, kSinglebandCompressorB_300b_1e002_web,
-    kSinglebandCompressorC_300b_4001_web_4003_4004, kCommonB_300b_1e002_web_4003,
-    kLossyCompressionOutputOptimizationA_300b, kFinalLimiterA_300b, kCommonC_300b,
+    kSinglebandCompressorC_300b_4001_web_4003_4004, kCommonHaEnabOn,
+    kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_5, kCommonC_300b,
     kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b, kCommonH,
 };
 
 const PresetSegment body_1e002_web[] = {
     kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperPart1_I_1e002_web,
     kDeclipperPart2_I_1e002_web, kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web,
-    kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerC_1e002_web, kDequantizerB_300b_1e002_web,
-    kDelossifierB_1e002_web, kNoiseGateB_1e002_web, kFMHissA, kFMHissC_1e002_web,
-    kCommonI_1e002_web, kZadozerEdovovuz2Z20_1e002_web, kPhaseRotatorB_1e002_web,
-    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerB_1e002_web,
+    kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOnV2, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5000005,
+    kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web, kPhaseRotatorB_1e002_web,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2,
     kPreCompressorPart1_B_1e002_web, kPreCompressorPart2_B_1e002_web,
     kPreCompressorPart3_B_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
     kPreCompressorBassB_1e002_web, kPostAgcCompressorH_1e002_web,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorI_1e002_web,
-    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorF,
-    kPostAgcCompressorK_1e002_web, kPostAgcCompressorL_1e002_web_4003_4004, kStereoD_1e002_web,
-    kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayC_1e002_web,
-    kStereoDelayB_300b_1e002_web, kChannelDelayA_300b_1e002_web_4004, kEqualizerB_1e002_web,
-    kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3B_300b_1e002_web,
-    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3D_300b_1e002_web,
-    kMultibandCompressor3E_300b_1e002_web, kMultibandCompressor3F_300b_1e002_web,
-    kMultibandCompressor3G_300b_1e002_web, kMultibandCompressor3H_300b_1e002_web,
+    kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoStAzimEnOff,
+    kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
+    kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff,
+    kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3Z12MbAtGa0_5,
+    kMultibandCompressor3Z13MB3Spri0, kMultibandCompressor3Z14MbAtGa0_5,
+    kMultibandCompressor3Z15MB3Spri0, kMultibandCompressor3Z16MbAtGa0_5,
     kMultibandCompressor3Z47_1e002_web, kMultibandCompressor3J_300b_1e002_web,
     kMultibandCompressor3Z48_1e002_web_4001_web_4003, kMultibandCompressor3L_300b_1e002_web,
     kMultibandCompressor3Z49_1e002_web_4001_web_4003, kMultibandCompressor3N_300b_1e002_web,
@@ -6554,16 +5879,16 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
     kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
     kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z58_1e002_web, kMultibandCompressor3Z7_300b_1e002_web,
+    kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0,
     kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
     kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
     kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
     kMultibandCompressor3Z62_1e002_web, kMultibandCompressor3Z15_300b_1e002_web,
     kMultibandCompressor3Z63_1e002_web, kMultibandCompressor3Z17_300b_1e002_web,
     kMultibandCompressor3Z64_1e002_web, kMultibandCompressor3Z19_300b_1e002_web,
-    kMultibandCompressor3Z65_1e002_web, kMultibandCompressor3Z21_300b_1e002_web,
-    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z23_300b_1e002_web,
-    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z25_300b_1e002_web,
+    kMultibandCompressor3Z45Mb3Coup0, kMultibandCompressor3Z21_300b_1e002_web,
+    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z68_1e002_web, kMultibandCompressor3Z27_300b_1e002_web,
     kMultibandCompressor3Z69_1e002_web, kMultibandCompressor3Z29_300b_1e002_web,
     kMultibandCompressor3Z70_1e002_web, kMultibandCompressor3Z31_300b_1e002_web,
@@ -6573,10 +5898,10 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z74_1e002_web, kMultibandCompressor3Z39_300b_1e002_web,
     kMultibandCompressor3Z75_1e002_web, kMultibandCompressor3Z41_300b_1e002_web,
     kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
-    kMultibandCompressor3Z44_300b_1e002_web, kMultibandCompressorA_300b_1e002_web,
+    kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
     kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
     kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5Z34_1e002_web,
-    kMultibandCompressor5B_300b_1e002_web, kMultibandCompressor5Z35_1e002_web,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z35_1e002_web,
     kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
     kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5Z38_1e002_web,
@@ -6605,16 +5930,16 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
     kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
     kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
-    kDovoDuze_1e002_web, kOutputFilterB_1e002_web, kBassBoostB_1e002_web,
+    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbDrive0_5BbStren1V3,
     kSinglebandCompressor2J_1e002_web, kSinglebandCompressor2B_300b_1e002_web,
     kSinglebandCompressor2K_1e002_web, kSinglebandCompressor2D_300b_1e002_web,
     kSinglebandCompressor2L_1e002_web, kSinglebandCompressor2F_300b_1e002_web,
     kSinglebandCompressor2M_1e002_web, kSinglebandCompressor2H_300b_1e002_web,
     kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
     kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web,
-    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationB_1e002_web,
-    kFinalLimiterB_1e002_web, kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web,
-    kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonM_1e002_web,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
+    kFinalLimiterFiLiEnabOnFiLiPrAm1, kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web,
+    kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
 };
 
 const PresetSegment body_4001_web[] = {
@@ -6622,8 +5947,8 @@ const PresetSegment body_4001_web[] = {
     kDeclipperM_4001_web, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
     kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
     kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
-    kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
-    kNoiseGateF_4001_web_4003_4004, kFMHissA, kFMHissD_4001_web_4003_4004,
+    kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
+    kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214,
     kZadozerEdovovuz2Part1_Z21_4001_web, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
@@ -6632,29 +5957,29 @@ const PresetSegment body_4001_web[] = {
     kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
     kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
     kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Q_300b_4001_web_4003,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
     kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z22_4001_web_4003_4004,
-    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Z23_4001_web_4003_4004,
-    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z24_4001_web_4003_4004,
-    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_25_4001_web,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_25_4001_web,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
     kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
-    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4001_web_4003,
-    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z27_4001_web_4003,
-    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z28_4001_web_4003,
-    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorPart1_E_4001_web,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z26_4001_web_4003,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z27_4001_web_4003,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorPart1_E_4001_web,
     kPreCompressorPart2_E_4001_web, kPreCompressorPart3_E_4001_web,
-    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassC_4001_web,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5,
     kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004,
-    kPostAgcCompressorO_4001_web, kPostAgcCompressorF, kPostAgcCompressorP_4001_web,
-    kStereoE_4001_web, kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kStereoDelayD_4001_web,
-    kChannelDelayB_4001_web_4003, kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web,
+    kPostAgcCompressorO_4001_web, kPostAgcCompressorPACFRelF1, kPostAgcCompressorP_4001_web,
+    kStereoStEnableOnStAzimEnOff, kStereoB, kStereoStImMxPh1, kStereoDelayD_4001_web,
+    kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web,
     kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
     kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
     kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
@@ -6669,29 +5994,29 @@ const PresetSegment body_4001_web[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_94_4001_web,
     kMultibandCompressor3ZPart2_94_4001_web, kMultibandCompressorF_4001_web_4003_4004,
     kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kMultibandCompressorH_4001_web_4003_4004, kOutputFilterC_4001_web, kBassBoostC_4001_web,
+    kOldMultibandMbEquB071_2989281, kOutputFilterC_4001_web, kBassBoostBbEnableOnBbStren0_9,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Q_4001_web,
-    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSingleband2Si2LimRl70,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
     kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationC_4001_web_4003,
-    kFinalLimiterC_4001_web_4003_4004, kCommonP_4001_web, kCommonQ_4001_web_4003_4004,
+    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonP_4001_web, kCommonQ_4001_web_4003_4004,
     kCommonR_4001_web, kCommonS_4001_web_4003_4004, kCommonT_4001_web, kCommonU_4001_web_4003_4004,
     kCommonV_4001_web, kCommonH,
 };
 
 const PresetSegment body_4003[] = {
-    kBS412A_4003, kSinglebandCompressorF_4003, kBS412B_4003, kCommonW_4003,
+    kBS412A_4003, kSinglebandCompressor412Up2_2565eMinus5, kBS412B_4003, kCommonW_4003,
     kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004,
     kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
-    kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
-    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
-    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z29_4003,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffFmHiRed150V2,
+    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z29_4003,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
     kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
@@ -6699,30 +6024,30 @@ const PresetSegment body_4003[] = {
     kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
     kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
     kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Q_300b_4001_web_4003,
+    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
     kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z22_4001_web_4003_4004,
-    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Z23_4001_web_4003_4004,
-    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z24_4001_web_4003_4004,
-    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
     kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
-    kZadozerEdovovuz2Z13_300b_4001_web_4003_4004, kZadozerEdovovuz2Z26_4001_web_4003,
-    kZadozerEdovovuz2Z15_300b_4001_web_4003_4004, kZadozerEdovovuz2Z27_4001_web_4003,
-    kZadozerEdovovuz2Z17_300b_4001_web_4003_4004, kZadozerEdovovuz2Z28_4001_web_4003,
-    kZadozerEdovovuz2Z19_300b_4001_web_4003_4004, kPreCompressorG_4003_4004,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z26_4001_web_4003,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z27_4001_web_4003,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004,
     kPreCompressorH_4003_4004, kPreCompressorPart1_I_4003, kPreCompressorPart2_I_4003,
     kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004,
     kPreCompressorM_4003, kPreCompressorBassD_4003, kPreCompressorBassE_4003_4004,
     kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004,
-    kPostAgcCompressorR_4003_4004, kPostAgcCompressorF, kPostAgcCompressorS_4003_4004,
-    kPostAgcCompressorL_1e002_web_4003_4004, kStereoF_4003_4004, kStereoG_4003_4004, kStereoH_4003,
-    kStereoB, kStereoC_300b_1e002_web_4001_web_4003, kChannelDelayB_4001_web_4003, kEqualizerD_4003,
+    kPostAgcCompressorR_4003_4004, kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004,
+    kPostAgcCompressorPACPEQKFlat256, kStereoStEnableOnV2, kStereoG_4003_4004, kStereoH_4003,
+    kStereoB, kStereoStImMxPh1, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerD_4003,
     kMultibandCompressor3ZPart1_95_4003, kMultibandCompressor3ZPart2_95_4003,
     kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z97_4003,
     kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z99_4003,
@@ -6746,17 +6071,17 @@ const PresetSegment body_4003[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_112_4003,
     kMultibandCompressor3ZPart2_112_4003, kMultibandCompressorF_4001_web_4003_4004,
     kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kMultibandCompressorH_4001_web_4003_4004, kOutputFilterD_4003, kBassBoostD_4003,
+    kOldMultibandMbEquB071_2989281, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
-    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSingleband2Si2LimRl70,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
     kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonB_300b_1e002_web_4003, kLossyCompressionOutputOptimizationC_4001_web_4003,
-    kFinalLimiterC_4001_web_4003_4004, kCommonPart1_X_4003, kCommonPart2_X_4003,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonPart1_X_4003, kCommonPart2_X_4003,
     kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004,
     kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
 };
@@ -6765,9 +6090,9 @@ const PresetSegment body_4004[] = {
     kCommonZ3_4004, kDeclipperA_300b_4004, kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004,
     kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
-    kDelossifierD_4003_4004, kNoiseGateC_4001_web_4003_4004, kNoiseGateD_4001_web_4003_4004,
-    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFMHissA,
-    kFMHissD_4001_web_4003_4004, kZadozerEdovovuz2Z31_4004,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffFmHiRed150V2,
+    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z31_4004,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2Z32_4004,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2Z33_4004,
     kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2Z34_4004,
@@ -6777,27 +6102,27 @@ const PresetSegment body_4004[] = {
     kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2Z38_4004,
     kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Z39_4004,
     kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2Z40_4004,
-    kZadozerEdovovuz2T_300b_4001_web_4003_4004, kZadozerEdovovuz2U_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2V_300b_4001_web_4003_4004, kZadozerEdovovuz2Z22_4001_web_4003_4004,
-    kZadozerEdovovuz2X_300b_4001_web_4003_4004, kZadozerEdovovuz2Z23_4001_web_4003_4004,
-    kZadozerEdovovuz2Z1_300b_4001_web_4003_4004, kZadozerEdovovuz2Z2_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z3_300b_4001_web_4003_4004, kZadozerEdovovuz2Z24_4001_web_4003_4004,
-    kZadozerEdovovuz2Z5_300b_4001_web_4003_4004, kZadozerEdovovuz2Z6_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z7_300b_4001_web_4003_4004, kZadozerEdovovuz2Z8_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z9_300b_4001_web_4003_4004, kZadozerEdovovuz2Z10_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z11_300b_4001_web_4003_4004, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004, kZadozerEdovovuz2ZPart3_41_4004,
-    kZadozerEdovovuz2ZPart4_41_4004, kZadozerEdovovuz2Z13_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z42_4004, kZadozerEdovovuz2Z15_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z43_4004, kZadozerEdovovuz2Z17_300b_4001_web_4003_4004,
-    kZadozerEdovovuz2Z44_4004, kZadozerEdovovuz2Z19_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2ZPart4_41_4004, kZadozerEdovovuz2Z27NDPkBV1_5678,
+    kZadozerEdovovuz2Z6NDRmsBS2_5877404, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z8NDRmsBS2_2761297, kZadozerEdovovuz2Z31NDPkBV1_5678,
+    kZadozerEdovovuz2Z10NDRmsBS2_1381679, kZadozerEdovovuz2Z33NDPkBV1_5678,
     kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorPart1_N_4004,
     kPreCompressorPart2_N_4004, kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004,
     kPreCompressorL_4003_4004, kPreCompressorO_4004, kPreCompressorBassF_4004,
     kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
-    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004, kPostAgcCompressorF,
-    kPostAgcCompressorS_4003_4004, kPostAgcCompressorL_1e002_web_4003_4004, kStereoF_4003_4004,
-    kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004, kChannelDelayA_300b_1e002_web_4004,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256, kStereoStEnableOnV2,
+    kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004, kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizerE_4004, kMultibandCompressor3ZPart1_113_4004, kMultibandCompressor3ZPart2_113_4004,
     kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z114_4004,
     kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z115_4004,
@@ -6821,17 +6146,17 @@ const PresetSegment body_4004[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_122_4004,
     kMultibandCompressor3ZPart2_122_4004, kMultibandCompressorF_4001_web_4003_4004,
     kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kMultibandCompressorH_4001_web_4003_4004, kOutputFilterE_4004, kBassBoostE_4004,
+    kOldMultibandMbEquB071_2989281, kOutputFilterE_4004, kBassBoostE_4004,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
-    kSinglebandCompressor2R_4001_web_4003_4004, kSinglebandCompressor2S_4001_web_4003_4004,
+    kSinglebandCompressor2R_4001_web_4003_4004, kSingleband2Si2LimRl70,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
     kSinglebandCompressor2U_4001_web_4003_4004, kSinglebandCompressor2V_4001_web_4003_4004,
     kSinglebandCompressor2W_4001_web_4003_4004, kSinglebandCompressorA,
     kSinglebandCompressorE_4001_web_4003_4004, kSinglebandCompressorC_300b_4001_web_4003_4004,
-    kCommonO_4001_web_4004, kLossyCompressionOutputOptimizationD_4004,
-    kFinalLimiterC_4001_web_4003_4004, kCommonPart1_Z4_4004, kCommonPart2_Z4_4004,
+    kCommonHaEnabOff, kLossyCompressionOutputOptimizationD_4004,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonPart1_Z4_4004, kCommonPart2_Z4_4004,
     kCommonQ_4001_web_4003_4004, kCommonY_4003_4004, kCommonS_4001_web_4003_4004,
     kCommonZ1_4003_4004, kCommonU_4001_web_4003_4004, kCommonZ2_4003_4004, kCommonH,
 };

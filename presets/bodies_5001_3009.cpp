@@ -11,9 +11,12 @@
 // neighbours).
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -124,20 +127,6 @@ constexpr auto kCommonCurveClPEQ_5001 = curve_points<64>({
     at(16, {5.593985f, 5.2781954f, 4.7819552f}, kGiven),
     run(19, 63, 0.0f, kGiven)});
 
-constexpr PresetStep kBS412A_5001[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kSinglebandCompressorA_5001[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-};
-
 constexpr PresetStep kBS412B_5001[] = {
     number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
     number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
@@ -163,13 +152,6 @@ constexpr PresetStep kCommonA_5001[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDelossifierA_5001[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateA_5001[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -181,16 +163,6 @@ constexpr PresetStep kNoiseGateA_5001[] = {
     number(222, 10.0f),                 // NoisLvl5 Relative noise gate level - Band 5
     number(223, 10.0f),                 // NoisLvl6 Relative noise gate level - Band 6
     number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA_5001[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kZadozerEdovovuz2A_5001[] = {
@@ -427,24 +399,6 @@ constexpr PresetStep kZadozerEdovovuz2A_5001[] = {
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
     number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPreCompressorBassA_5001[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
-constexpr PresetStep kChannelDelayA_5001[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kEqualizerA_5001[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),// EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3A_5001[] = {
@@ -788,43 +742,6 @@ constexpr PresetStep kPhaseRotatorA_5001[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseEqualizerA_5001[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),// PhEqPeq PEQ
-};
-
-constexpr PresetStep kSinglebandCompressorB_5001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB_5001[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_5001[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_5001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kCommonC_5001[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.35f),                   // LdVal Extra loudness
@@ -1085,13 +1002,6 @@ constexpr PresetStep kDeclipperAPart2_5001_3009[] = {
     number(385, 0.9f),  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDelossifierA_3009[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateA_3009[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -1103,16 +1013,6 @@ constexpr PresetStep kNoiseGateA_3009[] = {
     number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
     number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
     number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA_3009[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kCommonA_3009[] = {
@@ -1367,13 +1267,6 @@ constexpr PresetStep kPhaseRotatorA_3009[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseEqualizerA_3009[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),// PhEqPeq PEQ
-};
-
 constexpr PresetStep kPreCompressorAPart1_5001[] = {
     flag(25, 1),  // AgEnable Enabled
     number(27, 54954.906f),  // AgTarget Maximum volume - Band 1
@@ -1473,14 +1366,6 @@ constexpr PresetStep kPreCompressorAPart2_3009[] = {
     number(2751, 10000.0f),  // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),  // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBassA_3009[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressorAPart1_5001[] = {
@@ -1590,19 +1475,6 @@ constexpr PresetStep kStereoAPart1_3009[] = {
     number(228, 1.0f),  // StBoStr Stereo Boost strength
     number(229, 1.23f),  // StBoMxIn Stereo Boost maximum amplification
 };
-constexpr PresetStep kStereoAPart2_5001_3009[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 1.0f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strength (new)
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kStereoDelayA_3009[] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
@@ -1632,11 +1504,6 @@ constexpr PresetStep kStereoDelayA_3009[] = {
     number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelayA_3009[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizerA_3009[] = {
@@ -2054,44 +1921,6 @@ constexpr PresetStep kMultibandCompressor3A_3009[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorAPart1_5001[] = {
-    flag(33, 0),  // MbEnable Enabled
-    flag(34, 0),  // MbDiff Difference
-    flag(91, 0),  // MbEnEq Equalizer enabled
-    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),  // MbEnClip Clipping enabled
-    number(85, 1.0f),  // MbComLim Above Top Limiter
-    flag(290, 1),  // MbFlat Flat frequency response enabled
-    number(405, 1.0f),  // MbVoicPr Voice protection strength
-    number(455, 4.0f),  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),  // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 0),  // MbPost Postprocessing enabled
-    flag(88, 0),  // MbLinkAt Attack speeds linked
-    flag(89, 0),  // MbLinkDc Decay speeds linked
-    number(93, 1.0f),  // MbFiMax Final limiter value
-};
-constexpr PresetStep kMultibandCompressorAPart1_3009[] = {
-    flag(33, 0),  // MbEnable Enabled
-    flag(34, 0),  // MbDiff Difference
-    flag(91, 1),  // MbEnEq Equalizer enabled
-    flag(92, 0),  // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),  // MbEnClip Clipping enabled
-    number(85, 0.4f),  // MbComLim Above Top Limiter
-    flag(290, 1),  // MbFlat Flat frequency response enabled
-    number(405, 1.2f),  // MbVoicPr Voice protection strength
-    number(455, 1.0f),  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),  // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),  // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),  // MbPost Postprocessing enabled
-    flag(88, 0),  // MbLinkAt Attack speeds linked
-    flag(89, 0),  // MbLinkDc Decay speeds linked
-    number(93, 1.0f),  // MbFiMax Final limiter value
-};
 constexpr PresetStep kMultibandCompressorAPart2_5001[] = {
     number(94, 0.0007f),  // MbFiDow Final limiter decay speed
     number(95, 2.5f),  // MbFiClp Final limiter clipping
@@ -2341,36 +2170,9 @@ constexpr PresetStep kSinglebandCompressor2APart3_3009[] = {
     curve(565, kSinglebandCompressor2CurveSi2PEQ_3009),  // Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorA_3009[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB_3009[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimizationA_3009[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 25.03f),                // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_3009[] = {
-    flag(105, 1),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_3009[] = {
@@ -2454,31 +2256,31 @@ constexpr PresetStep kCommonC_3009[] = {
 }  // namespace
 
 const PresetSegment body_5001[] = {
-    kBS412A_5001, kSinglebandCompressorA_5001, kBS412B_5001, kCommonA_5001, kDeclipperAPart1_5001,
-    kDeclipperAPart2_5001_3009, kDelossifierA_5001, kNoiseGateA_5001, kFMHissA_5001,
+    kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_5001, kCommonA_5001, kDeclipperAPart1_5001,
+    kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kZadozerEdovovuz2A_5001, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
-    kPreCompressorBassA_5001, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
-    kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoAPart2_5001_3009, kChannelDelayA_5001,
-    kEqualizerA_5001, kMultibandCompressor3A_5001, kMultibandCompressorAPart1_5001,
+    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
+    kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0V2,
+    kEqualizerEqOnOff, kMultibandCompressor3A_5001, kOldMultibandMbEnableOffMbEnEqOff,
     kMultibandCompressorAPart2_5001, kMultibandCompressorAPart3_5001, kOutputFilterA_5001,
-    kBassBoostA_5001, kPhaseRotatorA_5001, kPhaseEqualizerA_5001, kSinglebandCompressor2APart1_5001,
+    kBassBoostA_5001, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2APart1_5001,
     kSinglebandCompressor2APart2_5001, kSinglebandCompressor2APart3_5001,
-    kSinglebandCompressorB_5001, kCommonB_5001, kLossyCompressionOutputOptimizationA_5001,
-    kFinalLimiterA_5001, kCommonC_5001,
+    kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonC_5001,
 };
 
 const PresetSegment body_3009[] = {
-    kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierA_3009,
-    kNoiseGateA_3009, kFMHissA_3009, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
-    kPhaseEqualizerA_3009, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
-    kPreCompressorBassA_3009, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
-    kPostAgcCompressorAPart3_3009, kStereoAPart1_3009, kStereoAPart2_5001_3009, kStereoDelayA_3009,
-    kChannelDelayA_3009, kEqualizerA_3009, kMultibandCompressor3A_3009,
-    kMultibandCompressorAPart1_3009, kMultibandCompressorAPart2_3009,
+    kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOnDLPrEff2,
+    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
+    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
+    kPostAgcCompressorAPart3_3009, kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,
+    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerA_3009, kMultibandCompressor3A_3009,
+    kOldMultibandMbEnableOffMbEnEqOn, kMultibandCompressorAPart2_3009,
     kMultibandCompressorAPart3_3009, kOutputFilterA_3009, kBassBoostA_3009,
     kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
-    kSinglebandCompressor2APart3_3009, kSinglebandCompressorA_3009, kCommonB_3009,
-    kLossyCompressionOutputOptimizationA_3009, kFinalLimiterA_3009, kCommonC_3009,
+    kSinglebandCompressor2APart3_3009, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationA_3009, kFinalLimiterFiLiEnabOnFiLiPrAm1_75, kCommonC_3009,
 };
 
 }  // namespace vantrel::body_tables

@@ -6,9 +6,12 @@
 // scale of the equaliser curves. Each curve is a list of rows at its point
 // indices (runs of one value and stretches), and a curve that bodies of other
 // files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -52,34 +55,6 @@ constexpr PresetStep kFmTransmitter[] = {
     number(159, 1.0f),
 };
 
-constexpr PresetStep kBs412[] = {
-    flag(422, 0),
-    number(424, 1.0f),
-    number(425, 0.0f),
-    number(454, 75.0f),
-    number(426, 2.75f),
-};
-
-constexpr PresetStep kSinglebandCompressor[] = {
-    number(450, 2.2565e-05f),
-    number(451, 0.000252777f),
-    number(452, 1.5f),
-};
-
-constexpr PresetStep kBs412_b[] = {
-    number(430, 3.0f),
-    number(427, 1.0f),
-    number(428, 1.0f),
-    number(429, 0.0f),
-    number(453, 0.15f),
-};
-
-constexpr PresetStep kCommon[] = {
-    number(6, 1e+01f),
-    number(7, 1.0f),
-    flag(540, 1),
-};
-
 constexpr PresetStep kDeclipper[] = {
     flag(351, 1),
     flag(356, 1),
@@ -117,29 +92,6 @@ constexpr PresetStep kDeclipper[] = {
     number(383, 1.0f),
     number(384, 1.5f),
     number(385, 0.9f),
-};
-
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),
-    flag(12, 0),
-    number(13, 0.93084276f),
-    number(218, 1.0f),
-    number(219, 1.0f),
-    number(220, 1.0f),
-    number(221, 1.0f),
-    number(222, 1.0f),
-    number(223, 1.0f),
-    number(224, 1.1078262f),
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),
-    flag(314, 0),
-    number(315, 25.0f),
-    number(316, 2.0f),
-    number(317, 1.5e+02f),
-    number(318, 2.5f),
-    number(319, 7.5f),
 };
 
 constexpr PresetStep kPreCompressor[] = {
@@ -229,11 +181,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 1.0f),
     number(20, 1.0f),
     number(24, 0.0f),
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),
-    number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -603,15 +550,6 @@ constexpr PresetStep kSinglebandCompressor_b[] = {
     number(289, 1.5f),
 };
 
-constexpr PresetStep kCommon_b[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization[] = {
-    flag(278, 0),
-    number(279, 15.0f),
-};
-
 constexpr PresetStep kFinalLimiter[] = {
     flag(105, 1),
     flag(106, 0),
@@ -674,11 +612,11 @@ constexpr PresetStep kCommon_c[] = {
 }  // namespace
 
 const PresetSegment body_7001[] = {
-    kFmTransmitter, kBs412, kSinglebandCompressor, kBs412_b, kCommon, kDeclipper, kNoiseGate,
-    kFmHiss, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelay,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3, kCommonMainPreA1e01, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276,
+    kFmHissFmHiEnabOffFmHiRed1_5e02, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer, kMultibandCompressor3, kMultibandCompressor, kOutputFilter, kBassBoost,
-    kPhaseRotator, kSinglebandCompressor2, kSinglebandCompressor_b, kCommon_b,
-    kLossyCompressionOutputOptimization, kFinalLimiter, kCommon_c,
+    kPhaseRotator, kSinglebandCompressor2, kSinglebandCompressor_b, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2, kFinalLimiter, kCommon_c,
 };
 
 }  // namespace vantrel::body_tables

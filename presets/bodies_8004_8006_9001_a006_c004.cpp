@@ -10,9 +10,12 @@
 // logarithmic scale of the equaliser curves. Each curve is a list of rows at
 // its point indices (runs of one value and stretches), and a curve that bodies
 // of other files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -558,10 +561,6 @@ constexpr auto kCurve565_c004_generic = curve_points<256>({
     at(248, {1.3469387f, 1.355102f, 1.3632653f, 1.3714285f, 1.3795918f}, kChosen),
     run(253, 255, 1.387755f, kGiven)});
 
-constexpr PresetStep kPNR_8004_a006_c004_generic[] = {
-    flag(2868, 0),
-};
-
 constexpr PresetStep kDeclipper_8004_8006[] = {
     flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
     flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
@@ -571,15 +570,6 @@ constexpr PresetStep kDeclipper_8004_8006[] = {
     number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
     text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
     number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kDequantizer_8004_8006_c004_generic[] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDelossifier_8004[] = {
-    flag(2782, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
 };
 
 constexpr PresetStep kNoiseGate_8004_8006[] = {
@@ -777,10 +767,6 @@ constexpr PresetStep kStereoDelayPart2_8004_8006_a006_c004_generic[] = {
     number(2821, 0.001f), number(2825, 1.0f), number(2808, 0.1f), number(2809, 5.0e-5f),
     number(2812, 16.0f), number(2810, 0.01f), number(2811, 0.001f), number(2807, 1.4e-5f),
     number(2820, 2.0f),
-};
-
-constexpr PresetStep kChannelDelay_8004_8006_9001_a006_c004_generic[] = {
-    flag(543, 0), number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer_8004[] = {
@@ -1159,20 +1145,6 @@ constexpr PresetStep kSinglebandCompressor2_8004_8006[] = {
     number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
     number(563, 0.0f), number(2617, 1.0e1f), number(2618, 1.6f), number(2619, 115.0f),
     number(2620, 3.0f), flag(564, 1), curve(565, kCurve565_8004),
-};
-
-constexpr PresetStep kSinglebandCompressor_8004_8006_a006[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 2.5e4f), number(447, 7.0e-6f),
-    number(448, 0.000241506f), number(289, 1.5f),
-};
-
-constexpr PresetStep kCommonB_8004_8006[] = {
-    flag(10, 0),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_8004_8006[] = {
-    flag(278, 1), number(279, 15.0f),
 };
 
 constexpr PresetStep kFinalLimiter_8004_8006[] = {
@@ -1729,10 +1701,6 @@ constexpr PresetStep kOutputFilter_9001[] = {
     number(99, 1.84e4f), flag(1884, 1),
 };
 
-constexpr PresetStep kPhaseEqualizer_9001[] = {
-    flag(1894, 0), curve(1895, kFlat256),
-};
-
 constexpr PresetStep kBassBoost_9001[] = {
     flag(244, 1), flag(245, 0), number(529, 0.65f), number(247, 8.0e1f), number(248, 136.0f),
     number(249, 3.0e2f), number(250, 3.5e2f), flag(252, 1), number(251, 1.5f), flag(253, 0),
@@ -1751,25 +1719,6 @@ constexpr PresetStep kSinglebandCompressor2_9001[] = {
     number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
     number(562, 1.0f), number(563, 0.69f), number(558, 131072.0f), flag(560, 1), flag(561, 0),
     flag(564, 1), curve(565, kCurve565_9001),
-};
-
-constexpr PresetStep kSinglebandCompressor_9001_c004_generic[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-5f),
-    number(285, 0.000481108f), number(286, 0.05f), number(288, 1.0e4f), number(447, 2.363e-5f),
-    number(448, 0.021627415f), number(289, 1.5f),
-};
-
-constexpr PresetStep kCommonB_9001_a006_c004_generic[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_9001[] = {
-    flag(278, 1), number(279, 17.0f),
-};
-
-constexpr PresetStep kFinalLimiter_9001[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.9971428f), flag(206, 0), flag(204, 0),
-    number(205, 1.75f),
 };
 
 constexpr PresetStep kCommonC_9001[] = {
@@ -1794,15 +1743,6 @@ constexpr PresetStep kDeclipper_a006[] = {
     number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
     text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
     number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kDequantizer_a006[] = {
-    flag(3030, 1), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDelossifier_a006_c004_generic[] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
 };
 
 constexpr PresetStep kNoiseGate_a006[] = {
@@ -2228,10 +2168,6 @@ constexpr PresetStep kLossyCompressionOutputOptimization_a006[] = {
     flag(278, 1), number(279, 14.99f), flag(3941, 0), number(3942, 0.0f),
 };
 
-constexpr PresetStep kFinalLimiter_a006[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
-};
-
 constexpr PresetStep kCommonC_a006[] = {
     flag(539, 1), number(8, 1.0f), number(3936, 0.7f), flag(349, 1), flag(2833, 1), flag(2834, 0),
     flag(2840, 0), text(2835, "128"), number(2836, 0.7f), number(2856, 0.95f), number(2838, 1.0f),
@@ -2250,21 +2186,6 @@ constexpr PresetStep kCommonC_a006[] = {
     number(411, 0.0f), flag(548, 1), flag(2518, 1), flag(3832, 1), number(3833, 1.0f),
     number(3831, 0.0f), number(3829, 0.25f), number(3830, 5.0e1f), flag(2584, 0),
     number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f), curve(2520, kFlat64),
-};
-
-constexpr PresetStep kDeclipper_c004_generic[] = {
-    flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 0.0f), number(352, 1.0f), flag(367, 1),
-    flag(363, 0), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 0.67f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 4095.0f),
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.91999996f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kCommon_c004_generic[] = {
-    number(6, 3.983f), number(7, 0.95f), flag(540, 1),
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part1_c004_generic[] = {
@@ -2314,10 +2235,6 @@ constexpr PresetStep kPhaseRotator_c004_generic[] = {
     number(261, 0.98f), number(332, 112.0f), number(333, 2.0e1f),
 };
 
-constexpr PresetStep kPhaseEqualizer_c004_generic[] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kFlat256),
-};
-
 constexpr PresetStep kPreCompressor_c004_generic[] = {
     flag(25, 1), number(27, 21870.707f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
     flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
@@ -2330,11 +2247,6 @@ constexpr PresetStep kPreCompressor_c004_generic[] = {
     number(2731, 2.0f), number(2729, 7.0e1f), number(2730, 3.0f), number(2754, 1.0e1f),
     flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4.0e3f), number(2752, 6.0f),
     number(2753, 1.0e1f),
-};
-
-constexpr PresetStep kPreCompressorBass_c004_generic[] = {
-    flag(340, 1), number(341, 0.79f), number(342, 0.001399646f), number(343, 0.033989638f),
-    number(344, 1.4f),
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_c004_generic[] = {
@@ -2660,8 +2572,8 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 }  // namespace
 
 const PresetSegment body_8004[] = {
-    kPNR_8004_a006_c004_generic, kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic,
-    kDelossifier_8004, kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8004,
+    kPnrPnEnableOffV2, kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16V3,
+    kDelossifierDLPrEnabOnDLPrEff1_5V2, kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8004,
     kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part3_8004_8006, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part5_8004_8006, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
@@ -2673,7 +2585,7 @@ const PresetSegment body_8004[] = {
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
     kStereo_8004, kStereoDelayPart1_8004, kStereoDelayPart2_8004_8006_a006_c004_generic,
-    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_8004,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_8004,
     kMultibandCompressor3Part1_8004, kMultibandCompressor3Part2_8004_c004_generic,
     kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
     kMultibandCompressor3Part5_8004, kMultibandCompressor_8004_8006_a006,
@@ -2686,12 +2598,12 @@ const PresetSegment body_8004[] = {
     kMultibandCompressor5Part13_8004, kMultibandCompressor5Part14_8004_c004_generic,
     kMultibandCompressor5Part15_8004, kMultibandCompressor5Part16_8004_c004_generic,
     kOutputFilter_8004, kBassBoost_8004, kSinglebandCompressor2_8004_8006,
-    kSinglebandCompressor_8004_8006_a006, kCommonB_8004_8006,
-    kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006, kCommonC_8004,
+    kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2, kFinalLimiter_8004_8006, kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
-    kDeclipper_8004_8006, kDequantizer_8004_8006_c004_generic, kDelossifier_8006,
+    kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16V3, kDelossifier_8006,
     kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2Part1_8006,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
@@ -2704,25 +2616,25 @@ const PresetSegment body_8006[] = {
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart7_8004_8006, kStereoPart1_8006, kStereoPart2_8006_a006,
     kStereoDelayPart1_8006, kStereoDelayPart2_8004_8006_a006_c004_generic,
-    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_8006, kMultibandCompressor3_8006,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_8006, kMultibandCompressor3_8006,
     kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8006, kOutputFilter_8006,
-    kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandCompressor_8004_8006_a006,
-    kCommonB_8004_8006, kLossyCompressionOutputOptimization_8004_8006, kFinalLimiter_8004_8006,
+    kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandSiEnabOffSiMaxVol1_5,
+    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2, kFinalLimiter_8004_8006,
     kCommonC_8006,
 };
 
 const PresetSegment body_9001[] = {
     kCommon_9001, kDeclipper_9001, kNoiseGate_9001_c004_generic, kFMHiss_9001_c004_generic,
     kPreCompressor_9001, kPreCompressorBass_9001, kPostAgcCompressor_9001, kStereo_9001,
-    kChannelDelay_8004_8006_9001_a006_c004_generic, kEqualizer_9001, kMultibandCompressor3_9001,
-    kMultibandCompressor_9001_c004_generic, kOutputFilter_9001, kPhaseEqualizer_9001,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_9001, kMultibandCompressor3_9001,
+    kMultibandCompressor_9001_c004_generic, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3,
     kBassBoost_9001, kPhaseRotator_9001, kSinglebandCompressor2_9001,
-    kSinglebandCompressor_9001_c004_generic, kCommonB_9001_a006_c004_generic,
-    kLossyCompressionOutputOptimization_9001, kFinalLimiter_9001, kCommonC_9001,
+    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3, kCommonC_9001,
 };
 
 const PresetSegment body_a006[] = {
-    kPNR_8004_a006_c004_generic, kDeclipper_a006, kDequantizer_a006, kDelossifier_a006_c004_generic,
+    kPnrPnEnableOffV2, kDeclipper_a006, kDequantizerDqEnableOnDqBits16V3, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
     kNoiseGate_a006, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2Part1_a006,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
@@ -2734,30 +2646,30 @@ const PresetSegment body_a006[] = {
     kPostAgcCompressorPart3_a006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoPart2_8006_a006, kStereoDelayPart1_a006,
-    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelay_8004_8006_9001_a006_c004_generic,
+    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0V3,
     kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
     kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_a006, kOutputFilter_a006,
-    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandCompressor_8004_8006_a006,
-    kCommonB_9001_a006_c004_generic, kLossyCompressionOutputOptimization_a006, kFinalLimiter_a006,
+    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandSiEnabOffSiMaxVol1_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3,
     kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
-    kPNR_8004_a006_c004_generic, kDeclipper_c004_generic, kDequantizer_8004_8006_c004_generic,
-    kDelossifier_a006_c004_generic, kNoiseGate_9001_c004_generic, kFMHiss_9001_c004_generic,
-    kCommon_c004_generic, kZadozerEdovovuz2Part1_c004_generic,
+    kPnrPnEnableOffV2, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16V3,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3, kNoiseGate_9001_c004_generic, kFMHiss_9001_c004_generic,
+    kCommonMainPreA3_983, kZadozerEdovovuz2Part1_c004_generic,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_c004_generic,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
-    kPhaseRotator_c004_generic, kPhaseEqualizer_c004_generic, kPreCompressor_c004_generic,
-    kPreCompressorBass_c004_generic, kPostAgcCompressorPart1_c004_generic,
+    kPhaseRotator_c004_generic, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressor_c004_generic,
+    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressorPart1_c004_generic,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
     kStereo_c004_generic, kStereoDelayPart1_c004_generic,
-    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelay_8004_8006_9001_a006_c004_generic,
+    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0V3,
     kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
     kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
@@ -2771,7 +2683,7 @@ const PresetSegment body_c004_generic[] = {
     kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Part15_c004_generic,
     kMultibandCompressor5Part16_8004_c004_generic, kOutputFilter_c004_generic,
     kBassBoost_c004_generic, kSinglebandCompressor2_c004_generic,
-    kSinglebandCompressor_9001_c004_generic, kCommonB_9001_a006_c004_generic,
+    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_c004_generic, kFinalLimiter_c004_generic,
     kCommonC_c004_generic,
 };

@@ -7,9 +7,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -203,41 +206,6 @@ constexpr auto kEqPeq_c006 = curve_points<256>({
     at(246, {0.9795921f, 0.8571428f}, kChosen),
     at(248, {0.6122451f, 0.4285717f, 0.1836734f, -0.3673468f, -0.7346935f, -1.3469388f, -5.571429f, -9.0f}, kChosen)});
 
-constexpr PresetStep kPNR_c005[] = {
-    flag(2868, 0),
-};
-
-constexpr PresetStep kDeclipper_c005_c006[] = {
-    flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 0.0f), number(352, 1.0f), flag(367, 1),
-    flag(363, 0), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 0.67f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 4095.0f),
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.91999996f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kDequantizer_c005_c006[] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f),
-    number(3033, 0.71f), number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDelossifier_c005_c006[] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
-constexpr PresetStep kNoiseGate_c005_c006[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.10364759f), number(218, 1.2533362f),
-    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
-    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
-};
-
-constexpr PresetStep kFMHiss_c005_c006[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5021214f),
-};
-
 constexpr PresetStep kCommon_c005[] = {
     number(6, 15.854f), number(7, 0.95f), flag(540, 1),
 };
@@ -302,15 +270,6 @@ constexpr PresetStep kZadozerEdovovuz2_c005_c006[] = {
     number(2629, 2.1232066f), number(2639, 1.5678f), number(2649, 160.0f), number(2659, 3.0f),
 };
 
-constexpr PresetStep kPhaseRotator_c005_c006[] = {
-    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
-    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
-};
-
-constexpr PresetStep kPhaseEqualizer_c005_c006[] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kFlat256),
-};
-
 constexpr PresetStep kPreCompressor_c005[] = {
     flag(25, 1), number(27, 87137.97f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
     flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
@@ -323,11 +282,6 @@ constexpr PresetStep kPreCompressor_c005[] = {
     number(2731, 2.0f), number(2729, 70.0f), number(2730, 3.0f), number(2754, 10.0f),
     flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f),
     number(2752, 6.0f), number(2753, 10.0f),
-};
-
-constexpr PresetStep kPreCompressorBass_c005[] = {
-    flag(340, 1), number(341, 0.79f), number(342, 0.001399646f), number(343, 0.033989638f),
-    number(344, 1.4f),
 };
 
 constexpr PresetStep kPostAgcCompressor_c005[] = {
@@ -351,20 +305,6 @@ constexpr PresetStep kStereo_c005_c006[] = {
     flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
     flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
     number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
-};
-
-constexpr PresetStep kStereoDelay_c005_c006[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 10.0f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 40.0f), number(2814, 200.0f),
-    number(2815, 10000.0f), number(2816, 20000.0f), number(2817, 0.5f), number(2826, 0.75f),
-    number(2828, 4e-05f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5e-05f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
-};
-
-constexpr PresetStep kChannelDelay_c005_c006[] = {
-    flag(543, 0), number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer_c005[] = {
@@ -659,11 +599,6 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     flag(3585, 1),
 };
 
-constexpr PresetStep kOutputFilter_c005_c006[] = {
-    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 18500.0f), flag(1884, 1),
-};
-
 constexpr PresetStep kBassBoost_c005[] = {
     flag(244, 1), flag(245, 0), number(2857, 0.71f), number(529, 0.9f), number(247, 46.0f),
     number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
@@ -687,24 +622,6 @@ constexpr PresetStep kSinglebandCompressor2_c005[] = {
     number(2619, 160.0f), number(2620, 3.0f), flag(564, 0), curve(565, kSi2Peq_c005_c006),
 };
 
-constexpr PresetStep kSinglebandCompressor_c005_c006[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-05f),
-    number(285, 0.000481108f), number(286, 0.05f), number(288, 10000.0f), number(447, 2.363e-05f),
-    number(448, 0.021627415f), number(289, 1.5f),
-};
-
-constexpr PresetStep kCommonB_c005_c006[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_c005_c006[] = {
-    flag(278, 0), number(279, 20.0f),
-};
-
-constexpr PresetStep kFinalLimiter_c005[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.6f), flag(206, 0), flag(204, 1), number(205, 1.75f),
-};
-
 constexpr PresetStep kCommonC_c005[] = {
     flag(539, 1), number(8, 0.8f), flag(349, 1), flag(2833, 0), flag(2834, 0), flag(2840, 0),
     text(2835, "2048"), number(2836, 0.9f), number(2856, 1.0f), number(2838, 1.0f),
@@ -721,10 +638,6 @@ constexpr PresetStep kCommonC_c005[] = {
     number(445, 0.08f), number(446, 0.14790575f), number(312, 0.0f), number(292, 0.02f),
     number(411, 0.01f), flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f),
     number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClipperCurveLevel3_1),
-};
-
-constexpr PresetStep kMultibandCompressor5B_c005_c006[] = {
-    flag(3812, 1),
 };
 
 constexpr PresetStep kPNR_c006[] = {
@@ -1040,12 +953,6 @@ constexpr PresetStep kMultibandCompressor5_c006[] = {
     flag(3585, 1),
 };
 
-constexpr PresetStep kBassBoost_c006[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
-    number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
-    flag(253, 1),
-};
-
 constexpr PresetStep kSinglebandCompressor2_c006[] = {
     flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 1.148732f),
     number(1888, 0.9705718f), number(551, 1.0635031f), number(823, 2.16f), number(552, 3449.2915f),
@@ -1089,27 +996,27 @@ constexpr PresetStep kCommonC_c006[] = {
 }  // namespace
 
 const PresetSegment body_c005[] = {
-    kPNR_c005, kDeclipper_c005_c006, kDequantizer_c005_c006, kDelossifier_c005_c006,
-    kNoiseGate_c005_c006, kFMHiss_c005_c006, kCommon_c005, kZadozerEdovovuz2_c005_c006,
-    kPhaseRotator_c005_c006, kPhaseEqualizer_c005_c006, kPreCompressor_c005,
-    kPreCompressorBass_c005, kPostAgcCompressor_c005, kStereo_c005_c006, kStereoDelay_c005_c006,
-    kChannelDelay_c005_c006, kEqualizer_c005, kMultibandCompressor3_c005,
-    kMultibandCompressor_c005_c006, kMultibandCompressor5_c005, kOutputFilter_c005_c006,
-    kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressor_c005_c006,
-    kCommonB_c005_c006, kLossyCompressionOutputOptimization_c005_c006, kFinalLimiter_c005,
-    kCommonC_c005, kMultibandCompressor5B_c005_c006,
+    kPnrPnEnableOffV2, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16V4, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kCommon_c005, kZadozerEdovovuz2_c005_c006,
+    kPhaseRotatorPrEnableOffPrFrq700PrRot1_6, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressor_c005,
+    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereo_c005_c006, kStereoDelayStDlOnOnStDlLvl1StDlHipS40,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_c005, kMultibandCompressor3_c005,
+    kMultibandCompressor_c005_c006, kMultibandCompressor5_c005, kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500,
+    kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
+    kCommonC_c005, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_c006[] = {
-    kPNR_c006, kDeclipper_c005_c006, kDequantizer_c005_c006, kDelossifier_c005_c006,
-    kNoiseGate_c005_c006, kFMHiss_c005_c006, kCommon_c006, kZadozerEdovovuz2_c005_c006,
-    kPhaseRotator_c005_c006, kPhaseEqualizer_c005_c006, kPreCompressor_c006,
-    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereo_c005_c006, kStereoDelay_c005_c006,
-    kChannelDelay_c005_c006, kEqualizer_c006, kMultibandCompressor3_c006,
-    kMultibandCompressor_c005_c006, kMultibandCompressor5_c006, kOutputFilter_c005_c006,
-    kBassBoost_c006, kSinglebandCompressor2_c006, kSinglebandCompressor_c005_c006,
-    kCommonB_c005_c006, kLossyCompressionOutputOptimization_c005_c006, kFinalLimiter_c006,
-    kCommonC_c006, kMultibandCompressor5B_c005_c006,
+    kPNR_c006, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16V4, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kCommon_c006, kZadozerEdovovuz2_c005_c006,
+    kPhaseRotatorPrEnableOffPrFrq700PrRot1_6, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressor_c006,
+    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereo_c005_c006, kStereoDelayStDlOnOnStDlLvl1StDlHipS40,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_c006, kMultibandCompressor3_c006,
+    kMultibandCompressor_c005_c006, kMultibandCompressor5_c006, kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500,
+    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006,
+    kCommonC_c006, kMb5FlatCompatMb5FlatBOn,
 };
 
 }  // namespace vantrel::body_tables

@@ -6,9 +6,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -164,11 +167,6 @@ constexpr PresetStep kNoiseGate_d001[] = {
     number(223, 0.5034492f), number(224, 0.2995864f),
 };
 
-constexpr PresetStep kFMHiss_d001[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5021214f),
-};
-
 constexpr PresetStep kZadozerEdovovuz2_d001[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 7.0f), number(2179, 0.3f),
     number(2180, 0.7f), number(2181, 0.7f), number(2182, 0.5f), number(2264, 1.1016132f),
@@ -249,10 +247,6 @@ constexpr PresetStep kStereo_d001[] = {
     flag(231, 1), number(228, 1.2f), number(229, 1.65f), number(230, 1.0f), flag(226, 0),
     flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
     number(21, 0.2f), number(20, 1.0f), number(24, 0.0f),
-};
-
-constexpr PresetStep kChannelDelay_d001[] = {
-    flag(543, 0), number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer_d001[] = {
@@ -349,10 +343,6 @@ constexpr PresetStep kOutputFilter_d001[] = {
     number(99, 16000.0f), flag(1884, 1),
 };
 
-constexpr PresetStep kPhaseEqualizer_d001[] = {
-    flag(1894, 0), curve(1895, kFlat256),
-};
-
 constexpr PresetStep kBassBoost_d001[] = {
     flag(244, 0), flag(245, 0), number(529, 1.0f), number(247, 0.0f), number(248, 120.0f),
     number(249, 120.0f), number(250, 250.0f), flag(252, 1), number(251, 1.5f), flag(253, 1),
@@ -374,24 +364,6 @@ constexpr PresetStep kSinglebandCompressor2_d001[] = {
     flag(560, 1), flag(561, 0), flag(564, 1), curve(565, kSi2Peq_d001),
 };
 
-constexpr PresetStep kSinglebandCompressor_d001[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 25000.0f), number(447, 7e-06f),
-    number(448, 0.000241506f), number(289, 1.5f),
-};
-
-constexpr PresetStep kCommonB_d001[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_d001[] = {
-    flag(278, 0), number(279, 15.0f),
-};
-
-constexpr PresetStep kFinalLimiter_d001[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
-};
-
 constexpr PresetStep kCommonC_d001[] = {
     flag(539, 1), number(8, 1.25f), flag(349, 0), number(441, 0.4f), number(442, 250.0f),
     flag(262, 0), flag(212, 1), flag(213, 0), number(214, 200.0f), number(215, 30.0f),
@@ -408,12 +380,12 @@ constexpr PresetStep kCommonC_d001[] = {
 }  // namespace
 
 const PresetSegment body_d001[] = {
-    kCommon_d001, kDeclipper_d001, kNoiseGate_d001, kFMHiss_d001, kZadozerEdovovuz2_d001,
+    kCommon_d001, kDeclipper_d001, kNoiseGate_d001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kZadozerEdovovuz2_d001,
     kPreCompressor_d001, kPreCompressorBass_d001, kPostAgcCompressor_d001, kStereo_d001,
-    kChannelDelay_d001, kEqualizer_d001, kMultibandCompressor3_d001, kMultibandCompressor_d001,
-    kOutputFilter_d001, kPhaseEqualizer_d001, kBassBoost_d001, kPhaseRotator_d001,
-    kSinglebandCompressor2_d001, kSinglebandCompressor_d001, kCommonB_d001,
-    kLossyCompressionOutputOptimization_d001, kFinalLimiter_d001, kCommonC_d001,
+    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_d001, kMultibandCompressor3_d001, kMultibandCompressor_d001,
+    kOutputFilter_d001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3, kBassBoost_d001, kPhaseRotator_d001,
+    kSinglebandCompressor2_d001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V3, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kCommonC_d001,
 };
 
 }  // namespace vantrel::body_tables

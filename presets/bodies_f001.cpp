@@ -5,9 +5,12 @@
 // zero arrays. Each curve is a list of rows at its point indices (runs of one
 // value and stretches), and a curve that bodies of other files send too is the
 // one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -127,75 +130,6 @@ constexpr PresetStep kCommon_f001[] = {
     number(6, 22.4f),                   // MainPreA
     number(7, 0.94f),                   // MainPosA
     flag(540, 1),                       // MainPosL
-};
-
-constexpr PresetStep kDeclipper_f001[] = {
-    flag(351, 1),                       // DcEnable
-    flag(356, 0),                       // DcAnalog
-    flag(1546, 1),                      // DcMp3
-    number(353, 1.0f),                  // DcMp3Smp
-    number(352, 0.925f),                // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2040.0f),               // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kDelossifier_f001[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kNoiseGate_f001[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 1.0f),                   // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 1.0f),                  // NoisLvl%d
-    number(223, 1.0f),                  // NoisLvl%d
-    number(224, 1.0f),                  // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_f001[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kZadozerEdovovuz2_f001[] = {
@@ -483,14 +417,6 @@ constexpr PresetStep kPreCompressor_f001[] = {
     number(2753, 10.0f),                // AgSepHIR
 };
 
-constexpr PresetStep kPreCompressorBass_f001[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressor_f001[] = {
     flag(1260, 0),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -550,11 +476,6 @@ constexpr PresetStep kStereo_f001[] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kChannelDelay_f001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_f001[] = {
@@ -985,53 +906,6 @@ constexpr PresetStep kPhaseRotator_f001[] = {
     number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseEqualizer_f001[] = {
-    flag(1894, 0),                      // PhEqOn
-    curve(1895, kFlat256),         // PhEqPeq
-};
-
-constexpr PresetStep kSinglebandCompressor2_f001[] = {
-    flag(549, 0),                       // Si2Enab
-    flag(550, 0),                       // Si2Diff
-    number(1887, 1.0f),                 // Si2Dens
-    number(1888, 1.0f),                 // Si2Aggr
-    number(553, 6.0f),                  // Si2Rat
-    number(555, 4.0f),                  // Si2Dwn
-    number(554, 250.0f),                // Si2Ups
-    number(824, 25.0f),                 // Si2Brak
-    number(2458, 1.0f),                 // Si2AtGa
-    number(2459, 1.0f),                 // Si2RlGa
-    number(2494, 0.0f),                 // Si2UpTr
-    number(2717, 0.0f),                 // Si2Spri
-    number(551, 1.0f),                  // Si2Amp
-    number(823, 1.0f),                  // Si2AmpO
-    number(552, 16384.0f),              // Si2Thre
-    number(557, 10.0f),                 // Si2Knee
-    number(556, 512.0f),                // Si2Gat
-    number(558, 2097152.0f),            // Si2Lim
-    number(2702, 70.0f),                // Si2LimRl
-    number(559, 0.0f),                  // Si2ChSe
-    text(822, "Peak"),                  // Si2Dete
-    number(821, 1.0f),                  // Si2FB
-    number(1878, 0.0f),                 // Si2Look
-    number(2506, 0.03f),                // Si2LimD
-    flag(1806, 0),                      // Si2FAOn
-    number(1807, 2.0f),                 // Si2FARat
-    number(1855, 4.0f),                 // Si2FMin
-    number(1852, 1.5f),                 // Si2FAttF
-    number(1853, 1.0f),                 // Si2FRelF
-    number(562, 1.0f),                  // Si2DyRi
-    number(563, 0.0f),                  // Si2DyRi
-    number(2617, 10.0f),                // Si2RmsBS
-    number(2618, 1.5678f),              // Si2PkBV
-    number(2619, 160.0f),               // Si2PkBS
-    number(2620, 3.0f),                 // Si2PkBP
-    flag(560, 0),                       // Si2B1770
-    flag(561, 0),                       // Si2B1770
-    flag(564, 0),                       // Si2PeqOn
-    curve(565, kFlat256),          // Si2PEQ
-};
-
 constexpr PresetStep kSinglebandCompressor_f001[] = {
     flag(281, 0),                       // SiEnab
     flag(282, 0),                       // SiDiff
@@ -1044,24 +918,6 @@ constexpr PresetStep kSinglebandCompressor_f001[] = {
     number(447, 7e-06f),                // SiAgUpSp
     number(448, 0.000241506f),          // SiAgDnSp
     number(289, 1.0f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_f001[] = {
-    flag(10, 0),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_f001[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 10.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_f001[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kExtraLoudness_f001[] = {
@@ -1124,28 +980,28 @@ constexpr PresetStep kExtraLoudness_f001[] = {
 
 const PresetSegment body_f001[] = {
     kCommon_f001,
-    kDeclipper_f001,
-    kDelossifier_f001,
-    kNoiseGate_f001,
-    kFmHiss_f001,
+    kDeclipperDcEnableOnDcAnalogOffDcQual25,
+    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
     kZadozerEdovovuz2_f001,
     kPreCompressor_f001,
-    kPreCompressorBass_f001,
+    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_f001,
     kStereo_f001,
-    kChannelDelay_f001,
+    kChannelDelayStAzFakeOffStAzChan0V2,
     kEqualizer_f001,
     kMultibandCompressor3_f001,
     kMultibandCompressor_f001,
     kOutputFilter_f001,
     kBassBoost_f001,
     kPhaseRotator_f001,
-    kPhaseEqualizer_f001,
-    kSinglebandCompressor2_f001,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Si2EnabOff,
     kSinglebandCompressor_f001,
-    kHardLimitOutput_f001,
-    kLossyCompressionOutputOptimization_f001,
-    kFinalLimiter_f001,
+    kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
     kExtraLoudness_f001,
 };
 
