@@ -518,12 +518,6 @@ constexpr PresetStep kCommonLevels_27001_27002[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kCommonLevels_27003[] = {
-    number(6, 15.854f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
 constexpr PresetStep kZadozerMainA_1007[] = {
     flag(2176, 0),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
@@ -1532,11 +1526,6 @@ constexpr PresetStep kEqualizer_1007[] = {
 constexpr PresetStep kEqualizer_28002[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizer28002),       // EqPeq PEQ
-};
-
-constexpr PresetStep kEqualizer_2700x[] = {
-    flag(1003, 1),                      // EqOn Enabled
-    curve(1004, kEqualizerLift1_5),       // EqPeq PEQ
 };
 
 constexpr PresetStep kMb3Main_1007[] = {
@@ -4081,67 +4070,61 @@ constexpr PresetStep kCompositeClippingB[] = {
     number(4004, 6000.0f),              // MpImagF1 No phase difference above
 };
 
-constexpr PresetStep kRuriravuvo[] = {
-    flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
-    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not usi
-    number(2164, 1.02f),                // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
-};
-
 }  // namespace
 
 const PresetSegment body_1007_web[] = {
-    kPnrPnEnableOffV2, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kPnrPnEnableOff, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
     kCommonLevelsMainPreA10, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
     kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
-    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayStDlOnOnStDlLvl1StDlHipS36V2,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
+    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayStDlOnOnStDlPVES0_6V2,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
     kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate,
     kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_1007, kMb3BandsB,
     kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1, kMb3DetectionA_1007,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5Main_1007,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007,
     kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
     kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
-    kClassicSinglebandSiEnabOff, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
-    kPnrPnEnableOffV2, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16V2, kDelossifierA_28002,
-    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevels_28002,
+    kPnrPnEnableOff, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_28002,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevels_28002,
     kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
+    kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
     kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorA_28002,
     kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
     kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002,
     kMb3MainB_28002, kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002,
     kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
     kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB,
     kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1,
     kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
     kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
     kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
-    kBassBoostB_28002, kSingleband2_1007_28002, kClassicSinglebandSiEnabOff, kLimitingLossy_28002,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
+    kBassBoostB_28002, kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kLimitingLossy_28002,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_28002, kAdvancedClipperE_28002,
 };
 
 const PresetSegment body_27001[] = {
     kFmTransmitter_27001, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16V2, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
     kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
     kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
     kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
@@ -4149,26 +4132,26 @@ const PresetSegment body_27001[] = {
     kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_27001,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
     kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2700x, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
     kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x,
     kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x,
     kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
     kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x,
     kMb5MainB_27001, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
     kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001,
     kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilter_2700x,
     kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kAdvancedClipperA_27001,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001,
     kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
-    kAdvancedClipperE_2700x, kRuriravuvo,
+    kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27002[] = {
     kFmTransmitter_27002, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_27001_27002,
-    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16V2, kDelossifierA_27002,
-    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierA_27002,
+    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
     kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
     kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
     kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
@@ -4176,48 +4159,48 @@ const PresetSegment body_27002[] = {
     kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_1007_27002,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
     kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2700x, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
     kMb3MainA_27002, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x,
     kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
     kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
     kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
     kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
     kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostA_27002,
-    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kLimitingLossy_2700x,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
+    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
-    kRuriravuvo,
+    kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27003[] = {
-    kFmTransmitter_27003, kBs412B412OnOffB412Amp1V2, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
+    kFmTransmitter_27003, kBs412B412OnOffB412Amp1, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
     kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16V2, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
-    kNoiseGate_27003, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonLevels_27003, kZadozerMainMb3EnabOn,
+    kDequantizerDqEnableOffDqBits16, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
+    kNoiseGate_27003, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
     kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
     kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
     kZadozerDetection_2700x, kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x,
     kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBass_2700x,
     kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003,
     kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1,
-    kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2700x, kDovoDuzeA_27002_27003,
+    kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003,
     kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x,
     kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
     kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
     kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
     kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
     kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
     kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostBbEnableOffV2,
-    kBassBoostB_27003, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kLimitingLossy_2700x,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
-    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvo,
+    kBassBoostB_27003, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
 };
 
 }  // namespace vantrel::body_tables

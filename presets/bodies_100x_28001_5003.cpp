@@ -2250,80 +2250,6 @@ constexpr PresetStep kMultibandCompressor5Z37_1007_fm_1008_1009_28001[] = {
     number(3467, 1.0f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5Z38_1007_fm[] = {
-    number(3468, 0.061055545f),         // Mb5Coup
-    number(3469, 0.017820166f),         // Mb5Coup
-    number(3470, 0.005023544f),         // Mb5Coup
-    number(3471, 0.001417162f),         // Mb5Coup
-    number(3472, 0.000402926f),         // Mb5Coup
-    number(3473, 0.000196173f),         // Mb5Coup
-    number(3474, 0.0f),                 // Mb5Coup
-    number(3475, 0.0f),                 // Mb5Coup
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.32854596f),          // Mb5Coup
-    number(3478, 1.0f),                 // Mb5Coup
-    number(3479, 0.2918682f),           // Mb5Coup
-    number(3480, 0.082278274f),         // Mb5Coup
-    number(3481, 0.02321101f),          // Mb5Coup
-    number(3482, 0.006599332f),         // Mb5Coup
-    number(3483, 0.003211041f),         // Mb5Coup
-    number(3484, 0.0f),                 // Mb5Coup
-    number(3485, 0.0f),                 // Mb5Coup
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.10239659f),          // Mb5Coup
-    number(3488, 0.2918682f),           // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.2819022f),           // Mb5Coup
-    number(3491, 0.07952569f),          // Mb5Coup
-    number(3492, 0.022610651f),         // Mb5Coup
-    number(3493, 0.010980842f),         // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.029408535f),         // Mb5Coup
-    number(3498, 0.082278274f),         // Mb5Coup
-    number(3499, 0.2819022f),           // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.28210384f),          // Mb5Coup
-    number(3502, 0.08020747f),          // Mb5Coup
-    number(3503, 0.038686674f),         // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.008339412f),         // Mb5Coup
-    number(3508, 0.02321101f),          // Mb5Coup
-    number(3509, 0.07952569f),          // Mb5Coup
-    number(3510, 0.28210384f),          // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.28431892f),          // Mb5Coup
-    number(3513, 0.13379505f),          // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.002374502f),         // Mb5Coup
-    number(3518, 0.006599332f),         // Mb5Coup
-    number(3519, 0.022610651f),         // Mb5Coup
-    number(3520, 0.08020747f),          // Mb5Coup
-    number(3521, 0.28431892f),          // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.42937538f),          // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.000196196f),         // Mb5Coup
-    number(3528, 0.000544988f),         // Mb5Coup
-    number(3529, 0.00186724f),          // Mb5Coup
-    number(3530, 0.006623714f),         // Mb5Coup
-    number(3531, 0.023479704f),         // Mb5Coup
-    number(3532, 0.08258228f),          // Mb5Coup
-};
-
 constexpr PresetStep kOutputFilterB_1007_fm[] = {
     number(100, 21.0f),                 // BpHigFrq
     text(243, "Yes"),                   // BpPlMode
@@ -5227,14 +5153,6 @@ constexpr PresetStep kPreCompressorM_5003[] = {
     number(2753, 10.0f),                // AgSepHIR
 };
 
-constexpr PresetStep kPreCompressorBassB_5003[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 1.2f),                  // AbRelMax
-    number(342, 5.0304e-5f),            // AbUp
-    number(343, 0.00214576f),           // AbDn
-    number(344, 1.0f),                  // AbRmPA
-};
-
 constexpr PresetStep kPostAgcCompressorR_5003[] = {
     flag(1260, 1),                      // PACEnab
     flag(1261, 0),                      // PACDiff
@@ -5699,32 +5617,32 @@ constexpr PresetStep kCommonZ42_5003[] = {
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1V2, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
-    kBs412COMPLimPOff, kPnrPnEnableOffV2, kDeclipperA_1007_fm_1008_1009,
+    kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
-    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
-    kDelossifierDLPrEnabOffV2, kDelossifierDLPrDiffOff, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
+    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
     kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2,
     kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
     kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOnV2, kPhaseRotatorPrEarlyOff,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
     kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
     kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOnV2, kStereoB_1007_fm_1008_1009,
+    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
     kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003, kStereoF,
     kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
@@ -5735,7 +5653,7 @@ const PresetSegment body_1007_fm[] = {
     kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008,
     kMultibandCompressor3Q_1007_fm, kMultibandCompressor3R_1007_fm_1008,
     kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
     kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
@@ -5743,7 +5661,7 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
     kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorC_1007_fm, kMultibandCompressor5Mb5EnabOnV2, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressorC_1007_fm, kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
     kMultibandCompressor5C_1007_fm_1008,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
@@ -5762,16 +5680,16 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
     kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38_1007_fm,
-    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterB_1007_fm,
+    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38Mb5Coup0_061055545,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_1007_fm,
     kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnV2,
-    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonE_1007_fm,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
+    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_1007_fm,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
     kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
     kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001,
@@ -5784,28 +5702,28 @@ const PresetSegment body_1007_fm[] = {
 const PresetSegment body_1008[] = {
     kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
-    kBs412COMPLimPOff, kPnrPnEnableOffV2, kDeclipperA_1007_fm_1008_1009,
+    kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
-    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
+    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
     kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008,
     kCommonX_1008, kZadozerEdovovuz2M_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus5,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus5,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
     kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001,
-    kPhaseRotatorPrEnableOnV2, kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressorA_1007_fm_1008,
+    kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008,
     kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOnV2, kStereoB_1007_fm_1008_1009,
+    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
     kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
     kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
@@ -5816,7 +5734,7 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
     kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008, kMultibandCompressor3R_1007_fm_1008,
     kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
     kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
@@ -5824,7 +5742,7 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
     kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
-    kMultibandCompressor5Mb5EnabOnV2, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
@@ -5843,14 +5761,14 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterC_1008,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterC_1008,
     kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008_28001,
     kSinglebandCompressor2M_1008, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnV2,
-    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonY_1008,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn,
+    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonY_1008,
     kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
     kCommonZ_1008, kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
     kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonZ27_1008,
@@ -5861,18 +5779,18 @@ const PresetSegment body_1008[] = {
 const PresetSegment body_1009[] = {
     kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
-    kPnrPnEnableOffV2, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
+    kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
     kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
+    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
     kNoiseGateH_1009, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91, kZadozerEdovovuz2N_1009,
     kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009, kPostAgcCompressorH_1007_fm_1008_1009_28001,
     kPostAgcCompressorI, kPostAgcCompressorM_1009, kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001,
     kStereoH_1009, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
     kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
     kMultibandCompressor3Z46_1009_5003, kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
@@ -5903,12 +5821,12 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
     kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Z39Mb5Coup1, kOutputFilterBpEnableOnV2, kOutputFilterD_1009,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterD_1009,
     kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2Q_1009, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnV2,
+    kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
     kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonZ29_1009,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ29_1009,
     kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff,
     kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
     kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
@@ -5919,26 +5837,26 @@ const PresetSegment body_1009[] = {
 const PresetSegment body_28001[] = {
     kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBS412M_28001,
     kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff,
-    kPnrPnEnableOffV2, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kPnrPnEnableOff, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
     kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16V2,
-    kDelossifierDLPrEnabOffV2, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
+    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOff, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
     kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2,
     kFmHissFmHiHiMe7_5021214, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
     kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOnV2, kPhaseRotatorPrEarlyOff,
-    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
+    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorK_1009_28001, kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001,
     kPostAgcCompressorO_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorQ_28001, kStereoI_28001, kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001,
     kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0V2,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
     kDovoDuzeJ_28001, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
     kMultibandCompressor3Z58_28001, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
@@ -5950,7 +5868,7 @@ const PresetSegment body_28001[] = {
     kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z62_28001,
     kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z63_28001,
-    kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z64_28001,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z64_28001,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z65_28001,
     kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z66_28001,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
@@ -5977,16 +5895,16 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z64_28001,
     kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Z39Mb5Coup1, kDeravovuVorez_28001, kOutputFilterBpEnableOnBpHigFrq20,
+    kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001, kOutputFilterBpEnableOnBpHigFrq20,
     kBassBoostE_28001, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnV2,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn,
     kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationF_28001,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonZ38_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ38_28001,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
     kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
     kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001, kCommonZ40LdMdClip1_19, kCommonP_1007_fm_28001,
@@ -5999,14 +5917,14 @@ const PresetSegment body_5003[] = {
     kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
     kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG, kDeclipperN_5003,
-    kDeclipperI, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateJ_5003, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus5V2,
+    kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus5,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
     kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
-    kPreCompressorBassB_5003, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
-    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0V2,
+    kPreCompressorBassAbEnabOffAbUp5_0304eMinus5, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
+    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
     kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z75_5003,
     kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
@@ -6014,8 +5932,8 @@ const PresetSegment body_5003[] = {
     kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
     kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
     kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
-    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonLdEnabOn, kCommonZ42_5003,
+    kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
+    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ42_5003,
 };
 
 }  // namespace vantrel::body_tables

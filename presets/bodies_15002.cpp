@@ -926,17 +926,6 @@ constexpr PresetStep kMb3[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOutputFilter[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kAdvancedClipper[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
@@ -1018,11 +1007,11 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_15002[] = {
-    kFmTransmitter, kSideChannels, kBs412, kAmTransmitter, kPnrPnEnableOffPnDiffOff, kDeclipperDcEnableOnDcAnalogOffDcQual25, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2,
-    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevelsMainPreA10, kZadozer, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor,
-    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2, kPostAgcCompressorPACEnabOff, kStereo, kStereoDelay, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff, kMb3,
-    kMultibandCompressorMbEnableOffMbEnEqOff, kOutputFilter, kBassBoostBbEnableOffBbDrive0_5BbStren1V2, kSingleband2Si2EnabOff, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kAdvancedClipper,
+    kFmTransmitter, kSideChannels, kBs412, kAmTransmitter, kPnrPnEnableOffPnDiffOff, kDeclipperDcEnableOnDcQual25, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevelsMainPreA10, kZadozer, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor,
+    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereo, kStereoDelay, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3,
+    kMultibandCompressorMbEnableOffMbUpB065eMinus05, kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kBassBoostBbEnableOffBbHFrq2250, kSingleband2Si2EnabOff, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

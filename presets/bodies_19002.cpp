@@ -121,20 +121,6 @@ constexpr auto kSinglebandCompressor2CurveSi2PEQ_19002 = curve_points<256>({
     at(241, {2.612245f, 2.5442178f, 2.4761903f, 2.408163f, 2.3401358f, 2.2721083f, 2.204081f}, kChosen),
     at(248, {1.9863943f, 1.7687074f, 1.5510206f, 1.3061228f, 1.1428571f, 0.8979592f, 0.6530614f, -0.4081635f}, kChosen)});
 
-constexpr PresetStep kPNRA_19002[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(2869, 0),                      // PnDiff Differenec
-    flag(2879, 0),                      // PnAftDc After declipper
-    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
-    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
-    number(2873, 3.0f),                 // PnSiMul Sigma
-    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
-    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
-    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
-    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
-    flag(2878, 1),                      // PnExtern External PNR data available
-};
-
 constexpr PresetStep kDeclipperA_19002[] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
@@ -572,37 +558,6 @@ constexpr PresetStep kStereoA_19002[] = {
     number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelayA_19002[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 40.0f),                // StDlHipS Highpass start frequency
-    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
-    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.5f),                 // StDlLopL Lowpass end level
-    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kEqualizerA_19002[] = {
@@ -1823,14 +1778,14 @@ constexpr PresetStep kCommonC_19002[] = {
 }  // namespace
 
 const PresetSegment body_19002[] = {
-    kPNRA_19002, kDeclipperA_19002, kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateA_19002,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
+    kPnrAPnEnableOff, kDeclipperA_19002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_19002,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
     kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
-    kPostAgcCompressorA_19002, kStereoA_19002, kStereoDelayA_19002, kChannelDelayStAzFakeOffStAzChan0V2,
-    kEqualizerA_19002, kMultibandCompressor3A_19002, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kPostAgcCompressorA_19002, kStereoA_19002, kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerA_19002, kMultibandCompressor3A_19002, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_19002, kOutputFilterA_19002, kBassBoostA_19002,
-    kSinglebandCompressor2A_19002, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonC_19002,
+    kSinglebandCompressor2A_19002, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_19002,
 };
 
 }  // namespace vantrel::body_tables

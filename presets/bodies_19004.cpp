@@ -2023,15 +2023,15 @@ constexpr PresetStep kCommonE_19004[] = {
 
 const PresetSegment body_19004[] = {
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFMTransmitterA_19004, kBs412B412OnOffB412Tar0,
-    kCommonLdDivezoOff, kBS412B_19004, kCommonLdValNor1, kPnrPnEnableOffV2, kDeclipperA_19004,
-    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kBS412C_19004,
+    kCommonLdDivezoOff, kBS412B_19004, kCommonLdValNor1, kPnrPnEnableOff, kDeclipperA_19004,
+    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kBS412C_19004,
     kSinglebandCompressor412Up2_2565eMinus05, kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004,
     kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
-    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayStAzFakeOffStAzChan0V2,
-    kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_19004, kDeravovuVorezA_19004, kOutputFilterA_19004, kBassBoostA_19004,
-    kSinglebandCompressor2A_19004, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2, kCommonE_19004,
+    kSinglebandCompressor2A_19004, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonE_19004,
 };
 
 }  // namespace vantrel::body_tables

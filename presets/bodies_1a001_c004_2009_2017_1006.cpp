@@ -615,43 +615,12 @@ constexpr PresetStep kPNR_1a001[] = {
     flag(2868, 1),
 };
 
-constexpr PresetStep kNoiseGate_1a001[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.15427707f), number(218, 1.2533362f),
-    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
-    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
-};
-
 constexpr PresetStep kCommon_1a001[] = {
     number(6, 10.0f), number(7, 0.93f), flag(540, 1),
 };
 
-constexpr PresetStep kPhaseRotator_1a001[] = {
-    flag(257, 1), flag(2455, 0), number(258, 42.0f), number(259, 46.0f), number(260, 0.53f),
-    number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
-};
-
-constexpr PresetStep kPreCompressorBass_1a001[] = {
-    flag(340, 1), number(341, 1.01f), number(342, 1.2491e-05f), number(343, 0.000183568f),
-    number(344, 5.0f),
-};
-
-constexpr PresetStep kStereoDelay_1a001_1006[] = {
-    flag(2800, 0), flag(2801, 0), number(2803, 1.0f), number(2802, 10.0f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 40.0f), number(2814, 200.0f),
-    number(2815, 10000.0f), number(2816, 20000.0f), number(2817, 0.5f), number(2826, 0.75f),
-    number(2828, 4e-05f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5e-05f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
-};
-
 constexpr PresetStep kEqualizer_1a001[] = {
     flag(1003, 1), curve(1004, kEqPeq_1a001),
-};
-
-constexpr PresetStep kOutputFilter_1a001[] = {
-    flag(98, 1), number(100, 30.0f), text(243, "No"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 15600.0f), flag(1884, 1),
 };
 
 constexpr PresetStep kBassBoost_1a001[] = {
@@ -2413,19 +2382,6 @@ constexpr PresetStep kMultibandCompressor5Part8_1a001[] = {
     number(3407, 1000.0f),
     number(3347, 1.0f),
 };
-constexpr PresetStep kMultibandCompressor5Part8_c004_web[] = {
-    number(3613, 4.0f),
-    flag(3693, 0),
-    number(3624, 2097152.0f),
-    number(3614, 4.0f),
-    flag(3694, 0),
-    number(3625, 2097152.0f),
-    number(3615, 4.0f),
-    flag(3695, 0),
-    number(3397, 1.0f),
-    number(3407, 3.0f),
-    number(3347, 0.0f),
-};
 constexpr PresetStep kMultibandCompressor5Part9_1a001[] = {
     text(3357, "Peak"),
     number(3367, 1.0f),
@@ -2948,29 +2904,11 @@ constexpr PresetStep kCommonCPart3_c004_web[] = {
     curve(2520, kClipperCurveLevel3_1),
 };
 
-constexpr PresetStep kBS412_2009_web[] = {
-    flag(422, 0), number(424, 1.0f), number(425, 0.0f), number(454, 75.0f), number(426, 2.75f),
-};
-
-constexpr PresetStep kSinglebandCompressor_2009_web[] = {
-    number(450, 2.2565e-05f), number(451, 0.000252777f), number(452, 1.5f),
-};
-
 constexpr PresetStep kBS412B_2009_web[] = {
     number(430, 3.0f), number(427, 1.0f), number(428, 1.0f), number(429, 0.0f), number(453, 0.15f),
     flag(2151, 1), number(2160, 1.0f), number(2161, 14.0f), flag(2169, 0), number(2170, 1.2f),
     flag(2152, 0), flag(2158, 0), flag(2153, 0), text(2156, "Steep Optimal"), flag(2154, 0),
     number(2155, 2.0f),
-};
-
-constexpr PresetStep kCommon_2009_web[] = {
-    number(6, 25.689f), number(7, 1.0f), flag(540, 1),
-};
-
-constexpr PresetStep kNoiseGate_2009_web[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.04632577f), number(218, 1.0870092f),
-    number(219, 1.3624573f), number(220, 1.5810378f), number(221, 2.5898433f),
-    number(222, 3.8912413f), number(223, 5.6278496f), number(224, 4.9968596f),
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
@@ -3123,11 +3061,6 @@ constexpr PresetStep kBassBoost_2009_web[] = {
     number(249, 400.0f), number(250, 450.0f), flag(252, 0), number(251, 1.35f), flag(253, 1),
 };
 
-constexpr PresetStep kPhaseRotator_2009_web[] = {
-    flag(257, 1), flag(2455, 1), number(258, 400.0f), number(259, 800.0f), number(260, 1.62f),
-    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
-};
-
 constexpr PresetStep kSinglebandCompressor2_2009_web[] = {
     flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 1.0f), number(553, 6.0f),
     number(555, 13.067077f), number(554, 629.2342f), number(824, 25.0f), number(2458, 1.0f),
@@ -3162,12 +3095,6 @@ constexpr PresetStep kDelossifier_2017_web[] = {
     flag(2782, 1), flag(3960, 0), flag(2783, 0), number(2784, 2.0f), flag(2785, 0),
 };
 
-constexpr PresetStep kNoiseGate_2017_web[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.13252243f), number(218, 10.0f), number(219, 3.5012782f),
-    number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f),
-    number(223, 3.392014f), number(224, 3.4630651f),
-};
-
 constexpr PresetStep kCommon_2017_web[] = {
     number(6, 11.0f), number(7, 0.94f), flag(540, 1),
 };
@@ -3193,11 +3120,6 @@ constexpr PresetStep kPreCompressor_2017_web[] = {
     number(2731, 1.7f), number(2729, 120.0f), number(2730, 24.0f), number(2754, 10.0f),
     flag(2748, 0), number(2749, 2.21f), number(2750, 1.5f), number(2751, 300.0f),
     number(2752, 24.0f), number(2753, 8.03965f),
-};
-
-constexpr PresetStep kPreCompressorBass_2017_web[] = {
-    flag(340, 0), number(341, 2.0f), number(342, 2.1303e-05f), number(343, 0.0001943f),
-    number(344, 2.0f),
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_1a001[] = {
@@ -3943,12 +3865,6 @@ constexpr PresetStep kOutputFilter_2017_web[] = {
     number(99, 18250.0f), flag(1884, 1),
 };
 
-constexpr PresetStep kBassBoost_2017_web[] = {
-    flag(244, 0), flag(245, 0), number(2857, 1.0f), number(529, 0.25f), number(247, 46.0f),
-    number(248, 250.0f), number(249, 250.0f), number(250, 300.0f), flag(252, 1), number(251, 1.75f),
-    flag(253, 0),
-};
-
 constexpr PresetStep kSinglebandCompressor2Part1_1a001[] = {
     flag(549, 1),
     flag(550, 0),
@@ -4146,10 +4062,6 @@ constexpr PresetStep kSinglebandCompressor2Part4_2017_web[] = {
     number(2620, 3.0f),
     flag(564, 1),
     curve(565, kSi2Peq_2017_web),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_2017_web[] = {
-    flag(278, 1), number(279, 10.0f), flag(3941, 0), number(3942, 0.0f),
 };
 
 constexpr PresetStep kCommonC_2017_web[] = {
@@ -4368,62 +4280,6 @@ constexpr PresetStep kCommon_1006[] = {
     number(6, 5.0f), number(7, 1.0f), flag(540, 1),
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part1_1a001[] = {
-    flag(2176, 1),
-    flag(2177, 0),
-    number(2517, 1.0f),
-    number(2178, 9.0f),
-    number(2179, 0.2f),
-    number(2180, 0.61f),
-    number(2181, 0.61f),
-    flag(2758, 0),
-    number(2182, 0.44f),
-    number(2264, 0.88f),
-    number(2274, 0.2f),
-    number(2265, 0.88f),
-    number(2275, 0.2f),
-    number(2266, 0.88f),
-    number(2276, 0.2f),
-    number(2267, 0.88f),
-    number(2277, 0.2f),
-    number(2268, 0.88f),
-    number(2278, 0.2f),
-    number(2269, 0.86f),
-    number(2279, 0.2f),
-    number(2270, 0.84f),
-    number(2280, 0.2f),
-    number(2271, 0.82f),
-    number(2281, 0.2f),
-    number(2272, 0.8f),
-};
-constexpr PresetStep kZadozerEdovovuz2Part1_c004_web[] = {
-    flag(2176, 1),
-    flag(2177, 0),
-    number(2517, 0.5956042f),
-    number(2178, 7.0f),
-    number(2179, 0.2f),
-    number(2180, 0.61f),
-    number(2181, 0.61f),
-    flag(2758, 0),
-    number(2182, 0.44f),
-    number(2264, 0.30213f),
-    number(2274, 0.2f),
-    number(2265, 0.30213f),
-    number(2275, 0.2f),
-    number(2266, 0.25f),
-    number(2276, 0.2f),
-    number(2267, 0.25f),
-    number(2277, 0.2f),
-    number(2268, 0.40488115f),
-    number(2278, 0.2f),
-    number(2269, 0.40366584f),
-    number(2279, 0.2f),
-    number(2270, 0.40366584f),
-    number(2280, 0.2f),
-    number(2271, 0.3016932f),
-    number(2281, 0.2f),
-    number(2272, 0.25f),
-};
 constexpr PresetStep kZadozerEdovovuz2Part1_2017_web[] = {
     flag(2176, 1),
     flag(2177, 0),
@@ -5158,11 +5014,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_1006[] = {
     number(2659, 3.0f),
 };
 
-constexpr PresetStep kPhaseRotator_1006[] = {
-    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 4.0f),
-    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
-};
-
 constexpr PresetStep kPreCompressorPart1_1a001[] = {
     flag(25, 1),
     number(27, 47019.215f),
@@ -5305,18 +5156,6 @@ constexpr PresetStep kPreCompressorPart3_c004_web[] = {
     number(2753, 10.0f),
 };
 
-constexpr PresetStep kPostAgcCompressor_1006[] = {
-    flag(1260, 0), flag(1261, 0), number(1885, 1.0f), number(1263, 3.0f), number(1265, 4.0f),
-    number(1264, 50.0f), number(1533, 25.0f), number(2456, 1.0f), number(2457, 1.0f),
-    number(2493, 0.0f), number(2716, 0.0f), number(1262, 1.5f), number(1267, 1.0f),
-    number(1266, 512.0f), number(1268, 2097152.0f), number(2701, 70.0f), number(1269, 0.0f),
-    text(1532, "RMS"), number(1531, 0.0f), number(1877, 0.0f), number(2505, 0.03f), flag(1808, 0),
-    number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
-    number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
-    number(2615, 160.0f), number(2616, 3.0f), flag(1270, 0), flag(1271, 0), flag(1274, 0),
-    curve(1275, kFlat256),
-};
-
 constexpr PresetStep kStereoPart1_1a001[] = {
     flag(14, 1),
     flag(225, 1),
@@ -5385,10 +5224,6 @@ constexpr PresetStep kStereoPart2_c004_web[] = {
     number(20, 1.0f),
     number(24, 0.0f),
 };
-constexpr PresetStep kEqualizer_1006[] = {
-    flag(1003, 0), curve(1004, kFlat256),
-};
-
 constexpr PresetStep kMultibandCompressor3_1006[] = {
     flag(828, 1), number(1890, 1.0f), number(1891, 1.0f), number(830, 24.003244f),
     number(831, 0.25f), number(1804, 1.0f), number(1805, 1.0f), number(1882, 1.0f), flag(1893, 0),
@@ -5497,12 +5332,6 @@ constexpr PresetStep kOutputFilter_1006[] = {
     number(99, 20000.0f), flag(1884, 1),
 };
 
-constexpr PresetStep kBassBoost_1006[] = {
-    flag(244, 0), flag(245, 0), number(2857, 0.5f), number(529, 1.0f), number(247, 0.0f),
-    number(248, 120.0f), number(249, 120.0f), number(250, 250.0f), flag(252, 1), number(251, 1.5f),
-    flag(253, 1),
-};
-
 constexpr PresetStep kSinglebandCompressor2_1006[] = {
     flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 10.0f), number(553, 1000.0f),
     number(555, 4.0f), number(554, 250.0f), number(824, 25.0f), number(2458, 1.0f),
@@ -5538,15 +5367,15 @@ constexpr PresetStep kCommonC_1006[] = {
 
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipperPart1_1a001, kDeclipperPart2_1a001_c004_web,
-    kDequantizerDqEnableOffDqBits16V3, kDelossifierDLPrEnabOnDLPrEff1_5V2, kNoiseGate_1a001,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommon_1a001, kZadozerEdovovuz2Part1_1a001,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommon_1a001, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
     kZadozerEdovovuz2Part2_1a001_1006, kZadozerEdovovuz2Part3_1a001_1006,
-    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kPhaseRotator_1a001,
-    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
-    kPreCompressorPart3_1a001_1006, kPreCompressorBass_1a001, kPostAgcCompressorPart1_1a001,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kPhaseRotatorPrEnableOnPrFrq42,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
+    kPreCompressorPart3_1a001_1006, kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressorPart1_1a001,
     kPostAgcCompressorPart2_1a001, kPostAgcCompressorPart3_1a001, kStereoPart1_1a001,
-    kStereoPart2_1a001, kStereoDelay_1a001_1006,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_1a001,
+    kStereoPart2_1a001, kStereoDelayStDlOnOff,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1a001,
     kMultibandCompressor3Part1_1a001, kMultibandCompressor3Part2_1a001,
     kMultibandCompressor3Part3_1a001, kMultibandCompressor3Part4_1a001,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_1a001,
@@ -5569,25 +5398,25 @@ const PresetSegment body_1a001[] = {
     kMultibandCompressor5Part17_1a001, kMultibandCompressor5Part18_1a001,
     kMultibandCompressor5Part19_1a001, kMultibandCompressor5Part20_1a001,
     kMultibandCompressor5Mb5Coup0Mb5Coup1, kMultibandCompressor5Part22_1a001,
-    kMultibandCompressor5Part23_1a001, kMultibandCompressor5Z39Mb5Coup1,
-    kOutputFilter_1a001, kBassBoost_1a001, kSinglebandCompressor2Part1_1a001,
+    kMultibandCompressor5Part23_1a001, kMultibandCompressor5Mb5Coup1,
+    kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_1a001, kSinglebandCompressor2Part1_1a001,
     kSinglebandCompressor2Part2_1a001, kSinglebandCompressor2Part3_1a001,
-    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3, kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
 };
 
 const PresetSegment body_c004_web[] = {
-    kPnrPnEnableOffV2, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
-    kDequantizerDqEnableOffDqBits16V3, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3, kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommonMainPreA3_983, kZadozerEdovovuz2Part1_c004_web,
+    kPnrPnEnableOff, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
     kZadozerEdovovuz2Part2_c004_web, kZadozerEdovovuz2Part3_c004_web,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_c004_web,
-    kPhaseRotatorPrEnableOffPrFrq700PrRot1_6, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressorPart1_c004_web,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_c004_web,
     kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web, kPreCompressorBass_c004_web,
     kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
     kPostAgcCompressorPart3_c004_web, kStereoPart1_c004_web, kStereoPart2_c004_web,
-    kStereoDelayStDlOnOnStDlLvl1StDlHipS40, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_c004_web,
+    kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_web,
     kMultibandCompressor3Part1_c004_web, kMultibandCompressor3Part2_c004_web,
     kMultibandCompressor3Part3_c004_web, kMultibandCompressor3Part4_c004_web,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_c004_web,
@@ -5602,7 +5431,7 @@ const PresetSegment body_c004_web[] = {
     kMultibandCompressor5Part1_c004_web, kMultibandCompressor5Part2_c004_web,
     kMultibandCompressor5Part3_c004_web, kMultibandCompressor5Part4_c004_web,
     kMultibandCompressor5Part5_c004_web, kMultibandCompressor5Part6_c004_web,
-    kMultibandCompressor5Part7_c004_web, kMultibandCompressor5Part8_c004_web,
+    kMultibandCompressor5Part7_c004_web, kMultibandCompressor5M5LTIME4,
     kMultibandCompressor5Part9_c004_web, kMultibandCompressor5Part10_c004_web,
     kMultibandCompressor5Part11_c004_web, kMultibandCompressor5Mb5DetePeak,
     kMultibandCompressor5Part13_c004_web, kMultibandCompressor5Part14_c004_web,
@@ -5610,59 +5439,59 @@ const PresetSegment body_c004_web[] = {
     kMultibandCompressor5Part17_c004_web, kMultibandCompressor5Part18_c004_web,
     kMultibandCompressor5Part19_c004_web, kMultibandCompressor5Part20_c004_web,
     kMultibandCompressor5Part21_c004_web, kMultibandCompressor5Part22_c004_web,
-    kMultibandCompressor5Part23_c004_web, kMultibandCompressor5Z39Mb5Coup1,
-    kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2Part1_c004_web,
+    kMultibandCompressor5Part23_c004_web, kMultibandCompressor5Mb5Coup1,
+    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2Part1_c004_web,
     kSinglebandCompressor2Part2_c004_web, kSinglebandCompressor2Part3_c004_web,
-    kSinglebandCompressor2Part4_c004_web, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kSinglebandCompressor2Part4_c004_web, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20,
     kFinalLimiterFiLiEnabOffFiLiAmp0_6, kCommonCPart1_c004_web, kCommonCPart2_c004_web, kCommonCPart3_c004_web,
 };
 
 const PresetSegment body_2009_web[] = {
-    kBS412_2009_web, kSinglebandCompressor_2009_web, kBS412B_2009_web, kCommon_2009_web,
-    kDeclipperPart1_2009_web, kDeclipperPart2_2009_web, kNoiseGate_2009_web,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
+    kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_2009_web, kCommonLevelsMainPreA25_689,
+    kDeclipperPart1_2009_web, kDeclipperPart2_2009_web, kNoiseGateNoisEnabOnNoisLevl0_04632577,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
     kPreCompressorBass_2009_web, kPostAgcCompressor_2009_web, kStereoPart1_2009_web,
-    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_2009_web,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009_web,
     kMultibandCompressor3_2009_web, kMultibandCompressorPart1_2009_web,
-    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3,
-    kBassBoost_2009_web, kPhaseRotator_2009_web, kSinglebandCompressor2_2009_web,
+    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kBassBoost_2009_web, kPhaseRotatorPrEnableOnPrFrq400, kSinglebandCompressor2_2009_web,
     kSinglebandCompressorB_2009_web, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3, kCommonC_2009_web,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_2009_web,
 };
 
 const PresetSegment body_2017_web[] = {
-    kPnrPnEnableOffV2, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
-    kDequantizerDqEnableOffDqBits16V3, kDelossifier_2017_web, kNoiseGate_2017_web,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
+    kPnrPnEnableOff, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
+    kDequantizerDqEnableOffDqBits16, kDelossifier_2017_web, kNoiseGateNoisEnabOnNoisLevl0_13252243,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
     kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2Part3_2017_web,
     kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2Part5_2017_web, kPhaseRotator_2017_web,
-    kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBass_2017_web,
+    kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressorPart1_2017_web, kPostAgcCompressorPart2_2017_web,
     kPostAgcCompressorPart3_2017_web, kStereo_2017_web, kStereoDelay_2017_web,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_2017_web, kDovoDuze_2017_web,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2017_web, kDovoDuze_2017_web,
     kMultibandCompressor3_2017_web, kMultibandCompressorPart1_2017_web_1006,
     kMultibandCompressorPart2_2017_web_1006, kMultibandCompressor5_2017_web,
-    kDeravovuVorez_2017_web, kOutputFilter_2017_web, kBassBoost_2017_web,
+    kDeravovuVorez_2017_web, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
     kSinglebandCompressor2Part3_2017_web, kSinglebandCompressor2Part4_2017_web,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_2017_web, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kCommonC_2017_web,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_2017_web,
 };
 
 const PresetSegment body_1006[] = {
-    kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
-    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3, kCommon_1006,
+    kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommon_1006,
     kZadozerEdovovuz2Part1_1006, kZadozerEdovovuz2Part2_1a001_1006,
     kZadozerEdovovuz2Part3_1a001_1006, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
-    kZadozerEdovovuz2Part5_1006, kPhaseRotator_1006, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3,
+    kZadozerEdovovuz2Part5_1006, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_1006, kPreCompressorPart2_1006, kPreCompressorPart3_1a001_1006,
-    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V3, kPostAgcCompressor_1006, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
-    kStereoDelay_1a001_1006, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_1006,
+    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3_1006, kMultibandCompressorPart1_2017_web_1006,
-    kMultibandCompressorPart2_2017_web_1006, kOutputFilter_1006, kBassBoost_1006,
-    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V3, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kCommonC_1006,
+    kMultibandCompressorPart2_2017_web_1006, kOutputFilter_1006, kBassBoostBbEnableOffBbHFrq2250,
+    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1006,
 };
 
 }  // namespace vantrel::body_tables

@@ -1855,13 +1855,6 @@ constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
     curve(565, kSinglebandCompressor2CurveSi2PEQ_1d001),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationA_1d001[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
 constexpr PresetStep kCommonC_1d001[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 0.71f),                   // LdVal Extra loudness
@@ -1950,14 +1943,14 @@ constexpr PresetStep kCommonC_1d001[] = {
 }  // namespace
 
 const PresetSegment body_1d001[] = {
-    kPnrPnEnableOffV2, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16V2, kDelossifierA_1d001, kNoiseGateA_1d001,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorA_1d001,
+    kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001, kNoiseGateA_1d001,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorA_1d001,
     kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
-    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0V2,
-    kEqualizerA_1d001, kDovoDuzeA_1d001, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerA_1d001, kDovoDuzeA_1d001, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_1d001, kDeravovuVorezHiyfOnOff, kOutputFilterA_1d001, kBassBoostA_1d001,
-    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationA_1d001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonC_1d001,
+    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
 };
 
 }  // namespace vantrel::body_tables

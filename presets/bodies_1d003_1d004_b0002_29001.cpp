@@ -7110,7 +7110,7 @@ constexpr PresetStep kCommon3Part7_29001[] = {
 }  // namespace
 
 const PresetSegment body_1d003[] = {
-    kPnrPnEnableOffV2, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004, kDequantizerDqEnableOffDqBits16V2,
+    kPnrPnEnableOff, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004, kDequantizerDqEnableOffDqBits16,
     kDelossifier_1d003_29001, kNoiseGate_1d003, kFmHiss_1d003_1d004, kCommon_1d003,
     kZadozerEdovovuz2Part1_1d003, kZadozerEdovovuz2Part2_1d003,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
@@ -7121,7 +7121,7 @@ const PresetSegment body_1d003[] = {
     kPreCompressorPart1_1d003, kPreCompressorPart2_1d003, kPreCompressorPart3_1d003,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003,
     kPostAgcCompressorPart3_1d003, kStereoPart1_1d003, kStereoPart2_1d003, kStereoDelayPart1_1d003,
-    kStereoDelayPart2_1d003, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1d003, kDovoDuze_1d003,
+    kStereoDelayPart2_1d003, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d003, kDovoDuze_1d003,
     kMultibandCompressor3Part1_1d003, kMultibandCompressor3Part2_1d003,
     kMultibandCompressor3Part3_1d003, kMultibandCompressor3Part4_1d003,
     kMultibandCompressor3Part5_1d003, kMultibandCompressor3Part6_1d003,
@@ -7155,14 +7155,14 @@ const PresetSegment body_1d003[] = {
     kSinglebandCompressor2Part1_1d003, kSinglebandCompressor2Part2_1d003,
     kSinglebandCompressor2Part3_1d003, kSinglebandCompressor2Part4_1d003,
     kSinglebandCompressor_1d003, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_1d003, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommon3Part1_1d003,
+    kLossyCompressionOutputOptimization_1d003, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d003,
     kCommon3Part2_1d003, kCommon3Part3_1d003, kCommon3Part4_1d003, kCommon3Part5_1d003,
     kCommon3Part6_1d003, kCommon3Part7_1d003, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_1d004[] = {
-    kPnrPnEnableOffV2, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002, kDeclipperPart3_1d003_1d004,
-    kDequantizerDqEnableOffDqBits16V2, kDelossifier_1d004, kNoiseGateNoisEnabOff, kFmHiss_1d003_1d004, kCommon_1d004,
+    kPnrPnEnableOff, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002, kDeclipperPart3_1d003_1d004,
+    kDequantizerDqEnableOffDqBits16, kDelossifier_1d004, kNoiseGateNoisEnabOff, kFmHiss_1d003_1d004, kCommon_1d004,
     kZadozerEdovovuz2Part1_1d004, kZadozerEdovovuz2Part2_1d004,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
@@ -7173,7 +7173,7 @@ const PresetSegment body_1d004[] = {
     kPreCompressorPart1_1d004, kPreCompressorPart2_1d004, kPreCompressorPart3_1d004,
     kPreCompressorBass_1d004, kPostAgcCompressorPart1_1d004, kPostAgcCompressorPart2_1d004,
     kPostAgcCompressorPart3_1d004, kStereoPart1_1d004, kStereoPart2_1d004, kStereoDelayPart1_1d004,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1d004, kDovoDuze_1d004,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d004, kDovoDuze_1d004,
     kMultibandCompressor3Part1_1d004, kMultibandCompressor3Part2_1d004,
     kMultibandCompressor3Part3_1d004, kMultibandCompressor3Part4_1d004,
     kMultibandCompressor3Part5_1d004, kMultibandCompressor3Part6_1d004,
@@ -7206,13 +7206,13 @@ const PresetSegment body_1d004[] = {
     kDeravovuVorez_1d004, kOutputFilter_1d004, kBassBoost_1d004, kSinglebandCompressor2Part1_1d004,
     kSinglebandCompressor2Part2_1d004, kSinglebandCompressor2Part3_1d004,
     kSinglebandCompressor2Part4_1d004, kSinglebandCompressor_1d004, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimization_1d004, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommon3Part1_1d004,
+    kLossyCompressionOutputOptimization_1d004, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d004,
     kCommon3Part2_1d004, kCommon3Part3_1d004, kCommon3Part4_1d004, kCommon3Part5_1d004,
     kCommon3Part6_1d004, kCommon3Part7_1d004,
 };
 
 const PresetSegment body_b0002_web[] = {
-    kPnrPnEnableOffV2, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002, kDequantizerDqEnableOffDqBits16V2,
+    kPnrPnEnableOff, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002, kDequantizerDqEnableOffDqBits16,
     kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiRed1_5e02, kCommonMainPreA0_53,
     kZadozerEdovovuz2Part1_b0002, kZadozerEdovovuz2Part2_b0002,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
@@ -7222,9 +7222,9 @@ const PresetSegment body_b0002_web[] = {
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
     kZadozerEdovovuz2Part13_1d004_b0002, kPhaseRotator_b0002, kPhaseEqualizer_b0002,
     kPreCompressorPart1_b0002, kPreCompressorPart2_b0002, kPreCompressorPart3_b0002,
-    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
+    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
     kPostAgcCompressorPart3_b0002, kStereoPart1_b0002, kStereoPart2_b0002, kStereoDelayPart1_b0002,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff, kDovoDuze_b0002,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kDovoDuze_b0002,
     kMultibandCompressor3Part1_b0002, kMultibandCompressor3Part2_b0002,
     kMultibandCompressor3Part3_b0002, kMultibandCompressor3Part4_b0002,
     kMultibandCompressor3Part5_b0002, kMultibandCompressor3Part6_b0002,
@@ -7264,7 +7264,7 @@ const PresetSegment body_b0002_web[] = {
 };
 
 const PresetSegment body_29001[] = {
-    kPnrPnEnableOffV2, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001, kDequantizerDqEnableOffDqBits16V2,
+    kPnrPnEnableOff, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001, kDequantizerDqEnableOffDqBits16,
     kDelossifier_1d003_29001, kNoiseGate_29001, kFmHissFmHiEnabOffFmHiRed1_5e02, kCommonMainPreA1e01,
     kZadozerEdovovuz2Part1_29001, kZadozerEdovovuz2Part2_29001, kZadozerEdovovuz2Part3_29001,
     kZadozerEdovovuz2Part4_29001, kZadozerEdovovuz2Part5_29001,
@@ -7275,7 +7275,7 @@ const PresetSegment body_29001[] = {
     kPreCompressorPart1_29001, kPreCompressorPart2_29001, kPreCompressorPart3_29001,
     kPreCompressorBass_29001, kPostAgcCompressorPart1_29001, kPostAgcCompressorPart2_29001,
     kPostAgcCompressorPart3_29001, kStereoPart1_29001, kStereoPart2_29001, kStereoDelayPart1_29001,
-    kStereoDelayPart2_29001, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_29001, kDovoDuze_29001,
+    kStereoDelayPart2_29001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_29001, kDovoDuze_29001,
     kMultibandCompressor3Part1_29001, kMultibandCompressor3Part2_29001,
     kMultibandCompressor3Part3_29001, kMultibandCompressor3Part4_29001,
     kMultibandCompressor3Part5_29001, kMultibandCompressor3Part6_29001,
@@ -7284,7 +7284,7 @@ const PresetSegment body_29001[] = {
     kMultibandCompressor3Part11_29001, kMultibandCompressor3Part12_29001,
     kMultibandCompressor3Part13_29001, kMultibandCompressor3Part14_1d004_b0002_29001,
     kMultibandCompressor3Part15_29001, kMultibandCompressor3Part16_29001,
-    kMultibandCompressor3Part17_29001, kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0,
+    kMultibandCompressor3Part17_29001, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
     kMultibandCompressor3Part19_29001, kMultibandCompressor3Part20_29001,
     kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
     kMultibandCompressor3Part23_29001, kMultibandCompressor3Part24_29001,
@@ -7309,7 +7309,7 @@ const PresetSegment body_29001[] = {
     kSinglebandCompressor2Part1_29001, kSinglebandCompressor2Part2_29001,
     kSinglebandCompressor2Part3_29001, kSinglebandCompressor2Part4_29001,
     kSinglebandCompressor_29001, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommon3Part1_29001,
+    kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_29001,
     kCommon3Part2_29001, kCommon3Part3_29001, kCommon3Part4_29001, kCommon3Part5_29001,
     kCommon3Part6_29001, kCommon3Part7_29001,
 };

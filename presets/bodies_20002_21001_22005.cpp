@@ -3733,45 +3733,6 @@ constexpr PresetStep kExtraLoudness_21001[] = {
     curve(2520, kFlat64),     // ClPEQ
 };
 
-constexpr PresetStep kDeclipper_22005[] = {
-    flag(351, 0),                       // DcEnable
-    flag(356, 0),                       // DcAnalog
-    flag(1546, 1),                      // DcMp3
-    number(353, 0.0f),                  // DcMp3Smp
-    number(352, 1.0f),                  // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 0),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 0.67f),                 // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 4095.0f),               // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.91999996f),           // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
-};
-
 constexpr PresetStep kDelossifier_22005[] = {
     flag(2782, 0),                      // DLPrEnab
     flag(3960, 1),                      // DLPrEnab
@@ -3790,19 +3751,6 @@ constexpr PresetStep kDelossifier_22005[] = {
     flag(3977, 0),                      // DLPrHoTS
     flag(3973, 0),                      // DLPrHoTp
     flag(3970, 0),                      // DLPrHist
-};
-
-constexpr PresetStep kNoiseGate_22005[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.10364759f),            // NoisLevl
-    number(218, 1.2533362f),            // NoisLvl%d
-    number(219, 1.5924654f),            // NoisLvl%d
-    number(220, 1.8028461f),            // NoisLvl%d
-    number(221, 2.7261224f),            // NoisLvl%d
-    number(222, 3.9455106f),            // NoisLvl%d
-    number(223, 5.754509f),             // NoisLvl%d
-    number(224, 10.0f),                 // NoisLvl%d
 };
 
 constexpr PresetStep kMainGains_22005[] = {
@@ -4044,17 +3992,6 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     number(2639, 1.5678f),              // NDPkBV
     number(2649, 160.0f),               // NDPkBS
     number(2659, 3.0f),                 // NDPkBP
-};
-
-constexpr PresetStep kPhaseRotator_22005[] = {
-    flag(257, 0),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 700.0f),                // PrFrq
-    number(259, 1400.0f),               // PrSpd
-    number(260, 1.6f),                  // PrRot
-    number(261, 0.98f),                 // PrSmoot
-    number(332, 112.0f),                // MbIBack
-    number(333, 20.0f),                 // MbIAhead
 };
 
 constexpr PresetStep kPhaseEqualizer_22005[] = {
@@ -5438,17 +5375,6 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kOutputFilter_22005[] = {
-    flag(98, 1),                        // BpEnable
-    number(100, 28.0f),                 // BpHigFrq
-    text(243, "Yes"),                   // BpPlMode
-    text(379, "4"),                     // BpPlOrd
-    flag(407, 1),                       // BpPost
-    flag(408, 1),                       // BpPost
-    number(99, 18500.0f),               // BpLowFrq
-    flag(1884, 1),                      // BbLowPre
-};
-
 constexpr PresetStep kBassBoost_22005[] = {
     flag(244, 1),                       // BbEnable
     flag(245, 0),                       // BbDiff
@@ -5545,15 +5471,6 @@ constexpr PresetStep kLossyCompressionOutputOptimization_22005[] = {
     number(3942, 0.0f),                 // LoTimeFM
 };
 
-constexpr PresetStep kFinalLimiter_22005[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 0.6f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 1),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
 constexpr PresetStep kExtraLoudness_22005[] = {
     flag(539, 1),                       // LdEnab
     number(8, 1.17f),                   // LdVal
@@ -5643,10 +5560,10 @@ constexpr PresetStep kExtraLoudness_22005[] = {
 
 const PresetSegment body_20002[] = {
     kDeclipper_20002,
-    kDequantizerDqEnableOnDqBits16V2,
-    kDelossifierDLPrEnabOnDLPrEff1_5V3,
+    kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGate_20002,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
     kPhaseRotator_20002,
@@ -5659,12 +5576,12 @@ const PresetSegment body_20002[] = {
     kChannelDelay_20002,
     kEqualizer_20002,
     kMultibandCompressor3_20002,
-    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
+    kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5_20002,
     kOutputFilter_20002,
     kBassBoost_20002,
     kSinglebandCompressor2_20002,
-    kClassicSinglebandSiEnabOff,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06,
     kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
     kFinalLimiter_20002,
@@ -5672,65 +5589,65 @@ const PresetSegment body_20002[] = {
 };
 
 const PresetSegment body_21001[] = {
-    kDeclipperDcEnableOnDcAnalogOffDcQual25,
+    kDeclipperDcEnableOnDcQual25,
     kDequantizer_21001,
-    kDelossifierDLPrEnabOnDLPrEff1_5V3,
+    kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGate_21001,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kMainGains_21001,
     kZadozerEdovovuz2_21001,
     kPhaseRotator_21001,
-    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_21001,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_21001,
     kStereo_21001,
     kStereoDelay_21001,
-    kChannelDelayStAzFakeOffStAzChan0V2,
+    kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff,
     kMultibandCompressor3_21001,
     kMultibandCompressor_21001,
     kMultibandCompressor5_21001,
     kOutputFilter_21001,
-    kBassBoostBbEnableOffBbDrive0_5BbStren1V2,
+    kBassBoostBbEnableOffBbHFrq2250,
     kSinglebandCompressor2_21001,
-    kClassicSinglebandSiEnabOff,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06,
     kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kExtraLoudness_21001,
 };
 
 const PresetSegment body_22005[] = {
-    kPnrPnEnableOffV2,
-    kDeclipper_22005,
-    kDequantizerDqEnableOffDqBits16V2,
+    kPnrPnEnableOff,
+    kDeclipperDcEnableOffDcAnalogOff,
+    kDequantizerDqEnableOffDqBits16,
     kDelossifier_22005,
-    kNoiseGate_22005,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
-    kPhaseRotator_22005,
+    kPhaseRotatorPrEnableOffPrRot1_6,
     kPhaseEqualizer_22005,
     kPreCompressor_22005,
     kPreCompressorBass_22005,
     kPostAgcCompressor_22005,
     kStereo_22005,
     kStereoDelay_22005,
-    kChannelDelayStAzFakeOffStAzChan0V2,
+    kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22005,
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
     kDeravovuVorezHiyfOnOff,
-    kOutputFilter_22005,
+    kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22005,
     kSinglebandCompressor2_22005,
     kSinglebandCompressor_22005,
     kCommonHaEnabOff,
     kLossyCompressionOutputOptimization_22005,
-    kFinalLimiter_22005,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_6,
     kExtraLoudness_22005,
 };
 

@@ -4236,17 +4236,6 @@ constexpr PresetStep kBassBoost_2009[] = {
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kPhaseRotator_2009[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 400.0f),                // PrFrq Start frequency
-    number(259, 800.0f),                // PrSpd Start speed
-    number(260, 1.62f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kSingleband2Si2Dete_2009_2008_2007[] = {
     text(822, "Peak"),                  // Si2Dete Detection type
     number(821, 1.0f),                  // Si2FB Feedback
@@ -5702,14 +5691,14 @@ constexpr PresetStep kExtraLoudnessPart4_2007[] = {
 }  // namespace
 
 const PresetSegment body_2001_fm[] = {
-    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15600, kBs412_2001, kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2001, kDeclipperPart2_2001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2,
+    kFmTransmitterFmEnabOnFmLowP15600, kBs412_2001, kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2001, kDeclipperPart2_2001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
     kCommonLevelsMainPreA10, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
     kZadozerXpSmR0_4XpSmR0_98, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerPart10_2001, kZadozerPart11_2001,
-    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOn, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor_2001,
+    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor_2001, kStereoPart1_2001,
-    kStereoPart2_2001, kStereoDelayStDlOnOnStDlLvl1StDlHipS36V2, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2,
+    kStereoPart2_2001, kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2001, kMultibandCompressor3_2001, kMultibandCompressorPart1_2001,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
     kMultibandCompressorPart4_2001_200d, kOutputFilterBassBoost_2001, kSingleband2_2001,
@@ -5719,40 +5708,40 @@ const PresetSegment body_2001_fm[] = {
 const PresetSegment body_200d[] = {
     kFmTransmitter_200d, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3,
     kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b, kDeclipperDcStrMar0_45DcIfMar0_91999996,
-    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kPreCompressor_200d, kPreCompressorBassAbEnabOnAbRelMax1_01,
-    kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_200d,
+    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kPreCompressor_200d, kPreCompressorBassAbEnabOnAbRelMax1_01,
+    kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
     kMultibandCompressor3_200d, kMultibandCompressorPart1_200d, kMultibandCompressorPart2_2001_200d,
-    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpHigFrq30,
-    kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2,
-    kCommonHaEnabOn, kLossyOptimisationLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
+    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600,
+    kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudness_200d,
 };
 
 const PresetSegment body_200b_fm[] = {
-    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412_200b, kPnrPnEnableOffV2, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16V2, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_036781214,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412_200b, kPnrPnEnableOff, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_036781214,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
     kZadozerXpSmR0_4XpSmR1, kZadozerPart5_200b, kZadozerPart6_200b, kZadozerPart7_200b,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0126, kZadozerPart9_200b, kZadozerPart10_200b, kZadozerNDChSe0,
-    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V2, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor_200b,
+    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrRot3_2, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_200b,
     kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor_200b, kStereo_200b, kStereoDelayPart1_200b,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_200b, kDovoDuze_200b,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200b, kDovoDuze_200b,
     kMultibandCompressor3_200b, kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b,
     kMultibandCompressorPart3_200b, kMultibandCompressorPart4_200b, kMultibandCompressor5_200b,
-    kOutputFilterBpEnableOnBpHigFrq28BpLowFrq15635, kBassBoost_200b, kSingleband2_200b, kClassicSinglebandSiEnabOff, kOutputStages_200b,
+    kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kOutputStages_200b,
     kExtraLoudness_200b,
 };
 
 const PresetSegment body_2009_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2009, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412_2009_2008_2007, kCommonLevelsMainPreA25_689, kDeclipperDcEnableOnV2,
+    kBs412_2009_2008_2007, kCommonLevelsMainPreA25_689, kDeclipperDcEnableOn,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStrDcIncStr1,
-    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
+    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
     kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007,
     kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2009,
     kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
-    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelayStAzFakeOffStAzChan0V2,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2009, kMultibandCompressor3Part1_2009, kMultibandCompressor3Part2_2009,
     kMultibandCompressor3Part3_2009, kMultibandCompressor3Part4_2009,
     kMultibandCompressor3Part5_2009, kMultibandCompressor3Part6_2009,
@@ -5763,25 +5752,25 @@ const PresetSegment body_2009_fm[] = {
     kMultibandCompressor3Part15_2009, kMultibandCompressor3Part16_2009,
     kMultibandCompressorPart1_2009_2008_2007, kMultibandCompressorPart2_2009_2008_2007,
     kMultibandCompressorPart3_2009_2008_2007, kMultibandCompressorMbMaxB095881,
-    kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009, kPhaseRotator_2009,
+    kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009, kPhaseRotatorPrEnableOnPrFrq400,
     kSingleband2Si2EnabPart1_2009, kSingleband2Si2EnabPart2_2009,
     kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009, kSingleband_2009_2008_2007,
-    kCommonHaEnabOn, kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudnessPart1_2009, kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2009,
     kExtraLoudnessPart4_2009,
 };
 
 const PresetSegment body_2008[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOffV2,
+    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOff,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kZadozerMb3EnabPart1_2008, kZadozerMb3EnabPart2_2008, kZadozerXpDetct_2009_2008_2007,
     kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
     kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPACEnab_2008,
     kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008,
-    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2008, kMultibandCompressor3Part1_2008,
+    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2008, kMultibandCompressor3Part1_2008,
     kMultibandCompressor3Part2_2008, kMultibandCompressor3Part3_2008,
     kMultibandCompressor3Part4_2008, kMultibandCompressor3Part5_2008,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -5795,21 +5784,21 @@ const PresetSegment body_2008[] = {
     kBassBoost_2008, kPhaseRotator_2008, kSingleband2Si2EnabPart1_2008,
     kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
     kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
-    kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudnessPart1_2008,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2008,
     kExtraLoudnessPart2_2008, kExtraLoudnessPart3_2008, kExtraLoudnessPart4_2008,
 };
 
 const PresetSegment body_2007_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOnV2,
+    kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOn,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kZadozerMb3EnabPart1_2007, kZadozerMb3EnabPart2_2007, kZadozerXpDetct_2009_2008_2007,
     kZadozerXpRsLMul_2007, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007,
     kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2007, kPreCompressorPart2_2007,
     kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
     kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2007, kStereoPart1_2007,
-    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_2007, kMultibandCompressor3Part1_2007,
+    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2007, kMultibandCompressor3Part1_2007,
     kMultibandCompressor3Part2_2007, kMultibandCompressor3Part3_2007,
     kMultibandCompressor3Part4_2007, kMultibandCompressor3Part5_2007,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -5823,7 +5812,7 @@ const PresetSegment body_2007_fm[] = {
     kBassBoost_2007, kPhaseRotator_2007, kSingleband2Si2EnabPart1_2007,
     kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
     kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
-    kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudnessPart1_2007,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2007,
     kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2007, kExtraLoudnessPart4_2007,
 };
 

@@ -1688,17 +1688,6 @@ constexpr PresetStep kPhaseRotator_24001[] = {
     number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotator_1c001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 42.0f),                 // PrFrq Start frequency
-    number(259, 46.0f),                 // PrSpd Start speed
-    number(260, 0.53f),                 // PrRot Number of rotations
-    number(261, 0.974f),                // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseRotator_13001[] = {
     flag(257, 0),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -6030,32 +6019,32 @@ constexpr PresetStep kExtraLoudness_b0002[] = {
 }  // namespace
 
 const PresetSegment body_24001[33] = {
-    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V2, kBs412A_24001, kScBs412_24001, kBs412B_24001, kPnrPnEnableOffV2,
-    kDeclipper_24001, kDequantizerDqEnableOffDqBits16V2, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_24001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kFmTransmitterFmEnabOnFmPilVol9, kBs412A_24001, kScBs412_24001, kBs412B_24001, kPnrPnEnableOff,
+    kDeclipper_24001, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_24001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kCommonAmps_24001, kZadozerEdovovuz2_24001, kPhaseRotator_24001, kPhaseEqualizer_24001,
     kPreCompressor_24001, kPreCompressorBass_24001, kPostAgcCompressor_24001, kStereo_24001,
-    kStereoDelay_24001, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_24001, kMultibandCompressor3_24001,
+    kStereoDelay_24001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_24001, kMultibandCompressor3_24001,
     kMultibandCompressor_24001, kMultibandCompressor5_24001, kDovoDuze_24001, kOutputFilter_24001,
     kBassBoost_24001, kSinglebandCompressor2_24001, kSinglebandCompressor_24001, kCommonHaEnabOff,
-    kLossy_24001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kExtraLoudness_24001,
+    kLossy_24001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_24001,
 };
 
 const PresetSegment body_1c001[30] = {
     kFmTransmitter_1c001, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_1c001, kPnrPnEnableOffPnDiffOff,
-    kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonAmps_1c001,
-    kZadozerEdovovuz2_1c001, kPhaseRotator_1c001, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressor_1c001,
+    kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonAmps_1c001,
+    kZadozerEdovovuz2_1c001, kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_1c001,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_1c001, kStereo_1c001, kStereoDelayStDlOnOff,
-    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_1c001, kMultibandCompressor3_1c001, kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4,
-    kOutputFilterBpEnableOnBpHigFrq30, kBassBoost_1c001, kSinglebandCompressor2_1c001,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn, kLossyOptimisationLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1c001, kMultibandCompressor3_1c001, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_1c001, kSinglebandCompressor2_1c001,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudness_1c001,
 };
 
 const PresetSegment body_13001[28] = {
     kFmTransmitter_13001, kBs412A_13001, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_13001,
-    kCommonAmps_13001, kDeclipper_13001, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGate_13001, kFmHiss_13001,
-    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2,
-    kPostAgcCompressor_13001, kStereo_13001, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer_13001,
+    kCommonAmps_13001, kDeclipper_13001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_13001, kFmHiss_13001,
+    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1,
+    kPostAgcCompressor_13001, kStereo_13001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_13001,
     kMultibandCompressor3_13001, kMultibandCompressor_13001, kOutputFilter_13001, kBassBoost_13001,
     kPhaseRotator_13001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2_13001,
     kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1_75,
@@ -6063,14 +6052,14 @@ const PresetSegment body_13001[28] = {
 };
 
 const PresetSegment body_b0002_fm[35] = {
-    kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_b0002, kCommonLdBsDcOff,
-    kPnrPnEnableOffV2, kDeclipper_b0002, kDequantizerDqEnableOffDqBits16V2, kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kCommonMainPreA0_53, kZadozerEdovovuz2_b0002, kPhaseRotator_b0002,
-    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2,
-    kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerEqOnOff,
-    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressorMbEnableOffMbEnEqOff,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_b0002, kCommonLdBsDcOff,
+    kPnrPnEnableOff, kDeclipper_b0002, kDequantizerDqEnableOffDqBits16, kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonMainPreA0_53, kZadozerEdovovuz2_b0002, kPhaseRotator_b0002,
+    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1,
+    kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressorMbEnableOffMbUpB065eMinus05,
     kMultibandCompressor5_b0002, kDeravovuVorezHiyfOnOff, kOutputFilter_b0002, kBassBoost_b0002,
-    kSinglebandCompressor2_b0002, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kSinglebandCompressor2_b0002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kExtraLoudness_b0002,
 };
 

@@ -572,12 +572,6 @@ constexpr PresetStep kDeclipperB_25001_25002_25003[] = {
     number(362, 4.09e3f),
 };
 
-constexpr PresetStep kDeclipperC[] = {
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
-};
-
 constexpr PresetStep kDelossifier_27004[] = {
     flag(2782, 1), flag(3960, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0), flag(3961, 1),
     flag(3962, 0), number(3971, 1.41f), number(3972, 5.0f), flag(4000, 1), number(3980, 6.0e2f),
@@ -618,15 +612,6 @@ constexpr PresetStep kNoiseGate_25001_25002_25003[] = {
     flag(11, 1), flag(12, 0), number(13, 0.039476413f), number(218, 2.2132816f), number(219, 1.8276888f),
     number(220, 1.5574205f), number(221, 1.0594041f), number(222, 1.2096312f), number(223, 0.6576729f),
     number(224, 0.32944515f),
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f), number(318, 2.5f),
-    number(319, 7.5021214f),
-};
-
-constexpr PresetStep kMainGains_27004[] = {
-    number(6, 15.854f), number(7, 1.0f), flag(540, 1),
 };
 
 constexpr PresetStep kMainGains_27005[] = {
@@ -1424,10 +1409,6 @@ constexpr PresetStep kPreCompressorBass_27004[] = {
     flag(340, 0), number(341, 1.01f), number(342, 1.2491e-5f), number(343, 0.000183568f), number(344, 5.0f),
 };
 
-constexpr PresetStep kPreCompressorBass_27005[] = {
-    flag(340, 0), number(341, 2.0f), number(342, 2.1303e-5f), number(343, 0.0001943f), number(344, 2.0f),
-};
-
 constexpr PresetStep kPreCompressorBass_25001_25002_25003[] = {
     flag(340, 0), number(341, 0.96f), number(342, 5.48e-6f), number(343, 0.000288222f), number(344, 1.7f),
 };
@@ -1737,10 +1718,6 @@ constexpr PresetStep kStereoDelayB_25003[] = {
     number(2822, 0.02f), number(2823, 0.0008f), number(2824, 0.314f), number(2821, 0.001099735f),
     number(2825, 0.9f), number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
     number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
-};
-
-constexpr PresetStep kEqualizer_27004[] = {
-    flag(1003, 1), curve(1004, kEqualizerLift1_5),
 };
 
 constexpr PresetStep kEqualizer_27005[] = {
@@ -4094,20 +4071,8 @@ constexpr PresetStep kSingleband2CPart2_25001_25002_25003[] = {
     curve(565, kFlat256),
 };
 
-constexpr PresetStep kLossyOutput_27004[] = {
-    flag(278, 0), number(279, 15.0f), flag(3941, 0), number(3942, 0.0f),
-};
-
-constexpr PresetStep kLossyOutput_27005[] = {
-    flag(278, 1), number(279, 15.0f), flag(3941, 0), number(3942, 0.0f),
-};
-
 constexpr PresetStep kLossyOutput_25001_25002_25003[] = {
     flag(278, 1), number(279, 21.91f), flag(3941, 0), number(3942, 0.0f),
-};
-
-constexpr PresetStep kFinalLimiter_27004[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.9971428f), flag(206, 0), flag(204, 0), number(205, 1.75f),
 };
 
 constexpr PresetStep kFinalLimiter_25001_25002_25003[] = {
@@ -4373,10 +4338,6 @@ constexpr PresetStep kClipperBPart4_25001_25002_25003[] = {
     curve(2520, kClipperCurve_25001_25002_25003),
 };
 
-constexpr PresetStep kRuriravuvo_27004[] = {
-    flag(434, 1), flag(3847, 0), number(2164, 1.02f),
-};
-
 constexpr PresetStep kRuriravuvo_27005[] = {
     flag(434, 1), flag(3847, 0), number(2164, 1.0f),
 };
@@ -4384,9 +4345,9 @@ constexpr PresetStep kRuriravuvo_27005[] = {
 }  // namespace
 
 const PresetSegment body_27004[] = {
-    kFmPrefixPart1_27004, kFmPrefixPart2_27004, kFmPrefixPart3_27004_27005, kPnrPnEnableOffV2,
-    kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperC, kDequantizerDqEnableOffDqBits16V3,
-    kDelossifier_27004, kNoiseGate_27004, kFmHiss, kMainGains_27004, kZadozerA_27004,
+    kFmPrefixPart1_27004, kFmPrefixPart2_27004, kFmPrefixPart3_27004_27005, kPnrPnEnableOff,
+    kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifier_27004, kNoiseGate_27004, kFmHissFmHiEnabOffFmHiRed1_5e2, kCommonLevelsMainPreA15_854, kZadozerA_27004,
     kZadozerBPart1_27004, kZadozerBPart2_27004, kZadozerBPart3_27004,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_27004, kZadozerBPart6_27004,
     kZadozerBPart7_27004, kZadozerBPart8_27004, kZadozerNDChSe0,
@@ -4394,8 +4355,8 @@ const PresetSegment body_27004[] = {
     kPreCompressorPart1_27004, kPreCompressorPart2_27004, kPreCompressorPart3_27004,
     kPreCompressorBass_27004, kPostAgcCompressorPart1_27004, kPostAgcCompressorPart2_27004,
     kPostAgcCompressorPart3_27004, kPostAgcCompressorPart4_27004, kStereoPart1_27004,
-    kStereoPart2_27004, kStereoDelayA_27004, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3,
-    kEqualizer_27004, kDovoDuze_27004, kMb3A_27004, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
+    kStereoPart2_27004, kStereoDelayA_27004, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuze_27004, kMb3A_27004, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
     kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005, kMb3DPart1_27004,
     kMb3DPart2_27004, kMb3E_27004_27005, kMb3F, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
     kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_27004_27005, kMb3J_27004_27005, kMb3K,
@@ -4411,22 +4372,22 @@ const PresetSegment body_27004[] = {
     kMb5NPart1_27004, kMb5NPart2_27004, kMb5NPart3_27004, kMb5O_27004, kMb5P_27004, kMb5Q_27004,
     kMb5R, kDeravovuVorez_27004_27005, kOutputFilter_27004, kBassBoost_27004, kSingleband2A_27004,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_27004, kSingleband2CPart2_27004,
-    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyOutput_27004, kFinalLimiter_27004,
+    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kClipperA_27004, kClipperBPart1_27004, kClipperBPart2_27004, kClipperBPart3_27004,
-    kClipperBPart4_27004, kRuriravuvo_27004,
+    kClipperBPart4_27004, kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27005[] = {
-    kFmPrefixPart1_27005, kFmPrefixPart2_27005, kFmPrefixPart3_27004_27005, kPnrPnEnableOffV2,
-    kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperC, kDequantizerDqEnableOffDqBits16V3,
-    kDelossifier_27005, kNoiseGate_27005, kFmHiss, kMainGains_27005, kZadozerA_27005,
+    kFmPrefixPart1_27005, kFmPrefixPart2_27005, kFmPrefixPart3_27004_27005, kPnrPnEnableOff,
+    kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifier_27005, kNoiseGate_27005, kFmHissFmHiEnabOffFmHiRed1_5e2, kMainGains_27005, kZadozerA_27005,
     kZadozerBPart1_27005, kZadozerBPart2_27005, kZadozerBPart3_27005, kZadozerBPart4_27005,
     kZadozerBPart5_27005, kZadozerBPart6_27005, kZadozerBPart7_27005, kZadozerBPart8_27005,
     kZadozerBPart9_27005, kZadozerC_27005, kPhaseRotator_27004_27005, kPhaseEqualizer_27005,
     kPreCompressorPart1_27005, kPreCompressorPart2_27005, kPreCompressorPart3_27005,
-    kPreCompressorBass_27005, kPostAgcCompressorPart1_27005, kPostAgcCompressorPart2_27005,
+    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorPart1_27005, kPostAgcCompressorPart2_27005,
     kPostAgcCompressorPart3_27005, kPostAgcCompressorPart4_27005, kStereoPart1_27005,
-    kStereoPart2_27005, kStereoDelayA_27005, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3,
+    kStereoPart2_27005, kStereoDelayA_27005, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_27005, kDovoDuze_27005, kMb3A_27005, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
     kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005, kMb3DPart1_27005,
     kMb3DPart2_27005, kMb3E_27004_27005, kMb3F, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
@@ -4442,14 +4403,14 @@ const PresetSegment body_27005[] = {
     kMb5L_27005, kMb5M, kMb5NPart1_27005, kMb5NPart2_27005, kMb5NPart3_27005, kMb5O_27005,
     kMb5P_27005, kMb5Q_27005, kMb5R, kDeravovuVorez_27004_27005, kOutputFilter_27005,
     kBassBoost_27005, kSingleband2A_27005, kSingleband2B_27005, kSingleband2CPart1_27005,
-    kSingleband2CPart2_27005, kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOn, kLossyOutput_27005,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kClipperA_27005, kClipperBPart1_27005, kClipperBPart2_27005,
+    kSingleband2CPart2_27005, kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kClipperA_27005, kClipperBPart1_27005, kClipperBPart2_27005,
     kClipperBPart3_27005, kClipperBPart4_27005, kRuriravuvo_27005,
 };
 
 const PresetSegment body_25001[] = {
-    kPnrPnEnableOffV2, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
-    kDequantizerDqEnableOnDqBits16V3, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHiss,
+    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiRed1_5e2,
     kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
@@ -4462,7 +4423,7 @@ const PresetSegment body_25001[] = {
     kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
     kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25001_25002,
     kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
-    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_25001, kDovoDuze_25001_25002,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25001, kDovoDuze_25001_25002,
     kMb3A_25001, kMb3BPart1_25001_25002, kMb3BPart2_25001, kMb3BPart3_25001_25002,
     kMb3CPart1_25001_25002, kMb3CPart2_25001_25002, kMb3DPart1_25001_25002_25003,
     kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003,
@@ -4491,8 +4452,8 @@ const PresetSegment body_25001[] = {
 };
 
 const PresetSegment body_25002[] = {
-    kPnrPnEnableOffV2, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
-    kDequantizerDqEnableOnDqBits16V3, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHiss,
+    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiRed1_5e2,
     kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
@@ -4505,7 +4466,7 @@ const PresetSegment body_25002[] = {
     kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
     kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25001_25002,
     kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
-    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_25002, kDovoDuze_25001_25002,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25002, kDovoDuze_25001_25002,
     kMb3A_25002, kMb3BPart1_25001_25002, kMb3BPart2_25002, kMb3BPart3_25001_25002,
     kMb3CPart1_25001_25002, kMb3CPart2_25001_25002, kMb3DPart1_25001_25002_25003,
     kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003,
@@ -4534,8 +4495,8 @@ const PresetSegment body_25002[] = {
 };
 
 const PresetSegment body_25003[] = {
-    kPnrPnEnableOffV2, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperC,
-    kDequantizerDqEnableOnDqBits16V3, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHiss,
+    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiRed1_5e2,
     kMainGains_25001_25002_25003, kZadozerA_25003, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
@@ -4547,7 +4508,7 @@ const PresetSegment body_25003[] = {
     kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
     kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
     kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25003, kStereoPart2_25001_25002_25003,
-    kStereoDelayA_25003, kStereoDelayB_25003, kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_25003, kDovoDuze_25003,
+    kStereoDelayA_25003, kStereoDelayB_25003, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25003, kDovoDuze_25003,
     kMb3A_25003, kMb3BPart1_25003, kMb3BPart2_25003, kMb3BPart3_25003, kMb3CPart1_25003,
     kMb3CPart2_25003, kMb3DPart1_25001_25002_25003, kMb3DPart2_25001_25002_25003,
     kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003, kMb3GPart2_25001_25002_25003,

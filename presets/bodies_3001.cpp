@@ -1079,10 +1079,10 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3001_fm[] = {
-    kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kZadozer,
-    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer,
-    kMb3, kOldMultiband, kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrEarlyOffPrFrq37, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2, kCommonHaEnabOn, kLimitingLossyLoEnabOn, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kAdvancedClipper,
+    kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kZadozer,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
+    kMb3, kOldMultiband, kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrFrq37, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

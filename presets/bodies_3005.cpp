@@ -73,12 +73,6 @@ constexpr auto kEqualizerCurve_3005 = curve_points<256>({
     at(240, {2.693878f, 2.755102f, 2.836735f, 2.918367f, 2.979592f, 3.061224f, 3.122449f, 3.204082f}, kChosen),
     at(248, {3.285714f, 3.346939f, 3.428571f, 3.510204f, 3.571429f, 3.653061f, 3.714286f, 3.795918f}, kChosen)});
 
-constexpr PresetStep kCommonLevels[] = {
-    number(6, 12.588f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
 constexpr PresetStep kDeclipper[] = {
     flag(351, 0),                       // DcEnable Enabled
     flag(356, 1),                       // DcAnalog Analog input
@@ -627,8 +621,8 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3005[] = {
-    kCommonLevels, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2, kPreCompressor, kPreCompressorBass,
-    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0V2, kEqualizer, kMb3, kOldMultiband, kOutputFilter,
+    kCommonMainPreA12_588, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kPreCompressor, kPreCompressorBass,
+    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kOldMultiband, kOutputFilter,
     kBassBoost, kPhaseRotator, kSingleband2, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLimitingLossy,
     kSimpleClipper, kAdvancedClipper,
 };

@@ -1797,11 +1797,11 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_300a_fm[] = {
-    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kPnrPnEnableOffV2, kDeclipperDcEnableOnDcAnalogOffDcQual30, kDequantizerDqEnableOffDqBits16V2,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonLevels, kZadozer, kPhaseRotatorPrEnableOffPrFrq700PrRot4, kPhaseEqualizer,
-    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA99, kPostAgcCompressor, kStereoStEnableOnStAzimEnOnStAzLim66, kStereoDelayStDlOnOnStDlLvl1StDlHipS36V4, kChannelDelayStAzFakeOffStAzChan0V2,
-    kEqualizer, kMb3, kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbDrive0_5BbStren0_2, kSingleband2,
-    kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kAdvancedClipper,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kPnrPnEnableOff, kDeclipperDcEnableOnDcQual30, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonLevels, kZadozer, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor, kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer, kMb3, kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

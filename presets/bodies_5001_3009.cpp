@@ -718,19 +718,6 @@ constexpr PresetStep kOutputFilterA_5001[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoostA_5001[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 1.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kPhaseRotatorA_5001[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -2257,29 +2244,29 @@ constexpr PresetStep kCommonC_3009[] = {
 
 const PresetSegment body_5001[] = {
     kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_5001, kCommonA_5001, kDeclipperAPart1_5001,
-    kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kZadozerEdovovuz2A_5001, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
-    kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
-    kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0V2,
+    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
+    kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kMultibandCompressor3A_5001, kOldMultibandMbEnableOffMbEnEqOff,
     kMultibandCompressorAPart2_5001, kMultibandCompressorAPart3_5001, kOutputFilterA_5001,
-    kBassBoostA_5001, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2APart1_5001,
+    kBassBoostBbEnableOffBbStren1, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2APart1_5001,
     kSinglebandCompressor2APart2_5001, kSinglebandCompressor2APart3_5001,
-    kClassicSinglebandSiEnabOff, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2, kCommonC_5001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_5001,
 };
 
 const PresetSegment body_3009[] = {
     kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOnDLPrEff2,
-    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
-    kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
+    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
     kPostAgcCompressorAPart3_3009, kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,
-    kChannelDelayStAzFakeOffStAzChan0V2, kEqualizerA_3009, kMultibandCompressor3A_3009,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_3009, kMultibandCompressor3A_3009,
     kOldMultibandMbEnableOffMbEnEqOn, kMultibandCompressorAPart2_3009,
     kMultibandCompressorAPart3_3009, kOutputFilterA_3009, kBassBoostA_3009,
     kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
-    kSinglebandCompressor2APart3_3009, kClassicSinglebandSiEnabOff, kCommonHaEnabOn,
+    kSinglebandCompressor2APart3_3009, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationA_3009, kFinalLimiterFiLiEnabOnFiLiPrAm1_75, kCommonC_3009,
 };
 

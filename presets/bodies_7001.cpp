@@ -613,10 +613,10 @@ constexpr PresetStep kCommon_c[] = {
 
 const PresetSegment body_7001[] = {
     kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3, kCommonMainPreA1e01, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276,
-    kFmHissFmHiEnabOffFmHiRed1_5e02, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0V2,
+    kFmHissFmHiEnabOffFmHiRed1_5e02, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer, kMultibandCompressor3, kMultibandCompressor, kOutputFilter, kBassBoost,
     kPhaseRotator, kSinglebandCompressor2, kSinglebandCompressor_b, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2, kFinalLimiter, kCommon_c,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiter, kCommon_c,
 };
 
 }  // namespace vantrel::body_tables

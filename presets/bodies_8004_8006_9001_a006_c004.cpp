@@ -572,12 +572,6 @@ constexpr PresetStep kDeclipper_8004_8006[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kNoiseGate_8004_8006[] = {
-    flag(11, 1), flag(12, 0), number(13, 1.0f), number(218, 2.8764298f), number(219, 1.0f),
-    number(220, 1.0f), number(221, 1.0f), number(222, 1.0f), number(223, 0.5367979f),
-    number(224, 0.3101309f),
-};
-
 constexpr PresetStep kFMHiss_8004_8006_a006[] = {
     flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f),
     number(318, 2.5f), number(319, 7.5f),
@@ -709,11 +703,6 @@ constexpr PresetStep kPreCompressor_8004[] = {
 constexpr PresetStep kPreCompressorBass_8004[] = {
     flag(340, 1), number(341, 1.26f), number(342, 1.5741e-5f), number(343, 0.002024945f),
     number(344, 5.0f),
-};
-
-constexpr PresetStep kPostAgcCompressorPart1_8004_8006[] = {
-    flag(1260, 0), flag(1261, 0), text(3709, "Old"), number(1885, 1.0f), number(1262, 1.5f),
-    number(1267, 1.0f), number(1265, 4.0f),
 };
 
 constexpr PresetStep kPostAgcCompressorPart2_8004_8006_a006_c004_generic[] = {
@@ -1047,12 +1036,6 @@ constexpr PresetStep kMultibandCompressor5Part9_8004[] = {
     number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f),
 };
 
-constexpr PresetStep kMultibandCompressor5Part10_8004_c004_generic[] = {
-    number(3613, 4.0f), flag(3693, 0), number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0),
-    number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f),
-    number(3407, 3.0f), number(3347, 0.0f),
-};
-
 constexpr PresetStep kMultibandCompressor5Part11_8004[] = {
     text(3357, "RMS (improved)"), number(3367, 1.0f), flag(3377, 1), number(3427, 3.5f),
     number(3417, 40.316605f), number(3398, 1.0f), number(3408, 1.0f), number(3348, 0.0f),
@@ -1110,15 +1093,6 @@ constexpr PresetStep kMultibandCompressor5Part15_8004[] = {
     number(3529, 0.0f), number(3530, 0.0f), number(3531, 0.0f), number(3532, 0.0f),
 };
 
-constexpr PresetStep kMultibandCompressor5Part16_8004_c004_generic[] = {
-    number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f), flag(3573, 1), flag(3583, 1),
-    number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f), number(3540, 0.0f),
-    number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f), number(3544, 1.0f),
-    number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f), number(3548, 0.0f),
-    number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f), number(3552, 0.0f),
-    number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
-};
-
 constexpr PresetStep kOutputFilter_8004[] = {
     flag(98, 1), number(100, 3.0e1f), text(243, "Yes"), text(379, "8"), flag(407, 1), flag(408, 1),
     number(99, 1.8e4f), flag(1884, 1),
@@ -1145,10 +1119,6 @@ constexpr PresetStep kSinglebandCompressor2_8004_8006[] = {
     number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
     number(563, 0.0f), number(2617, 1.0e1f), number(2618, 1.6f), number(2619, 115.0f),
     number(2620, 3.0f), flag(564, 1), curve(565, kCurve565_8004),
-};
-
-constexpr PresetStep kFinalLimiter_8004_8006[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.5f),
 };
 
 constexpr PresetStep kCommonC_8004[] = {
@@ -1246,11 +1216,6 @@ constexpr PresetStep kPreCompressorBass_8006[] = {
 constexpr PresetStep kStereoPart1_8006[] = {
     flag(225, 0), number(17, 8.0e1f), number(18, 0.5f), flag(227, 0), flag(242, 1), flag(231, 1),
     number(228, 1.5f), number(229, 1.5f),
-};
-
-constexpr PresetStep kStereoPart2_8006_a006[] = {
-    number(230, 1.0f), flag(226, 0), flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f),
-    number(22, 1.0f), number(21, 1.0f), number(20, 1.0f), number(24, 0.0f),
 };
 
 constexpr PresetStep kStereoDelayPart1_8006[] = {
@@ -1583,11 +1548,6 @@ constexpr PresetStep kNoiseGate_9001_c004_generic[] = {
     number(222, 3.9455106f), number(223, 5.754509f), number(224, 1.0e1f),
 };
 
-constexpr PresetStep kFMHiss_9001_c004_generic[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f),
-    number(318, 2.5f), number(319, 7.5021214f),
-};
-
 constexpr PresetStep kPreCompressor_9001[] = {
     flag(25, 1), flag(26, 0), number(27, 56285.47f), flag(330, 0), number(274, 14500.699f),
     number(432, 1.75f), number(433, 0.75f), number(444, 0.0f), flag(276, 0), flag(337, 0),
@@ -1745,23 +1705,8 @@ constexpr PresetStep kDeclipper_a006[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kNoiseGate_a006[] = {
-    flag(11, 1), flag(12, 0), number(13, 1.0f), number(218, 1.0f), number(219, 1.0f),
-    number(220, 1.0f), number(221, 1.0f), number(222, 1.0f), number(223, 1.0f), number(224, 1.0f),
-};
-
 constexpr PresetStep kCommon_a006[] = {
     number(6, 20.662f), number(7, 1.0f), flag(540, 1),
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part1_a006[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 9.0f), number(2179, 0.2f),
-    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
-    number(2264, 0.88f), number(2274, 0.2f), number(2265, 0.88f), number(2275, 0.2f),
-    number(2266, 0.88f), number(2276, 0.2f), number(2267, 0.88f), number(2277, 0.2f),
-    number(2268, 0.88f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
-    number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f),
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part3_a006_c004_generic[] = {
@@ -1826,11 +1771,6 @@ constexpr PresetStep kPreCompressor_a006[] = {
     number(2729, 5.0e1f), number(2730, 12.0f), number(2754, 1.0e1f), flag(2748, 1),
     number(2749, 1.5f), number(2750, 4.0f), number(2751, 4.0e3f), number(2752, 6.0f),
     number(2753, 1.0e1f),
-};
-
-constexpr PresetStep kPreCompressorBass_a006[] = {
-    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-5f), number(343, 0.00214576f),
-    number(344, 1.0f),
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_a006[] = {
@@ -2188,16 +2128,6 @@ constexpr PresetStep kCommonC_a006[] = {
     number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f), curve(2520, kFlat64),
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part1_c004_generic[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.5956042f), number(2178, 7.0f), number(2179, 0.2f),
-    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
-    number(2264, 0.30213f), number(2274, 0.2f), number(2265, 0.30213f), number(2275, 0.2f),
-    number(2266, 0.25f), number(2276, 0.2f), number(2267, 0.25f), number(2277, 0.2f),
-    number(2268, 0.40488115f), number(2278, 0.2f), number(2269, 0.40366584f), number(2279, 0.2f),
-    number(2270, 0.40366584f), number(2280, 0.2f), number(2271, 0.3016932f), number(2281, 0.2f),
-    number(2272, 0.25f),
-};
-
 constexpr PresetStep kZadozerEdovovuz2Part7_c004_generic[] = {
     number(2364, 0.19956037f),
 };
@@ -2492,29 +2422,6 @@ constexpr PresetStep kMultibandCompressor5Part13_c004_generic[] = {
     number(3458, 0.74f),
 };
 
-constexpr PresetStep kMultibandCompressor5Part15_c004_generic[] = {
-    number(3468, 0.061055545f), number(3469, 0.017820166f), number(3470, 0.005023544f),
-    number(3471, 0.001417162f), number(3472, 0.000402926f), number(3473, 0.000196173f),
-    number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1), flag(3577, 1), number(3477, 0.32854596f),
-    number(3478, 1.0f), number(3479, 0.2918682f), number(3480, 0.082278274f),
-    number(3481, 0.02321101f), number(3482, 0.006599332f), number(3483, 0.003211041f),
-    number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1), flag(3578, 1), number(3487, 0.10239659f),
-    number(3488, 0.2918682f), number(3489, 1.0f), number(3490, 0.2819022f),
-    number(3491, 0.07952569f), number(3492, 0.022610651f), number(3493, 0.010980842f),
-    number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1), flag(3579, 1),
-    number(3497, 0.029408535f), number(3498, 0.082278274f), number(3499, 0.2819022f),
-    number(3500, 1.0f), number(3501, 0.28210384f), number(3502, 0.08020747f),
-    number(3503, 0.038686674f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1),
-    flag(3580, 1), number(3507, 0.008339412f), number(3508, 0.02321101f), number(3509, 0.07952569f),
-    number(3510, 0.28210384f), number(3511, 1.0f), number(3512, 0.28431892f),
-    number(3513, 0.13379505f), number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1),
-    number(3517, 0.002374502f), number(3518, 0.006599332f), number(3519, 0.022610651f),
-    number(3520, 0.08020747f), number(3521, 0.28431892f), number(3522, 1.0f),
-    number(3523, 0.42937538f), number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1),
-    number(3527, 0.000196196f), number(3528, 0.000544988f), number(3529, 0.00186724f),
-    number(3530, 0.006623714f), number(3531, 0.023479704f), number(3532, 0.08258228f),
-};
-
 constexpr PresetStep kOutputFilter_c004_generic[] = {
     flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
     number(99, 1.85e4f), flag(1884, 1),
@@ -2572,20 +2479,20 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 }  // namespace
 
 const PresetSegment body_8004[] = {
-    kPnrPnEnableOffV2, kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16V3,
-    kDelossifierDLPrEnabOnDLPrEff1_5V2, kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8004,
+    kPnrPnEnableOff, kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFMHiss_8004_8006_a006, kCommon_8004,
     kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part3_8004_8006, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part5_8004_8006, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part7_8004_8006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part9_8004, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part11_8004, kPhaseRotator_8004, kPhaseEqualizer_8004, kPreCompressor_8004,
-    kPreCompressorBass_8004, kPostAgcCompressorPart1_8004_8006,
+    kPreCompressorBass_8004, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_8004_8006,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
     kStereo_8004, kStereoDelayPart1_8004, kStereoDelayPart2_8004_8006_a006_c004_generic,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_8004,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004,
     kMultibandCompressor3Part1_8004, kMultibandCompressor3Part2_8004_c004_generic,
     kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
     kMultibandCompressor3Part5_8004, kMultibandCompressor_8004_8006_a006,
@@ -2593,83 +2500,83 @@ const PresetSegment body_8004[] = {
     kMultibandCompressor5Part3_8004, kMultibandCompressor5Part4_8004_c004_generic,
     kMultibandCompressor5Part5_8004, kMultibandCompressor5Part6_8004_c004_generic,
     kMultibandCompressor5Part7_8004, kMultibandCompressor5Part8_8004_c004_generic,
-    kMultibandCompressor5Part9_8004, kMultibandCompressor5Part10_8004_c004_generic,
+    kMultibandCompressor5Part9_8004, kMultibandCompressor5M5LTIME4,
     kMultibandCompressor5Part11_8004, kMultibandCompressor5Part12_8004_c004_generic,
     kMultibandCompressor5Part13_8004, kMultibandCompressor5Part14_8004_c004_generic,
-    kMultibandCompressor5Part15_8004, kMultibandCompressor5Part16_8004_c004_generic,
+    kMultibandCompressor5Part15_8004, kMultibandCompressor5Mb5Coup1,
     kOutputFilter_8004, kBassBoost_8004, kSinglebandCompressor2_8004_8006,
     kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2, kFinalLimiter_8004_8006, kCommonC_8004,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
-    kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16V3, kDelossifier_8006,
-    kNoiseGate_8004_8006, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2Part1_8006,
+    kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16, kDelossifier_8006,
+    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2Part1_8006,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8006,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8006,
     kPhaseRotator_8006, kPhaseEqualizer_8006, kPreCompressor_8006, kPreCompressorBass_8006,
-    kPostAgcCompressorPart1_8004_8006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPACEnabOffPA12Old, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart3_8004_8006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart7_8004_8006, kStereoPart1_8006, kStereoPart2_8006_a006,
+    kPostAgcCompressorPart7_8004_8006, kStereoPart1_8006, kStereoStBoMxIn1StImPhas1,
     kStereoDelayPart1_8006, kStereoDelayPart2_8004_8006_a006_c004_generic,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_8006, kMultibandCompressor3_8006,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8006, kMultibandCompressor3_8006,
     kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8006, kOutputFilter_8006,
     kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandSiEnabOffSiMaxVol1_5,
-    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2, kFinalLimiter_8004_8006,
+    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
     kCommonC_8006,
 };
 
 const PresetSegment body_9001[] = {
-    kCommon_9001, kDeclipper_9001, kNoiseGate_9001_c004_generic, kFMHiss_9001_c004_generic,
+    kCommon_9001, kDeclipper_9001, kNoiseGate_9001_c004_generic, kFmHissFmHiEnabOffFmHiRed1_5e2,
     kPreCompressor_9001, kPreCompressorBass_9001, kPostAgcCompressor_9001, kStereo_9001,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_9001, kMultibandCompressor3_9001,
-    kMultibandCompressor_9001_c004_generic, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001, kMultibandCompressor3_9001,
+    kMultibandCompressor_9001_c004_generic, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kBassBoost_9001, kPhaseRotator_9001, kSinglebandCompressor2_9001,
     kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3, kCommonC_9001,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_9001,
 };
 
 const PresetSegment body_a006[] = {
-    kPnrPnEnableOffV2, kDeclipper_a006, kDequantizerDqEnableOnDqBits16V3, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
-    kNoiseGate_a006, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2Part1_a006,
+    kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_a006,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_a006,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
-    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBass_a006,
+    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBassAbEnabOffAbUp5_0304eMinus5,
     kPostAgcCompressorPart1_a006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart3_a006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoPart2_8006_a006, kStereoDelayPart1_a006,
-    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0V3,
+    kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006,
+    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
     kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_a006, kOutputFilter_a006,
     kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandSiEnabOffSiMaxVol1_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
-    kPnrPnEnableOffV2, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16V3,
-    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3, kNoiseGate_9001_c004_generic, kFMHiss_9001_c004_generic,
-    kCommonMainPreA3_983, kZadozerEdovovuz2Part1_c004_generic,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_9001_c004_generic, kFmHissFmHiEnabOffFmHiRed1_5e2,
+    kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_c004_generic,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
-    kPhaseRotator_c004_generic, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressor_c004_generic,
+    kPhaseRotator_c004_generic, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressorPart1_c004_generic,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
     kStereo_c004_generic, kStereoDelayPart1_c004_generic,
-    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0V3,
+    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
     kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
@@ -2678,10 +2585,10 @@ const PresetSegment body_c004_generic[] = {
     kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5Part5_c004_generic,
     kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_c004_generic,
     kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_c004_generic,
-    kMultibandCompressor5Part10_8004_c004_generic, kMultibandCompressor5Part11_c004_generic,
+    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_c004_generic,
     kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Part13_c004_generic,
-    kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Part15_c004_generic,
-    kMultibandCompressor5Part16_8004_c004_generic, kOutputFilter_c004_generic,
+    kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Z38Mb5Coup0_061055545,
+    kMultibandCompressor5Mb5Coup1, kOutputFilter_c004_generic,
     kBassBoost_c004_generic, kSinglebandCompressor2_c004_generic,
     kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_c004_generic, kFinalLimiter_c004_generic,

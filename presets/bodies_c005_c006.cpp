@@ -463,29 +463,6 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(2699, 3.0f),
 };
 
-constexpr PresetStep kMultibandCompressor_c005_c006[] = {
-    flag(33, 0), flag(34, 0), flag(91, 1), flag(92, 0), flag(90, 1), number(85, 0.4f),
-    flag(290, 1), number(405, 1.2f), number(455, 1.0f), number(456, 7.0f), number(406, 0.23f),
-    flag(334, 1), number(331, 0.59f), flag(87, 1), flag(88, 0), flag(89, 0), number(93, 1.0f),
-    number(94, 0.23633708f), number(95, 20.0f), number(320, 54.701233f), number(75, 1.3562274f),
-    number(35, 5149.0f), number(45, 9.777e-06f), number(55, 6.6267e-05f), number(65, 2.0671854f),
-    number(321, 110.15463f), number(76, 1.3338927f), number(36, 5534.0f), number(46, 2.3436e-05f),
-    number(56, 0.000192302f), number(66, 2.0671854f), number(322, 191.34758f),
-    number(77, 1.374663f), number(37, 6314.0f), number(47, 7.4691e-05f), number(57, 0.000358778f),
-    number(67, 2.0671854f), number(323, 400.04718f), number(78, 1.237536f), number(38, 6062.0f),
-    number(48, 7.0258e-05f), number(58, 0.000853011f), number(68, 2.0671854f),
-    number(324, 800.11536f), number(79, 1.5000432f), number(39, 6396.0f), number(49, 6.3046e-05f),
-    number(59, 0.000854655f), number(69, 2.0671854f), number(325, 1398.768f),
-    number(80, 1.2556977f), number(40, 6590.0f), number(50, 5.9459e-05f), number(60, 0.000806134f),
-    number(70, 1.9757946f), number(326, 2756.25f), number(81, 1.2989281f), number(41, 6812.0f),
-    number(51, 5.2542e-05f), number(61, 0.000804106f), number(71, 1.8823478f),
-    number(327, 5570.0815f), number(82, 1.3553225f), number(42, 6174.0f), number(52, 4.7483e-05f),
-    number(62, 0.000917948f), number(72, 1.8789744f), number(328, 8122.889f),
-    number(83, 1.4585323f), number(43, 5881.0f), number(53, 3.688e-05f), number(63, 0.00112235f),
-    number(73, 1.7385494f), number(329, 12921.783f), number(84, 1.5673363f), number(44, 4902.0f),
-    number(54, 3.7066e-05f), number(64, 0.004810817f), number(74, 1.7173886f),
-};
-
 constexpr PresetStep kMultibandCompressor5_c005[] = {
     flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.77773f),
     number(3186, 0.32f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 7.0f),
@@ -638,12 +615,6 @@ constexpr PresetStep kCommonC_c005[] = {
     number(445, 0.08f), number(446, 0.14790575f), number(312, 0.0f), number(292, 0.02f),
     number(411, 0.01f), flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f),
     number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClipperCurveLevel3_1),
-};
-
-constexpr PresetStep kPNR_c006[] = {
-    flag(2868, 0), flag(2869, 0), flag(2879, 0), number(2870, 1.0f), number(2871, 1.0f),
-    number(2873, 3.0f), number(2874, 0.5f), number(2877, 0.1f), number(2875, 0.1f),
-    number(2876, 0.1f), flag(2878, 1),
 };
 
 constexpr PresetStep kCommon_c006[] = {
@@ -996,25 +967,25 @@ constexpr PresetStep kCommonC_c006[] = {
 }  // namespace
 
 const PresetSegment body_c005[] = {
-    kPnrPnEnableOffV2, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16V4, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
-    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kCommon_c005, kZadozerEdovovuz2_c005_c006,
-    kPhaseRotatorPrEnableOffPrFrq700PrRot1_6, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressor_c005,
-    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereo_c005_c006, kStereoDelayStDlOnOnStDlLvl1StDlHipS40,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_c005, kMultibandCompressor3_c005,
-    kMultibandCompressor_c005_c006, kMultibandCompressor5_c005, kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500,
-    kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2_c005_c006,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
+    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereo_c005_c006, kStereoDelayStDlOnOnStDlHipS40,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005, kMultibandCompressor3_c005,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c005, kOutputFilterBpEnableOnBpLowFrq18500,
+    kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
     kCommonC_c005, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_c006[] = {
-    kPNR_c006, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16V4, kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3,
-    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kCommon_c006, kZadozerEdovovuz2_c005_c006,
-    kPhaseRotatorPrEnableOffPrFrq700PrRot1_6, kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3, kPreCompressor_c006,
-    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereo_c005_c006, kStereoDelayStDlOnOnStDlLvl1StDlHipS40,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_c006, kMultibandCompressor3_c006,
-    kMultibandCompressor_c005_c006, kMultibandCompressor5_c006, kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500,
-    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3,
+    kPnrAPnEnableOff, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2_c005_c006,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
+    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereo_c005_c006, kStereoDelayStDlOnOnStDlHipS40,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006, kMultibandCompressor3_c006,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c006, kOutputFilterBpEnableOnBpLowFrq18500,
+    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006,
     kCommonC_c006, kMb5FlatCompatMb5FlatBOn,
 };

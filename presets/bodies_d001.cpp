@@ -146,10 +146,6 @@ constexpr auto kSi2Peq_d001 = curve_points<256>({
     at(240, {-9.22449f, -9.387755f, -9.591837f, -9.755102f, -9.918367f, -10.08163f, -10.28571f, -10.44898f}, kChosen),
     at(248, {-10.612246f, -10.77551f, -10.93878f, -11.10204f, -11.26531f, -11.42857f, -11.591837f, -11.67347f}, kChosen)});
 
-constexpr PresetStep kCommon_d001[] = {
-    number(6, 10.0f), number(7, 1.0f), flag(540, 1),
-};
-
 constexpr PresetStep kDeclipper_d001[] = {
     flag(351, 1), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f),
     flag(367, 1), flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
@@ -316,38 +312,6 @@ constexpr PresetStep kMultibandCompressor3_d001[] = {
     number(891, 1.0f), number(1875, 0.0f), number(2515, 0.03f),
 };
 
-constexpr PresetStep kMultibandCompressor_d001[] = {
-    flag(33, 0), flag(34, 0), flag(91, 0), flag(92, 0), flag(90, 1), number(85, 1.0f),
-    flag(290, 1), number(405, 1.0f), number(455, 4.0f), number(456, 7.0f), number(406, 0.0f),
-    flag(334, 1), number(331, 0.3f), flag(87, 0), flag(88, 0), flag(89, 0), number(93, 1.0f),
-    number(94, 0.0007f), number(95, 2.5f), number(320, 43.066406f), number(75, 1.0f),
-    number(35, 6270.0f), number(45, 5e-05f), number(55, 0.0004f), number(65, 3.0f),
-    number(321, 86.13281f), number(76, 1.0f), number(36, 7290.0f), number(46, 5e-05f),
-    number(56, 0.0004f), number(66, 3.0f), number(322, 172.26562f), number(77, 1.0f),
-    number(37, 7290.0f), number(47, 5e-05f), number(57, 0.0004f), number(67, 2.5f),
-    number(323, 344.53125f), number(78, 1.0f), number(38, 7120.0f), number(48, 5e-05f),
-    number(58, 0.0004f), number(68, 2.0f), number(324, 689.0625f), number(79, 1.0f),
-    number(39, 7120.0f), number(49, 5e-05f), number(59, 0.0004f), number(69, 2.0f),
-    number(325, 1378.125f), number(80, 1.0f), number(40, 6780.0f), number(50, 5e-05f),
-    number(60, 0.0004f), number(70, 2.0f), number(326, 2756.25f), number(81, 1.0f),
-    number(41, 5420.0f), number(51, 5e-05f), number(61, 0.0004f), number(71, 2.0f),
-    number(327, 5512.5f), number(82, 1.0f), number(42, 3560.0f), number(52, 5e-05f),
-    number(62, 0.0004f), number(72, 2.0f), number(328, 10000.0f), number(83, 1.0f),
-    number(43, 2200.0f), number(53, 5e-05f), number(63, 0.0004f), number(73, 2.0f),
-    number(329, 15000.0f), number(84, 1.0f), number(44, 1190.0f), number(54, 5e-05f),
-    number(64, 0.0004f), number(74, 2.0f),
-};
-
-constexpr PresetStep kOutputFilter_d001[] = {
-    flag(98, 1), number(100, 30.0f), text(243, "Yes"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 16000.0f), flag(1884, 1),
-};
-
-constexpr PresetStep kBassBoost_d001[] = {
-    flag(244, 0), flag(245, 0), number(529, 1.0f), number(247, 0.0f), number(248, 120.0f),
-    number(249, 120.0f), number(250, 250.0f), flag(252, 1), number(251, 1.5f), flag(253, 1),
-};
-
 constexpr PresetStep kPhaseRotator_d001[] = {
     flag(257, 1), flag(2455, 1), number(258, 500.0f), number(259, 1400.0f), number(260, 6.0f),
     number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
@@ -380,12 +344,12 @@ constexpr PresetStep kCommonC_d001[] = {
 }  // namespace
 
 const PresetSegment body_d001[] = {
-    kCommon_d001, kDeclipper_d001, kNoiseGate_d001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3, kZadozerEdovovuz2_d001,
+    kCommonLevelsMainPreA10, kDeclipper_d001, kNoiseGate_d001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kZadozerEdovovuz2_d001,
     kPreCompressor_d001, kPreCompressorBass_d001, kPostAgcCompressor_d001, kStereo_d001,
-    kChannelDelayStAzFakeOffStAzChan0V3, kEqualizer_d001, kMultibandCompressor3_d001, kMultibandCompressor_d001,
-    kOutputFilter_d001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3, kBassBoost_d001, kPhaseRotator_d001,
-    kSinglebandCompressor2_d001, kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15V3, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3, kCommonC_d001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_d001, kMultibandCompressor3_d001, kMultibandCompressorMbEnableOffMbUpB065eMinus05,
+    kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren1, kPhaseRotator_d001,
+    kSinglebandCompressor2_d001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_d001,
 };
 
 }  // namespace vantrel::body_tables

@@ -980,16 +980,16 @@ constexpr PresetStep kExtraLoudness_f001[] = {
 
 const PresetSegment body_f001[] = {
     kCommon_f001,
-    kDeclipperDcEnableOnDcAnalogOffDcQual25,
-    kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2,
+    kDeclipperDcEnableOnDcQual25,
+    kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2,
+    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
     kZadozerEdovovuz2_f001,
     kPreCompressor_f001,
     kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
     kPostAgcCompressor_f001,
     kStereo_f001,
-    kChannelDelayStAzFakeOffStAzChan0V2,
+    kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_f001,
     kMultibandCompressor3_f001,
     kMultibandCompressor_f001,
@@ -1001,7 +1001,7 @@ const PresetSegment body_f001[] = {
     kSinglebandCompressor_f001,
     kCommonHaEnabOff,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kExtraLoudness_f001,
 };
 

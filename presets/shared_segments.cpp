@@ -22,48 +22,6 @@ constexpr PresetStep kBassBoostBbDrive0_5[9] = {
     flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kBassBoostBbEnableOffBbDrive0_5BbStren0_2[11] = {
-    flag(244, 0),                       // BbEnable
-    flag(245, 0),                       // BbDiff
-    number(2857, 0.5f),                 // BbDrive
-    number(529, 0.2f),                  // BbStren
-    number(247, 63.0f),                 // BbFrq1
-    number(248, 200.0f),                // BbFrq2
-    number(249, 230.0f),                // BbHFrq1
-    number(250, 280.0f),                // BbHFrq2
-    flag(252, 1),                       // BbClpRel
-    number(251, 0.8f),                  // BbClp
-    flag(253, 0),                       // BbPreLou
-};
-
-constexpr PresetStep kBassBoostBbEnableOffBbDrive0_5BbStren1V2[11] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 1.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kBassBoostBbEnableOffBbDrive0_5BbStren1V3[11] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 2.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kBassBoostBbEnableOffBbDrive1[11] = {
     flag(244, 0),                       // BbEnable
     flag(245, 0),                       // BbDiff
@@ -92,6 +50,48 @@ constexpr PresetStep kBassBoostBbEnableOffBbDrive1_28[11] = {
     flag(253, 0),                       // BbPreLou
 };
 
+constexpr PresetStep kBassBoostBbEnableOffBbHFrq2250[11] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbHFrq2250_00002[11] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 2.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbStren0_2[11] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 0.5f),                 // BbDrive
+    number(529, 0.2f),                  // BbStren
+    number(247, 63.0f),                 // BbFrq1
+    number(248, 200.0f),                // BbFrq2
+    number(249, 230.0f),                // BbHFrq1
+    number(250, 280.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 0.8f),                  // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
 constexpr PresetStep kBassBoostBbEnableOffBbStren0_54[10] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -102,6 +102,19 @@ constexpr PresetStep kBassBoostBbEnableOffBbStren0_54[10] = {
     number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 0.86f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbStren1[10] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
@@ -175,17 +188,17 @@ constexpr PresetStep kBs412B412OnOffB412Amp0_49[5] = {
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
 };
 
+constexpr PresetStep kBs412B412OnOffB412Amp1[2] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 1.0f),                  // B412Amp Input amplification
+};
+
 constexpr PresetStep kBs412B412OnOffB412Amp1B412Tar0[5] = {
     flag(422, 0),                       // B412On Enabled
     number(424, 1.0f),                  // B412Amp Input amplification
     number(425, 0.0f),                  // B412Tar Target maximum level (dB)
     number(454, 75.0f),                 // B412Dev Max MPX deviation
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kBs412B412OnOffB412Amp1V2[2] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
 };
 
 constexpr PresetStep kBs412B412OnOffB412Tar0[4] = {
@@ -216,13 +229,9 @@ constexpr PresetStep kBs412COMPQOff[7] = {
     number(4004, 6000.0f),              // MpImagF1
 };
 
-constexpr PresetStep kChannelDelayStAzFakeOffStAzChan0V2[2] = {
+constexpr PresetStep kChannelDelayStAzFakeOffStAzChan0[2] = {
     flag(543, 0),                       // StAzFake Fake Stereo Enabled
     number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kChannelDelayStAzFakeOffStAzChan0V3[2] = {
-    flag(543, 0), number(97, 0.0f),
 };
 
 constexpr PresetStep kChannelDelayStAzFakeOffStAzChan0_039[2] = {
@@ -238,20 +247,6 @@ constexpr PresetStep kChannelDelayStAzFakeOffStAzChanMinus0_028[2] = {
 constexpr PresetStep kChannelDelayStAzFakeOn[2] = {
     flag(543, 1),                       // StAzFake
     number(97, 0.0f),                   // StAzChan
-};
-
-constexpr PresetStep kClassicSinglebandSiEnabOff[11] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kCommonHaEnabOff[1] = {
@@ -301,6 +296,12 @@ constexpr PresetStep kCommonLevelsMainPreA12_91[3] = {
     flag(540, 1),                       // MainPosL
 };
 
+constexpr PresetStep kCommonLevelsMainPreA15_854[3] = {
+    number(6, 15.854f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
 constexpr PresetStep kCommonLevelsMainPreA23_037[3] = {
     number(6, 23.037f),                 // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
@@ -308,9 +309,7 @@ constexpr PresetStep kCommonLevelsMainPreA23_037[3] = {
 };
 
 constexpr PresetStep kCommonLevelsMainPreA25_689[3] = {
-    number(6, 25.689f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+    number(6, 25.689f), number(7, 1.0f), flag(540, 1),
 };
 
 constexpr PresetStep kCommonLevelsMainPreA26_65[3] = {
@@ -329,6 +328,10 @@ constexpr PresetStep kCommonMainPreA1[3] = {
     number(6, 1.0f),                    // MainPreA Pre amplifier
     number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonMainPreA12_588[3] = {
+    number(6, 12.588f), number(7, 1.0f), flag(540, 1),
 };
 
 constexpr PresetStep kCommonMainPreA1e01[3] = {
@@ -353,22 +356,54 @@ constexpr PresetStep kCommonZ40LdMdClip1_19[1] = {
     number(3828, 1.19f),                // LdMdClip
 };
 
-constexpr PresetStep kDeclipperDcEnableOffDcAnalogOff[36] = {
-    flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 0.0f), number(352, 1.0f), flag(367, 1),
-    flag(363, 0), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 0.67f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 4095.0f),
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.91999996f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kDeclipperDcEnableOffV2[1] = {
+constexpr PresetStep kDeclipperDcEnableOff[1] = {
     flag(351, 0),                       // DcEnable Enabled
 };
 
-constexpr PresetStep kDeclipperDcEnableOnDcAnalogOffDcQual25[36] = {
+constexpr PresetStep kDeclipperDcEnableOffDcAnalogOff[36] = {
+    flag(351, 0),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 0.0f),                  // DcMp3Smp
+    number(352, 1.0f),                  // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 0),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 0.67f),                 // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 4095.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.91999996f),           // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDeclipperDcEnableOn[1] = {
+    flag(351, 1),                       // DcEnable Enabled
+};
+
+constexpr PresetStep kDeclipperDcEnableOnDcQual25[36] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
@@ -407,7 +442,7 @@ constexpr PresetStep kDeclipperDcEnableOnDcAnalogOffDcQual25[36] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDeclipperDcEnableOnDcAnalogOffDcQual30[36] = {
+constexpr PresetStep kDeclipperDcEnableOnDcQual30[36] = {
     flag(351, 1),                       // DcEnable
     flag(356, 0),                       // DcAnalog
     flag(1546, 1),                      // DcMp3
@@ -444,10 +479,6 @@ constexpr PresetStep kDeclipperDcEnableOnDcAnalogOffDcQual30[36] = {
     number(383, 1.16f),                 // DcVeiSDw
     number(384, 1.62f),                 // DcVeiS2N
     number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kDeclipperDcEnableOnV2[1] = {
-    flag(351, 1),                       // DcEnable Enabled
 };
 
 constexpr PresetStep kDeclipperDcIncStr0_9[20] = {
@@ -532,37 +563,26 @@ constexpr PresetStep kDelossifierDLPrDiffOff[3] = {
     flag(2785, 0),                      // DLPrTEST
 };
 
-constexpr PresetStep kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V2[4] = {
+constexpr PresetStep kDelossifierDLPrEnabOff[1] = {
+    flag(2782, 0),                      // DLPrEnab
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOffDLPrEff1_5[4] = {
     flag(2782, 0),                      // DLPrEnab
     flag(2783, 0),                      // DLPrDiff
     number(2784, 1.5f),                 // DLPrEff
     flag(2785, 0),                      // DLPrTEST
 };
 
-constexpr PresetStep kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff1_5V3[4] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
-constexpr PresetStep kDelossifierDLPrEnabOffDLPrDiffOffDLPrEff2[4] = {
+constexpr PresetStep kDelossifierDLPrEnabOffDLPrEff2[4] = {
     flag(2782, 0),                      // DLPrEnab Enabled
     flag(2783, 0),                      // DLPrDiff Difference
     number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
-constexpr PresetStep kDelossifierDLPrEnabOffV2[1] = {
-    flag(2782, 0),                      // DLPrEnab
-};
-
-constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff1_5V2[4] = {
+constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff1_5[4] = {
     flag(2782, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
-constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff1_5V3[4] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
 constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff2[4] = {
@@ -581,7 +601,11 @@ constexpr PresetStep kDequantizerDqBits16[6] = {
     text(3802, "All"),                  // DqSizes Block sizes
 };
 
-constexpr PresetStep kDequantizerDqEnableOffDqBits16V2[7] = {
+constexpr PresetStep kDequantizerDqEnableOff[1] = {
+    flag(3030, 0),                      // DqEnable Enabled
+};
+
+constexpr PresetStep kDequantizerDqEnableOffDqBits16[7] = {
     flag(3030, 0),                      // DqEnable Enabled
     number(3031, 16.0f),                // DqBits Input bits
     number(3034, 2.0f),                 // DqMxRed Maximum reduction
@@ -591,21 +615,11 @@ constexpr PresetStep kDequantizerDqEnableOffDqBits16V2[7] = {
     text(3802, "All"),                  // DqSizes Block sizes
 };
 
-constexpr PresetStep kDequantizerDqEnableOffDqBits16V3[7] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
+constexpr PresetStep kDequantizerDqEnableOn[1] = {
+    flag(3030, 1),                      // DqEnable Enabled
 };
 
-constexpr PresetStep kDequantizerDqEnableOffDqBits16V4[7] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f),
-    number(3033, 0.71f), number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDequantizerDqEnableOffV2[1] = {
-    flag(3030, 0),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDequantizerDqEnableOnDqBits16V2[7] = {
+constexpr PresetStep kDequantizerDqEnableOnDqBits16[7] = {
     flag(3030, 1),                      // DqEnable Enabled
     number(3031, 16.0f),                // DqBits Input bits
     number(3034, 2.0f),                 // DqMxRed Maximum reduction
@@ -613,15 +627,6 @@ constexpr PresetStep kDequantizerDqEnableOnDqBits16V2[7] = {
     number(3033, 0.71f),                // DqStepRd Reduction precision
     number(3032, 0.8f),                 // DqQual Quality
     text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDequantizerDqEnableOnDqBits16V3[7] = {
-    flag(3030, 1), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f), number(3033, 0.71f),
-    number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDequantizerDqEnableOnV2[1] = {
-    flag(3030, 1),                      // DqEnable Enabled
 };
 
 constexpr PresetStep kDeravovuVorezHiyfOnOff[16] = {
@@ -674,6 +679,29 @@ constexpr PresetStep kDovoDuzeBiyfOn12Off[19] = {
     number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
 };
 
+constexpr PresetStep kEqualizerAndDovoDuzeBiyfOn12On[20] = {
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.05f),                // BiyfVol Volume 1
+    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.04f),                // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
+};
+
 constexpr PresetStep kEqualizerEqOnOff[2] = {
     flag(1003, 0),                      // EqOn
     curve(1004, kFlat256),       // EqPeq
@@ -683,11 +711,16 @@ constexpr PresetStep kEqualizerEqOnOn[1] = {
     flag(1003, 1),                      // EqOn
 };
 
+constexpr PresetStep kEqualizerEqOnOnEqPeqKEqualizerLift15[2] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerLift1_5),       // EqPeq PEQ
+};
+
 constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_6[6] = {
     flag(105, 0), flag(106, 0), number(107, 0.6f), flag(206, 0), flag(204, 1), number(205, 1.75f),
 };
 
-constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2[6] = {
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_9971428[6] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 0.9971428f),            // FiLiAmp Pre-amp
@@ -696,31 +729,13 @@ constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V2[6] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_9971428V3[6] = {
-    flag(105, 0), flag(106, 0), number(107, 0.9971428f), flag(206, 0), flag(204, 0),
-    number(205, 1.75f),
-};
-
-constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_5[6] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V2[6] = {
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75[6] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
     number(107, 1.0f),                  // FiLiAmp Pre-amp
     flag(206, 0),                       // FiLiLoCp Reduced CPU processing
     flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75V3[6] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 0), number(205, 1.75f),
 };
 
 constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1_5[6] = {
@@ -730,6 +745,15 @@ constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1_5[6] = {
     flag(206, 0),
     flag(204, 1),
     number(205, 1.75f),
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiPrAm1_5[6] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kFinalLimiterFiLiEnabOnFiLiPrAm1[6] = {
@@ -750,22 +774,7 @@ constexpr PresetStep kFinalLimiterFiLiEnabOnFiLiPrAm1_75[6] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V2[7] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214V3[7] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5021214f),
-};
-
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2[7] = {
+constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5[7] = {
     flag(313, 0),                       // FmHiEnab Enabled
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
@@ -775,9 +784,14 @@ constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V2[7] = {
     number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5V3[7] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5f),
+constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214[7] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150V2[6] = {
@@ -799,6 +813,11 @@ constexpr PresetStep kFmHissFmHiEnabOffFmHiRed1_5e02[7] = {
     number(319, 7.5f),
 };
 
+constexpr PresetStep kFmHissFmHiEnabOffFmHiRed1_5e2[7] = {
+    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f), number(318, 2.5f),
+    number(319, 7.5021214f),
+};
+
 constexpr PresetStep kFmHissFmHiHiMe7_5[1] = {
     number(319, 7.5f),                  // FmHiHiMe
 };
@@ -811,7 +830,22 @@ constexpr PresetStep kFmHissFmHiHiMe7_5021214[1] = {
     number(319, 7.5021214f),            // FmHiHiMe
 };
 
-constexpr PresetStep kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V2[7] = {
+constexpr PresetStep kFmTransmitterFmEnabOnFmLowP15500V2[4] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+};
+
+constexpr PresetStep kFmTransmitterFmEnabOnFmLowP15600[5] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15600.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    number(159, 1.08f),                 // FmOverdr FM overdrive volume
+};
+
+constexpr PresetStep kFmTransmitterFmEnabOnFmPilVol9[7] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
     number(2861, 15500.0f),             // FmLowP FM lowpass frequency
@@ -821,33 +855,20 @@ constexpr PresetStep kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V2[7] = {
     number(159, 1.0f),                  // FmOverdr FM overdrive volume
 };
 
-constexpr PresetStep kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15500V3[4] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-};
-
-constexpr PresetStep kFmTransmitterFmEnabOnFmLowPEnOnFmLowP15600[5] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15600.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    number(159, 1.08f),                 // FmOverdr FM overdrive volume
-};
-
 constexpr PresetStep kFmTransmitterFmEnabOnFmPreOnOn[3] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(110, 1),                       // FmPreOn Pre-emphasize
     text(111, "50"),                    // FmPreTm Pre-emphasis time
 };
 
-constexpr PresetStep kLimitingLossyLoEnabOn[2] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 15.0f),                 // LoTime
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabFMOff[2] = {
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabFMOff[2] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff[4] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
     flag(3941, 0),                      // LoEnabFM Enabled FM
     number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
@@ -857,20 +878,9 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime10[2] = {
     number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15LoEnabFMOff[4] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15[2] = {
     flag(278, 0),                       // LoEnab Enabled
     number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15V2[2] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15V3[2] = {
-    flag(278, 0), number(279, 15.0f),
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001[2] = {
@@ -882,9 +892,22 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime20[2] = {
     flag(278, 0), number(279, 20.0f),
 };
 
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOn[1] = {
+    flag(278, 1),                       // LoEnab
+};
+
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime10[2] = {
     flag(278, 1),                       // LoEnab
     number(279, 10.0f),                 // LoTime
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff[4] = {
+    flag(278, 1), number(279, 10.0f), flag(3941, 0), number(3942, 0.0f),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15[2] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 15.0f),                 // LoTime
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff[4] = {
@@ -892,10 +915,6 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFM
     number(279, 15.0f),
     flag(3941, 0),
     number(3942, 0.0f),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15V2[2] = {
-    flag(278, 1), number(279, 15.0f),
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime17[2] = {
@@ -912,17 +931,8 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84[2] = 
     number(279, 9.84f),                 // LoTime
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnV2[1] = {
-    flag(278, 1),                       // LoEnab
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimizationLoTime15[1] = {
     number(279, 15.0f),                 // LoTime
-};
-
-constexpr PresetStep kLossyOptimisationLoEnabOn[2] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 17.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
 constexpr PresetStep kMb3BandsM4Ahead0[26] = {
@@ -1109,28 +1119,6 @@ constexpr PresetStep kMultibandCompressor3MB3PkBV1_5678[15] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3Coup0[10] = {
-    number(2895, 0.0f),
-    number(2896, 0.0f),
-    number(2897, 0.0f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.0f),
-    number(2902, 0.0f),
-    number(2903, 1.0f),
-};
-
-constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup0Mb3CoupAOn[6] = {
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-};
-
 constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup0V2[4] = {
     number(2921, 0.0f),                 // Mb3Coup
     number(2922, 0.0f),                 // Mb3Coup
@@ -1144,6 +1132,28 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup1[5] = {
     number(2893, 0.0f),                 // Mb3Coup
     number(2894, 0.0f),                 // Mb3Coup
     number(2895, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOn[6] = {
+    number(2896, 0.0f),                 // Mb3Coup
+    number(2897, 0.0f),                 // Mb3Coup
+    number(2898, 0.0f),                 // Mb3Coup
+    number(2899, 0.0f),                 // Mb3Coup
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2[10] = {
+    number(2895, 0.0f),
+    number(2896, 0.0f),
+    number(2897, 0.0f),
+    number(2898, 0.0f),
+    number(2899, 0.0f),
+    flag(2982, 1),
+    flag(2992, 1),
+    number(2901, 0.0f),
+    number(2902, 0.0f),
+    number(2903, 1.0f),
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
@@ -1454,6 +1464,20 @@ constexpr PresetStep kMultibandCompressor3Z79Mb3Coup0_25[9] = {
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
 };
 
+constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
+    number(3613, 4.0f),
+    flag(3693, 0),
+    number(3624, 2097152.0f),
+    number(3614, 4.0f),
+    flag(3694, 0),
+    number(3625, 2097152.0f),
+    number(3615, 4.0f),
+    flag(3695, 0),
+    number(3397, 1.0f),
+    number(3407, 3.0f),
+    number(3347, 0.0f),
+};
+
 constexpr PresetStep kMultibandCompressor5Mb5CoDoOff[8] = {
     flag(3199, 0),                      // Mb5CoDo
     number(3200, 0.71f),                // Mb5LoLo
@@ -1493,6 +1517,36 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup0Mb5Coup1[11] = {
     flag(3580, 1),
 };
 
+constexpr PresetStep kMultibandCompressor5Mb5Coup1[27] = {
+    number(3533, 1.0f),                 // Mb5Coup
+    number(3534, 0.0f),                 // Mb5Coup
+    number(3535, 0.0f),                 // Mb5Coup
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.0f),                 // Mb5Coup
+    number(3538, 0.0f),                 // Mb5Coup
+    number(3539, 0.0f),                 // Mb5Coup
+    number(3540, 0.0f),                 // Mb5Coup
+    number(3541, 0.0f),                 // Mb5Coup
+    number(3542, 0.0f),                 // Mb5Coup
+    number(3543, 0.0f),                 // Mb5Coup
+    number(3544, 1.0f),                 // Mb5Coup
+    number(3545, 0.0f),                 // Mb5Coup
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 0.0f),                 // Mb5Coup
+    number(3548, 0.0f),                 // Mb5Coup
+    number(3549, 0.0f),                 // Mb5Coup
+    number(3550, 0.0f),                 // Mb5Coup
+    number(3551, 0.0f),                 // Mb5Coup
+    number(3552, 0.0f),                 // Mb5Coup
+    number(3553, 0.0f),                 // Mb5Coup
+    number(3554, 0.0f),                 // Mb5Coup
+    number(3555, 1.0f),                 // Mb5Coup
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
 constexpr PresetStep kMultibandCompressor5Mb5DetePeak[8] = {
     text(3360, "Peak"),
     number(3370, 1.0f),
@@ -1504,7 +1558,480 @@ constexpr PresetStep kMultibandCompressor5Mb5DetePeak[8] = {
     number(3351, 0.0f),
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Dens1[437] = {
+constexpr PresetStep kMultibandCompressor5Mb5EnabOn[1] = {
+    flag(3182, 1),                      // Mb5Enab
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466] = {
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 0.7960029f),           // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.2967137f),           // Mb5AttM Attack multiplier
+    number(3188, 1.9870442f),           // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 5.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.01731302f),          // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    number(3196, 0.1f),                 // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 1027.888f),            // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.2f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 61.092144f),           // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 238.26604f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 1019.8807f),           // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 3632.2769f),           // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 13330.487f),           // Mb5Frq05 Center frequency band 5
+    number(3221, 0.62650627f),          // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 16800.0f),             // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 18600.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 20400.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22200.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 54.759926f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 27.098955f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 20.651949f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 17.807175f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 3.3334239f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 711.8064f),            // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 808.37976f),           // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 385.09952f),           // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 439.21152f),           // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 256.47775f),           // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0085888f),           // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 0.98f),                // Mb5AmpO Output Level band 1
+    number(3737, 1.021637f),            // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.04f),                // Mb5AmpO Output Level band 2
+    number(3738, 1.0129161f),           // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 0.98f),                // Mb5AmpO Output Level band 3
+    number(3739, 1.0260307f),           // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.03f),                // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.04f),                // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.01f),                // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 13572.915f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 14236.457f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 15022.917f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 16658.531f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 16119.763f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 35911.582f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 10894.822f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 37.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 30.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 35.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 33.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 50.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.012301562f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.000420429f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 2.2022e-05f),          // Mb5Coup Band 1 coupling to band 4
+    number(3471, 1.84e-06f),            // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.07125923f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.034176853f),         // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.001790144f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.000149538f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.002477589f),         // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.034176853f),         // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.052378833f),         // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.004370931f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.000129847f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.001790144f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.052378833f),         // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.08184275f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 1.84e-06f),            // Mb5Coup Band 5 coupling to band 1
+    number(3508, 2.5361e-05f),          // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.000742057f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.014167123f),         // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 8.4612e-05f),          // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.000383325f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.001933268f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.013277031f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.056505233f),         // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 1.6764e-05f),          // Mb5Coup Band 7 coupling to band 1
+    number(3528, 7.5948e-05f),          // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.000383039f),         // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.00202206f),          // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.010664407f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.055669352f),         // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
@@ -1944,42 +2471,82 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Dens1[437] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5EnabOnV2[1] = {
-    flag(3182, 1),                      // Mb5Enab
-};
-
 constexpr PresetStep kMultibandCompressor5Z32Mb5FB1[1] = {
     number(3397, 1.0f),                 // Mb5FB
 };
 
-constexpr PresetStep kMultibandCompressor5Z39Mb5Coup1[27] = {
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
+constexpr PresetStep kMultibandCompressor5Z38Mb5Coup0_061055545[71] = {
+    number(3468, 0.061055545f),         // Mb5Coup
+    number(3469, 0.017820166f),         // Mb5Coup
+    number(3470, 0.005023544f),         // Mb5Coup
+    number(3471, 0.001417162f),         // Mb5Coup
+    number(3472, 0.000402926f),         // Mb5Coup
+    number(3473, 0.000196173f),         // Mb5Coup
+    number(3474, 0.0f),                 // Mb5Coup
+    number(3475, 0.0f),                 // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.32854596f),          // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.2918682f),           // Mb5Coup
+    number(3480, 0.082278274f),         // Mb5Coup
+    number(3481, 0.02321101f),          // Mb5Coup
+    number(3482, 0.006599332f),         // Mb5Coup
+    number(3483, 0.003211041f),         // Mb5Coup
+    number(3484, 0.0f),                 // Mb5Coup
+    number(3485, 0.0f),                 // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.10239659f),          // Mb5Coup
+    number(3488, 0.2918682f),           // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.2819022f),           // Mb5Coup
+    number(3491, 0.07952569f),          // Mb5Coup
+    number(3492, 0.022610651f),         // Mb5Coup
+    number(3493, 0.010980842f),         // Mb5Coup
+    number(3494, 0.0f),                 // Mb5Coup
+    number(3495, 0.0f),                 // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.029408535f),         // Mb5Coup
+    number(3498, 0.082278274f),         // Mb5Coup
+    number(3499, 0.2819022f),           // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.28210384f),          // Mb5Coup
+    number(3502, 0.08020747f),          // Mb5Coup
+    number(3503, 0.038686674f),         // Mb5Coup
+    number(3504, 0.0f),                 // Mb5Coup
+    number(3505, 0.0f),                 // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.008339412f),         // Mb5Coup
+    number(3508, 0.02321101f),          // Mb5Coup
+    number(3509, 0.07952569f),          // Mb5Coup
+    number(3510, 0.28210384f),          // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.28431892f),          // Mb5Coup
+    number(3513, 0.13379505f),          // Mb5Coup
+    number(3514, 0.0f),                 // Mb5Coup
+    number(3515, 0.0f),                 // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.002374502f),         // Mb5Coup
+    number(3518, 0.006599332f),         // Mb5Coup
+    number(3519, 0.022610651f),         // Mb5Coup
+    number(3520, 0.08020747f),          // Mb5Coup
+    number(3521, 0.28431892f),          // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.42937538f),          // Mb5Coup
+    number(3524, 0.0f),                 // Mb5Coup
+    number(3525, 0.0f),                 // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.000196196f),         // Mb5Coup
+    number(3528, 0.000544988f),         // Mb5Coup
+    number(3529, 0.00186724f),          // Mb5Coup
+    number(3530, 0.006623714f),         // Mb5Coup
+    number(3531, 0.023479704f),         // Mb5Coup
+    number(3532, 0.08258228f),          // Mb5Coup
 };
 
 constexpr PresetStep kMultibandCompressor5Z42Mb5Coup0[71] = {
@@ -2060,89 +2627,7 @@ constexpr PresetStep kMultibandCompressor5Z45Si2Dwn1_8000001[1] = {
     number(3217, 1.8000001f),           // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOff[79] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
-constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4[79] = {
+constexpr PresetStep kMultibandCompressorMbEnableOffMbComLim0_4[79] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
     flag(91, 1),                        // MbEnEq Equalizer enabled
@@ -2224,7 +2709,89 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim0_4[79] = {
     number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqBfOn[79] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 1),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 0),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
+    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 0.0f),                   // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
+    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
+    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
+    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOffMbMaxB016_27e03[79] = {
     flag(33, 0),                        // MbEnable
     flag(34, 0),                        // MbDiff
     flag(91, 1),                        // MbEnEq
@@ -2306,6 +2873,88 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
     number(74, 2.0f),                   // MbClpB%02d
 };
 
+constexpr PresetStep kMultibandCompressorMbEnableOffMbUpB065eMinus05[79] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
+};
+
 constexpr PresetStep kMultibandCompressorMbMaxB095881[10] = {
     number(43, 5881.0f),
     number(53, 3.688e-05f),
@@ -2372,16 +3021,9 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_036781214[10] = {
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_04632577[10] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.04632577f),            // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
+    flag(11, 1), flag(12, 0), number(13, 0.04632577f), number(218, 1.0870092f),
+    number(219, 1.3624573f), number(220, 1.5810378f), number(221, 2.5898433f),
+    number(222, 3.8912413f), number(223, 5.6278496f), number(224, 4.9968596f),
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_08245867[10] = {
@@ -2442,17 +3084,16 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_11458556[10] = {
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
 };
 
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_13252243[10] = {
+    flag(11, 1), flag(12, 0), number(13, 0.13252243f), number(218, 10.0f), number(219, 3.5012782f),
+    number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f),
+    number(223, 3.392014f), number(224, 3.4630651f),
+};
+
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_15427707[10] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.15427707f),            // NoisLevl Noise level
-    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
+    flag(11, 1), flag(12, 0), number(13, 0.15427707f), number(218, 1.2533362f),
+    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
+    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_29747468[10] = {
@@ -2494,7 +3135,7 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl1NoisLvl11[10] = {
     number(224, 1.0f),                  // NoisLvl%d
 };
 
-constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl1NoisLvl12_8764298[10] = {
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLvl12_8764298[10] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
     number(13, 1.0f),                   // NoisLevl Noise level
@@ -2578,6 +3219,10 @@ constexpr PresetStep kOldMultibandMbEquB071_2989281[23] = {
     number(74, 1.7173886f),
 };
 
+constexpr PresetStep kOutputFilterBpEnableOn[1] = {
+    flag(98, 1),                        // BpEnable
+};
+
 constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq15[8] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 15.0f),                 // BpHigFrq Highpass filter
@@ -2611,30 +3256,14 @@ constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq25[8] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq28BpLowFrq15635[8] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 28.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15635.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq28BpLowFrq18500[8] = {
-    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 18500.0f), flag(1884, 1),
-};
-
-constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq30[8] = {
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes[8] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
     text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
     flag(407, 1),                       // BpPost Highpass post filter
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15600.0f),               // BpLowFrq Lowpass filter
+    number(99, 16000.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
@@ -2649,8 +3278,32 @@ constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq40[8] = {
     flag(1884, 1),                      // BbLowPre
 };
 
-constexpr PresetStep kOutputFilterBpEnableOnV2[1] = {
-    flag(98, 1),                        // BpEnable
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15600[8] = {
+    flag(98, 1), number(100, 30.0f), text(243, "No"), text(379, "6"), flag(407, 1), flag(408, 1),
+    number(99, 15600.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15635[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 15635.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq18500[8] = {
+    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
+    number(99, 18500.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256[4] = {
+    flag(1894, 0),                      // PhEqOn
+    number(3016, 1.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kFlat256), // PhEqPeq
 };
 
 constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2[2] = {
@@ -2658,27 +3311,12 @@ constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2[2] = {
     curve(1895, kFlat256), // PhEqPeq
 };
 
-constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V3[2] = {
-    flag(1894, 0), curve(1895, kFlat256),
-};
-
 constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76[2] = {
     flag(1894, 0),                      // PhEqOn Enabled
     curve(1895, kPhaseEqualizer7_6),      // PhEqPeq PEQ
 };
 
-constexpr PresetStep kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V2[4] = {
-    flag(1894, 0),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kFlat256), // PhEqPeq
-};
-
-constexpr PresetStep kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKFlat256V3[4] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kFlat256),
-};
-
-constexpr PresetStep kPhaseEqualizerPhEqOnOffPhLookA1PhEqPeqKPhaseEqualizerBass124[4] = {
+constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124[4] = {
     flag(1894, 0),                      // PhEqOn Enabled
     number(3016, 1.0f),                 // PhLookA Lookahead
     number(3018, 0.5f),                 // PhLookA Lookahead Slope
@@ -2709,20 +3347,9 @@ constexpr PresetStep kPhaseRotatorPrEarlyOff[7] = {
     number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700PrRot1_6[8] = {
-    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
-    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
-};
-
-constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700PrRot4[8] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+constexpr PresetStep kPhaseRotatorPrEnableOffMbIBack128[8] = {
+    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 4.0f),
+    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700_00006[8] = {
@@ -2736,62 +3363,16 @@ constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700_00006[8] = {
     number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrFrq350[8] = {
+constexpr PresetStep kPhaseRotatorPrEnableOffPrRot1_6[8] = {
+    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
+    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOn[1] = {
     flag(257, 1),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 350.0f),                // PrFrq
-    number(259, 350.0f),                // PrSpd
-    number(260, 0.0f),                  // PrRot
-    number(261, 0.984f),                // PrSmoot
-    number(332, 112.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrFrq37[8] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 37.0f),                 // PrFrq Start frequency
-    number(259, 150.0f),                // PrSpd Start speed
-    number(260, 1.55f),                 // PrRot Number of rotations
-    number(261, 0.9f),                  // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V2[8] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 3.2f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V3[8] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 2.38f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrFrq700V4[8] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 0.71f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOn[8] = {
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq170[8] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
     number(258, 170.0f),                // PrFrq Start frequency
@@ -2802,8 +3383,87 @@ constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOn[8] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotatorPrEnableOnV2[1] = {
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq350[8] = {
     flag(257, 1),                       // PrEnable
+    flag(2455, 0),                      // PrEarly
+    number(258, 350.0f),                // PrFrq
+    number(259, 350.0f),                // PrSpd
+    number(260, 0.0f),                  // PrRot
+    number(261, 0.984f),                // PrSmoot
+    number(332, 112.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq37[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 37.0f),                 // PrFrq Start frequency
+    number(259, 150.0f),                // PrSpd Start speed
+    number(260, 1.55f),                 // PrRot Number of rotations
+    number(261, 0.9f),                  // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq400[8] = {
+    flag(257, 1), flag(2455, 1), number(258, 400.0f), number(259, 800.0f), number(260, 1.62f),
+    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq42[8] = {
+    flag(257, 1), flag(2455, 0), number(258, 42.0f), number(259, 46.0f), number(260, 0.53f),
+    number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrRot0_71[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 0.71f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrRot2_38[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 2.38f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrRot3_2[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 3.2f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPnrAPnEnableOff[11] = {
+    flag(2868, 0),                      // PnEnable Enabled
+    flag(2869, 0),                      // PnDiff Differenec
+    flag(2879, 0),                      // PnAftDc After declipper
+    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
+    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
+    number(2873, 3.0f),                 // PnSiMul Sigma
+    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
+    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
+    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
+    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
+    flag(2878, 1),                      // PnExtern External PNR data available
+};
+
+constexpr PresetStep kPnrPnEnableOff[1] = {
+    flag(2868, 0),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kPnrPnEnableOffPnDiffOff[10] = {
@@ -2819,11 +3479,17 @@ constexpr PresetStep kPnrPnEnableOffPnDiffOff[10] = {
     number(2876, 0.1f),                 // PnAnIHV Ignore highest values
 };
 
-constexpr PresetStep kPnrPnEnableOffV2[1] = {
-    flag(2868, 0),                      // PnEnable Enabled
+constexpr PresetStep kPostAgcCompressorPACEnabOffPA12Old[7] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.5f),                 // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
 };
 
-constexpr PresetStep kPostAgcCompressorPACEnabOff[36] = {
+constexpr PresetStep kPostAgcCompressorPACEnabOffSi1Aggr1[36] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
     number(1885, 1.0f),                 // Si1Aggr Aggressiveness
@@ -2862,6 +3528,64 @@ constexpr PresetStep kPostAgcCompressorPACEnabOff[36] = {
     curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
+constexpr PresetStep kPostAgcCompressorPACEnabOn[55] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.1186664f),           // PACThre Relative threshold level
+    number(1267, 1.3f),                 // PACKnee Knee
+    number(1265, 21.983566f),           // PACDwn Attack (time to drop 86% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 103002.68f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.02f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 126.10269f),           // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 32.15975f),            // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.74f),                // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 2.500529f),            // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 0),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
 constexpr PresetStep kPostAgcCompressorPACFRelF1[4] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
@@ -2888,27 +3612,6 @@ constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax0_4[5] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
-constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V2[5] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA1V3[5] = {
-    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-05f), number(343, 0.00214576f),
-    number(344, 1.0f),
-};
-
-constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax1_2AbRmPA99[5] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
 constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05[5] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 2.0f),                  // AbRelMax Maximum relative volume
@@ -2917,12 +3620,36 @@ constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05[5] =
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
-constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus5[5] = {
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRmPA99[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbUp2_1303eMinus5[5] = {
     flag(340, 0),                       // AbEnab
     number(341, 2.0f),                  // AbRelMax
     number(342, 2.1303e-5f),            // AbUp
     number(343, 0.0001943f),            // AbDn
     number(344, 2.0f),                  // AbRmPA
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbUp5_0304eMinus5[5] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 1.2f),                  // AbRelMax
+    number(342, 5.0304e-5f),            // AbUp
+    number(343, 0.00214576f),           // AbDn
+    number(344, 1.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_7[5] = {
@@ -2939,11 +3666,14 @@ constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_79[5] = {
 };
 
 constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax1_01[5] = {
-    flag(340, 1),                       // AbEnab Enabled
-    number(341, 1.01f),                 // AbRelMax Maximum relative volume
-    number(342, 1.2491e-05f),           // AbUp Attack speed
-    number(343, 0.000183568f),          // AbDn Decay speed
-    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+    flag(340, 1), number(341, 1.01f), number(342, 1.2491e-05f), number(343, 0.000183568f),
+    number(344, 5.0f),
+};
+
+constexpr PresetStep kRuriravuvoLdDivezoOn[3] = {
+    flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not usi
+    number(2164, 1.02f),                // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
 };
 
 constexpr PresetStep kSingleband2Si2EnabOff[39] = {
@@ -3043,27 +3773,21 @@ constexpr PresetStep kSinglebandCompressor412Up2_2565eMinus5[3] = {
     number(452, 1.5f),                  // 412RPA
 };
 
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V2[11] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgMaxV2_5e04[11] = {
+    flag(281, 0),                       // SiEnab
+    flag(282, 0),                       // SiDiff
+    flag(287, 0),                       // SiAgc
+    number(283, 1.5f),                  // SiMaxVol
+    number(284, 0.004095f),             // SiUpSp
+    number(285, 0.000539601f),          // SiDownSp
+    number(286, 0.0f),                  // SiCoLi
+    number(288, 2.5e+04f),              // SiAgMaxV
+    number(447, 7.0e-06f),              // SiAgUpSp
+    number(448, 0.000241506f),          // SiAgDnSp
+    number(289, 1.5f),                  // SiRmPA1
 };
 
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol0_8V3[11] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-05f),
-    number(285, 0.000481108f), number(286, 0.05f), number(288, 10000.0f), number(447, 2.363e-05f),
-    number(448, 0.021627415f), number(289, 1.5f),
-};
-
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2[11] = {
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6[11] = {
     flag(281, 0),                       // SiEnab
     flag(282, 0),                       // SiDiff
     flag(287, 0),                       // SiAgc
@@ -3077,24 +3801,18 @@ constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V2[11] = {
     number(289, 1.5f),                  // SiRmPA1
 };
 
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V3[11] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 25000.0f), number(447, 7e-06f),
-    number(448, 0.000241506f), number(289, 1.5f),
-};
-
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiMaxVol1_5V4[11] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e+04f),              // SiAgMaxV
-    number(447, 7.0e-06f),              // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06[11] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOn[11] = {
@@ -3109,6 +3827,20 @@ constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOn[11] = {
     number(447, 7e-06f),                // SiAgUpSp
     number(448, 0.000241506f),          // SiAgDnSp
     number(289, 1.5f),                  // SiRmPA1
+};
+
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiMaxVol0_8[11] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-05f),           // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.05f),                 // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kSinglebandSiEnabOffSiMaxVol0_8[11] = {
@@ -3172,7 +3904,7 @@ constexpr PresetStep kStereoDelayStDlOnOff[28] = {
     number(2820, 2.0f),                 // StDlLook
 };
 
-constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS36V2[13] = {
+constexpr PresetStep kStereoDelayStDlOnOnStDlHipS40[28] = {
     flag(2800, 1),                      // StDlOn Enabled
     flag(2801, 0),                      // StDlDiff Difference
     number(2803, 1.0f),                 // StDlLvl Boost
@@ -3180,15 +3912,30 @@ constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS36V2[13] = {
     number(2804, 0.33f),                // StDlMax Limit below
     number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
     number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
+    number(2813, 40.0f),                // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS36V3[28] = {
+constexpr PresetStep kStereoDelayStDlOnOnStDlPVES0_66[28] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
@@ -3219,7 +3966,7 @@ constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS36V3[28] = {
     number(2820, 2.0f),                 // StDlLook
 };
 
-constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS36V4[28] = {
+constexpr PresetStep kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05[28] = {
     flag(2800, 1),                      // StDlOn
     flag(2801, 0),                      // StDlDiff
     number(2803, 1.0f),                 // StDlLvl
@@ -3250,14 +3997,20 @@ constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS36V4[28] = {
     number(2820, 2.0f),                 // StDlLook
 };
 
-constexpr PresetStep kStereoDelayStDlOnOnStDlLvl1StDlHipS40[28] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 10.0f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 40.0f), number(2814, 200.0f),
-    number(2815, 10000.0f), number(2816, 20000.0f), number(2817, 0.5f), number(2826, 0.75f),
-    number(2828, 4e-05f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5e-05f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
+constexpr PresetStep kStereoDelayStDlOnOnStDlPVES0_6V2[13] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),                // StDlLopL Lowpass end level
+    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
 };
 
 constexpr PresetStep kStereoDelayStDlOnOnV2[2] = {
@@ -3302,43 +4055,11 @@ constexpr PresetStep kStereoStBoMxIn1StImPhas1[10] = {
     number(24, 0.0f),
 };
 
-constexpr PresetStep kStereoStEnableOnStAzimEnOff[9] = {
+constexpr PresetStep kStereoStEnableOn[1] = {
     flag(14, 1),                        // StEnable
-    flag(225, 0),                       // StAzimEn
-    number(17, 33.0f),                  // StAzLim
-    number(18, 0.34f),                  // StAzSpd
-    flag(227, 0),                       // StBoosEn
-    flag(242, 1),                       // StBoRevb
-    flag(231, 1),                       // StBoAbov
-    number(228, 1.2f),                  // StBoStr
-    number(229, 10.0f),                 // StBoMxIn
 };
 
-constexpr PresetStep kStereoStEnableOnStAzimEnOnStAzLim60V2[9] = {
-    flag(14, 1),                        // StEnable
-    flag(225, 1),                       // StAzimEn
-    number(17, 60.0f),                  // StAzLim
-    number(18, 0.4f),                   // StAzSpd
-    flag(227, 1),                       // StBoosEn
-    flag(242, 0),                       // StBoRevb
-    flag(231, 0),                       // StBoAbov
-    number(228, 1.0f),                  // StBoStr
-    number(229, 1.35f),                 // StBoMxIn
-};
-
-constexpr PresetStep kStereoStEnableOnStAzimEnOnStAzLim60V3[9] = {
-    flag(14, 1),                        // StEnable
-    flag(225, 1),                       // StAzimEn
-    number(17, 60.0f),                  // StAzLim
-    number(18, 0.4f),                   // StAzSpd
-    flag(227, 0),                       // StBoosEn
-    flag(242, 0),                       // StBoRevb
-    flag(231, 0),                       // StBoAbov
-    number(228, 1.0f),                  // StBoStr
-    number(229, 1.3f),                  // StBoMxIn
-};
-
-constexpr PresetStep kStereoStEnableOnStAzimEnOnStAzLim66[19] = {
+constexpr PresetStep kStereoStEnableOnStAzLim66[19] = {
     flag(14, 1),                        // StEnable
     flag(225, 1),                       // StAzimEn
     number(17, 66.0f),                  // StAzLim
@@ -3360,8 +4081,40 @@ constexpr PresetStep kStereoStEnableOnStAzimEnOnStAzLim66[19] = {
     number(24, 0.0f),                   // StImStSt
 };
 
-constexpr PresetStep kStereoStEnableOnV2[1] = {
+constexpr PresetStep kStereoStEnableOnStAzimEnOff[9] = {
     flag(14, 1),                        // StEnable
+    flag(225, 0),                       // StAzimEn
+    number(17, 33.0f),                  // StAzLim
+    number(18, 0.34f),                  // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 1),                       // StBoRevb
+    flag(231, 1),                       // StBoAbov
+    number(228, 1.2f),                  // StBoStr
+    number(229, 10.0f),                 // StBoMxIn
+};
+
+constexpr PresetStep kStereoStEnableOnStBoMxIn1_3[9] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 60.0f),                  // StAzLim
+    number(18, 0.4f),                   // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.3f),                  // StBoMxIn
+};
+
+constexpr PresetStep kStereoStEnableOnStBoMxIn1_35[9] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 60.0f),                  // StAzLim
+    number(18, 0.4f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.35f),                 // StBoMxIn
 };
 
 constexpr PresetStep kStereoStImMxPh1[3] = {
@@ -3370,23 +4123,81 @@ constexpr PresetStep kStereoStImMxPh1[3] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
-constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV2[1] = {
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042[26] = {
+    flag(2176, 1),
+    flag(2177, 0),
+    number(2517, 0.5956042f),
+    number(2178, 7.0f),
+    number(2179, 0.2f),
+    number(2180, 0.61f),
+    number(2181, 0.61f),
+    flag(2758, 0),
+    number(2182, 0.44f),
+    number(2264, 0.30213f),
+    number(2274, 0.2f),
+    number(2265, 0.30213f),
+    number(2275, 0.2f),
+    number(2266, 0.25f),
+    number(2276, 0.2f),
+    number(2267, 0.25f),
+    number(2277, 0.2f),
+    number(2268, 0.40488115f),
+    number(2278, 0.2f),
+    number(2269, 0.40366584f),
+    number(2279, 0.2f),
+    number(2270, 0.40366584f),
+    number(2280, 0.2f),
+    number(2271, 0.3016932f),
+    number(2281, 0.2f),
+    number(2272, 0.25f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt1[26] = {
+    flag(2176, 1),
+    flag(2177, 0),
+    number(2517, 1.0f),
+    number(2178, 9.0f),
+    number(2179, 0.2f),
+    number(2180, 0.61f),
+    number(2181, 0.61f),
+    flag(2758, 0),
+    number(2182, 0.44f),
+    number(2264, 0.88f),
+    number(2274, 0.2f),
+    number(2265, 0.88f),
+    number(2275, 0.2f),
+    number(2266, 0.88f),
+    number(2276, 0.2f),
+    number(2267, 0.88f),
+    number(2277, 0.2f),
+    number(2268, 0.88f),
+    number(2278, 0.2f),
+    number(2269, 0.86f),
+    number(2279, 0.2f),
+    number(2270, 0.84f),
+    number(2280, 0.2f),
+    number(2271, 0.82f),
+    number(2281, 0.2f),
+    number(2272, 0.8f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOn[1] = {
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
 
-constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV3[1] = {
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV2[1] = {
     flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV4[1] = {
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV3[1] = {
     flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV5[1] = {
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV4[1] = {
     flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV6[1] = {
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV5[1] = {
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 
@@ -3394,11 +4205,11 @@ constexpr PresetStep kZadozerEdovovuz2XpFoll1_062eMinus5[1] = {
     number(2439, 1.062e-5f),            // XpFoll
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5V2[1] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5[1] = {
     number(2439, 1e-5f),                // XpFoll
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13[12] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13[12] = {
     number(2436, 1e-5f),                // XpFoll
     number(2406, 0.4f),                 // XpSmR
     number(2416, 0.13f),                // XpSmR
@@ -3413,7 +4224,7 @@ constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_13[12] = {
     number(2428, 1.0f),                 // XpSmR
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_4XpSmR0_5[17] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5[17] = {
     number(2442, 1e-5f),                // XpFoll
     number(2412, 0.4f),                 // XpSmR
     number(2422, 0.5f),                 // XpSmR
