@@ -493,19 +493,6 @@ constexpr PresetStep kNoiseGate_27001_27002[] = {
     number(224, 2.4721358f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kNoiseGate_27003[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.049626302f),           // NoisLevl Noise level
-    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
-};
-
 constexpr PresetStep kCommonLevels_28002[] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 0.9f),                    // MainPosA Post amplifier
@@ -949,17 +936,6 @@ constexpr PresetStep kPhaseRotator_1007_28002[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotator_2700x[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 1.62f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseEqualizer_2700x[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 2.0f),                 // PhLookA Lookahead
@@ -1196,14 +1172,6 @@ constexpr PresetStep kPreCompressorB_2700x[] = {
     number(2751, 5000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBass_2700x[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.01f),                 // AbRelMax Maximum relative volume
-    number(342, 1.2491e-05f),           // AbUp Attack speed
-    number(343, 0.000183568f),          // AbDn Decay speed
-    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
 };
 
 constexpr PresetStep kPostAgcCompressorA_1007_27002[] = {
@@ -3373,17 +3341,6 @@ constexpr PresetStep kOutputFilter_1007[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kOutputFilter_2700x[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 28.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 19010.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoostA_27002[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -4074,12 +4031,12 @@ constexpr PresetStep kCompositeClippingB[] = {
 
 const PresetSegment body_1007_web[] = {
     kPnrPnEnableOff, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
-    kCommonLevelsMainPreA10, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kCommonLevelsMainPreA10MainPosA1, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
+    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
     kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayStDlOnOnStDlPVES0_6V2,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
     kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate,
@@ -4090,19 +4047,19 @@ const PresetSegment body_1007_web[] = {
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
     kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
     kPnrPnEnableOff, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_28002,
-    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevels_28002,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_28002,
     kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerTweaksNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
-    kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorA_28002,
+    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
+    kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_28002,
     kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
     kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002,
@@ -4116,7 +4073,7 @@ const PresetSegment body_28002[] = {
     kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
-    kBassBoostB_28002, kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kLimitingLossy_28002,
+    kBassBoostB_28002, kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_28002, kAdvancedClipperE_28002,
 };
@@ -4124,12 +4081,12 @@ const PresetSegment body_28002[] = {
 const PresetSegment body_27001[] = {
     kFmTransmitter_27001, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
     kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
     kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27001,
-    kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_27001,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27001,
+    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27001,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
     kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
@@ -4140,7 +4097,7 @@ const PresetSegment body_27001[] = {
     kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x,
     kMb5MainB_27001, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
     kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001,
-    kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilter_2700x,
+    kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010,
     kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001,
     kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
@@ -4151,12 +4108,12 @@ const PresetSegment body_27002[] = {
     kFmTransmitter_27002, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_27001_27002,
     kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierA_27002,
-    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
+    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
     kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
     kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x, kPreCompressorA_27002,
-    kPreCompressorB_2700x, kPreCompressorBass_2700x, kPostAgcCompressorA_1007_27002,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27002,
+    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_1007_27002,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
     kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
@@ -4169,7 +4126,7 @@ const PresetSegment body_27002[] = {
     kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
-    kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostA_27002,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostA_27002,
     kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
@@ -4180,11 +4137,11 @@ const PresetSegment body_27003[] = {
     kFmTransmitter_27003, kBs412B412OnOffB412Amp1, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
     kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperDcStrMar0_45DcIfMar0_92,
     kDequantizerDqEnableOffDqBits16, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
-    kNoiseGate_27003, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
+    kNoiseGateNoisEnabOnNoisLevl0_049626302, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
     kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
     kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
-    kZadozerDetection_2700x, kZadozerTweaksNDRmsBS10, kPhaseRotator_2700x, kPhaseEqualizer_2700x,
-    kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBass_2700x,
+    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x,
+    kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01,
     kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003,
     kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1,
     kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003,
@@ -4197,7 +4154,7 @@ const PresetSegment body_27003[] = {
     kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
     kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
-    kDeravovuVorezB_28002_27002_27003, kOutputFilter_2700x, kBassBoostBbEnableOffV2,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2,
     kBassBoostB_27003, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,

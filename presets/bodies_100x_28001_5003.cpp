@@ -1033,24 +1033,6 @@ constexpr PresetStep kStereoDelayE_1007_fm_1008_28001[] = {
     number(2826, 0.6f),                 // StDlPVES
 };
 
-constexpr PresetStep kStereoDelayF_1007_fm_1008_1009_28001[] = {
-    number(2828, 4e-5f),                // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5e-5f),                // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-5f),              // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
-};
-
 constexpr PresetStep kEqualizerB_1007_fm[] = {
     curve(1004, kEqualizer_1007_fm),    // EqPeq
 };
@@ -4044,7 +4026,7 @@ constexpr PresetStep kSinglebandCompressor2R_1009[] = {
     curve(565, kSinglebandSideChain_1009),  // Si2PEQ
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationD_1009[] = {
+constexpr PresetStep kLossyCompressionOutputOptimizationD_1009_28001[] = {
     flag(3941, 0),                      // LoEnabFM
 };
 
@@ -4854,10 +4836,6 @@ constexpr PresetStep kSinglebandCompressor2S_28001[] = {
     curve(565, kSinglebandSideChain_28001),  // Si2PEQ
 };
 
-constexpr PresetStep kLossyCompressionOutputOptimizationF_28001[] = {
-    flag(3941, 0),                      // LoEnabFM
-};
-
 constexpr PresetStep kCommonZ38_28001[] = {
     number(8, 1.0f),                    // LdVal
     number(3936, 1.0f),                 // LdValNor
@@ -5617,32 +5595,32 @@ constexpr PresetStep kCommonZ42_5003[] = {
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
     kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
     kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
     kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
     kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
     kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003, kStereoF,
     kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
@@ -5687,7 +5665,7 @@ const PresetSegment body_1007_fm[] = {
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
     kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_1007_fm,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
@@ -5700,30 +5678,30 @@ const PresetSegment body_1007_fm[] = {
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
     kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
     kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008,
+    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008,
     kCommonX_1008, kZadozerEdovovuz2M_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus5,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
     kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001,
     kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008,
     kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
     kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
     kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
     kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
@@ -5766,7 +5744,7 @@ const PresetSegment body_1008[] = {
     kSinglebandCompressor2M_1008, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn,
     kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonY_1008,
     kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
@@ -5777,20 +5755,20 @@ const PresetSegment body_1008[] = {
 };
 
 const PresetSegment body_1009[] = {
-    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
     kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
     kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009, kDeclipperF_1007_fm_1008_1009_28001,
     kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateH_1009, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91, kZadozerEdovovuz2N_1009,
+    kNoiseGateH_1009, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91, kZadozerEdovovuz2N_1009,
     kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009, kPostAgcCompressorH_1007_fm_1008_1009_28001,
     kPostAgcCompressorI, kPostAgcCompressorM_1009, kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001,
     kStereoH_1009, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
     kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
     kMultibandCompressor3Z46_1009_5003, kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
@@ -5824,8 +5802,8 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterD_1009,
     kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2Q_1009, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
-    kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
+    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009_28001,
     kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ29_1009,
     kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff,
     kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
@@ -5835,28 +5813,28 @@ const PresetSegment body_1009[] = {
 };
 
 const PresetSegment body_28001[] = {
-    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBS412M_28001,
+    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412M_28001,
     kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff,
     kPnrPnEnableOff, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
     kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001,
     kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOff, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffFmHiRed150V2,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5021214, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_1007_fm_1008_1009_28001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorK_1009_28001, kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001,
     kPostAgcCompressorO_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
     kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorQ_28001, kStereoI_28001, kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001,
     kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayF_1007_fm_1008_1009_28001, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
     kDovoDuzeJ_28001, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
     kMultibandCompressor3Z58_28001, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
@@ -5901,9 +5879,9 @@ const PresetSegment body_28001[] = {
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationF_28001,
+    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationD_1009_28001,
     kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ38_28001,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
     kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
@@ -5914,16 +5892,16 @@ const PresetSegment body_28001[] = {
 };
 
 const PresetSegment body_5003[] = {
-    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
     kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG, kDeclipperN_5003,
-    kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus5,
+    kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus05,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
     kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
-    kPreCompressorBassAbEnabOffAbUp5_0304eMinus5, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
     kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
     kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z75_5003,
@@ -5932,7 +5910,7 @@ const PresetSegment body_5003[] = {
     kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
     kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
     kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
-    kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
     kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ42_5003,
 };
 

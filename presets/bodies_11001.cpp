@@ -1758,7 +1758,7 @@ const PresetSegment body_11001[28] = {
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_11001,
     kZadozerEdovovuz2_11001,
     kPhaseRotator_11001,

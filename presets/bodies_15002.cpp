@@ -1008,9 +1008,9 @@ constexpr PresetStep kAdvancedClipper[] = {
 
 const PresetSegment body_15002[] = {
     kFmTransmitter, kSideChannels, kBs412, kAmTransmitter, kPnrPnEnableOffPnDiffOff, kDeclipperDcEnableOnDcQual25, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevelsMainPreA10, kZadozer, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor,
-    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereo, kStereoDelay, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3,
-    kMultibandCompressorMbEnableOffMbUpB065eMinus05, kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kBassBoostBbEnableOffBbHFrq2250, kSingleband2Si2EnabOff, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1, kZadozer, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereo, kStereoDelay, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kBassBoostBbEnableOffBbHFrq2250, kSingleband2Si2EnabOffSi2Dens1, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 

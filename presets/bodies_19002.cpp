@@ -1779,8 +1779,8 @@ constexpr PresetStep kCommonC_19002[] = {
 
 const PresetSegment body_19002[] = {
     kPnrAPnEnableOff, kDeclipperA_19002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_19002,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
-    kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
+    kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorA_19002, kStereoA_19002, kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerA_19002, kMultibandCompressor3A_19002, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_19002, kOutputFilterA_19002, kBassBoostA_19002,

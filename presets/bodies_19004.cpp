@@ -2024,9 +2024,9 @@ constexpr PresetStep kCommonE_19004[] = {
 const PresetSegment body_19004[] = {
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFMTransmitterA_19004, kBs412B412OnOffB412Tar0,
     kCommonLdDivezoOff, kBS412B_19004, kCommonLdValNor1, kPnrPnEnableOff, kDeclipperA_19004,
-    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kBS412C_19004,
+    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412C_19004,
     kSinglebandCompressor412Up2_2565eMinus05, kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004,
-    kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_19004, kDeravovuVorezA_19004, kOutputFilterA_19004, kBassBoostA_19004,

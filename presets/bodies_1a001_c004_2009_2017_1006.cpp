@@ -3853,13 +3853,6 @@ constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
 };
 
-constexpr PresetStep kDeravovuVorez_2017_web[] = {
-    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
-    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 9200.0f),
-    number(3964, 11025.0f), number(3968, 2.5f), number(4019, 1000.0f), flag(3958, 0), flag(3959, 0),
-    flag(3954, 0), number(4018, 0.0f),
-};
-
 constexpr PresetStep kOutputFilter_2017_web[] = {
     flag(98, 1), number(100, 24.0f), text(243, "Yes"), text(379, "6"), flag(407, 1), flag(408, 1),
     number(99, 18250.0f), flag(1884, 1),
@@ -5368,7 +5361,7 @@ constexpr PresetStep kCommonC_1006[] = {
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipperPart1_1a001, kDeclipperPart2_1a001_c004_web,
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommon_1a001, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
     kZadozerEdovovuz2Part2_1a001_1006, kZadozerEdovovuz2Part3_1a001_1006,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kPhaseRotatorPrEnableOnPrFrq42,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
@@ -5409,7 +5402,7 @@ const PresetSegment body_1a001[] = {
 const PresetSegment body_c004_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
     kZadozerEdovovuz2Part2_c004_web, kZadozerEdovovuz2Part3_c004_web,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_c004_web,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_c004_web,
@@ -5450,7 +5443,7 @@ const PresetSegment body_c004_web[] = {
 const PresetSegment body_2009_web[] = {
     kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_2009_web, kCommonLevelsMainPreA25_689,
     kDeclipperPart1_2009_web, kDeclipperPart2_2009_web, kNoiseGateNoisEnabOnNoisLevl0_04632577,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
     kPreCompressorBass_2009_web, kPostAgcCompressor_2009_web, kStereoPart1_2009_web,
     kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009_web,
     kMultibandCompressor3_2009_web, kMultibandCompressorPart1_2009_web,
@@ -5463,34 +5456,34 @@ const PresetSegment body_2009_web[] = {
 const PresetSegment body_2017_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
     kDequantizerDqEnableOffDqBits16, kDelossifier_2017_web, kNoiseGateNoisEnabOnNoisLevl0_13252243,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
     kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2Part3_2017_web,
     kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2Part5_2017_web, kPhaseRotator_2017_web,
-    kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPart1_2017_web, kPostAgcCompressorPart2_2017_web,
     kPostAgcCompressorPart3_2017_web, kStereo_2017_web, kStereoDelay_2017_web,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2017_web, kDovoDuze_2017_web,
     kMultibandCompressor3_2017_web, kMultibandCompressorPart1_2017_web_1006,
     kMultibandCompressorPart2_2017_web_1006, kMultibandCompressor5_2017_web,
-    kDeravovuVorez_2017_web, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
     kSinglebandCompressor2Part3_2017_web, kSinglebandCompressor2Part4_2017_web,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_2017_web,
 };
 
 const PresetSegment body_1006[] = {
     kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommon_1006,
+    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006,
     kZadozerEdovovuz2Part1_1006, kZadozerEdovovuz2Part2_1a001_1006,
     kZadozerEdovovuz2Part3_1a001_1006, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
     kZadozerEdovovuz2Part5_1006, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_1006, kPreCompressorPart2_1006, kPreCompressorPart3_1a001_1006,
-    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3_1006, kMultibandCompressorPart1_2017_web_1006,
     kMultibandCompressorPart2_2017_web_1006, kOutputFilter_1006, kBassBoostBbEnableOffBbHFrq2250,
-    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOff,
+    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1006,
 };
 

@@ -467,17 +467,6 @@ constexpr PresetStep kZadozerEdovovuz2A_1d001[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPhaseRotatorA_1d001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 150.0f),                // PrFrq Start frequency
-    number(259, 850.0f),                // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.9f),                  // PrSmoot Smoothness
-    number(332, 0.0f),                  // MbIBack Low latency look back samples
-    number(333, 0.0f),                  // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseEqualizerA_1d001[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 2.0f),                 // PhLookA Lookahead
@@ -649,30 +638,6 @@ constexpr PresetStep kStereoDelayA_1d001[] = {
 constexpr PresetStep kEqualizerA_1d001[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurveEqPeq_1d001),// EqPeq PEQ
-};
-
-constexpr PresetStep kDovoDuzeA_1d001[] = {
-    flag(3915, 1),                      // BiyfOn12 Enabled
-    text(3940, "Between Multibands"),   // BiyfBefM Before Multibands
-    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
-    flag(3916, 1),                      // BiyfOn Enabled 1
-    number(3918, 0.36f),                // BiyfVol Volume 1
-    number(3920, 52.0f),                // BiyfLPF Peak frequency 1
-    number(3922, 9.756667f),            // BiyfLPPF Look at frequencies upto 1
-    number(3921, 12.0f),                // BiyfLPDP Upper slope per octave 1
-    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
-    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
-    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
-    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
-    flag(3926, 1),                      // Biy2On Enabled 2
-    number(3928, 0.39f),                // Biy2Vol Volume 2
-    number(3930, 120.0f),               // Biy2LPF Peak frequency 2
-    number(3932, 20.0f),                // Biy2LPPF Look at frequencies upto 2
-    number(3931, 24.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kMultibandCompressor3A_1d001[] = {
@@ -1769,31 +1734,6 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kOutputFilterA_1d001[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoostA_1d001[] = {
-    flag(244, 1),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.02f),                // BbDrive Drive
-    number(529, 0.4f),                  // BbStren Strength
-    number(247, 110.0f),                // BbFrq1 Start lowpass frequency of input filter
-    number(248, 201.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 320.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 440.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 0.18f),                 // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
@@ -1944,11 +1884,11 @@ constexpr PresetStep kCommonC_1d001[] = {
 
 const PresetSegment body_1d001[] = {
     kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001, kNoiseGateA_1d001,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorA_1d001,
-    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorPrEnableOnPrFrq150,
+    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerA_1d001, kDovoDuzeA_1d001, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressor5A_1d001, kDeravovuVorezHiyfOnOff, kOutputFilterA_1d001, kBassBoostA_1d001,
+    kEqualizerA_1d001, kDovoDuzeBiyfOn12On, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressor5A_1d001, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
     kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
 };

@@ -613,26 +613,6 @@ constexpr PresetStep kDeclipperPart3_29001[] = {
     number(385, 0.9f),
 };
 
-constexpr PresetStep kDelossifier_1d003_29001[] = {
-    flag(2782, 0),
-    flag(3960, 1),
-    flag(2783, 0),
-    number(2784, 1.5f),
-    flag(2785, 0),
-    flag(3961, 1),
-    flag(3962, 0),
-    number(3971, 1.41f),
-    number(3972, 5.0f),
-    flag(4000, 1),
-    number(3980, 6e+02f),
-    flag(3974, 1),
-    flag(3975, 1),
-    flag(3976, 1),
-    flag(3977, 0),
-    flag(3973, 0),
-    flag(3970, 0),
-};
-
 constexpr PresetStep kDelossifier_1d004[] = {
     flag(2782, 0),
     flag(3960, 1),
@@ -647,26 +627,6 @@ constexpr PresetStep kDelossifier_1d004[] = {
     number(3980, 6e+02f),
     flag(3974, 0),
     flag(3975, 0),
-    flag(3976, 1),
-    flag(3977, 0),
-    flag(3973, 0),
-    flag(3970, 0),
-};
-
-constexpr PresetStep kDelossifier_b0002[] = {
-    flag(2782, 1),
-    flag(3960, 1),
-    flag(2783, 0),
-    number(2784, 1.5f),
-    flag(2785, 0),
-    flag(3961, 1),
-    flag(3962, 0),
-    number(3971, 1.41f),
-    number(3972, 5.0f),
-    flag(4000, 1),
-    number(3980, 6e+02f),
-    flag(3974, 1),
-    flag(3975, 1),
     flag(3976, 1),
     flag(3977, 0),
     flag(3973, 0),
@@ -697,16 +657,6 @@ constexpr PresetStep kNoiseGate_29001[] = {
     number(222, 1.0f),
     number(223, 1.0f),
     number(224, 1.0f),
-};
-
-constexpr PresetStep kFmHiss_1d003_1d004[] = {
-    flag(313, 0),
-    flag(314, 0),
-    number(315, 25.0f),
-    number(316, 2.0f),
-    number(317, 1.5e+02f),
-    number(318, 2.5f),
-    number(319, 7.5021214f),
 };
 
 constexpr PresetStep kCommon_1d003[] = {
@@ -1242,100 +1192,6 @@ constexpr PresetStep kZadozerEdovovuz2Part12_29001[] = {
     text(2249, "Peak"),
     number(2259, 2.8f),
 };
-constexpr PresetStep kZadozerEdovovuz2Part13_1d003[] = {
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.9f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.9f),
-    number(2621, 1e+01f),
-    number(2631, 1.5678f),
-    number(2641, 1.6e+02f),
-    number(2651, 3.0f),
-    number(2622, 1e+01f),
-    number(2632, 1.5678f),
-    number(2642, 1.6e+02f),
-    number(2652, 3.0f),
-    number(2623, 1e+01f),
-    number(2633, 1.5678f),
-    number(2643, 1.6e+02f),
-    number(2653, 3.0f),
-    number(2624, 1e+01f),
-    number(2634, 1.5678f),
-    number(2644, 1.6e+02f),
-    number(2654, 3.0f),
-    number(2625, 1e+01f),
-    number(2635, 1.5678f),
-    number(2645, 1.6e+02f),
-    number(2655, 3.0f),
-    number(2626, 1e+01f),
-    number(2636, 1.5678f),
-    number(2646, 1.6e+02f),
-    number(2656, 3.0f),
-    number(2627, 1e+01f),
-    number(2637, 1.5678f),
-    number(2647, 1.6e+02f),
-    number(2657, 3.0f),
-    number(2628, 1e+01f),
-    number(2638, 1.5678f),
-    number(2648, 1.6e+02f),
-    number(2658, 3.0f),
-    number(2629, 1e+01f),
-    number(2639, 1.5678f),
-    number(2649, 1.6e+02f),
-    number(2659, 3.0f),
-};
-constexpr PresetStep kZadozerEdovovuz2Part13_1d004_b0002[] = {
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-    number(2621, 4e+01f),
-    number(2631, 1.5678f),
-    number(2641, 1.6e+02f),
-    number(2651, 3.0f),
-    number(2622, 36.577065f),
-    number(2632, 1.5678f),
-    number(2642, 1.6e+02f),
-    number(2652, 3.0f),
-    number(2623, 17.572876f),
-    number(2633, 1.5678f),
-    number(2643, 1.6e+02f),
-    number(2653, 3.0f),
-    number(2624, 8.89205f),
-    number(2634, 1.5678f),
-    number(2644, 1.6e+02f),
-    number(2654, 3.0f),
-    number(2625, 5.013363f),
-    number(2635, 1.5678f),
-    number(2645, 1.6e+02f),
-    number(2655, 3.0f),
-    number(2626, 3.2952678f),
-    number(2636, 1.5678f),
-    number(2646, 1.6e+02f),
-    number(2656, 3.0f),
-    number(2627, 2.5877404f),
-    number(2637, 1.5678f),
-    number(2647, 1.6e+02f),
-    number(2657, 3.0f),
-    number(2628, 2.2761297f),
-    number(2638, 1.5678f),
-    number(2648, 1.6e+02f),
-    number(2658, 3.0f),
-    number(2629, 2.1381679f),
-    number(2639, 1.5678f),
-    number(2649, 1.6e+02f),
-    number(2659, 3.0f),
-};
 constexpr PresetStep kZadozerEdovovuz2Part13_29001[] = {
     number(2240, 0.0f),
     text(2250, "Peak"),
@@ -1384,17 +1240,6 @@ constexpr PresetStep kZadozerEdovovuz2Part13_29001[] = {
     number(2659, 3.0f),
 };
 
-constexpr PresetStep kPhaseRotator_1d003[] = {
-    flag(257, 1),
-    flag(2455, 1),
-    number(258, 1.5e+02f),
-    number(259, 8.5e+02f),
-    number(260, 4.0f),
-    number(261, 0.9f),
-    number(332, 0.0f),
-    number(333, 0.0f),
-};
-
 constexpr PresetStep kPhaseRotator_1d004[] = {
     flag(257, 1),
     flag(2455, 1),
@@ -1404,28 +1249,6 @@ constexpr PresetStep kPhaseRotator_1d004[] = {
     number(261, 0.9f),
     number(332, 1e+01f),
     number(333, 5.0f),
-};
-
-constexpr PresetStep kPhaseRotator_b0002[] = {
-    flag(257, 1),
-    flag(2455, 0),
-    number(258, 5.1e+02f),
-    number(259, 2.05e+03f),
-    number(260, 4.0f),
-    number(261, 1.0f),
-    number(332, 128.0f),
-    number(333, 32.0f),
-};
-
-constexpr PresetStep kPhaseRotator_29001[] = {
-    flag(257, 1),
-    flag(2455, 1),
-    number(258, 7e+02f),
-    number(259, 1.4e+03f),
-    number(260, 4.0f),
-    number(261, 0.98f),
-    number(332, 112.0f),
-    number(333, 2e+01f),
 };
 
 constexpr PresetStep kPhaseEqualizer_1d003[] = {
@@ -2131,30 +1954,6 @@ constexpr PresetStep kEqualizer_1d004[] = {
 constexpr PresetStep kEqualizer_29001[] = {
     flag(1003, 1),
     curve(1004, kCurve1004_29001),
-};
-
-constexpr PresetStep kDovoDuze_1d003[] = {
-    flag(3915, 1),
-    text(3940, "Between Multibands"),
-    number(3950, 0.67f),
-    flag(3916, 1),
-    number(3918, 0.36f),
-    number(3920, 52.0f),
-    number(3922, 9.756667f),
-    number(3921, 12.0f),
-    number(3919, 1.5f),
-    number(3923, 0.3f),
-    number(3924, 1.6e+02f),
-    number(3925, 1.0f),
-    flag(3926, 1),
-    number(3928, 0.39f),
-    number(3930, 1.2e+02f),
-    number(3932, 2e+01f),
-    number(3931, 24.0f),
-    number(3929, 1.5f),
-    number(3933, 0.3f),
-    number(3934, 1.6e+02f),
-    number(3935, 1.0f),
 };
 
 constexpr PresetStep kDovoDuze_1d004[] = {
@@ -4831,18 +4630,6 @@ constexpr PresetStep kMultibandCompressorPart5_1d004[] = {
     number(64, 0.000243213f),
     number(74, 1.9850748f),
 };
-constexpr PresetStep kMultibandCompressorPart5_b0002[] = {
-    number(43, 2.2e+03f),
-    number(53, 5e-05f),
-    number(63, 0.0004f),
-    number(73, 2.0f),
-    number(329, 1.5e+04f),
-    number(84, 1.0f),
-    number(44, 1.19e+03f),
-    number(54, 5e-05f),
-    number(64, 0.0004f),
-    number(74, 2.0f),
-};
 constexpr PresetStep kMultibandCompressorPart5_29001[] = {
     number(43, 7012.0f),
     number(53, 3.9944e-05f),
@@ -6254,25 +6041,6 @@ constexpr PresetStep kMultibandCompressor5Part25_29001[] = {
     flag(3585, 1),
 };
 
-constexpr PresetStep kDeravovuVorez_1d003_b0002_29001[] = {
-    flag(3953, 0),
-    flag(3967, 0),
-    flag(3995, 1),
-    text(3969, "After Multibands"),
-    flag(3994, 0),
-    number(3966, 1.0f),
-    number(3956, 32.0f),
-    number(3957, 0.5f),
-    number(3965, 9.2e+03f),
-    number(3964, 11025.0f),
-    number(3968, 2.5f),
-    number(4019, 1e+03f),
-    flag(3958, 1),
-    flag(3959, 0),
-    flag(3954, 0),
-    number(4018, 0.0f),
-};
-
 constexpr PresetStep kDeravovuVorez_1d004[] = {
     flag(3953, 0),
     flag(3967, 0),
@@ -6290,17 +6058,6 @@ constexpr PresetStep kDeravovuVorez_1d004[] = {
     flag(3959, 1),
     flag(3954, 0),
     number(4018, 0.0f),
-};
-
-constexpr PresetStep kOutputFilter_1d003[] = {
-    flag(98, 1),
-    number(100, 3e+01f),
-    text(243, "No"),
-    text(379, "6"),
-    flag(407, 1),
-    flag(408, 1),
-    number(99, 1.6e+04f),
-    flag(1884, 1),
 };
 
 constexpr PresetStep kOutputFilter_1d004[] = {
@@ -6334,20 +6091,6 @@ constexpr PresetStep kOutputFilter_29001[] = {
     flag(408, 1),
     number(99, 1.5e+04f),
     flag(1884, 1),
-};
-
-constexpr PresetStep kBassBoost_1d003[] = {
-    flag(244, 1),
-    flag(245, 0),
-    number(2857, 0.02f),
-    number(529, 0.4f),
-    number(247, 1.1e+02f),
-    number(248, 201.0f),
-    number(249, 3.2e+02f),
-    number(250, 4.4e+02f),
-    flag(252, 1),
-    number(251, 0.18f),
-    flag(253, 1),
 };
 
 constexpr PresetStep kBassBoost_1d004[] = {
@@ -6645,20 +6388,6 @@ constexpr PresetStep kSinglebandCompressor2Part4_29001[] = {
     curve(565, kCurve565_29001),
 };
 
-constexpr PresetStep kSinglebandCompressor_1d003[] = {
-    flag(281, 0),
-    flag(282, 0),
-    flag(287, 0),
-    number(283, 0.8f),
-    number(284, 2.0045e-05f),
-    number(285, 0.000481108f),
-    number(286, 0.05f),
-    number(288, 1e+04f),
-    number(447, 2.363e-05f),
-    number(448, 0.021627415f),
-    number(289, 1.5f),
-};
-
 constexpr PresetStep kSinglebandCompressor_1d004[] = {
     flag(281, 0),
     flag(282, 0),
@@ -6671,41 +6400,6 @@ constexpr PresetStep kSinglebandCompressor_1d004[] = {
     number(447, 2.096e-06f),
     number(448, 0.00026822f),
     number(289, 1.3f),
-};
-
-constexpr PresetStep kSinglebandCompressor_b0002[] = {
-    flag(281, 0),
-    flag(282, 0),
-    flag(287, 0),
-    number(283, 1.5f),
-    number(284, 0.004095f),
-    number(285, 0.000539601f),
-    number(286, 0.0f),
-    number(288, 2.5e+04f),
-    number(447, 7e-06f),
-    number(448, 0.000241506f),
-    number(289, 1.5f),
-};
-
-constexpr PresetStep kSinglebandCompressor_29001[] = {
-    flag(281, 0),
-    flag(282, 0),
-    flag(287, 0),
-    number(283, 1.5f),
-    number(284, 0.004095f),
-    number(285, 0.000539601f),
-    number(286, 0.0f),
-    number(288, 3.5e+04f),
-    number(447, 7e-06f),
-    number(448, 0.000241506f),
-    number(289, 1.5f),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_1d003[] = {
-    flag(278, 1),
-    number(279, 1e+01f),
-    flag(3941, 0),
-    number(3942, 0.0f),
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimization_1d004[] = {
@@ -7111,17 +6805,17 @@ constexpr PresetStep kCommon3Part7_29001[] = {
 
 const PresetSegment body_1d003[] = {
     kPnrPnEnableOff, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004, kDequantizerDqEnableOffDqBits16,
-    kDelossifier_1d003_29001, kNoiseGate_1d003, kFmHiss_1d003_1d004, kCommon_1d003,
+    kDelossifierDLPrEnabOffDLPrEnabOn, kNoiseGate_1d003, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_1d003,
     kZadozerEdovovuz2Part1_1d003, kZadozerEdovovuz2Part2_1d003,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d003,
     kZadozerEdovovuz2Part7_1d003, kZadozerEdovovuz2Part8_1d003, kZadozerEdovovuz2XpSmL0_43228582,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerEdovovuz2Part11_1d003, kZadozerEdovovuz2Part12_1d003,
-    kZadozerEdovovuz2Part13_1d003, kPhaseRotator_1d003, kPhaseEqualizer_1d003,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizer_1d003,
     kPreCompressorPart1_1d003, kPreCompressorPart2_1d003, kPreCompressorPart3_1d003,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003,
     kPostAgcCompressorPart3_1d003, kStereoPart1_1d003, kStereoPart2_1d003, kStereoDelayPart1_1d003,
-    kStereoDelayPart2_1d003, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d003, kDovoDuze_1d003,
+    kStereoDelayPart2_1d003, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d003, kDovoDuzeBiyfOn12On,
     kMultibandCompressor3Part1_1d003, kMultibandCompressor3Part2_1d003,
     kMultibandCompressor3Part3_1d003, kMultibandCompressor3Part4_1d003,
     kMultibandCompressor3Part5_1d003, kMultibandCompressor3Part6_1d003,
@@ -7151,25 +6845,25 @@ const PresetSegment body_1d003[] = {
     kMultibandCompressor5Part20_1d003, kMultibandCompressor5Part21_1d003_1d004,
     kMultibandCompressor5Part22_1d003, kMultibandCompressor5Part23_1d003,
     kMultibandCompressor5Part24_1d003, kMultibandCompressor5Mb5Coup0Mb5Coup0,
-    kDeravovuVorez_1d003_b0002_29001, kOutputFilter_1d003, kBassBoost_1d003,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
     kSinglebandCompressor2Part1_1d003, kSinglebandCompressor2Part2_1d003,
     kSinglebandCompressor2Part3_1d003, kSinglebandCompressor2Part4_1d003,
-    kSinglebandCompressor_1d003, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_1d003, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d003,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d003,
     kCommon3Part2_1d003, kCommon3Part3_1d003, kCommon3Part4_1d003, kCommon3Part5_1d003,
     kCommon3Part6_1d003, kCommon3Part7_1d003, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_1d004[] = {
     kPnrPnEnableOff, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002, kDeclipperPart3_1d003_1d004,
-    kDequantizerDqEnableOffDqBits16, kDelossifier_1d004, kNoiseGateNoisEnabOff, kFmHiss_1d003_1d004, kCommon_1d004,
+    kDequantizerDqEnableOffDqBits16, kDelossifier_1d004, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_1d004,
     kZadozerEdovovuz2Part1_1d004, kZadozerEdovovuz2Part2_1d004,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_1d004_b0002, kZadozerEdovovuz2Part8_1d004_b0002_29001,
     kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2XpSmL0_85Mb3Frq0126,
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
-    kZadozerEdovovuz2Part13_1d004_b0002, kPhaseRotator_1d004, kPhaseEqualizer_1d004,
+    kZadozerEdovovuz2NDChSe0NDLook0_7, kPhaseRotator_1d004, kPhaseEqualizer_1d004,
     kPreCompressorPart1_1d004, kPreCompressorPart2_1d004, kPreCompressorPart3_1d004,
     kPreCompressorBass_1d004, kPostAgcCompressorPart1_1d004, kPostAgcCompressorPart2_1d004,
     kPostAgcCompressorPart3_1d004, kStereoPart1_1d004, kStereoPart2_1d004, kStereoDelayPart1_1d004,
@@ -7213,16 +6907,16 @@ const PresetSegment body_1d004[] = {
 
 const PresetSegment body_b0002_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002, kDequantizerDqEnableOffDqBits16,
-    kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiRed1_5e02, kCommonMainPreA0_53,
+    kDelossifierDLPrEnabOnDLPrEnabOn, kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53,
     kZadozerEdovovuz2Part1_b0002, kZadozerEdovovuz2Part2_b0002,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_1d004_b0002, kZadozerEdovovuz2Part8_1d004_b0002_29001,
     kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2XpSmL0_85Mb3Frq0126,
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
-    kZadozerEdovovuz2Part13_1d004_b0002, kPhaseRotator_b0002, kPhaseEqualizer_b0002,
+    kZadozerEdovovuz2NDChSe0NDLook0_7, kPhaseRotatorPrEnableOnPrFrq510, kPhaseEqualizer_b0002,
     kPreCompressorPart1_b0002, kPreCompressorPart2_b0002, kPreCompressorPart3_b0002,
-    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
     kPostAgcCompressorPart3_b0002, kStereoPart1_b0002, kStereoPart2_b0002, kStereoDelayPart1_b0002,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kDovoDuze_b0002,
     kMultibandCompressor3Part1_b0002, kMultibandCompressor3Part2_b0002,
@@ -7241,7 +6935,7 @@ const PresetSegment body_b0002_web[] = {
     kMultibandCompressor3Part27_b0002, kMultibandCompressor3Part28_1d004_b0002,
     kMultibandCompressorPart1_b0002, kMultibandCompressorPart2_b0002,
     kMultibandCompressorPart3_b0002, kMultibandCompressorPart4_b0002,
-    kMultibandCompressorPart5_b0002, kMultibandCompressor5Part1_b0002,
+    kMultibandCompressorMbMaxB092200, kMultibandCompressor5Part1_b0002,
     kMultibandCompressor5Part2_b0002, kMultibandCompressor5Part3_b0002,
     kMultibandCompressor5Part4_b0002, kMultibandCompressor5Part5_b0002,
     kMultibandCompressor5Part6_b0002, kMultibandCompressor5Part7_1d004_b0002_29001,
@@ -7254,10 +6948,10 @@ const PresetSegment body_b0002_web[] = {
     kMultibandCompressor5Part20_b0002, kMultibandCompressor5Part21_b0002,
     kMultibandCompressor5Part22_b0002, kMultibandCompressor5Part23_b0002,
     kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Mb5Coup0Mb5Coup0,
-    kDeravovuVorez_1d003_b0002_29001, kOutputFilter_b0002, kBassBoost_b0002,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_b0002, kBassBoost_b0002,
     kSinglebandCompressor2Si2EnabOff, kSinglebandCompressor2Part2_b0002,
     kSinglebandCompressor2Part3_b0002, kSinglebandCompressor2Part4_b0002,
-    kSinglebandCompressor_b0002, kCommonHaEnabOn,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kCommon3Part1_b0002,
     kCommon3Part2_b0002, kCommon3Part3_b0002, kCommon3Part4_b0002, kCommon3Part5_b0002,
     kCommon3Part6_b0002, kCommon3Part7_b0002,
@@ -7265,13 +6959,13 @@ const PresetSegment body_b0002_web[] = {
 
 const PresetSegment body_29001[] = {
     kPnrPnEnableOff, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001, kDequantizerDqEnableOffDqBits16,
-    kDelossifier_1d003_29001, kNoiseGate_29001, kFmHissFmHiEnabOffFmHiRed1_5e02, kCommonMainPreA1e01,
+    kDelossifierDLPrEnabOffDLPrEnabOn, kNoiseGate_29001, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1,
     kZadozerEdovovuz2Part1_29001, kZadozerEdovovuz2Part2_29001, kZadozerEdovovuz2Part3_29001,
     kZadozerEdovovuz2Part4_29001, kZadozerEdovovuz2Part5_29001,
     kZadozerEdovovuz2Part6_1d004_b0002_29001, kZadozerEdovovuz2Part7_29001,
     kZadozerEdovovuz2Part8_1d004_b0002_29001, kZadozerEdovovuz2Part9_29001,
     kZadozerEdovovuz2Part10_29001, kZadozerEdovovuz2Part11_29001, kZadozerEdovovuz2Part12_29001,
-    kZadozerEdovovuz2Part13_29001, kPhaseRotator_29001, kPhaseEqualizer_29001,
+    kZadozerEdovovuz2Part13_29001, kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_29001,
     kPreCompressorPart1_29001, kPreCompressorPart2_29001, kPreCompressorPart3_29001,
     kPreCompressorBass_29001, kPostAgcCompressorPart1_29001, kPostAgcCompressorPart2_29001,
     kPostAgcCompressorPart3_29001, kStereoPart1_29001, kStereoPart2_29001, kStereoDelayPart1_29001,
@@ -7305,10 +6999,10 @@ const PresetSegment body_29001[] = {
     kMultibandCompressor5Part20_29001, kMultibandCompressor5Part21_29001,
     kMultibandCompressor5Part22_29001, kMultibandCompressor5Part23_29001,
     kMultibandCompressor5Part24_29001, kMultibandCompressor5Part25_29001,
-    kDeravovuVorez_1d003_b0002_29001, kOutputFilter_29001, kBassBoost_29001,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_29001, kBassBoost_29001,
     kSinglebandCompressor2Part1_29001, kSinglebandCompressor2Part2_29001,
     kSinglebandCompressor2Part3_29001, kSinglebandCompressor2Part4_29001,
-    kSinglebandCompressor_29001, kCommonHaEnabOn,
+    kSinglebandCompressorSiEnabOffSiAgMaxV35000, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_29001,
     kCommon3Part2_29001, kCommon3Part3_29001, kCommon3Part4_29001, kCommon3Part5_29001,
     kCommon3Part6_29001, kCommon3Part7_29001,

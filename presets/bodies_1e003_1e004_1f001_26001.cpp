@@ -2217,20 +2217,6 @@ constexpr PresetStep kSinglebandCompressor2K_1e003_web_1e004_web[] = {
     curve(565, kSideChainDown11_7),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorA_1e003_web_1e004_web[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kCommonC_1e003_web_1e004_web[] = {
     flag(539, 0),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
@@ -5098,7 +5084,7 @@ const PresetSegment body_1e003_web[] = {
     kPnrPnEnableOff, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
     kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5000005,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
     kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOn,
@@ -5242,7 +5228,7 @@ const PresetSegment body_1e003_web[] = {
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
-    kSinglebandCompressorA_1e003_web_1e004_web, kCommonHaEnabOn,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
     kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
     kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonZ40LdMdClip1_19,
@@ -5254,7 +5240,7 @@ const PresetSegment body_1e004_web[] = {
     kPnrPnEnableOff, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
     kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5000005,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
     kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOn,
@@ -5396,7 +5382,7 @@ const PresetSegment body_1e004_web[] = {
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
-    kSinglebandCompressorA_1e003_web_1e004_web, kCommonHaEnabOn,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
     kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
     kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonZ40LdMdClip1_19,
@@ -5407,7 +5393,7 @@ const PresetSegment body_1e004_web[] = {
 const PresetSegment body_1f001[] = {
     kPnrPnEnableOff, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1,
     kZadozerEdovovuz2ZPart1_12_1f001, kZadozerEdovovuz2ZPart2_12_1f001,
     kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1,
     kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
@@ -5502,7 +5488,7 @@ const PresetSegment body_1f001[] = {
     kOutputFilterB_1f001, kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C,
     kSinglebandCompressor2M_1f001, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1f001,
     kSinglebandCompressor2G, kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonO_1f001, kCommonE,
     kCommonP_1f001,
 };
@@ -5510,7 +5496,7 @@ const PresetSegment body_1f001[] = {
 const PresetSegment body_26001[] = {
     kPnrPnEnableOff, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffFmHiRed150V2,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
     kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
     kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,

@@ -447,12 +447,6 @@ constexpr PresetStep kCommonLevels_20001[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kCommonLevels_8005[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 0.988f),                  // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
 constexpr PresetStep kZadozerPart1_20001[] = {
     flag(2176, 1),  // Mb3Enab Enabled
     flag(2177, 0),  // NDDiff Difference
@@ -1514,16 +1508,6 @@ constexpr PresetStep kStereoPart1_20001[] = {
     number(228, 3.5f),  // StBoStr Stereo Boost strength
     number(229, 5.0f),  // StBoMxIn Stereo Boost maximum amplification
 };
-constexpr PresetStep kStereoPart1_8005[] = {
-    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 80.0f),  // StAzLim AZIMUTH limit
-    number(18, 0.5f),  // StAzSpd AZIMUTH change speed
-    flag(227, 0),  // StBoosEn Stereo Boost Enabled
-    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.5f),  // StBoStr Stereo Boost strength
-    number(229, 1.5f),  // StBoMxIn Stereo Boost maximum amplification
-};
 constexpr PresetStep kStereoPart2_20001[] = {
     number(230, 0.65f),  // StBoMxIn Stereo Boost multiplier
     flag(226, 1),  // StImagEn Stereo Image Enabled
@@ -1598,17 +1582,6 @@ constexpr PresetStep kStereoDelayPart1_1e002_1e003_1e004[] = {
     number(2822, 0.02f),  // StDlPDAS Peak detection attack speed
     number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
     number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
-};
-constexpr PresetStep kStereoDelayPart2_20001_8005[] = {
-    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),  // StDlLook Lookahead time
 };
 constexpr PresetStep kStereoDelayPart2_1e002_1e003_1e004[] = {
     number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
@@ -5479,20 +5452,6 @@ constexpr PresetStep kSingleband2Part3_1e002_1e003_1e004[] = {
     curve(565, kSideChainDown11_7),  // Si2PEQ PEQ
 };
 
-constexpr PresetStep kClassicSingleband_1e002_1e003_1e004[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kSimpleClipper_1e002_1e003_1e004[] = {
     flag(105, 0),                       // FiLiEnab Enabled
     flag(106, 0),                       // FiLiDiff Difference
@@ -5798,7 +5757,7 @@ constexpr PresetStep kRuriravuvo_1e002_1e003_1e004[] = {
 const PresetSegment body_20001_fm[] = {
     kFmTransmitterFmEnabOnFmPilVol9, kBs412_20001, kPnrPnEnableOff, kDeclipperPart1_20001, kDeclipperPart2_20001,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_11458556, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001,
+    kNoiseGateNoisEnabOnNoisLevl0_11458556, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001,
     kZadozerPart2_20001, kZadozerPart3_20001, kZadozerPart4_20001, kZadozerPart5_20001,
     kZadozerPart6_20001, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
@@ -5806,7 +5765,7 @@ const PresetSegment body_20001_fm[] = {
     kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBassAbEnabOffAbRelMax0_4,
     kPostAgcCompressorPart1_20001, kPostAgcCompressorPart2_20001, kPostAgcCompressorPart3_20001,
     kPostAgcCompressorPart4_20001, kPostAgcCompressorPart5_20001, kStereoPart1_20001,
-    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayPart2_20001_8005, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
     kMb3BandsPart1_20001, kMb3BandsPart2_20001, kMb3BandsPart3_20001, kMb3BandsPart4_20001,
     kMb3BandsPart5_20001, kMb3BandsPart6_20001, kMb3BandsPart7_20001, kMb3BandsPart8_20001,
@@ -5819,7 +5778,7 @@ const PresetSegment body_20001_fm[] = {
     kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
     kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001, kMb3Tweaks_20001,
-    kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
     kMb5BandsPart4_20001, kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005,
     kMb5BandsPart8_20001, kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001,
     kMb5BandsPart12_20001, kMb5BandsPart13_20001, kMb5BandsPart14_20001,
@@ -5827,7 +5786,7 @@ const PresetSegment body_20001_fm[] = {
     kMb5CouplingPart3_20001, kMb5CouplingPart4_20001, kMb5CouplingPart5_20001,
     kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off,
     kOutputFilter_20001, kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001,
-    kSingleband2Part3_20001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kSingleband2Part3_20001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
     kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001, kAdvancedClipperPart5_20001,
     kRuriravuvo_20001,
@@ -5836,15 +5795,15 @@ const PresetSegment body_20001_fm[] = {
 const PresetSegment body_8005[] = {
     kFmTransmitter_8005, kBs412Part1_8005, kBs412Part2_8005, kDeclipperPart1_8005,
     kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevels_8005, kZadozerPart1_8005, kZadozerPart2_8005,
+    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerPart1_8005, kZadozerPart2_8005,
     kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005, kZadozerPart6_8005,
     kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005, kPhaseRotator_8005,
     kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
     kPreCompressorPart3_8005, kPreCompressorBass_8005,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_8005,
-    kPostAgcCompressorPart5_8005, kStereoPart1_8005, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_8005, kStereoDelayPart2_20001_8005, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8005,
+    kPostAgcCompressorPart5_8005, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayPart1_8005, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8005,
     kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005, kMb3BandsPart2_8005,
     kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005, kMb3BandsPart6_8005,
     kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005, kMb3BandsPart10_8005,
@@ -5852,7 +5811,7 @@ const PresetSegment body_8005[] = {
     kMb3BandsPart15_8005, kMb3CouplingPart1_8005, kMb3CouplingPart2_8005, kMb3CouplingPart3_8005,
     kMb3CouplingPart4_8005, kMb3CouplingPart5_8005, kMb3CouplingPart6_8005, kMb3CouplingPart7_8005,
     kMb3CouplingPart8_8005, kMb3DetectionPart1_8005, kMb3DetectionPart2_8005,
-    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMb5Main_8005, kMb5BandsPart1_8005,
+    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_8005, kMb5BandsPart1_8005,
     kMb5BandsPart2_8005, kMb5BandsPart3_8005, kMb5BandsPart4_8005, kMb5BandsPart5_8005,
     kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005, kMb5BandsPart8_8005, kMb5BandsPart9_8005,
     kMultibandCompressor5Mb5DetePeak, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
@@ -5861,7 +5820,7 @@ const PresetSegment body_8005[] = {
     kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
     kMultibandCompressor5Mb5Coup0Mb5Coup0, kOutputFilter_8005, kBassBoost_8005,
     kSingleband2Part1_8005, kSingleband2Part2_8005, kSingleband2Part3_8005,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
     kAdvancedClipper_8005, kRuriravuvo_8005,
 };
 
@@ -5880,7 +5839,7 @@ const PresetSegment body_1e002_fm[] = {
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoStAzimEnOff, kStereoStBoMxIn1StImPhas1,
+    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1,
     kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
     kMb3BandsPart1_1e002, kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002,
@@ -5894,7 +5853,7 @@ const PresetSegment body_1e002_fm[] = {
     kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
     kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
-    kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e002, kMb5BandsPart7_1e002,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e002,
@@ -5906,7 +5865,7 @@ const PresetSegment body_1e002_fm[] = {
     kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
     kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
-    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kCommonHaEnabOn,
+    kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
     kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
     kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
@@ -5928,7 +5887,7 @@ const PresetSegment body_1e003_fm[] = {
     kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOff,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
     kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
     kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
@@ -5944,7 +5903,7 @@ const PresetSegment body_1e003_fm[] = {
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
@@ -5957,7 +5916,7 @@ const PresetSegment body_1e003_fm[] = {
     kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostBbEnableOffBbHFrq2250_00002, kSingleband2Part1_1e002_1e003_1e004,
     kSingleband2Part2_1e002_1e003_1e004, kSingleband2Part3_1e002_1e003_1e004,
-    kClassicSingleband_1e002_1e003_1e004, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
     kSimpleClipper_1e002_1e003_1e004, kAdvancedClipperPart1_1e002_1e003_1e004,
     kAdvancedClipperPart2_1e002_1e003_1e004, kAdvancedClipperPart3_1e002_1e003_1e004,
     kAdvancedClipperPart4_1e002_1e003_1e004, kAdvancedClipperPart5_1e002_1e003_1e004,
@@ -5978,7 +5937,7 @@ const PresetSegment body_1e004_fm[] = {
     kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOff,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
     kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
     kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
@@ -5994,7 +5953,7 @@ const PresetSegment body_1e004_fm[] = {
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
@@ -6006,7 +5965,7 @@ const PresetSegment body_1e004_fm[] = {
     kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
     kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
-    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kCommonHaEnabOn,
+    kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
     kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
     kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,

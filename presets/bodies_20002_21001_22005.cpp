@@ -3733,26 +3733,6 @@ constexpr PresetStep kExtraLoudness_21001[] = {
     curve(2520, kFlat64),     // ClPEQ
 };
 
-constexpr PresetStep kDelossifier_22005[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(3960, 1),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-    flag(3961, 1),                      // DLPrHole
-    flag(3962, 0),                      // DLPrHoDf
-    number(3971, 1.41f),                // DLPrHoVo
-    number(3972, 5.0f),                 // DLPrHoTh
-    flag(4000, 1),                      // DLPrDMP3
-    number(3980, 600.0f),               // DLHF
-    flag(3974, 1),                      // DLPrHoTN
-    flag(3975, 1),                      // DLPrHoTS
-    flag(3976, 1),                      // DLPrHoTF
-    flag(3977, 0),                      // DLPrHoTS
-    flag(3973, 0),                      // DLPrHoTp
-    flag(3970, 0),                      // DLPrHist
-};
-
 constexpr PresetStep kMainGains_22005[] = {
     number(6, 12.594f),                 // MainPreA
     number(7, 0.948f),                  // MainPosA
@@ -5563,13 +5543,13 @@ const PresetSegment body_20002[] = {
     kDequantizerDqEnableOnDqBits16,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGate_20002,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
     kPhaseRotator_20002,
     kPhaseEqualizer_20002,
     kPreCompressor_20002,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressor_20002,
     kStereo_20002,
     kStereoDelay_20002,
@@ -5581,7 +5561,7 @@ const PresetSegment body_20002[] = {
     kOutputFilter_20002,
     kBassBoost_20002,
     kSinglebandCompressor2_20002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10,
     kFinalLimiter_20002,
@@ -5593,13 +5573,13 @@ const PresetSegment body_21001[] = {
     kDequantizer_21001,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGate_21001,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_21001,
     kZadozerEdovovuz2_21001,
     kPhaseRotator_21001,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_21001,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressor_21001,
     kStereo_21001,
     kStereoDelay_21001,
@@ -5611,7 +5591,7 @@ const PresetSegment body_21001[] = {
     kOutputFilter_21001,
     kBassBoostBbEnableOffBbHFrq2250,
     kSinglebandCompressor2_21001,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOff,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
@@ -5620,11 +5600,11 @@ const PresetSegment body_21001[] = {
 
 const PresetSegment body_22005[] = {
     kPnrPnEnableOff,
-    kDeclipperDcEnableOffDcAnalogOff,
+    kDeclipperDcEnableOffDcMp3Smp0,
     kDequantizerDqEnableOffDqBits16,
-    kDelossifier_22005,
+    kDelossifierDLPrEnabOffDLPrEnabOn,
     kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
     kPhaseRotatorPrEnableOffPrRot1_6,
@@ -5640,7 +5620,7 @@ const PresetSegment body_22005[] = {
     kMultibandCompressor3_22005,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
-    kDeravovuVorezHiyfOnOff,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22005,
     kSinglebandCompressor2_22005,

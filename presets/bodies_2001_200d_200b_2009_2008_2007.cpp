@@ -4200,18 +4200,6 @@ constexpr PresetStep kMultibandCompressorPart4_2001_200d[] = {
     number(64, 0.004810817f),  // MbDowB10 Decay speed - Band 8
     number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
 };
-constexpr PresetStep kMultibandCompressorPart4_200b[] = {
-    number(43, 2200.0f),  // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),  // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),  // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),  // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),  // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),  // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),  // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),  // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),  // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
-};
 constexpr PresetStep kOutputFilter_2009[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 33.0f),                 // BpHigFrq Highpass filter
@@ -5692,12 +5680,12 @@ constexpr PresetStep kExtraLoudnessPart4_2007[] = {
 
 const PresetSegment body_2001_fm[] = {
     kFmTransmitterFmEnabOnFmLowP15600, kBs412_2001, kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2001, kDeclipperPart2_2001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214,
-    kCommonLevelsMainPreA10, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
     kZadozerXpSmR0_4XpSmR0_98, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerPart10_2001, kZadozerPart11_2001,
-    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor_2001, kStereoPart1_2001,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor_2001, kStereoPart1_2001,
     kStereoPart2_2001, kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2001, kMultibandCompressor3_2001, kMultibandCompressorPart1_2001,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
@@ -5708,7 +5696,7 @@ const PresetSegment body_2001_fm[] = {
 const PresetSegment body_200d[] = {
     kFmTransmitter_200d, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3,
     kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b, kDeclipperDcStrMar0_45DcIfMar0_91999996,
-    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kPreCompressor_200d, kPreCompressorBassAbEnabOnAbRelMax1_01,
+    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_200d, kPreCompressorBassAbEnabOnAbRelMax1_01,
     kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
     kMultibandCompressor3_200d, kMultibandCompressorPart1_200d, kMultibandCompressorPart2_2001_200d,
     kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600,
@@ -5720,15 +5708,15 @@ const PresetSegment body_200d[] = {
 const PresetSegment body_200b_fm[] = {
     kFmTransmitterFmEnabOnFmLowP15500V2, kBs412_200b, kPnrPnEnableOff, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_036781214,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
     kZadozerXpSmR0_4XpSmR1, kZadozerPart5_200b, kZadozerPart6_200b, kZadozerPart7_200b,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0126, kZadozerPart9_200b, kZadozerPart10_200b, kZadozerNDChSe0,
-    kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOnPrRot3_2, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_200b,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrRot3_2, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_200b,
     kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor_200b, kStereo_200b, kStereoDelayPart1_200b,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200b, kDovoDuze_200b,
     kMultibandCompressor3_200b, kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b,
-    kMultibandCompressorPart3_200b, kMultibandCompressorPart4_200b, kMultibandCompressor5_200b,
-    kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kOutputStages_200b,
+    kMultibandCompressorPart3_200b, kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b,
+    kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStages_200b,
     kExtraLoudness_200b,
 };
 
@@ -5736,10 +5724,10 @@ const PresetSegment body_2009_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2009, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevelsMainPreA25_689, kDeclipperDcEnableOn,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStrDcIncStr1,
-    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
+    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
     kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007,
     kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2009,
-    kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05,
+    kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
     kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2009, kMultibandCompressor3Part1_2009, kMultibandCompressor3Part2_2009,
@@ -5764,11 +5752,11 @@ const PresetSegment body_2008[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOff,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerMb3EnabPart1_2008, kZadozerMb3EnabPart2_2008, kZadozerXpDetct_2009_2008_2007,
     kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
     kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPACEnab_2008,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPACEnab_2008,
     kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008,
     kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2008, kMultibandCompressor3Part1_2008,
     kMultibandCompressor3Part2_2008, kMultibandCompressor3Part3_2008,
@@ -5792,7 +5780,7 @@ const PresetSegment body_2007_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOn,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerMb3EnabPart1_2007, kZadozerMb3EnabPart2_2007, kZadozerXpDetct_2009_2008_2007,
     kZadozerXpRsLMul_2007, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007,
     kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2007, kPreCompressorPart2_2007,

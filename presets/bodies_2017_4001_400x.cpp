@@ -1727,88 +1727,6 @@ constexpr PresetStep kMultibandCompressor3Z51_4009_400a[] = {
     number(890, 0.7f),                  // Mb3FB
 };
 
-constexpr PresetStep kMultibandCompressorA_4009_4008_400a_4001[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 0.4f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.2f),                  // MbVoicPr
-    number(455, 1.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.23f),                 // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.59f),                 // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.23633708f),            // MbFiDow
-    number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-6f),              // MbUp_B%02d
-    number(55, 6.6267e-5f),             // MbDowB%02d
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-5f),             // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-5f),             // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-5f),             // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-5f),             // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-5f),             // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-5f),             // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-5f),             // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-5f),             // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5B_4009_4008[] = {
     flag(3943, 0),                      // Mb5Comb
     number(3183, 1.0f),                 // Mb5Dens
@@ -4209,88 +4127,6 @@ constexpr PresetStep kMultibandCompressor3Z84_2017[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressorB_2017[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 0),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-5f),                  // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-5f),                  // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-5f),                  // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-5f),                  // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-5f),                  // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-5f),                  // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-5f),                  // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-5f),                  // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-5f),                  // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-5f),                  // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5Z59_2017[] = {
     flag(3182, 1),                      // Mb5Enab
     flag(3943, 0),                      // Mb5Comb
@@ -5408,20 +5244,6 @@ constexpr PresetStep kSinglebandCompressor2K_4001[] = {
     curve(565, kFlat256),  // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorC_4001[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 0.8f),                  // SiMaxVol
-    number(284, 2.0045e-5f),            // SiUpSp
-    number(285, 0.000481108f),          // SiDownSp
-    number(286, 0.05f),                 // SiCoLi
-    number(288, 10000.0f),              // SiAgMaxV
-    number(447, 2.363e-5f),             // SiAgUpSp
-    number(448, 0.021627415f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
 constexpr PresetStep kCommonX_4001[] = {
     flag(539, 1),                       // LdEnab
     number(8, 1.21f),                   // LdVal
@@ -5493,23 +5315,23 @@ constexpr PresetStep kCommonX_4001[] = {
 
 const PresetSegment body_4009[] = {
     kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBS412E_4009_400a, kBs412B412Head0_15, kBS412G_4009_4008,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a, kBs412B412Head0_15, kBS412G_4009_4008,
     kBs412COMPQOff, kCommonLdBsDcOff, kPnrPnEnableOff, kDeclipperDcEnableOn,
     kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a,
     kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
     kDelossifierDLPrEnabOff, kDelossifierB_4009, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
-    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
+    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
     kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
-    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
+    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
     kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
     kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorB_4009, kPreCompressorC_4009_4008_400a,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
     kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
     kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
     kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
@@ -5538,7 +5360,7 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3Z48_4009, kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorA_4009_4008_400a_4001, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
     kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
@@ -5565,7 +5387,7 @@ const PresetSegment body_4009[] = {
     kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
     kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
     kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
-    kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
     kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationLoEnabFMOff,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_4009_4008, kCommonF_4009_400a,
     kCommonG_4009_4008, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsPrEnOff,
@@ -5574,22 +5396,22 @@ const PresetSegment body_4009[] = {
 
 const PresetSegment body_4008[] = {
     kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3, kBs412B412Head0_15, kBS412G_4009_4008, kPnrPnEnableOff,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412G_4009_4008, kPnrPnEnableOff,
     kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017,
     kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff,
     kDequantizerDqBits16, kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff,
-    kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonB_4009_4008,
+    kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008,
     kZadozerEdovovuz2A_4009_4008, kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
-    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
+    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerTweaksNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
     kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
     kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorC_4009_4008_400a,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
     kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
     kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
     kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
@@ -5614,7 +5436,7 @@ const PresetSegment body_4008[] = {
     kMb3CouplingMb3Coup1, kMultibandCompressor3Z64_4008,
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
     kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA_4009_4008_400a_4001,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_4009_4008,
     kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
     kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
@@ -5641,7 +5463,7 @@ const PresetSegment body_4008[] = {
     kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
     kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonE_4009_4008, kCommonLdValNor1, kCommonG_4009_4008,
@@ -5655,18 +5477,18 @@ const PresetSegment body_400a[] = {
     kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017,
     kDequantizerDqEnableOff, kDequantizerC_400a, kDequantizerDqBits16,
     kDelossifierE_400a_2017, kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
-    kNoiseGateC_400a, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kBS412K_400a, kBS412C, kSinglebandCompressor412Up2_2565eMinus5,
+    kNoiseGateC_400a, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412K_400a, kBS412C, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412B412Dow3, kBS412E_4009_400a, kCommonP_400a, kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
-    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5,
+    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerTweaksNDRmsBS10, kPhaseRotatorD_400a,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorD_400a,
     kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
     kPhaseEqualizerC_400a, kPreCompressorG_400a, kPreCompressorC_4009_4008_400a,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorJ_400a,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorJ_400a,
     kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
     kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorK_400a, kPostAgcCompressorF_4009_4008_400a,
     kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a,
@@ -5692,7 +5514,7 @@ const PresetSegment body_400a[] = {
     kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
     kMultibandCompressor3Z74_400a, kMultibandCompressor3Z51_4009_400a,
     kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA_4009_4008_400a_4001,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5Z48_400a,
@@ -5717,20 +5539,20 @@ const PresetSegment body_400a[] = {
     kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSinglebandCompressor2H_400a,
     kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn,
     kCommonQ_400a, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
     kCommonR_400a, kCommonL_4009_4008_400a, kCommonS_400a,
 };
 
 const PresetSegment body_2017[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus5,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412B412Dow3, kBs412B412Head0_15, kBS412M_2017, kPnrPnEnableOff, kDeclipperDcEnableOn,
     kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017,
     kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierE_400a_2017, kDelossifierDLPrDiffOff, kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonT_2017,
+    kDelossifierE_400a_2017, kDelossifierDLPrDiffOff, kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
     kZadozerEdovovuz2R_2017, kPhaseRotatorE_2017, kPhaseRotatorC_4009_4008_400a_2017,
-    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbUp2_1303eMinus5,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorL_2017, kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017,
     kPostAgcCompressorH, kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
     kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017, kDovoDuzeD_2017,
@@ -5744,7 +5566,7 @@ const PresetSegment body_2017[] = {
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z81_2017,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z82_2017,
     kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z84_2017, kMultibandCompressorB_2017,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressor5Z59_2017, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5Z61_2017,
     kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z62_2017,
@@ -5758,7 +5580,7 @@ const PresetSegment body_2017[] = {
     kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z42Mb5Coup0,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterE_2017,
     kBassBoostD_2017, kSinglebandCompressor2I_2017, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_2017, kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6, kCommonHaEnabOn,
+    kSinglebandCompressor2J_2017, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationE_2017,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonU_2017, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
@@ -5766,21 +5588,21 @@ const PresetSegment body_2017[] = {
 };
 
 const PresetSegment body_4001[] = {
-    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus5, kBs412B412Dow3,
+    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
     kBs412B412Head0_15, kBS412O_4001, kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kZadozerEdovovuz2S_4001,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerEdovovuz2S_4001,
     kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2D_4009_4008_4001,
-    kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus5, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus05, kZadozerEdovovuz2XpSmR0_4,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2X_4001, kZadozerTweaksNDRmsBS10, kPreCompressorI_4001,
+    kZadozerEdovovuz2X_4001, kZadozerNDRmsBS10, kPreCompressorI_4001,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorJ_4001, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorO_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorO_4001,
     kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorP_4001, kStereoStEnableOnStAzimEnOff,
     kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerF_4001,
     kMultibandCompressor3Z85_4001, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorA_4009_4008_400a_4001, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
-    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorC_4001, kCommonHaEnabOn,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
+    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonX_4001,
 };
 

@@ -674,37 +674,6 @@ constexpr PresetStep kStereo_22003[] = {
     number(24, 0.0f),                   // StImStSt
 };
 
-constexpr PresetStep kStereoDelay_22003[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-    number(2803, 1.0f),                 // StDlLvl
-    number(2802, 1.0e+01f),             // StDlChan
-    number(2804, 0.33f),                // StDlMax
-    number(2805, 0.66f),                // StDlMaxZ
-    number(2806, 0.02f),                // StDlMinZ
-    number(2813, 4.0e+01f),             // StDlHipS
-    number(2814, 2.0e+02f),             // StDlHipE
-    number(2815, 1.0e+04f),             // StDlLopS
-    number(2816, 2.0e+04f),             // StDlLopE
-    number(2817, 0.5f),                 // StDlLopL
-    number(2826, 0.75f),                // StDlPVES
-    number(2828, 4.0e-05f),             // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5.0e-05f),             // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-05f),             // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
-};
-
 constexpr PresetStep kEqualizer_22003[] = {
     flag(1003, 1),                      // EqOn
     curve(1004, kEqPeq_1004_22003),     // EqPeq
@@ -2132,19 +2101,6 @@ constexpr PresetStep kDeclipper_22001[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kNoiseGate_22001[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.10364759f),            // NoisLevl
-    number(218, 1.2533362f),            // NoisLvl%d
-    number(219, 1.5924654f),            // NoisLvl%d
-    number(220, 1.8028461f),            // NoisLvl%d
-    number(221, 2.7261224f),            // NoisLvl%d
-    number(222, 3.9455106f),            // NoisLvl%d
-    number(223, 5.754509f),             // NoisLvl%d
-    number(224, 1.0e+01f),              // NoisLvl%d
-};
-
 constexpr PresetStep kMainGains_22001[] = {
     number(6, 19.963f),                 // MainPreA
     number(7, 0.95f),                   // MainPosA
@@ -2531,37 +2487,6 @@ constexpr PresetStep kStereo_22001[] = {
     number(21, 0.25f),                  // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelay_22001[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-    number(2803, 1.0f),                 // StDlLvl
-    number(2802, 1.0e+01f),             // StDlChan
-    number(2804, 0.33f),                // StDlMax
-    number(2805, 0.66f),                // StDlMaxZ
-    number(2806, 0.02f),                // StDlMinZ
-    number(2813, 4.0e+01f),             // StDlHipS
-    number(2814, 2.0e+02f),             // StDlHipE
-    number(2815, 1.0e+04f),             // StDlLopS
-    number(2816, 2.0e+04f),             // StDlLopE
-    number(2817, 0.5f),                 // StDlLopL
-    number(2826, 0.75f),                // StDlPVES
-    number(2828, 4.0e-05f),             // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5.0e-05f),             // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-05f),             // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
 };
 
 constexpr PresetStep kEqualizer_22001[] = {
@@ -3604,17 +3529,6 @@ constexpr PresetStep kMultibandCompressor5_22001[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kOutputFilter_22001[] = {
-    flag(98, 1),                        // BpEnable
-    number(100, 28.0f),                 // BpHigFrq
-    text(243, "Yes"),                   // BpPlMode
-    text(379, "4"),                     // BpPlOrd
-    flag(407, 1),                       // BpPost
-    flag(408, 1),                       // BpPost
-    number(99, 1.85e+04f),              // BpLowFrq
-    flag(1884, 1),                      // BbLowPre
-};
-
 constexpr PresetStep kBassBoost_22001[] = {
     flag(244, 1),                       // BbEnable
     flag(245, 0),                       // BbDiff
@@ -3796,7 +3710,7 @@ const PresetSegment body_22003[] = {
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGate_22003,
-    kFmHissFmHiEnabOffFmHiRed1_5e02,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22003,
     kZadozerEdovovuz2_22003,
     kPhaseRotator_22003,
@@ -3805,7 +3719,7 @@ const PresetSegment body_22003[] = {
     kPreCompressorBass_22003,
     kPostAgcCompressor_22003,
     kStereo_22003,
-    kStereoDelay_22003,
+    kStereoDelayStDlOnOnStDlHipS40,
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22003,
     kMultibandCompressor3_22003,
@@ -3815,7 +3729,7 @@ const PresetSegment body_22003[] = {
     kOutputFilter_22003,
     kBassBoost_22003,
     kSinglebandCompressor2_22003,
-    kSinglebandCompressorSiEnabOffSiAgMaxV2_5e04,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_22003,
     kFinalLimiter_22003,
@@ -3826,8 +3740,8 @@ const PresetSegment body_22001[] = {
     kDeclipper_22001,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGate_22001,
-    kFmHissFmHiEnabOffFmHiRed1_5e02,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22001,
     kZadozerEdovovuz2_22001,
     kPhaseRotator_22001,
@@ -3836,16 +3750,16 @@ const PresetSegment body_22001[] = {
     kPreCompressorBass_22001,
     kPostAgcCompressor_22001,
     kStereo_22001,
-    kStereoDelay_22001,
+    kStereoDelayStDlOnOnStDlHipS40,
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22001,
     kMultibandCompressor3_22001,
-    kMultibandCompressorMbEnableOffMbMaxB016_27e03,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressor5_22001,
-    kOutputFilter_22001,
+    kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22001,
     kSinglebandCompressor2_22001,
-    kSinglebandCompressorSiEnabOffSiAgMaxV2_5e04,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_22001,
     kFinalLimiter_22001,

@@ -1971,17 +1971,6 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kOutputFilter_22004[] = {
-    flag(98, 1),                        // BpEnable
-    number(100, 5.0e+01f),              // BpHigFrq
-    text(243, "No"),                    // BpPlMode
-    text(379, "2"),                     // BpPlOrd
-    flag(407, 1),                       // BpPost
-    flag(408, 0),                       // BpPost
-    number(99, 1.8e+04f),               // BpLowFrq
-    flag(1884, 1),                      // BbLowPre
-};
-
 constexpr PresetStep kBassBoost_22004[] = {
     flag(244, 1),                       // BbEnable
     flag(245, 0),                       // BbDiff
@@ -2150,45 +2139,6 @@ constexpr PresetStep kExtraLoudness_22004[] = {
     number(2586, 15.0f),                // LdDisCS
     number(2587, 3.5f),                 // LdDisCT
     curve(2520, kClPEQ_2520_22004),     // ClPEQ
-};
-
-constexpr PresetStep kDeclipper_22002[] = {
-    flag(351, 0),                       // DcEnable
-    flag(356, 0),                       // DcAnalog
-    flag(1546, 1),                      // DcMp3
-    number(353, 1.0f),                  // DcMp3Smp
-    number(352, 0.925f),                // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2.04e+03f),             // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
 };
 
 constexpr PresetStep kMainGains_22002[] = {
@@ -2430,17 +2380,6 @@ constexpr PresetStep kZadozerEdovovuz2_22002[] = {
     number(2639, 1.5678f),              // NDPkBV
     number(2649, 1.6e2f),               // NDPkBS
     number(2659, 3.0f),                 // NDPkBP
-};
-
-constexpr PresetStep kPhaseRotator_22002[] = {
-    flag(257, 1),                       // PrEnable
-    flag(2455, 1),                      // PrEarly
-    number(258, 2.5e+02f),              // PrFrq
-    number(259, 1.5e+03f),              // PrSpd
-    number(260, 3.0f),                  // PrRot
-    number(261, 0.957f),                // PrSmoot
-    number(332, 128.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
 };
 
 constexpr PresetStep kPhaseEqualizer_22002[] = {
@@ -3246,88 +3185,6 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_22002[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 0),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5_22002[] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 3.0418816f),           // Mb5Dens
@@ -4012,7 +3869,7 @@ const PresetSegment body_22004[] = {
     kDequantizerDqEnableOffDqBits16,
     kDelossifier_22004,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
-    kFmHissFmHiEnabOffFmHiRed1_5e02,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22004,
     kZadozerEdovovuz2_22004,
     kPhaseRotator_22004,
@@ -4026,12 +3883,12 @@ const PresetSegment body_22004[] = {
     kEqualizer_22004,
     kDovoDuze_22004,
     kMultibandCompressor3_22004,
-    kMultibandCompressorMbEnableOffMbMaxB016_27e03,
+    kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressor5_22004,
-    kOutputFilter_22004,
+    kOutputFilterBpEnableOnBpHigFrq50,
     kBassBoost_22004,
     kSinglebandCompressor2_22004,
-    kSinglebandCompressorSiEnabOffSiAgMaxV2_5e04,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff,
     kFinalLimiter_22004,
@@ -4040,14 +3897,14 @@ const PresetSegment body_22004[] = {
 
 const PresetSegment body_22002[] = {
     kPnrPnEnableOff,
-    kDeclipper_22002,
+    kDeclipperDcEnableOffDcMp3Smp1,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLvl12_8764298,
-    kFmHissFmHiEnabOffFmHiRed1_5e02,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22002,
     kZadozerEdovovuz2_22002,
-    kPhaseRotator_22002,
+    kPhaseRotatorPrEnableOnPrFrq250,
     kPhaseEqualizer_22002,
     kPreCompressor_22002,
     kPreCompressorBass_22002,
@@ -4057,13 +3914,13 @@ const PresetSegment body_22002[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22002,
     kMultibandCompressor3_22002,
-    kMultibandCompressor_22002,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressor5_22002,
     kDovoDuze_22002,
     kOutputFilter_22002,
     kBassBoost_22002,
     kSinglebandCompressor2_22002,
-    kSinglebandCompressorSiEnabOffSiAgMaxV2_5e04,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_22002,
     kFinalLimiter_22002,

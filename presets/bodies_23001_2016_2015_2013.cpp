@@ -6925,21 +6925,21 @@ const PresetSegment body_23001_fm50[36] = {
 const PresetSegment body_2016[14] = {
     kTransmitterAndRepair_2016, kZadozerEdovovuz2_2016, kPhaseStages_2016_2015, kPreCompressor_2016,
     kPostAgcCompressor_2016, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016, kMb3Core_2016,
-    kMb3Bands_2016, kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMultibandCompressor5_2016,
+    kMb3Bands_2016, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_2016,
     kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016, kOutputAndLoudness_2016,
 };
 
 const PresetSegment body_2015[14] = {
     kTransmitterAndRepair_2015, kZadozerEdovovuz2_2015, kPhaseStages_2016_2015, kPreCompressor_2015,
     kPostAgcCompressor_2015, kStereoAndDelays_2015, kEqualizerAndDovoDuze_2015, kMb3Core_2015,
-    kMb3Bands_2015, kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMultibandCompressor5_2015,
+    kMb3Bands_2015, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_2015,
     kOutputFilterAndBassBoost_2015, kSinglebandCompressor2_2015, kOutputAndLoudness_2015,
 };
 
 const PresetSegment body_2013_fm[14] = {
     kTransmitterAndRepair_2013, kZadozerEdovovuz2_2013, kPhaseStages_2013, kPreCompressor_2013,
     kPostAgcCompressor_2013, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013, kMb3Core_2013,
-    kMb3Bands_2013, kMultibandCompressorMbEnableOffMbUpB065eMinus05, kMultibandCompressor5Mb5EnabOnMb5Aggr1,
+    kMb3Bands_2013, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5Mb5EnabOnMb5Aggr1,
     kOutputFilterAndBassBoost_2013, kSinglebandCompressor2_2013, kOutputAndLoudness_2013,
 };
 

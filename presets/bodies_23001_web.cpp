@@ -452,9 +452,9 @@ constexpr PresetStep kCommonC_23001_web[] = {
 
 const PresetSegment body_23001_web[] = {
     kPnrPnEnableOff, kDeclipper_23001_web, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web,
+    kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web,
     kPhaseRotator_23001_web, kPhaseEqualizer_23001_web, kPreCompressor_23001_web,
-    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorPACEnabOn, kStereo_23001_web,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOn, kStereo_23001_web,
     kStereoDelay_23001_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_23001_web, kEqualizerAndDovoDuzeBiyfOn12On,
     kMultibandCompressor3_23001_web, kMultibandCompressorMbEnableOffMbEnEqBfOn,
     kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029, kOutputFilter_23001_web, kBassBoost_23001_web,

@@ -663,26 +663,6 @@ constexpr PresetStep kDeclipper_b0002[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDelossifier_b0002[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(3961, 1),                      // DLPrHole Spectral hole filler - Enabled
-    flag(3962, 0),                      // DLPrHoDf Spectral hole filler - Difference
-    number(3971, 1.41f),                // DLPrHoVo Spectral hole filler - strength
-    number(3972, 5.0f),                 // DLPrHoTh Spectral hole filler - threshold
-    flag(4000, 1),                      // DLPrDMP3 Spectral hole filler - Detect MPEG
-    number(3980, 600.0f),               // DLHF Spectral hole filler - Minimum frequency
-    flag(3974, 1),                      // DLPrHoTN Spectral hole filler - Reconstruct top part if l
-    flag(3975, 1),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if l
-    flag(3976, 1),                      // DLPrHoTF Spectral hole filler - Reconstruct top part if l
-    flag(3977, 0),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if l
-    flag(3973, 0),                      // DLPrHoTp Spectral hole filler - Reconstruct top part
-    flag(3970, 0),                      // DLPrHist Spectral hole filler - Show histograms
-};
-
 constexpr PresetStep kNoiseGate_24001[] = {
     flag(11, 0),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -1677,17 +1657,6 @@ constexpr PresetStep kZadozerEdovovuz2_b0002[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPhaseRotator_24001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseRotator_13001[] = {
     flag(257, 0),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -1696,17 +1665,6 @@ constexpr PresetStep kPhaseRotator_13001[] = {
     number(260, 4.0f),                  // PrRot Number of rotations
     number(261, 0.98f),                 // PrSmoot Smoothness
     number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseRotator_b0002[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 510.0f),                // PrFrq Start frequency
-    number(259, 2050.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 1.0f),                  // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
@@ -5693,20 +5651,6 @@ constexpr PresetStep kSinglebandCompressor2_b0002[] = {
     curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_24001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 35000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kLossy_24001[] = {
     flag(278, 0),                       // LoEnab Enabled
     number(279, 15.08f),                // LoTime Spike Protation pre-emphasis time
@@ -6020,18 +5964,18 @@ constexpr PresetStep kExtraLoudness_b0002[] = {
 
 const PresetSegment body_24001[33] = {
     kFmTransmitterFmEnabOnFmPilVol9, kBs412A_24001, kScBs412_24001, kBs412B_24001, kPnrPnEnableOff,
-    kDeclipper_24001, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_24001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
-    kCommonAmps_24001, kZadozerEdovovuz2_24001, kPhaseRotator_24001, kPhaseEqualizer_24001,
+    kDeclipper_24001, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_24001, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kCommonAmps_24001, kZadozerEdovovuz2_24001, kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_24001,
     kPreCompressor_24001, kPreCompressorBass_24001, kPostAgcCompressor_24001, kStereo_24001,
     kStereoDelay_24001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_24001, kMultibandCompressor3_24001,
     kMultibandCompressor_24001, kMultibandCompressor5_24001, kDovoDuze_24001, kOutputFilter_24001,
-    kBassBoost_24001, kSinglebandCompressor2_24001, kSinglebandCompressor_24001, kCommonHaEnabOff,
+    kBassBoost_24001, kSinglebandCompressor2_24001, kSinglebandCompressorSiEnabOffSiAgMaxV35000, kCommonHaEnabOff,
     kLossy_24001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_24001,
 };
 
 const PresetSegment body_1c001[30] = {
     kFmTransmitter_1c001, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_1c001, kPnrPnEnableOffPnDiffOff,
-    kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonAmps_1c001,
+    kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonAmps_1c001,
     kZadozerEdovovuz2_1c001, kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_1c001,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_1c001, kStereo_1c001, kStereoDelayStDlOnOff,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1c001, kMultibandCompressor3_1c001, kMultibandCompressorMbEnableOffMbComLim0_4,
@@ -6043,7 +5987,7 @@ const PresetSegment body_1c001[30] = {
 const PresetSegment body_13001[28] = {
     kFmTransmitter_13001, kBs412A_13001, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_13001,
     kCommonAmps_13001, kDeclipper_13001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_13001, kFmHiss_13001,
-    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1,
+    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBassAbEnabOffAbRmPA1,
     kPostAgcCompressor_13001, kStereo_13001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_13001,
     kMultibandCompressor3_13001, kMultibandCompressor_13001, kOutputFilter_13001, kBassBoost_13001,
     kPhaseRotator_13001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2_13001,
@@ -6053,13 +5997,13 @@ const PresetSegment body_13001[28] = {
 
 const PresetSegment body_b0002_fm[35] = {
     kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_b0002, kCommonLdBsDcOff,
-    kPnrPnEnableOff, kDeclipper_b0002, kDequantizerDqEnableOffDqBits16, kDelossifier_b0002, kNoiseGateNoisEnabOnNoisLevl0_29747468,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonMainPreA0_53, kZadozerEdovovuz2_b0002, kPhaseRotator_b0002,
-    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1,
+    kPnrPnEnableOff, kDeclipper_b0002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEnabOn, kNoiseGateNoisEnabOnNoisLevl0_29747468,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53, kZadozerEdovovuz2_b0002, kPhaseRotatorPrEnableOnPrFrq510,
+    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRmPA1,
     kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
-    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressorMbEnableOffMbUpB065eMinus05,
-    kMultibandCompressor5_b0002, kDeravovuVorezHiyfOnOff, kOutputFilter_b0002, kBassBoost_b0002,
-    kSinglebandCompressor2_b0002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressor5_b0002, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_b0002, kBassBoost_b0002,
+    kSinglebandCompressor2_b0002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kExtraLoudness_b0002,
 };
 

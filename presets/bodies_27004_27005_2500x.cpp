@@ -572,12 +572,6 @@ constexpr PresetStep kDeclipperB_25001_25002_25003[] = {
     number(362, 4.09e3f),
 };
 
-constexpr PresetStep kDelossifier_27004[] = {
-    flag(2782, 1), flag(3960, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0), flag(3961, 1),
-    flag(3962, 0), number(3971, 1.41f), number(3972, 5.0f), flag(4000, 1), number(3980, 6.0e2f),
-    flag(3974, 1), flag(3975, 1), flag(3976, 1), flag(3977, 0), flag(3973, 0), flag(3970, 0),
-};
-
 constexpr PresetStep kDelossifier_27005[] = {
     flag(2782, 1), flag(3960, 1), flag(2783, 0), number(2784, 2.0f), flag(2785, 0), flag(3961, 1),
     flag(3962, 0), number(3971, 1.41f), number(3972, 5.0f), flag(4000, 1), number(3980, 6.0e2f),
@@ -596,12 +590,6 @@ constexpr PresetStep kDelossifier_25003[] = {
     flag(3974, 1), flag(3975, 1), flag(3976, 1), flag(3977, 0), flag(3973, 0), flag(3970, 0),
 };
 
-constexpr PresetStep kNoiseGate_27004[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.049626302f), number(218, 1.2533362f), number(219, 1.5924654f),
-    number(220, 1.8028461f), number(221, 2.7261224f), number(222, 3.9455106f), number(223, 5.754509f),
-    number(224, 1.0e1f),
-};
-
 constexpr PresetStep kNoiseGate_27005[] = {
     flag(11, 1), flag(12, 0), number(13, 0.31516418f), number(218, 1.0e1f), number(219, 3.5012782f),
     number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f), number(223, 3.521849f),
@@ -612,10 +600,6 @@ constexpr PresetStep kNoiseGate_25001_25002_25003[] = {
     flag(11, 1), flag(12, 0), number(13, 0.039476413f), number(218, 2.2132816f), number(219, 1.8276888f),
     number(220, 1.5574205f), number(221, 1.0594041f), number(222, 1.2096312f), number(223, 0.6576729f),
     number(224, 0.32944515f),
-};
-
-constexpr PresetStep kMainGains_27005[] = {
-    number(6, 1.0e1f), number(7, 1.0f), flag(540, 1),
 };
 
 constexpr PresetStep kMainGains_25001_25002_25003[] = {
@@ -1196,18 +1180,6 @@ constexpr PresetStep kZadozerBPart9_27005[] = {
     number(2262, 0.5f),
 };
 
-constexpr PresetStep kZadozerC_27004_25001_25002_25003[] = {
-    number(2621, 1.0e1f), number(2631, 1.5678f), number(2641, 1.6e2f), number(2651, 3.0f),
-    number(2622, 1.0e1f), number(2632, 1.5678f), number(2642, 1.6e2f), number(2652, 3.0f),
-    number(2623, 1.0e1f), number(2633, 1.5678f), number(2643, 1.6e2f), number(2653, 3.0f),
-    number(2624, 1.0e1f), number(2634, 1.5678f), number(2644, 1.6e2f), number(2654, 3.0f),
-    number(2625, 1.0e1f), number(2635, 1.5678f), number(2645, 1.6e2f), number(2655, 3.0f),
-    number(2626, 1.0e1f), number(2636, 1.5678f), number(2646, 1.6e2f), number(2656, 3.0f),
-    number(2627, 1.0e1f), number(2637, 1.5678f), number(2647, 1.6e2f), number(2657, 3.0f),
-    number(2628, 1.0e1f), number(2638, 1.5678f), number(2648, 1.6e2f), number(2658, 3.0f),
-    number(2629, 1.0e1f), number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
-};
-
 constexpr PresetStep kZadozerC_27005[] = {
     number(2621, 4.0e1f), number(2631, 4.0f), number(2641, 4.0e1f), number(2651, 1.0f),
     number(2622, 36.577065f), number(2632, 3.1f), number(2642, 52.0f), number(2652, 1.0f),
@@ -1218,11 +1190,6 @@ constexpr PresetStep kZadozerC_27005[] = {
     number(2627, 2.5877404f), number(2637, 0.9f), number(2647, 4.0e2f), number(2657, 0.0f),
     number(2628, 2.2761297f), number(2638, 0.7f), number(2648, 4.0e2f), number(2658, 0.0f),
     number(2629, 2.1381679f), number(2639, 0.5f), number(2649, 4.0e2f), number(2659, 0.0f),
-};
-
-constexpr PresetStep kPhaseRotator_27004_27005[] = {
-    flag(257, 1), flag(2455, 0), number(258, 7.0e2f), number(259, 1.4e3f), number(260, 1.62f),
-    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
 };
 
 constexpr PresetStep kPhaseRotator_25001_25002_25003[] = {
@@ -1403,10 +1370,6 @@ constexpr PresetStep kPreCompressorPart3_25001_25002_25003[] = {
     number(2751, 4.0e3f),
     number(2752, 6.0f),
     number(2753, 1.0e1f),
-};
-
-constexpr PresetStep kPreCompressorBass_27004[] = {
-    flag(340, 0), number(341, 1.01f), number(342, 1.2491e-5f), number(343, 0.000183568f), number(344, 5.0f),
 };
 
 constexpr PresetStep kPreCompressorBass_25001_25002_25003[] = {
@@ -2777,113 +2740,6 @@ constexpr PresetStep kMb3U_25003[] = {
     number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
 };
 
-constexpr PresetStep kOldMultibandPart2_27004_27005[] = {
-    number(94, 0.0007f),
-    number(95, 2.5f),
-    number(320, 43.066406f),
-    number(75, 1.0f),
-    number(35, 6.27e3f),
-    number(45, 5.0e-5f),
-    number(55, 0.0004f),
-    number(65, 3.0f),
-    number(321, 86.13281f),
-    number(76, 1.0f),
-    number(36, 7.29e3f),
-    number(46, 5.0e-5f),
-    number(56, 0.0004f),
-    number(66, 3.0f),
-    number(322, 172.26562f),
-    number(77, 1.0f),
-    number(37, 7.29e3f),
-    number(47, 5.0e-5f),
-    number(57, 0.0004f),
-    number(67, 2.5f),
-    number(323, 344.53125f),
-    number(78, 1.0f),
-    number(38, 7.12e3f),
-    number(48, 5.0e-5f),
-    number(58, 0.0004f),
-    number(68, 2.0f),
-    number(324, 689.0625f),
-    number(79, 1.0f),
-    number(39, 7.12e3f),
-    number(49, 5.0e-5f),
-    number(59, 0.0004f),
-    number(69, 2.0f),
-    number(325, 1378.125f),
-    number(80, 1.0f),
-    number(40, 6.78e3f),
-    number(50, 5.0e-5f),
-    number(60, 0.0004f),
-    number(70, 2.0f),
-    number(326, 2756.25f),
-};
-constexpr PresetStep kOldMultibandPart2_25001_25002_25003[] = {
-    number(94, 0.23633708f),
-    number(95, 2.0e1f),
-    number(320, 54.701233f),
-    number(75, 1.3562274f),
-    number(35, 5149.0f),
-    number(45, 9.777e-6f),
-    number(55, 6.6267e-5f),
-    number(65, 2.0671854f),
-    number(321, 110.15463f),
-    number(76, 1.3338927f),
-    number(36, 5534.0f),
-    number(46, 2.3436e-5f),
-    number(56, 0.000192302f),
-    number(66, 2.0671854f),
-    number(322, 191.34758f),
-    number(77, 1.374663f),
-    number(37, 6314.0f),
-    number(47, 7.4691e-5f),
-    number(57, 0.000358778f),
-    number(67, 2.0671854f),
-    number(323, 400.04718f),
-    number(78, 1.237536f),
-    number(38, 6062.0f),
-    number(48, 7.0258e-5f),
-    number(58, 0.000853011f),
-    number(68, 2.0671854f),
-    number(324, 800.11536f),
-    number(79, 1.5000432f),
-    number(39, 6396.0f),
-    number(49, 6.3046e-5f),
-    number(59, 0.000854655f),
-    number(69, 2.0671854f),
-    number(325, 1398.768f),
-    number(80, 1.2556977f),
-    number(40, 6.59e3f),
-    number(50, 5.9459e-5f),
-    number(60, 0.000806134f),
-    number(70, 1.9757946f),
-    number(326, 2756.25f),
-};
-constexpr PresetStep kOldMultibandPart3_27004_27005[] = {
-    number(81, 1.0f),
-    number(41, 5.42e3f),
-    number(51, 5.0e-5f),
-    number(61, 0.0004f),
-    number(71, 2.0f),
-    number(327, 5512.5f),
-    number(82, 1.0f),
-    number(42, 3.56e3f),
-    number(52, 5.0e-5f),
-    number(62, 0.0004f),
-    number(72, 2.0f),
-    number(328, 1.0e4f),
-    number(83, 1.0f),
-    number(43, 2.2e3f),
-    number(53, 5.0e-5f),
-    number(63, 0.0004f),
-    number(73, 2.0f),
-    number(329, 1.5e4f),
-    number(84, 1.0f),
-    number(44, 1.19e3f),
-    number(54, 5.0e-5f),
-    number(64, 0.0004f),
-    number(74, 2.0f),
-};
 constexpr PresetStep kMb5A_27004[] = {
     flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.0f),
     number(3186, 1.0f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 7.0f),
@@ -3904,28 +3760,11 @@ constexpr PresetStep kMb5R[] = {
     number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
 };
 
-constexpr PresetStep kDeravovuVorez_27004_27005[] = {
-    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
-    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 9.2e3f), number(3964, 11025.0f),
-    number(3968, 2.5f), number(4019, 1.0e3f), flag(3958, 1), flag(3959, 0), flag(3954, 0), number(4018, 0.0f),
-};
-
 constexpr PresetStep kDeravovuVorez_25001_25002[] = {
     flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
     number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 11025.0f),
     number(3964, 11025.0f), number(3968, 2.5f), number(4019, 1.0e3f), flag(3958, 0), flag(3959, 0),
     flag(3954, 0), number(4018, 0.0f),
-};
-
-constexpr PresetStep kDeravovuVorez_25003[] = {
-    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
-    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 9.2e3f), number(3964, 11025.0f),
-    number(3968, 2.5f), number(4019, 1.0e3f), flag(3958, 0), flag(3959, 0), flag(3954, 0), number(4018, 0.0f),
-};
-
-constexpr PresetStep kOutputFilter_27004[] = {
-    flag(98, 1), number(100, 28.0f), text(243, "No"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 1.901e4f), flag(1884, 1),
 };
 
 constexpr PresetStep kOutputFilter_27005[] = {
@@ -4347,13 +4186,13 @@ constexpr PresetStep kRuriravuvo_27005[] = {
 const PresetSegment body_27004[] = {
     kFmPrefixPart1_27004, kFmPrefixPart2_27004, kFmPrefixPart3_27004_27005, kPnrPnEnableOff,
     kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
-    kDelossifier_27004, kNoiseGate_27004, kFmHissFmHiEnabOffFmHiRed1_5e2, kCommonLevelsMainPreA15_854, kZadozerA_27004,
+    kDelossifierDLPrEnabOnDLPrEnabOn, kNoiseGateNoisEnabOnNoisLevl0_049626302, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerA_27004,
     kZadozerBPart1_27004, kZadozerBPart2_27004, kZadozerBPart3_27004,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_27004, kZadozerBPart6_27004,
     kZadozerBPart7_27004, kZadozerBPart8_27004, kZadozerNDChSe0,
-    kZadozerC_27004_25001_25002_25003, kPhaseRotator_27004_27005, kPhaseEqualizer_27004,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_27004,
     kPreCompressorPart1_27004, kPreCompressorPart2_27004, kPreCompressorPart3_27004,
-    kPreCompressorBass_27004, kPostAgcCompressorPart1_27004, kPostAgcCompressorPart2_27004,
+    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorPart1_27004, kPostAgcCompressorPart2_27004,
     kPostAgcCompressorPart3_27004, kPostAgcCompressorPart4_27004, kStereoPart1_27004,
     kStereoPart2_27004, kStereoDelayA_27004, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuze_27004, kMb3A_27004, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
@@ -4364,15 +4203,15 @@ const PresetSegment body_27004[] = {
     kMb3OPart1_27004_27005, kMb3OPart2_27004_27005, kMb3OPart3_27004_27005, kMb3PPart1_27004_27005,
     kMb3PPart2_27004_27005, kMb3PPart3_27004_27005, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S,
     kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOff,
-    kOldMultibandPart2_27004_27005, kOldMultibandPart3_27004_27005, kMb5A_27004, kMb5B_27004_27005,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kMb5A_27004, kMb5B_27004_27005,
     kMb5CPart1_27004, kMb5CPart2_27004, kMb5CPart3_27004, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_27004, kMb5GPart2_27004, kMb5H_27004_27005,
     kMb5IPart1_27004, kMb5IPart2_27004, kMb5IPart3_27004, kMb5IPart4_27004, kMb5IPart5_27004,
     kMb5IPart6_27004, kMb5J_27004_25001_25002_25003, kMb5K, kMb5L_27004_25001_25002_25003, kMb5M,
     kMb5NPart1_27004, kMb5NPart2_27004, kMb5NPart3_27004, kMb5O_27004, kMb5P_27004, kMb5Q_27004,
-    kMb5R, kDeravovuVorez_27004_27005, kOutputFilter_27004, kBassBoost_27004, kSingleband2A_27004,
+    kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoost_27004, kSingleband2A_27004,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_27004, kSingleband2CPart2_27004,
-    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kClipperA_27004, kClipperBPart1_27004, kClipperBPart2_27004, kClipperBPart3_27004,
     kClipperBPart4_27004, kRuriravuvoLdDivezoOn,
 };
@@ -4380,12 +4219,12 @@ const PresetSegment body_27004[] = {
 const PresetSegment body_27005[] = {
     kFmPrefixPart1_27005, kFmPrefixPart2_27005, kFmPrefixPart3_27004_27005, kPnrPnEnableOff,
     kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
-    kDelossifier_27005, kNoiseGate_27005, kFmHissFmHiEnabOffFmHiRed1_5e2, kMainGains_27005, kZadozerA_27005,
+    kDelossifier_27005, kNoiseGate_27005, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerA_27005,
     kZadozerBPart1_27005, kZadozerBPart2_27005, kZadozerBPart3_27005, kZadozerBPart4_27005,
     kZadozerBPart5_27005, kZadozerBPart6_27005, kZadozerBPart7_27005, kZadozerBPart8_27005,
-    kZadozerBPart9_27005, kZadozerC_27005, kPhaseRotator_27004_27005, kPhaseEqualizer_27005,
+    kZadozerBPart9_27005, kZadozerC_27005, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_27005,
     kPreCompressorPart1_27005, kPreCompressorPart2_27005, kPreCompressorPart3_27005,
-    kPreCompressorBassAbEnabOffAbUp2_1303eMinus5, kPostAgcCompressorPart1_27005, kPostAgcCompressorPart2_27005,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_27005, kPostAgcCompressorPart2_27005,
     kPostAgcCompressorPart3_27005, kPostAgcCompressorPart4_27005, kStereoPart1_27005,
     kStereoPart2_27005, kStereoDelayA_27005, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_27005, kDovoDuze_27005, kMb3A_27005, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
@@ -4396,27 +4235,27 @@ const PresetSegment body_27005[] = {
     kMb3OPart1_27004_27005, kMb3OPart2_27004_27005, kMb3OPart3_27004_27005, kMb3PPart1_27004_27005,
     kMb3PPart2_27004_27005, kMb3PPart3_27004_27005, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S,
     kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOff,
-    kOldMultibandPart2_27004_27005, kOldMultibandPart3_27004_27005, kMb5A_27005, kMb5B_27004_27005,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kMb5A_27005, kMb5B_27004_27005,
     kMb5CPart1_27005, kMb5CPart2_27005, kMb5CPart3_27005, kMb5D_27005, kMb5E, kMb5F_27005,
     kMb5GPart1_27005, kMb5GPart2_27005, kMb5H_27004_27005, kMb5IPart1_27005, kMb5IPart2_27005,
     kMb5IPart3_27005, kMb5IPart4_27005, kMb5IPart5_27005, kMb5IPart6_27005, kMb5J_27005, kMb5K,
     kMb5L_27005, kMb5M, kMb5NPart1_27005, kMb5NPart2_27005, kMb5NPart3_27005, kMb5O_27005,
-    kMb5P_27005, kMb5Q_27005, kMb5R, kDeravovuVorez_27004_27005, kOutputFilter_27005,
+    kMb5P_27005, kMb5Q_27005, kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_27005,
     kBassBoost_27005, kSingleband2A_27005, kSingleband2B_27005, kSingleband2CPart1_27005,
-    kSingleband2CPart2_27005, kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,
+    kSingleband2CPart2_27005, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kClipperA_27005, kClipperBPart1_27005, kClipperBPart2_27005,
     kClipperBPart3_27005, kClipperBPart4_27005, kRuriravuvo_27005,
 };
 
 const PresetSegment body_25001[] = {
     kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiRed1_5e2,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
     kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
     kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
-    kZadozerC_27004_25001_25002_25003, kPhaseRotator_25001_25002_25003,
+    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003,
     kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
     kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
     kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
@@ -4433,7 +4272,7 @@ const PresetSegment body_25001[] = {
     kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0,
     kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002,
     kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandPart2_25001_25002_25003, kOldMultibandMbEquB071_2989281, kMb5A_25001,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kMb5A_25001,
     kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
     kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
@@ -4445,7 +4284,7 @@ const PresetSegment body_25001[] = {
     kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25001_25002,
     kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
@@ -4453,13 +4292,13 @@ const PresetSegment body_25001[] = {
 
 const PresetSegment body_25002[] = {
     kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiRed1_5e2,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
     kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
     kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
-    kZadozerC_27004_25001_25002_25003, kPhaseRotator_25001_25002_25003,
+    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003,
     kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
     kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
     kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
@@ -4476,7 +4315,7 @@ const PresetSegment body_25002[] = {
     kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0,
     kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002,
     kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandPart2_25001_25002_25003, kOldMultibandMbEquB071_2989281, kMb5A_25002,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kMb5A_25002,
     kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
     kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
@@ -4488,7 +4327,7 @@ const PresetSegment body_25002[] = {
     kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25001_25002,
     kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
@@ -4496,13 +4335,13 @@ const PresetSegment body_25002[] = {
 
 const PresetSegment body_25003[] = {
     kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiRed1_5e2,
+    kDequantizerDqEnableOnDqBits16, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_25001_25002_25003, kZadozerA_25003, kZadozerBPart1_25001_25002_25003,
     kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
     kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
     kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
     kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
-    kZadozerC_27004_25001_25002_25003, kPhaseRotator_25001_25002_25003,
+    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003,
     kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
     kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
     kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
@@ -4517,7 +4356,7 @@ const PresetSegment body_25003[] = {
     kMb3OPart1_25003, kMb3OPart2_25003, kMb3OPart3_25003, kMb3PPart1_25001_25002_25003,
     kMb3CouplingMb3Coup0, kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_25003, kMb3S,
     kMb3T_27004_27005_25003, kMb3U_25003, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandPart2_25001_25002_25003, kOldMultibandMbEquB071_2989281, kMb5A_25003,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kMb5A_25003,
     kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
     kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
     kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
@@ -4526,10 +4365,10 @@ const PresetSegment body_25003[] = {
     kMb5IPart6_25001_25002_25003, kMb5J_27004_25001_25002_25003, kMb5K,
     kMb5L_27004_25001_25002_25003, kMb5M, kMb5NPart1_25002_25003, kMb5NPart2_25002_25003,
     kMb5NPart3_25001_25002_25003, kMb5O_25001_25002_25003, kMb5P_25002_25003,
-    kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorez_25003, kOutputFilter_25001_25002_25003,
+    kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25003,
     kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,

@@ -1079,8 +1079,8 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3001_fm[] = {
-    kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kZadozer,
-    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
+    kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
     kMb3, kOldMultiband, kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrFrq37, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kAdvancedClipper,
 };

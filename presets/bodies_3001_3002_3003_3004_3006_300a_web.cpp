@@ -829,23 +829,7 @@ constexpr PresetStep kPreCompressorNewStyle_3001[] = {
     number(2753, 1.0748484f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass_3002_3004[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
-};
-
-constexpr PresetStep kPreCompressorBass_3003[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
-};
-
-constexpr PresetStep kPreCompressorBass_3006[] = {
+constexpr PresetStep kPreCompressorBass_3002_3003_3004_3006[] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 1.2f),                  // AbRelMax Maximum relative volume
     number(342, 5.0304e-05f),           // AbUp Attack speed
@@ -1533,17 +1517,6 @@ constexpr PresetStep kMb3_3002[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOutputFilter_3002[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 50.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "2"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 18000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoost_3002[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -2008,101 +1981,6 @@ constexpr PresetStep kZadozerPart8_3004[] = {
     text(2249, "Peak"),  // NDDete Detection type band 6
     number(2259, 0.9f),  // NDLook Look-ahead time band 6
 };
-constexpr PresetStep kZadozerPart9_3003[] = {
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.7f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.5f),  // NDLook Look-ahead time band 9
-    number(2621, 40.0f),  // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),  // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),  // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),  // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),  // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),  // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),  // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),  // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
-};
-constexpr PresetStep kZadozerPart9_3004[] = {
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.9f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.9f),  // NDLook Look-ahead time band 9
-    number(2621, 10.0f),  // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),  // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),  // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),  // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),  // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),  // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),  // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),  // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),  // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),  // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),  // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),  // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),  // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),  // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),  // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),  // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),  // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),  // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),  // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),  // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),  // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),  // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),  // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),  // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),  // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),  // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),  // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),  // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),  // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),  // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),  // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),  // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),  // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPreCompressorNewStyle_3004[] = {
     flag(2728, 1),                      // AgSepBOn New style bass AGC
     flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
@@ -6113,12 +5991,12 @@ constexpr PresetStep kExtraLoudness_300a[] = {
 
 const PresetSegment body_3001_web[] = {
     kCommonLevelsMainPreA12_91, kDeclipperPart1_3001, kDeclipperPart2_3001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerPart1_3001, kZadozerPart2_3001, kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR1,
     kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_3001, kZadozerPart7_3001, kZadozerPart8_3001_3006,
     kZadozerEdovovuz2XpSmL0_43228582, kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26,
     kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
-    kPreCompressorNewStyle_3001, kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorPart1_3001,
+    kPreCompressorNewStyle_3001, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_3001,
     kPostAgcCompressorPart2_3001, kPostAgcCompressorPart3_3001, kStereoPart1_3001,
     kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3001, kMb3Part1_3001,
     kMb3Part2_3001, kMb3Part3_3001, kMb3Part4_3001, kMb3Part5_3001, kMb3Part6_3001, kMb3Part7_3001,
@@ -6133,74 +6011,74 @@ const PresetSegment body_3001_web[] = {
 const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_08245867,
-    kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
-    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3004,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3003_3004_3006,
     kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
     kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002, kChannelDelayStAzFakeOffStAzChanMinus0_028,
-    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilter_3002, kBassBoost_3002,
+    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002,
     kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002,
     kExtraLoudnessPart3_3002, kExtraLoudnessPart4_3002,
 };
 
 const PresetSegment body_3003[] = {
     kCommonLevelsMainPreA25_689, kDeclipperPart1_3003, kDeclipperPart2_3003_3006_300a,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kZadozerPart1_3003,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3003,
     kZadozerPart2_3003, kZadozerPart3_3003, kZadozerPart4_3003, kZadozerPart5_3003,
-    kZadozerPart6_3003, kZadozerPart7_3003, kZadozerPart8_3003, kZadozerPart9_3003,
+    kZadozerPart6_3003, kZadozerPart7_3003, kZadozerPart8_3003, kZadozerEdovovuz2NDChSe0NDLook0_7,
     kPreCompressorPart1_3003, kPreCompressorPart2_3003, kPreCompressorPart3_3003,
-    kPreCompressorNewStyle_3003, kPreCompressorBass_3003, kPostAgcCompressorPart1_3003,
+    kPreCompressorNewStyle_3003, kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3003,
     kPostAgcCompressorPart2_3003, kPostAgcCompressorPart3_3003, kStereoPart1_3003,
     kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3003,
     kMb3Part1_3003, kMb3Part2_3003, kMb3Part3_3003, kMb3Part4_3003, kMb3Part5_3003, kMb3Part6_3003,
     kMb3Part7_3003, kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kOldMultiband,
     kOutputFilter_3003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_3003, kPhaseRotator_3003,
-    kSingleband2Part1_3003, kSingleband2Part2_3003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kSingleband2Part1_3003, kSingleband2Part2_3003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3003,
     kExtraLoudnessPart2_3003, kExtraLoudnessPart3_3003, kExtraLoudnessPart4_3003,
 };
 
 const PresetSegment body_3004[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerPart1_3004, kZadozerPart2_3004, kZadozerPart3_3004, kZadozerPart4_3004,
     kZadozerPart5_3004, kZadozerPart6_3004, kZadozerPart7_3004, kZadozerPart8_3004,
-    kZadozerPart9_3004, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
-    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3004,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3003_3004_3006,
     kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
     kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004, kStereoStBoMxIn1StImPhas1,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3004, kMb3Part1_3004, kMb3Part2_3004,
     kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004, kMb3Part7_3004, kMb3Part8_3004,
     kMb3Part9_3004, kMb3Part10_3004, kOldMultiband, kOutputFilter_3004,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren0_54, kPhaseRotator_3004,
-    kSingleband2Part1_3004, kSingleband2Part2_3004, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kSingleband2Part1_3004, kSingleband2Part2_3004, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3004,
     kExtraLoudnessPart2_3004, kExtraLoudnessPart3_3004, kExtraLoudnessPart4_3004,
 };
 
 const PresetSegment body_3006[] = {
-    kCommonLevelsMainPreA10, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_3006, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kCommonLevelsMainPreA10MainPosA1, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_3006, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerPart1_3006, kZadozerPart2_3006_300a, kZadozerPart3_3006, kZadozerXpSmR0_4XpSmR0_98,
     kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_3001_3006,
     kZadozerPart9_3006, kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26,
     kPreCompressorPart1_3006, kPreCompressorPart2_3006, kPreCompressorPart3_3006,
-    kPreCompressorNewStyle_3006, kPreCompressorBass_3006, kPostAgcCompressorPart1_3006,
+    kPreCompressorNewStyle_3006, kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3006,
     kPostAgcCompressorPart2_3006, kPostAgcCompressorPart3_3006, kStereoPart1_3006,
     kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_3006, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOn, kEqualizer_3006, kMb3Part1_3006, kMb3Part2_3006, kMb3Part3_3006,
     kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMb3Part7_3006, kMb3Part8_3006, kMb3Part9_3006,
     kMb3Part10_3006, kMb3Part11_3006, kMb3Part12_3006, kMb3Part13_3006, kOldMultiband,
     kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kSingleband2Part1_3006, kSingleband2Part2_3006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kSingleband2Part1_3006, kSingleband2Part2_3006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_3006,
 };
 
 const PresetSegment body_300a_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
-    kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
+    kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
     kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_300a,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a, kZadozerXpSmL0_85Mb3Frq04763_4188,
     kZadozerMb3Steep26, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer_300a,
@@ -6209,7 +6087,7 @@ const PresetSegment body_300a_web[] = {
     kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_300a, kMb3_300a,
     kOldMultiband, kMb5_300a, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a, kSingleband2_300a,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kExtraLoudness_300a,
 };
 

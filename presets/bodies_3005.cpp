@@ -409,88 +409,6 @@ constexpr PresetStep kMb3[] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
 };
 
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 1),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 1),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 0),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
-    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
-    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
-    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
-    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilter[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -522,36 +440,6 @@ constexpr PresetStep kPhaseRotator[] = {
     number(261, 0.9f),                  // PrSmoot Smoothness
     number(332, 112.0f),                // MbIBack Low latency look back samples
     number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kSingleband2[] = {
-    flag(549, 0),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(551, 10.0f),                 // Si2Amp Singleband Drive
-    number(559, 0.5f),                  // Si2ChSe Channel separation
-    number(823, 0.08f),                 // Si2AmpO Output Level
-    text(822, "RMS"),                   // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 0.7702547f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(557, 10.1f),                 // Si2Knee Knee
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(556, 512.0f),                // Si2Gat Gate level
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(558, 2097152.0f),            // Si2Lim Limit level
-    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 0),                       // Si2PeqOn Peq On
-    curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
 constexpr PresetStep kLimitingLossy[] = {
@@ -621,9 +509,9 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3005[] = {
-    kCommonMainPreA12_588, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5, kPreCompressor, kPreCompressorBass,
-    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kOldMultiband, kOutputFilter,
-    kBassBoost, kPhaseRotator, kSingleband2, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLimitingLossy,
+    kCommonMainPreA12_588, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBass,
+    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kOldMultibandMbEnableOn, kOutputFilter,
+    kBassBoost, kPhaseRotator, kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLimitingLossy,
     kSimpleClipper, kAdvancedClipper,
 };
 

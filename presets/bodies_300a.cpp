@@ -1798,10 +1798,10 @@ constexpr PresetStep kAdvancedClipper[] = {
 
 const PresetSegment body_300a_fm[] = {
     kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kPnrPnEnableOff, kDeclipperDcEnableOnDcQual30, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonLevels, kZadozer, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels, kZadozer, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer,
     kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor, kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer, kMb3, kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2, kSingleband2,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

@@ -1512,32 +1512,6 @@ constexpr PresetStep kMultibandCompressorD[] = {
     number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
 };
 
-constexpr PresetStep kMultibandCompressorE_300b_1e002_web[] = {
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-5f),                  // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-5f),                  // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-5f),                  // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-5f),                  // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5A_300b[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -2616,14 +2590,6 @@ constexpr PresetStep kPreCompressorD_1e002_web[] = {
     number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBassB_1e002_web[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-5f),            // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressorI_1e002_web[] = {
@@ -5733,7 +5699,7 @@ const PresetSegment body_300b[] = {
     kPnrPnEnableOff, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperPart1_C_300b,
     kDeclipperPart2_C_300b, kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004,
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateA_300b, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5, kCommonLevelsMainPreA10,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateA_300b, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1,
     kZadozerEdovovuz2Part1_A_300b, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
@@ -5799,7 +5765,7 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web,
     kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
     kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5A_300b,
+    kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
     kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
@@ -5843,15 +5809,15 @@ const PresetSegment body_1e002_web[] = {
     kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperPart1_I_1e002_web,
     kDeclipperPart2_I_1e002_web, kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web,
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5000005,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web, kPhaseRotatorB_1e002_web,
     kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_B_1e002_web, kPreCompressorPart2_B_1e002_web,
     kPreCompressorPart3_B_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
-    kPreCompressorBassB_1e002_web, kPostAgcCompressorPACEnabOffPA12Old,
+    kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorI_1e002_web,
     kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoStAzimEnOff,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoStAzimEnOffStAzLim20,
     kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
     kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3M4GSpdW4,
@@ -5890,7 +5856,7 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
     kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
     kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorE_300b_1e002_web, kMultibandCompressor5Z34_1e002_web,
+    kMultibandCompressorMbEquB071, kMultibandCompressor5Z34_1e002_web,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z35_1e002_web,
     kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
@@ -5938,7 +5904,7 @@ const PresetSegment body_4001_web[] = {
     kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
     kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
     kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
-    kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffFmHiRed150V2, kFmHissFmHiHiMe7_5021214,
+    kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
     kZadozerEdovovuz2Part1_Z21_4001_web, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
@@ -5965,7 +5931,7 @@ const PresetSegment body_4001_web[] = {
     kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
     kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorPart1_E_4001_web,
     kPreCompressorPart2_E_4001_web, kPreCompressorPart3_E_4001_web,
-    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassAbEnabOffAbUp2_1303eMinus5,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004,
     kPostAgcCompressorO_4001_web, kPostAgcCompressorPACFRelF1, kPostAgcCompressorP_4001_web,
     kStereoStEnableOnStAzimEnOff, kStereoB, kStereoStImMxPh1, kStereoDelayD_4001_web,
@@ -5984,7 +5950,7 @@ const PresetSegment body_4001_web[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_94_4001_web,
     kMultibandCompressor3ZPart2_94_4001_web, kMultibandCompressorF_4001_web_4003_4004,
     kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kOldMultibandMbEquB071_2989281, kOutputFilterC_4001_web, kBassBoostBbEnableOnBbStren0_9,
+    kMultibandCompressorMbEquB071_2989281, kOutputFilterC_4001_web, kBassBoostBbEnableOnBbStren0_9,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Q_4001_web,
@@ -6000,12 +5966,12 @@ const PresetSegment body_4001_web[] = {
 };
 
 const PresetSegment body_4003[] = {
-    kBS412A_4003, kSinglebandCompressor412Up2_2565eMinus5, kBS412B_4003, kCommonW_4003,
+    kBS412A_4003, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_4003, kCommonW_4003,
     kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004, kDeclipperR_4003_4004,
     kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
-    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffFmHiRed150V2,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z29_4003,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
@@ -6061,7 +6027,7 @@ const PresetSegment body_4003[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_112_4003,
     kMultibandCompressor3ZPart2_112_4003, kMultibandCompressorF_4001_web_4003_4004,
     kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kOldMultibandMbEquB071_2989281, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003,
+    kMultibandCompressorMbEquB071_2989281, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
@@ -6081,7 +6047,7 @@ const PresetSegment body_4004[] = {
     kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004, kDeclipperP_4001_web_4003_4004,
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
-    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffFmHiRed150V2,
+    kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z31_4004,
     kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2Z32_4004,
     kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2Z33_4004,
@@ -6136,7 +6102,7 @@ const PresetSegment body_4004[] = {
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_122_4004,
     kMultibandCompressor3ZPart2_122_4004, kMultibandCompressorF_4001_web_4003_4004,
     kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kOldMultibandMbEquB071_2989281, kOutputFilterE_4004, kBassBoostE_4004,
+    kMultibandCompressorMbEquB071_2989281, kOutputFilterE_4004, kBassBoostE_4004,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,

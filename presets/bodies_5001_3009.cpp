@@ -1908,139 +1908,6 @@ constexpr PresetStep kMultibandCompressor3A_3009[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorAPart2_5001[] = {
-    number(94, 0.0007f),  // MbFiDow Final limiter decay speed
-    number(95, 2.5f),  // MbFiClp Final limiter clipping
-    number(320, 43.066406f),  // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),  // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),  // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),  // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),  // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),  // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),  // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),  // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),  // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),  // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),  // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),  // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),  // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),  // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),  // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),  // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),  // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),  // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),  // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),  // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),  // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),  // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),  // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),  // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),  // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),  // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),  // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),  // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),  // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),  // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),  // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),  // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),  // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),  // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),  // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),  // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
-};
-constexpr PresetStep kMultibandCompressorAPart2_3009[] = {
-    number(94, 0.23633708f),  // MbFiDow Final limiter decay speed
-    number(95, 20.0f),  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),  // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),  // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),  // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),  // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),  // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),  // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),  // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),  // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),  // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),  // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),  // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),  // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),  // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),  // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),  // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),  // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),  // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),  // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),  // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),  // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),  // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),  // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),  // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),  // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),  // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),  // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),  // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),  // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),  // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),  // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),  // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),  // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),  // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),  // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),  // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),  // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),  // MbFrqB07 Center frequency - Band 5
-};
-constexpr PresetStep kMultibandCompressorAPart3_5001[] = {
-    number(81, 1.0f),  // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),  // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),  // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),  // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),  // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),  // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),  // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),  // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),  // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),  // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),  // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),  // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),  // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),  // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),  // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),  // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),  // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),  // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),  // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),  // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),  // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),  // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),  // MbClpB10 Relative clip position - Band 8
-};
-constexpr PresetStep kMultibandCompressorAPart3_3009[] = {
-    number(81, 1.2989281f),  // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),  // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),  // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),  // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),  // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),  // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),  // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),  // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),  // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),  // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),  // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),  // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),  // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),  // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),  // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),  // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),  // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),  // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),  // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),  // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),  // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),  // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),  // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilterA_3009[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -2244,29 +2111,29 @@ constexpr PresetStep kCommonC_3009[] = {
 
 const PresetSegment body_5001[] = {
     kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_5001, kCommonA_5001, kDeclipperAPart1_5001,
-    kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5,
+    kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2A_5001, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
-    kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
     kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kMultibandCompressor3A_5001, kOldMultibandMbEnableOffMbEnEqOff,
-    kMultibandCompressorAPart2_5001, kMultibandCompressorAPart3_5001, kOutputFilterA_5001,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kOutputFilterA_5001,
     kBassBoostBbEnableOffBbStren1, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2APart1_5001,
     kSinglebandCompressor2APart2_5001, kSinglebandCompressor2APart3_5001,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_5001,
 };
 
 const PresetSegment body_3009[] = {
     kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOnDLPrEff2,
-    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
+    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
-    kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
     kPostAgcCompressorAPart3_3009, kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_3009, kMultibandCompressor3A_3009,
-    kOldMultibandMbEnableOffMbEnEqOn, kMultibandCompressorAPart2_3009,
-    kMultibandCompressorAPart3_3009, kOutputFilterA_3009, kBassBoostA_3009,
+    kOldMultibandMbEnableOffMbEnEqOn, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbEquB071_2989281, kOutputFilterA_3009, kBassBoostA_3009,
     kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
-    kSinglebandCompressor2APart3_3009, kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06, kCommonHaEnabOn,
+    kSinglebandCompressor2APart3_3009, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationA_3009, kFinalLimiterFiLiEnabOnFiLiPrAm1_75, kCommonC_3009,
 };
 

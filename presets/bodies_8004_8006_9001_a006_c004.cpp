@@ -561,22 +561,6 @@ constexpr auto kCurve565_c004_generic = curve_points<256>({
     at(248, {1.3469387f, 1.355102f, 1.3632653f, 1.3714285f, 1.3795918f}, kChosen),
     run(253, 255, 1.387755f, kGiven)});
 
-constexpr PresetStep kDeclipper_8004_8006[] = {
-    flag(351, 0), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
-    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 1.0f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 2.04e3f),
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
-};
-
-constexpr PresetStep kFMHiss_8004_8006_a006[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f),
-    number(318, 2.5f), number(319, 7.5f),
-};
-
 constexpr PresetStep kCommon_8004[] = {
     number(6, 1.0e1f), number(7, 0.983f), flag(540, 1),
 };
@@ -677,11 +661,6 @@ constexpr PresetStep kZadozerEdovovuz2Part11_8004[] = {
     number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
 };
 
-constexpr PresetStep kPhaseRotator_8004[] = {
-    flag(257, 1), flag(2455, 1), number(258, 2.5e2f), number(259, 1.5e3f), number(260, 3.0f),
-    number(261, 0.957f), number(332, 128.0f), number(333, 32.0f),
-};
-
 constexpr PresetStep kPhaseEqualizer_8004[] = {
     flag(1894, 0), number(3016, 1.0f), number(3018, 0.75f), curve(1895, kCurve1895_8004),
 };
@@ -750,12 +729,6 @@ constexpr PresetStep kStereoDelayPart1_8004[] = {
     number(2815, 1.5e4f), number(2816, 2.0e4f), number(2817, 0.67f), number(2826, 0.8f),
     number(2828, 4.0e-5f), number(2831, 1.25f), number(2832, 2.5f), number(2822, 0.02f),
     number(2823, 0.0008f), number(2824, 0.4f),
-};
-
-constexpr PresetStep kStereoDelayPart2_8004_8006_a006_c004_generic[] = {
-    number(2821, 0.001f), number(2825, 1.0f), number(2808, 0.1f), number(2809, 5.0e-5f),
-    number(2812, 16.0f), number(2810, 0.01f), number(2811, 0.001f), number(2807, 1.4e-5f),
-    number(2820, 2.0f),
 };
 
 constexpr PresetStep kEqualizer_8004[] = {
@@ -925,28 +898,6 @@ constexpr PresetStep kMultibandCompressor3Part5_8004[] = {
     number(2687, 1.6e2f), number(2697, 3.0f), number(2668, 15.0f), number(2678, 1.5678f),
     number(2688, 1.6e2f), number(2698, 3.0f), number(2669, 1.0e1f), number(2679, 1.5678f),
     number(2689, 1.6e2f), number(2699, 3.0f),
-};
-
-constexpr PresetStep kMultibandCompressor_8004_8006_a006[] = {
-    flag(33, 0), flag(34, 0), flag(91, 0), flag(92, 0), flag(90, 1), number(85, 1.0f), flag(290, 1),
-    number(405, 1.0f), number(455, 4.0f), number(456, 7.0f), number(406, 0.0f), flag(334, 1),
-    number(331, 0.3f), flag(87, 0), flag(88, 0), flag(89, 0), number(93, 1.0f), number(94, 0.0007f),
-    number(95, 2.5f), number(320, 43.066406f), number(75, 1.0f), number(35, 6.27e3f),
-    number(45, 5.0e-5f), number(55, 0.0004f), number(65, 3.0f), number(321, 86.13281f),
-    number(76, 1.0f), number(36, 7.29e3f), number(46, 5.0e-5f), number(56, 0.0004f),
-    number(66, 3.0f), number(322, 172.26562f), number(77, 1.0f), number(37, 7.29e3f),
-    number(47, 5.0e-5f), number(57, 0.0004f), number(67, 2.5f), number(323, 344.53125f),
-    number(78, 1.0f), number(38, 7.12e3f), number(48, 5.0e-5f), number(58, 0.0004f),
-    number(68, 2.0f), number(324, 689.0625f), number(79, 1.0f), number(39, 7.12e3f),
-    number(49, 5.0e-5f), number(59, 0.0004f), number(69, 2.0f), number(325, 1378.125f),
-    number(80, 1.0f), number(40, 6.78e3f), number(50, 5.0e-5f), number(60, 0.0004f),
-    number(70, 2.0f), number(326, 2756.25f), number(81, 1.0f), number(41, 5.42e3f),
-    number(51, 5.0e-5f), number(61, 0.0004f), number(71, 2.0f), number(327, 5512.5f),
-    number(82, 1.0f), number(42, 3.56e3f), number(52, 5.0e-5f), number(62, 0.0004f),
-    number(72, 2.0f), number(328, 1.0e4f), number(83, 1.0f), number(43, 2.2e3f),
-    number(53, 5.0e-5f), number(63, 0.0004f), number(73, 2.0f), number(329, 1.5e4f),
-    number(84, 1.0f), number(44, 1.19e3f), number(54, 5.0e-5f), number(64, 0.0004f),
-    number(74, 2.0f),
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_8004[] = {
@@ -1143,10 +1094,6 @@ constexpr PresetStep kDelossifier_8006[] = {
     flag(2782, 1), flag(2783, 0), number(2784, 1.75f), flag(2785, 0),
 };
 
-constexpr PresetStep kCommon_8006[] = {
-    number(6, 1.0e1f), number(7, 0.988f), flag(540, 1),
-};
-
 constexpr PresetStep kZadozerEdovovuz2Part1_8006[] = {
     flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 5.0f), number(2179, 0.0f),
     number(2180, 0.75f), number(2181, 0.75f), flag(2758, 1), number(2182, 0.44f),
@@ -1211,11 +1158,6 @@ constexpr PresetStep kPreCompressor_8006[] = {
 constexpr PresetStep kPreCompressorBass_8006[] = {
     flag(340, 0), number(341, 1.42f), number(342, 7.882e-6f), number(343, 0.002024945f),
     number(344, 5.0f),
-};
-
-constexpr PresetStep kStereoPart1_8006[] = {
-    flag(225, 0), number(17, 8.0e1f), number(18, 0.5f), flag(227, 0), flag(242, 1), flag(231, 1),
-    number(228, 1.5f), number(229, 1.5f),
 };
 
 constexpr PresetStep kStereoDelayPart1_8006[] = {
@@ -1542,12 +1484,6 @@ constexpr PresetStep kDeclipper_9001[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kNoiseGate_9001_c004_generic[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.10364759f), number(218, 1.2533362f),
-    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
-    number(222, 3.9455106f), number(223, 5.754509f), number(224, 1.0e1f),
-};
-
 constexpr PresetStep kPreCompressor_9001[] = {
     flag(25, 1), flag(26, 0), number(27, 56285.47f), flag(330, 0), number(274, 14500.699f),
     number(432, 1.75f), number(433, 0.75f), number(444, 0.0f), flag(276, 0), flag(337, 0),
@@ -1631,29 +1567,6 @@ constexpr PresetStep kMultibandCompressor3_9001[] = {
     text(878, "Peak"), number(888, 1.0f), number(1872, 3.5f), number(859, 0.0f), text(879, "Peak"),
     number(889, 1.0f), number(1873, 3.5f), number(860, 0.0f), text(880, "Peak"), number(890, 1.0f),
     number(1874, 0.0f), number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-};
-
-constexpr PresetStep kMultibandCompressor_9001_c004_generic[] = {
-    flag(33, 0), flag(34, 0), flag(91, 1), flag(92, 0), flag(90, 1), number(85, 0.4f), flag(290, 1),
-    number(405, 1.2f), number(455, 1.0f), number(456, 7.0f), number(406, 0.23f), flag(334, 1),
-    number(331, 0.59f), flag(87, 1), flag(88, 0), flag(89, 0), number(93, 1.0f),
-    number(94, 0.23633708f), number(95, 2.0e1f), number(320, 54.701233f), number(75, 1.3562274f),
-    number(35, 5149.0f), number(45, 9.777e-6f), number(55, 6.6267e-5f), number(65, 2.0671854f),
-    number(321, 110.15463f), number(76, 1.3338927f), number(36, 5534.0f), number(46, 2.3436e-5f),
-    number(56, 0.000192302f), number(66, 2.0671854f), number(322, 191.34758f),
-    number(77, 1.374663f), number(37, 6314.0f), number(47, 7.4691e-5f), number(57, 0.000358778f),
-    number(67, 2.0671854f), number(323, 400.04718f), number(78, 1.237536f), number(38, 6062.0f),
-    number(48, 7.0258e-5f), number(58, 0.000853011f), number(68, 2.0671854f),
-    number(324, 800.11536f), number(79, 1.5000432f), number(39, 6396.0f), number(49, 6.3046e-5f),
-    number(59, 0.000854655f), number(69, 2.0671854f), number(325, 1398.768f),
-    number(80, 1.2556977f), number(40, 6.59e3f), number(50, 5.9459e-5f), number(60, 0.000806134f),
-    number(70, 1.9757946f), number(326, 2756.25f), number(81, 1.2989281f), number(41, 6812.0f),
-    number(51, 5.2542e-5f), number(61, 0.000804106f), number(71, 1.8823478f),
-    number(327, 5570.0815f), number(82, 1.3553225f), number(42, 6174.0f), number(52, 4.7483e-5f),
-    number(62, 0.000917948f), number(72, 1.8789744f), number(328, 8122.889f),
-    number(83, 1.4585323f), number(43, 5881.0f), number(53, 3.688e-5f), number(63, 0.00112235f),
-    number(73, 1.7385494f), number(329, 12921.783f), number(84, 1.5673363f), number(44, 4902.0f),
-    number(54, 3.7066e-5f), number(64, 0.004810817f), number(74, 1.7173886f),
 };
 
 constexpr PresetStep kOutputFilter_9001[] = {
@@ -2160,11 +2073,6 @@ constexpr PresetStep kZadozerEdovovuz2Part11_c004_generic[] = {
     number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
 };
 
-constexpr PresetStep kPhaseRotator_c004_generic[] = {
-    flag(257, 0), flag(2455, 0), number(258, 7.0e2f), number(259, 1.4e3f), number(260, 1.6f),
-    number(261, 0.98f), number(332, 112.0f), number(333, 2.0e1f),
-};
-
 constexpr PresetStep kPreCompressor_c004_generic[] = {
     flag(25, 1), number(27, 21870.707f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
     flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
@@ -2196,13 +2104,6 @@ constexpr PresetStep kPostAgcCompressorPart5_c004_generic[] = {
 
 constexpr PresetStep kPostAgcCompressorPart7_c004_generic[] = {
     flag(1274, 1), curve(1275, kCurve1275_9001),
-};
-
-constexpr PresetStep kStereo_c004_generic[] = {
-    flag(14, 1), flag(225, 1), number(17, 6.0e1f), number(18, 1.6f), flag(227, 1), flag(242, 0),
-    flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
-    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
-    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
 };
 
 constexpr PresetStep kStereoDelayPart1_c004_generic[] = {
@@ -2422,11 +2323,6 @@ constexpr PresetStep kMultibandCompressor5Part13_c004_generic[] = {
     number(3458, 0.74f),
 };
 
-constexpr PresetStep kOutputFilter_c004_generic[] = {
-    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 1.85e4f), flag(1884, 1),
-};
-
 constexpr PresetStep kBassBoost_c004_generic[] = {
     flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
     number(248, 3.0e2f), number(249, 3.0e2f), number(250, 3.5e2f), flag(252, 1), number(251, 1.5f),
@@ -2448,10 +2344,6 @@ constexpr PresetStep kSinglebandCompressor2_c004_generic[] = {
     number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
     number(563, 0.69f), number(2617, 1.0e1f), number(2618, 1.5678f), number(2619, 1.6e2f),
     number(2620, 3.0f), flag(564, 0), curve(565, kCurve565_c004_generic),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_c004_generic[] = {
-    flag(278, 0), number(279, 2.0e1f),
 };
 
 constexpr PresetStep kFinalLimiter_c004_generic[] = {
@@ -2479,23 +2371,23 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 }  // namespace
 
 const PresetSegment body_8004[] = {
-    kPnrPnEnableOff, kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFMHiss_8004_8006_a006, kCommon_8004,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004,
     kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part3_8004_8006, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part5_8004_8006, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part7_8004_8006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
     kZadozerEdovovuz2Part9_8004, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part11_8004, kPhaseRotator_8004, kPhaseEqualizer_8004, kPreCompressor_8004,
+    kZadozerEdovovuz2Part11_8004, kPhaseRotatorPrEnableOnPrFrq250, kPhaseEqualizer_8004, kPreCompressor_8004,
     kPreCompressorBass_8004, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_8004_8006,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
-    kStereo_8004, kStereoDelayPart1_8004, kStereoDelayPart2_8004_8006_a006_c004_generic,
+    kStereo_8004, kStereoDelayPart1_8004, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004,
     kMultibandCompressor3Part1_8004, kMultibandCompressor3Part2_8004_c004_generic,
     kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
-    kMultibandCompressor3Part5_8004, kMultibandCompressor_8004_8006_a006,
+    kMultibandCompressor3Part5_8004, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressor5Part1_8004, kMultibandCompressor5Part2_8004_c004_generic,
     kMultibandCompressor5Part3_8004, kMultibandCompressor5Part4_8004_c004_generic,
     kMultibandCompressor5Part5_8004, kMultibandCompressor5Part6_8004_c004_generic,
@@ -2505,13 +2397,13 @@ const PresetSegment body_8004[] = {
     kMultibandCompressor5Part13_8004, kMultibandCompressor5Part14_8004_c004_generic,
     kMultibandCompressor5Part15_8004, kMultibandCompressor5Mb5Coup1,
     kOutputFilter_8004, kBassBoost_8004, kSinglebandCompressor2_8004_8006,
-    kSinglebandSiEnabOffSiMaxVol1_5, kCommonHaEnabOff,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
-    kDeclipper_8004_8006, kDequantizerDqEnableOffDqBits16, kDelossifier_8006,
-    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFMHiss_8004_8006_a006, kCommon_8006, kZadozerEdovovuz2Part1_8006,
+    kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16, kDelossifier_8006,
+    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerEdovovuz2Part1_8006,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
@@ -2521,66 +2413,66 @@ const PresetSegment body_8006[] = {
     kPostAgcCompressorPACEnabOffPA12Old, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart3_8004_8006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart7_8004_8006, kStereoPart1_8006, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_8006, kStereoDelayPart2_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart7_8004_8006, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayPart1_8006, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8006, kMultibandCompressor3_8006,
-    kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_8006, kOutputFilter_8006,
-    kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandSiEnabOffSiMaxVol1_5,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_8006, kOutputFilter_8006,
+    kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
     kCommonC_8006,
 };
 
 const PresetSegment body_9001[] = {
-    kCommon_9001, kDeclipper_9001, kNoiseGate_9001_c004_generic, kFmHissFmHiEnabOffFmHiRed1_5e2,
+    kCommon_9001, kDeclipper_9001, kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kPreCompressor_9001, kPreCompressorBass_9001, kPostAgcCompressor_9001, kStereo_9001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001, kMultibandCompressor3_9001,
-    kMultibandCompressor_9001_c004_generic, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kBassBoost_9001, kPhaseRotator_9001, kSinglebandCompressor2_9001,
-    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_9001,
 };
 
 const PresetSegment body_a006[] = {
     kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFMHiss_8004_8006_a006, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_a006,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_a006,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
-    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBassAbEnabOffAbUp5_0304eMinus5,
+    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBassAbEnabOffAbRmPA1,
     kPostAgcCompressorPart1_a006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart3_a006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006,
-    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
-    kMultibandCompressor_8004_8006_a006, kMultibandCompressor5_a006, kOutputFilter_a006,
-    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandSiEnabOffSiMaxVol1_5,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_a006, kOutputFilter_a006,
+    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
-    kPnrPnEnableOff, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_9001_c004_generic, kFmHissFmHiEnabOffFmHiRed1_5e2,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_c004_generic,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
-    kPhaseRotator_c004_generic, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressorPart1_c004_generic,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
-    kStereo_c004_generic, kStereoDelayPart1_c004_generic,
-    kStereoDelayPart2_8004_8006_a006_c004_generic, kChannelDelayStAzFakeOffStAzChan0,
+    kStereoStEnableOnStAzSpd1_6, kStereoDelayPart1_c004_generic,
+    kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
     kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
-    kMultibandCompressor_9001_c004_generic, kMultibandCompressor5Part1_c004_generic,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Part1_c004_generic,
     kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_c004_generic,
     kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5Part5_c004_generic,
     kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_c004_generic,
@@ -2588,10 +2480,10 @@ const PresetSegment body_c004_generic[] = {
     kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_c004_generic,
     kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Part13_c004_generic,
     kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Z38Mb5Coup0_061055545,
-    kMultibandCompressor5Mb5Coup1, kOutputFilter_c004_generic,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_c004_generic, kSinglebandCompressor2_c004_generic,
-    kSinglebandSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_c004_generic, kFinalLimiter_c004_generic,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c004_generic,
     kCommonC_c004_generic,
 };
 

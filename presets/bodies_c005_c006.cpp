@@ -300,13 +300,6 @@ constexpr PresetStep kPostAgcCompressor_c005[] = {
     number(2615, 160.0f), number(2616, 3.0f), flag(1274, 1), curve(1275, kPACPeq_c005_c006),
 };
 
-constexpr PresetStep kStereo_c005_c006[] = {
-    flag(14, 1), flag(225, 1), number(17, 60.0f), number(18, 1.6f), flag(227, 1), flag(242, 0),
-    flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
-    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
-    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
-};
-
 constexpr PresetStep kEqualizer_c005[] = {
     flag(1003, 1), curve(1004, kEqPeq_c005),
 };
@@ -967,10 +960,10 @@ constexpr PresetStep kCommonC_c006[] = {
 }  // namespace
 
 const PresetSegment body_c005[] = {
-    kPnrPnEnableOff, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2_c005_c006,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2_c005_c006,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
-    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereo_c005_c006, kStereoDelayStDlOnOnStDlHipS40,
+    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6, kStereoDelayStDlOnOnStDlHipS40,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005, kMultibandCompressor3_c005,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c005, kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
@@ -979,10 +972,10 @@ const PresetSegment body_c005[] = {
 };
 
 const PresetSegment body_c006[] = {
-    kPnrAPnEnableOff, kDeclipperDcEnableOffDcAnalogOff, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2_c005_c006,
+    kPnrAPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2_c005_c006,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
-    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereo_c005_c006, kStereoDelayStDlOnOnStDlHipS40,
+    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6, kStereoDelayStDlOnOnStDlHipS40,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006, kMultibandCompressor3_c006,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c006, kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiMaxVol0_8,

@@ -136,6 +136,20 @@ constexpr PresetStep kBassBoostBbEnableOffV2[2] = {
     flag(245, 0),                       // BbDiff Difference
 };
 
+constexpr PresetStep kBassBoostBbEnableOnBbDrive0_02[11] = {
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.02f),                // BbDrive Drive
+    number(529, 0.4f),                  // BbStren Strength
+    number(247, 110.0f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 201.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 320.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 440.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 0.18f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
 constexpr PresetStep kBassBoostBbEnableOnBbDrive0_5[11] = {
     flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
     number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
@@ -284,7 +298,13 @@ constexpr PresetStep kCommonLdValNor1[1] = {
     number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
 };
 
-constexpr PresetStep kCommonLevelsMainPreA10[3] = {
+constexpr PresetStep kCommonLevelsMainPreA10MainPosA0_988[3] = {
+    number(6, 10.0f),                   // MainPreA Pre amplifier
+    number(7, 0.988f),                  // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonLevelsMainPreA10MainPosA1[3] = {
     number(6, 10.0f),                   // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
@@ -334,12 +354,6 @@ constexpr PresetStep kCommonMainPreA12_588[3] = {
     number(6, 12.588f), number(7, 1.0f), flag(540, 1),
 };
 
-constexpr PresetStep kCommonMainPreA1e01[3] = {
-    number(6, 1e+01f),
-    number(7, 1.0f),
-    flag(540, 1),
-};
-
 constexpr PresetStep kCommonMainPreA3_983[3] = {
     number(6, 3.983f), number(7, 0.95f), flag(540, 1),
 };
@@ -360,7 +374,7 @@ constexpr PresetStep kDeclipperDcEnableOff[1] = {
     flag(351, 0),                       // DcEnable Enabled
 };
 
-constexpr PresetStep kDeclipperDcEnableOffDcAnalogOff[36] = {
+constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp0[36] = {
     flag(351, 0),                       // DcEnable
     flag(356, 0),                       // DcAnalog
     flag(1546, 1),                      // DcMp3
@@ -392,6 +406,45 @@ constexpr PresetStep kDeclipperDcEnableOffDcAnalogOff[36] = {
     number(374, 0.62f),                 // DcLMIgnS
     text(371, "3"),                     // DcIfType
     number(372, 0.91999996f),           // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp1[36] = {
+    flag(351, 0),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2.04e+03f),             // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
     flag(370, 0),                       // DcChkSym
     number(382, 0.44f),                 // DcVeiNDw
     number(383, 1.16f),                 // DcVeiSDw
@@ -581,6 +634,26 @@ constexpr PresetStep kDelossifierDLPrEnabOffDLPrEff2[4] = {
     flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
+constexpr PresetStep kDelossifierDLPrEnabOffDLPrEnabOn[17] = {
+    flag(2782, 0),
+    flag(3960, 1),
+    flag(2783, 0),
+    number(2784, 1.5f),
+    flag(2785, 0),
+    flag(3961, 1),
+    flag(3962, 0),
+    number(3971, 1.41f),
+    number(3972, 5.0f),
+    flag(4000, 1),
+    number(3980, 6e+02f),
+    flag(3974, 1),
+    flag(3975, 1),
+    flag(3976, 1),
+    flag(3977, 0),
+    flag(3973, 0),
+    flag(3970, 0),
+};
+
 constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff1_5[4] = {
     flag(2782, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
 };
@@ -590,6 +663,26 @@ constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff2[4] = {
     flag(2783, 0),                      // DLPrDiff
     number(2784, 2.0f),                 // DLPrEff
     flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOnDLPrEnabOn[17] = {
+    flag(2782, 1),
+    flag(3960, 1),
+    flag(2783, 0),
+    number(2784, 1.5f),
+    flag(2785, 0),
+    flag(3961, 1),
+    flag(3962, 0),
+    number(3971, 1.41f),
+    number(3972, 5.0f),
+    flag(4000, 1),
+    number(3980, 6e+02f),
+    flag(3974, 1),
+    flag(3975, 1),
+    flag(3976, 1),
+    flag(3977, 0),
+    flag(3973, 0),
+    flag(3970, 0),
 };
 
 constexpr PresetStep kDequantizerDqBits16[6] = {
@@ -629,7 +722,14 @@ constexpr PresetStep kDequantizerDqEnableOnDqBits16[7] = {
     text(3802, "All"),                  // DqSizes Block sizes
 };
 
-constexpr PresetStep kDeravovuVorezHiyfOnOff[16] = {
+constexpr PresetStep kDeravovuVorezHiyfOnOffHiyfBLOCOff[16] = {
+    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
+    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 9200.0f),
+    number(3964, 11025.0f), number(3968, 2.5f), number(4019, 1000.0f), flag(3958, 0), flag(3959, 0),
+    flag(3954, 0), number(4018, 0.0f),
+};
+
+constexpr PresetStep kDeravovuVorezHiyfOnOffHiyfBLOCOn[16] = {
     flag(3953, 0),                      // HiyfOn Highs On
     flag(3967, 0),                      // HiyfDiff Difference
     flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
@@ -677,6 +777,30 @@ constexpr PresetStep kDovoDuzeBiyfOn12Off[19] = {
     number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
     number(3934, 160.0f),               // BiyfVSF Voice start freq 2
     number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kDovoDuzeBiyfOn12On[21] = {
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Between Multibands"),   // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 0.36f),                // BiyfVol Volume 1
+    number(3920, 52.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 9.756667f),            // BiyfLPPF Look at frequencies upto 1
+    number(3921, 12.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 0.39f),                // Biy2Vol Volume 2
+    number(3930, 120.0f),               // Biy2LPF Peak frequency 2
+    number(3932, 20.0f),                // Biy2LPPF Look at frequencies upto 2
+    number(3931, 24.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kEqualizerAndDovoDuzeBiyfOn12On[20] = {
@@ -774,7 +898,7 @@ constexpr PresetStep kFinalLimiterFiLiEnabOnFiLiPrAm1_75[6] = {
     number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5[7] = {
+constexpr PresetStep kFmHissFmHiEnabOffFmHiHiMe7_5[7] = {
     flag(313, 0),                       // FmHiEnab Enabled
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
@@ -784,7 +908,7 @@ constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5[7] = {
     number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214[7] = {
+constexpr PresetStep kFmHissFmHiEnabOffFmHiHiMe7_5021214[7] = {
     flag(313, 0),                       // FmHiEnab Enabled
     flag(314, 0),                       // FmHiDiff Difference
     number(315, 25.0f),                 // FmHiMed FM median pos
@@ -794,28 +918,13 @@ constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150FmHiHiMe7_5021214[7] = {
     number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed150V2[6] = {
+constexpr PresetStep kFmHissFmHiEnabOffV2[6] = {
     flag(313, 0),                       // FmHiEnab
     flag(314, 0),                       // FmHiDiff
     number(315, 25.0f),                 // FmHiMed
     number(316, 2.0f),                  // FmHiMMul
     number(317, 150.0f),                // FmHiRed
     number(318, 2.5f),                  // FmHiHist
-};
-
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed1_5e02[7] = {
-    flag(313, 0),
-    flag(314, 0),
-    number(315, 25.0f),
-    number(316, 2.0f),
-    number(317, 1.5e+02f),
-    number(318, 2.5f),
-    number(319, 7.5f),
-};
-
-constexpr PresetStep kFmHissFmHiEnabOffFmHiRed1_5e2[7] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 1.5e2f), number(318, 2.5f),
-    number(319, 7.5021214f),
 };
 
 constexpr PresetStep kFmHissFmHiHiMe7_5[1] = {
@@ -2791,89 +2900,7 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqBfOn[79] = {
     number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressorMbEnableOffMbMaxB016_27e03[79] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 1),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
-constexpr PresetStep kMultibandCompressorMbEnableOffMbUpB065eMinus05[79] = {
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff[79] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
     flag(91, 0),                        // MbEnEq Equalizer enabled
@@ -2955,6 +2982,153 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbUpB065eMinus05[79] = {
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 1),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 1),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6.27e+03f),              // MbMaxB%02d
+    number(45, 5.0e-05f),               // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),                   // MbEquB%02d
+    number(36, 7.29e+03f),              // MbMaxB%02d
+    number(46, 5.0e-05f),               // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),                   // MbEquB%02d
+    number(37, 7.29e+03f),              // MbMaxB%02d
+    number(47, 5.0e-05f),               // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),                   // MbEquB%02d
+    number(38, 7.12e+03f),              // MbMaxB%02d
+    number(48, 5.0e-05f),               // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),                   // MbEquB%02d
+    number(39, 7.12e+03f),              // MbMaxB%02d
+    number(49, 5.0e-05f),               // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),                   // MbEquB%02d
+    number(40, 6.78e+03f),              // MbMaxB%02d
+    number(50, 5.0e-05f),               // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),                   // MbEquB%02d
+    number(41, 5.42e+03f),              // MbMaxB%02d
+    number(51, 5.0e-05f),               // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),                   // MbEquB%02d
+    number(42, 3.56e+03f),              // MbMaxB%02d
+    number(52, 5.0e-05f),               // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 1.0e+04f),              // MbFrqB%02d
+    number(83, 1.0f),                   // MbEquB%02d
+    number(43, 2.2e+03f),               // MbMaxB%02d
+    number(53, 5.0e-05f),               // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 1.5e+04f),              // MbFrqB%02d
+    number(84, 1.0f),                   // MbEquB%02d
+    number(44, 1.19e+03f),              // MbMaxB%02d
+    number(54, 5.0e-05f),               // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressorMbEquB071[23] = {
+    number(81, 1.0f),
+    number(41, 5.42e3f),
+    number(51, 5.0e-5f),
+    number(61, 0.0004f),
+    number(71, 2.0f),
+    number(327, 5512.5f),
+    number(82, 1.0f),
+    number(42, 3.56e3f),
+    number(52, 5.0e-5f),
+    number(62, 0.0004f),
+    number(72, 2.0f),
+    number(328, 1.0e4f),
+    number(83, 1.0f),
+    number(43, 2.2e3f),
+    number(53, 5.0e-5f),
+    number(63, 0.0004f),
+    number(73, 2.0f),
+    number(329, 1.5e4f),
+    number(84, 1.0f),
+    number(44, 1.19e3f),
+    number(54, 5.0e-5f),
+    number(64, 0.0004f),
+    number(74, 2.0f),
+};
+
+constexpr PresetStep kMultibandCompressorMbEquB071_2989281[23] = {
+    number(81, 1.2989281f),
+    number(41, 6812.0f),
+    number(51, 5.2542e-5f),
+    number(61, 0.000804106f),
+    number(71, 1.8823478f),
+    number(327, 5570.0815f),
+    number(82, 1.3553225f),
+    number(42, 6174.0f),
+    number(52, 4.7483e-5f),
+    number(62, 0.000917948f),
+    number(72, 1.8789744f),
+    number(328, 8122.889f),
+    number(83, 1.4585323f),
+    number(43, 5881.0f),
+    number(53, 3.688e-5f),
+    number(63, 0.00112235f),
+    number(73, 1.7385494f),
+    number(329, 12921.783f),
+    number(84, 1.5673363f),
+    number(44, 4902.0f),
+    number(54, 3.7066e-5f),
+    number(64, 0.004810817f),
+    number(74, 1.7173886f),
+};
+
+constexpr PresetStep kMultibandCompressorMbMaxB092200[10] = {
+    number(43, 2.2e+03f),
+    number(53, 5e-05f),
+    number(63, 0.0004f),
+    number(73, 2.0f),
+    number(329, 1.5e+04f),
+    number(84, 1.0f),
+    number(44, 1.19e+03f),
+    number(54, 5e-05f),
+    number(64, 0.0004f),
+    number(74, 2.0f),
+};
+
 constexpr PresetStep kMultibandCompressorMbMaxB095881[10] = {
     number(43, 5881.0f),
     number(53, 3.688e-05f),
@@ -3024,6 +3198,19 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_04632577[10] = {
     flag(11, 1), flag(12, 0), number(13, 0.04632577f), number(218, 1.0870092f),
     number(219, 1.3624573f), number(220, 1.5810378f), number(221, 2.5898433f),
     number(222, 3.8912413f), number(223, 5.6278496f), number(224, 4.9968596f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_049626302[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.049626302f),           // NoisLevl Noise level
+    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_08245867[10] = {
@@ -3193,30 +3380,170 @@ constexpr PresetStep kOldMultibandMbEnableOffMbEnEqOn[17] = {
     number(93, 1.0f),
 };
 
-constexpr PresetStep kOldMultibandMbEquB071_2989281[23] = {
-    number(81, 1.2989281f),
-    number(41, 6812.0f),
-    number(51, 5.2542e-5f),
-    number(61, 0.000804106f),
-    number(71, 1.8823478f),
-    number(327, 5570.0815f),
-    number(82, 1.3553225f),
-    number(42, 6174.0f),
-    number(52, 4.7483e-5f),
-    number(62, 0.000917948f),
-    number(72, 1.8789744f),
-    number(328, 8122.889f),
-    number(83, 1.4585323f),
-    number(43, 5881.0f),
-    number(53, 3.688e-5f),
-    number(63, 0.00112235f),
-    number(73, 1.7385494f),
-    number(329, 12921.783f),
-    number(84, 1.5673363f),
-    number(44, 4902.0f),
-    number(54, 3.7066e-5f),
-    number(64, 0.004810817f),
-    number(74, 1.7173886f),
+constexpr PresetStep kOldMultibandMbEnableOn[79] = {
+    flag(33, 1),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 1),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 0),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
+    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
+    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
+    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
+    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kOldMultibandMbFiDow0_0007[39] = {
+    number(94, 0.0007f),
+    number(95, 2.5f),
+    number(320, 43.066406f),
+    number(75, 1.0f),
+    number(35, 6.27e3f),
+    number(45, 5.0e-5f),
+    number(55, 0.0004f),
+    number(65, 3.0f),
+    number(321, 86.13281f),
+    number(76, 1.0f),
+    number(36, 7.29e3f),
+    number(46, 5.0e-5f),
+    number(56, 0.0004f),
+    number(66, 3.0f),
+    number(322, 172.26562f),
+    number(77, 1.0f),
+    number(37, 7.29e3f),
+    number(47, 5.0e-5f),
+    number(57, 0.0004f),
+    number(67, 2.5f),
+    number(323, 344.53125f),
+    number(78, 1.0f),
+    number(38, 7.12e3f),
+    number(48, 5.0e-5f),
+    number(58, 0.0004f),
+    number(68, 2.0f),
+    number(324, 689.0625f),
+    number(79, 1.0f),
+    number(39, 7.12e3f),
+    number(49, 5.0e-5f),
+    number(59, 0.0004f),
+    number(69, 2.0f),
+    number(325, 1378.125f),
+    number(80, 1.0f),
+    number(40, 6.78e3f),
+    number(50, 5.0e-5f),
+    number(60, 0.0004f),
+    number(70, 2.0f),
+    number(326, 2756.25f),
+};
+
+constexpr PresetStep kOldMultibandMbFiDow0_23633708[39] = {
+    number(94, 0.23633708f),
+    number(95, 2.0e1f),
+    number(320, 54.701233f),
+    number(75, 1.3562274f),
+    number(35, 5149.0f),
+    number(45, 9.777e-6f),
+    number(55, 6.6267e-5f),
+    number(65, 2.0671854f),
+    number(321, 110.15463f),
+    number(76, 1.3338927f),
+    number(36, 5534.0f),
+    number(46, 2.3436e-5f),
+    number(56, 0.000192302f),
+    number(66, 2.0671854f),
+    number(322, 191.34758f),
+    number(77, 1.374663f),
+    number(37, 6314.0f),
+    number(47, 7.4691e-5f),
+    number(57, 0.000358778f),
+    number(67, 2.0671854f),
+    number(323, 400.04718f),
+    number(78, 1.237536f),
+    number(38, 6062.0f),
+    number(48, 7.0258e-5f),
+    number(58, 0.000853011f),
+    number(68, 2.0671854f),
+    number(324, 800.11536f),
+    number(79, 1.5000432f),
+    number(39, 6396.0f),
+    number(49, 6.3046e-5f),
+    number(59, 0.000854655f),
+    number(69, 2.0671854f),
+    number(325, 1398.768f),
+    number(80, 1.2556977f),
+    number(40, 6.59e3f),
+    number(50, 5.9459e-5f),
+    number(60, 0.000806134f),
+    number(70, 1.9757946f),
+    number(326, 2756.25f),
 };
 
 constexpr PresetStep kOutputFilterBpEnableOn[1] = {
@@ -3256,6 +3583,17 @@ constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq25[8] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 16000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
 constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes[8] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -3278,6 +3616,17 @@ constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq40[8] = {
     flag(1884, 1),                      // BbLowPre
 };
 
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq50[8] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 5.0e+01f),              // BpHigFrq
+    text(243, "No"),                    // BpPlMode
+    text(379, "2"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 0),                       // BpPost
+    number(99, 1.8e+04f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
 constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15600[8] = {
     flag(98, 1), number(100, 30.0f), text(243, "No"), text(379, "6"), flag(407, 1), flag(408, 1),
     number(99, 15600.0f), flag(1884, 1),
@@ -3297,6 +3646,17 @@ constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15635[8] = {
 constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq18500[8] = {
     flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
     number(99, 18500.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq19010[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 19010.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256[4] = {
@@ -3372,6 +3732,28 @@ constexpr PresetStep kPhaseRotatorPrEnableOn[1] = {
     flag(257, 1),                       // PrEnable
 };
 
+constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 1.62f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq150[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 150.0f),                // PrFrq Start frequency
+    number(259, 850.0f),                // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.9f),                  // PrSmoot Smoothness
+    number(332, 0.0f),                  // MbIBack Low latency look back samples
+    number(333, 0.0f),                  // MbIAhead Low latency look ahead samples
+};
+
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq170[8] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -3381,6 +3763,17 @@ constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq170[8] = {
     number(261, 0.991f),                // PrSmoot Smoothness
     number(332, 128.0f),                // MbIBack Low latency look back samples
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq250[8] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 1),                      // PrEarly
+    number(258, 2.5e+02f),              // PrFrq
+    number(259, 1.5e+03f),              // PrSpd
+    number(260, 3.0f),                  // PrRot
+    number(261, 0.957f),                // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq350[8] = {
@@ -3413,6 +3806,28 @@ constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq400[8] = {
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq42[8] = {
     flag(257, 1), flag(2455, 0), number(258, 42.0f), number(259, 46.0f), number(260, 0.53f),
     number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq510[8] = {
+    flag(257, 1),
+    flag(2455, 0),
+    number(258, 5.1e+02f),
+    number(259, 2.05e+03f),
+    number(260, 4.0f),
+    number(261, 1.0f),
+    number(332, 128.0f),
+    number(333, 32.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq700PrRot4[8] = {
+    flag(257, 1),
+    flag(2455, 1),
+    number(258, 7e+02f),
+    number(259, 1.4e+03f),
+    number(260, 4.0f),
+    number(261, 0.98f),
+    number(332, 112.0f),
+    number(333, 2e+01f),
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrRot0_71[8] = {
@@ -3612,12 +4027,28 @@ constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax0_4[5] = {
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
-constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax2AbUp2_1303eMinus05[5] = {
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax1_01[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.01f),                 // AbRelMax Maximum relative volume
+    number(342, 1.2491e-05f),           // AbUp Attack speed
+    number(343, 0.000183568f),          // AbDn Decay speed
+    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax2[5] = {
     flag(340, 0),                       // AbEnab Enabled
     number(341, 2.0f),                  // AbRelMax Maximum relative volume
     number(342, 2.1303e-05f),           // AbUp Attack speed
     number(343, 0.0001943f),            // AbDn Decay speed
     number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRmPA1[5] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 1.2f),                  // AbRelMax
+    number(342, 5.0304e-5f),            // AbUp
+    number(343, 0.00214576f),           // AbDn
+    number(344, 1.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPreCompressorBassAbEnabOffAbRmPA99[5] = {
@@ -3626,30 +4057,6 @@ constexpr PresetStep kPreCompressorBassAbEnabOffAbRmPA99[5] = {
     number(342, 5.0304e-05f),           // AbUp Attack speed
     number(343, 0.00214576f),           // AbDn Decay speed
     number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBassAbEnabOffAbUp2_1303eMinus5[5] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 2.0f),                  // AbRelMax
-    number(342, 2.1303e-5f),            // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
-};
-
-constexpr PresetStep kPreCompressorBassAbEnabOffAbUp5_0304eMinus05AbRmPA1[5] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBassAbEnabOffAbUp5_0304eMinus5[5] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 1.2f),                  // AbRelMax
-    number(342, 5.0304e-5f),            // AbUp
-    number(343, 0.00214576f),           // AbDn
-    number(344, 1.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_7[5] = {
@@ -3676,7 +4083,37 @@ constexpr PresetStep kRuriravuvoLdDivezoOn[3] = {
     number(2164, 1.02f),                // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
 };
 
-constexpr PresetStep kSingleband2Si2EnabOff[39] = {
+constexpr PresetStep kSingleband2Si2EnabOffSi2Amp10[27] = {
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(551, 10.0f),                 // Si2Amp Singleband Drive
+    number(559, 0.5f),                  // Si2ChSe Channel separation
+    number(823, 0.08f),                 // Si2AmpO Output Level
+    text(822, "RMS"),                   // Si2Dete Detection type
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(552, 16384.0f),              // Si2Thre Threshold level
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(555, 0.7702547f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(557, 10.1f),                 // Si2Knee Knee
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSingleband2Si2EnabOffSi2Dens1[39] = {
     flag(549, 0),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
     number(1887, 1.0f),                 // Si2Dens Density
@@ -3762,46 +4199,26 @@ constexpr PresetStep kSinglebandCompressor2Si2FAOnOff[8] = {
 };
 
 constexpr PresetStep kSinglebandCompressor412Up2_2565eMinus05[3] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
-};
-
-constexpr PresetStep kSinglebandCompressor412Up2_2565eMinus5[3] = {
     number(450, 2.2565e-5f),            // 412Up
     number(451, 0.000252777f),          // 412Down
     number(452, 1.5f),                  // 412RPA
 };
 
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgMaxV2_5e04[11] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 2.5e+04f),              // SiAgMaxV
-    number(447, 7.0e-06f),              // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgMaxV35000[11] = {
+    flag(281, 0),
+    flag(282, 0),
+    flag(287, 0),
+    number(283, 1.5f),
+    number(284, 0.004095f),
+    number(285, 0.000539601f),
+    number(286, 0.0f),
+    number(288, 3.5e+04f),
+    number(447, 7e-06f),
+    number(448, 0.000241506f),
+    number(289, 1.5f),
 };
 
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgUpSp7eMinus6[11] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-6f),                 // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiAgUpSp7eMinus06[11] = {
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5[11] = {
     flag(281, 0),                       // SiEnab Enabled
     flag(282, 0),                       // SiDiff Difference
     flag(287, 0),                       // SiAgc AGC RMS style Enabled
@@ -3843,16 +4260,18 @@ constexpr PresetStep kSinglebandCompressorSiEnabOffSiMaxVol0_8[11] = {
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
-constexpr PresetStep kSinglebandSiEnabOffSiMaxVol0_8[11] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-5f),
-    number(285, 0.000481108f), number(286, 0.05f), number(288, 1.0e4f), number(447, 2.363e-5f),
-    number(448, 0.021627415f), number(289, 1.5f),
-};
-
-constexpr PresetStep kSinglebandSiEnabOffSiMaxVol1_5[11] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 2.5e4f), number(447, 7.0e-6f),
-    number(448, 0.000241506f), number(289, 1.5f),
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiRmPA199[11] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kStereoDelayStDlMETH4eMinus05[15] = {
@@ -4018,7 +4437,19 @@ constexpr PresetStep kStereoDelayStDlOnOnV2[2] = {
     flag(2801, 0),                      // StDlDiff
 };
 
-constexpr PresetStep kStereoStAzimEnOff[8] = {
+constexpr PresetStep kStereoDelayStDlPDFS0_001[9] = {
+    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),  // StDlLook Lookahead time
+};
+
+constexpr PresetStep kStereoStAzimEnOffStAzLim20[8] = {
     flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
     number(17, 20.0f),  // StAzLim AZIMUTH limit
     number(18, 0.099999994f),  // StAzSpd AZIMUTH change speed
@@ -4027,6 +4458,17 @@ constexpr PresetStep kStereoStAzimEnOff[8] = {
     flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
     number(228, 1.0f),  // StBoStr Stereo Boost strength
     number(229, 3.0f),  // StBoMxIn Stereo Boost maximum amplification
+};
+
+constexpr PresetStep kStereoStAzimEnOffStAzLim80[8] = {
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 80.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.5f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.5f),  // StBoStr Stereo Boost strength
+    number(229, 1.5f),  // StBoMxIn Stereo Boost maximum amplification
 };
 
 constexpr PresetStep kStereoStBoMxIn1StImPhas0_99[10] = {
@@ -4079,6 +4521,13 @@ constexpr PresetStep kStereoStEnableOnStAzLim66[19] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kStereoStEnableOnStAzSpd1_6[19] = {
+    flag(14, 1), flag(225, 1), number(17, 6.0e1f), number(18, 1.6f), flag(227, 1), flag(242, 0),
+    flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
+    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
+    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
 };
 
 constexpr PresetStep kStereoStEnableOnStAzimEnOff[9] = {
@@ -4181,6 +4630,102 @@ constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt1[26] = {
     number(2272, 0.8f),
 };
 
+constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[45] = {
+    number(2240, 0.0f),
+    text(2250, "Peak"),
+    number(2260, 0.9f),
+    number(2241, 0.0f),
+    text(2251, "Peak"),
+    number(2261, 0.7f),
+    number(2242, 0.0f),
+    text(2252, "Peak"),
+    number(2262, 0.5f),
+    number(2621, 4e+01f),
+    number(2631, 1.5678f),
+    number(2641, 1.6e+02f),
+    number(2651, 3.0f),
+    number(2622, 36.577065f),
+    number(2632, 1.5678f),
+    number(2642, 1.6e+02f),
+    number(2652, 3.0f),
+    number(2623, 17.572876f),
+    number(2633, 1.5678f),
+    number(2643, 1.6e+02f),
+    number(2653, 3.0f),
+    number(2624, 8.89205f),
+    number(2634, 1.5678f),
+    number(2644, 1.6e+02f),
+    number(2654, 3.0f),
+    number(2625, 5.013363f),
+    number(2635, 1.5678f),
+    number(2645, 1.6e+02f),
+    number(2655, 3.0f),
+    number(2626, 3.2952678f),
+    number(2636, 1.5678f),
+    number(2646, 1.6e+02f),
+    number(2656, 3.0f),
+    number(2627, 2.5877404f),
+    number(2637, 1.5678f),
+    number(2647, 1.6e+02f),
+    number(2657, 3.0f),
+    number(2628, 2.2761297f),
+    number(2638, 1.5678f),
+    number(2648, 1.6e+02f),
+    number(2658, 3.0f),
+    number(2629, 2.1381679f),
+    number(2639, 1.5678f),
+    number(2649, 1.6e+02f),
+    number(2659, 3.0f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
+    number(2240, 0.0f),
+    text(2250, "Peak"),
+    number(2260, 0.9f),
+    number(2241, 0.0f),
+    text(2251, "Peak"),
+    number(2261, 0.9f),
+    number(2242, 0.0f),
+    text(2252, "Peak"),
+    number(2262, 0.9f),
+    number(2621, 1e+01f),
+    number(2631, 1.5678f),
+    number(2641, 1.6e+02f),
+    number(2651, 3.0f),
+    number(2622, 1e+01f),
+    number(2632, 1.5678f),
+    number(2642, 1.6e+02f),
+    number(2652, 3.0f),
+    number(2623, 1e+01f),
+    number(2633, 1.5678f),
+    number(2643, 1.6e+02f),
+    number(2653, 3.0f),
+    number(2624, 1e+01f),
+    number(2634, 1.5678f),
+    number(2644, 1.6e+02f),
+    number(2654, 3.0f),
+    number(2625, 1e+01f),
+    number(2635, 1.5678f),
+    number(2645, 1.6e+02f),
+    number(2655, 3.0f),
+    number(2626, 1e+01f),
+    number(2636, 1.5678f),
+    number(2646, 1.6e+02f),
+    number(2656, 3.0f),
+    number(2627, 1e+01f),
+    number(2637, 1.5678f),
+    number(2647, 1.6e+02f),
+    number(2657, 3.0f),
+    number(2628, 1e+01f),
+    number(2638, 1.5678f),
+    number(2648, 1.6e+02f),
+    number(2658, 3.0f),
+    number(2629, 1e+01f),
+    number(2639, 1.5678f),
+    number(2649, 1.6e+02f),
+    number(2659, 3.0f),
+};
+
 constexpr PresetStep kZadozerEdovovuz2Si2DiffOn[1] = {
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
@@ -4201,15 +4746,15 @@ constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV5[1] = {
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1_062eMinus5[1] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1_062eMinus05[1] = {
     number(2439, 1.062e-5f),            // XpFoll
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5[1] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05[1] = {
     number(2439, 1e-5f),                // XpFoll
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13[12] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13[12] = {
     number(2436, 1e-5f),                // XpFoll
     number(2406, 0.4f),                 // XpSmR
     number(2416, 0.13f),                // XpSmR
@@ -4224,7 +4769,7 @@ constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_13[12] = {
     number(2428, 1.0f),                 // XpSmR
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus5XpSmR0_5[17] = {
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5[17] = {
     number(2442, 1e-5f),                // XpFoll
     number(2412, 0.4f),                 // XpSmR
     number(2422, 0.5f),                 // XpSmR
@@ -4667,7 +5212,7 @@ constexpr PresetStep kZadozerNDChSe0[9] = {
     number(2262, 0.5f),  // NDLook Look-ahead time band 9
 };
 
-constexpr PresetStep kZadozerTweaksNDRmsBS10[36] = {
+constexpr PresetStep kZadozerNDRmsBS10[36] = {
     number(2621, 10.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
     number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
