@@ -51,13 +51,9 @@ public:
                        const AnalyserLengths& lengths);
 
     // The clock loop and the data level as they stand (for tests).
-    float clock_phase() const { return clock_phase_; }
     float cos_sum() const { return cos_sum_; }
     float sin_sum() const { return sin_sum_; }
     float data_level() const { return data_level_; }
-    WindowedFftBlock& subcarrier_block() { return *subcarrier_block_; }
-    WindowedFftBlock& clock_block() { return *clock_block_; }
-    WindowedFftBlock& data_block() { return *data_block_; }
 
 private:
     // One sample through the three blocks and the clock loop; returns the

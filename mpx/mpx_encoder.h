@@ -113,12 +113,6 @@ public:
     // removed, over `count` samples of the composite (in place).
     void filter_sideband(int32_t mode, float* composite, int32_t count);
 
-    // Whether the composite analyser must lock a quadrature carrier (the
-    // single-sideband phasing method under composite clipping).
-    bool needs_quadrature_carrier() const {
-        return settings_.ssb_on != 0 && settings_.ssb_type == 4 && settings_.composite_clip_on != 0;
-    }
-
     // ---- what the engine, the configuration update and tests read
     // `rate` (the inherited field) is written by the configuration update.
     void* second_fft_work = nullptr;
@@ -145,7 +139,6 @@ public:
     int32_t blend_length() const { return blend_length_; }
     int32_t blend_flat_length() const { return blend_flat_; }
     const float* blend_table() const { return blend_.data(); }
-    WindowedFftBlock* rds_band_limiter() { return limiter_.get(); }
     const RdsOscillators& current() const { return current_; }
 
 private:

@@ -49,10 +49,6 @@ int RdsEncoder::gcd(int a, int b) {
     return a;
 }
 
-float RdsEncoder::period_sine(int j) const {
-    return sine_of_period(j, bit_samples(rate_, base_frequency_float_));
-}
-
 void RdsEncoder::set_sample_rate(float rate) {
     rate_ = rate;
     build_rate_tables();

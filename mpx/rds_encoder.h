@@ -79,8 +79,6 @@ public:
     // Read by the multiplex thread after each block.
     uint8_t get_polar_stereo() const { return polar_stereo_.load(std::memory_order_relaxed); }
     float get_carrier_phase() const { return cache_phase_; }
-    // sin(2 pi j / P) in single precision, P the samples of one bit.
-    float period_sine(int j) const;
     static int gcd(int a, int b);
 
     // ---- station settings (main thread). A transient value is sent but
@@ -123,7 +121,6 @@ public:
     }
     void set_ps_spec(const char* text, int32_t restart, int32_t transient) override;
     void set_rt_spec(const char* text, int32_t restart, int32_t transient) override;
-    int32_t state_word() const { return state_; }
     int32_t lock_status() const { return lock_status_.load(); }
     void set_lock_status(int32_t status) { lock_status_.store(status); }
     // The composite analyser's writer side of the locked-carrier queue.
@@ -207,7 +204,6 @@ private:
     uint8_t music_ = 1;
     int32_t pty_ = 0;
     std::array<int32_t, kAltFrequencies> alt_frequency_{};
-    int32_t state_ = 0;
     std::atomic<int32_t> lock_status_{-1};
 };
 

@@ -47,7 +47,6 @@ public:
         return builders_[static_cast<std::size_t>(source)];
     }
     const TextSegments& model(int source) const { return source == 0 ? ps_model_ : rt_model_; }
-    const RdsGroup& current_group() const { return group_; }
     const GroupCounter& counter() const { return counter_; }
     bool pending(int source) const { return pending_[static_cast<std::size_t>(source)] != 0; }
 

@@ -45,7 +45,6 @@ public:
     int kind(int index) const { return kinds_.at(index); }
     float duration(int index) const { return durations_[static_cast<std::size_t>(index)]; }
     int repeat(int index) const { return repeats_[static_cast<std::size_t>(index)]; }
-    const char* empty_text() const { return empty_text_.data(); }
 
     // The source's RadioText Plus tags after its last expansion, or none;
     // written by the scheduler, read by the RadioText builder.

@@ -140,11 +140,8 @@ public:
     void update(int32_t pair_count, ProcessingChain* chain, const PerfTimer* engine_timer = nullptr,
                 const PerfTimer* chain_timers = nullptr, const PerfTimer* second_timers = nullptr);
 
-    // Progress peaks: input left, input right, output left, output right.
-    float progress_peak(int i) const {
-        return progress_peaks[static_cast<std::size_t>(i)].load(std::memory_order_relaxed);
-    }
-    // Reads the four peaks and zeroes them.
+    // Reads the four progress peaks (input left, input right, output left,
+    // output right) and zeroes them.
     std::array<float, 4> take_progress_peaks();
     // The progress line's band meter: multiband 2's band `band` (1 ..
     // MeterSources::kMb2Bands), value 0 or 1, as the chain publishes it;

@@ -133,14 +133,6 @@ void PlotParameter::set_range(int32_t mode, int32_t n) {
     mark_value_changed();
 }
 
-void PlotParameter::set_caption_number(const char* format, int32_t n) {
-    if (n == caption_number_) return;
-    caption_number_ = n;
-    FormatArg a = FormatArg::of_int(n);
-    format_variant(caption_, sizeof caption_, format, &a, 1);
-    refresh_.fill(1);
-}
-
 bool PlotParameter::take_changed(int c, double delay) {
     if (!valid_consumer(c) || !side_[0] || !side_[1]) return false;
     auto& v = now_[size_t(c)];
@@ -186,7 +178,7 @@ const char* PlotParameter::format_label(int consumer, int variant) {
 
 ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float level,
                                                float second_level, uint8_t flag)
-    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")), line_level_(level) {
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")) {
     kind_ = ParameterKind::ReferenceLine;
     saved_ = 0;
     width_ = 0;
@@ -197,12 +189,6 @@ const char* ReferenceLineParameter::format_label(int consumer, int variant) {
     if (variant != 0 || !valid_consumer(consumer)) return nullptr;
     copy_cut(slot(consumer), "Not implemented", size_t(slot_size(consumer) - 1));
     return slot(consumer);
-}
-
-void ReferenceLineParameter::set_target(Parameter* p) {
-    if (p == target_) return;
-    target_ = p;
-    mark_value_changed();
 }
 
 // ---------------------------------------------------------------- waveform
@@ -294,8 +280,7 @@ LinkedWaveformParameter::LinkedWaveformParameter(TextArea* area, int32_t id,
                                                  const void* waveform_source, int32_t link,
                                                  uint8_t fast)
     : WaveformParameter(area, id, waveform_source, nullptr, nullptr, 0, -8192.0f, fast, 0,
-                        KeyBlock{}, "", ""),
-      link_(link) {
+                        KeyBlock{}, "", "") {
     kind_ = ParameterKind::LinkedWaveform;
 }
 
@@ -490,18 +475,13 @@ MessageParameter::MessageParameter(TextArea* area, int32_t id, uint8_t dont_show
     kind_ = ParameterKind::Message;
     saved_ = 0;
     width_ = 0;
-    set_visible_keep(false);
+    set_visible(false);
 }
 
 bool MessageParameter::take_acknowledged() {
     bool v = acknowledged_ != 0;
     acknowledged_ = 0;
     return v;
-}
-
-void MessageParameter::set_visible_keep(bool b) {
-    set_visible(b);
-    dont_show_at_start_ = dont_show_;
 }
 
 TextPanelParameter::TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels,

@@ -55,7 +55,6 @@ public:
                    uint8_t percent, const LabelBlock& labels);
     bool take_changed(int consumer, double delay_seconds) override;
     const char* format_label(int consumer, int variant) override;
-    void set_style(int32_t style) { style_ = style; }
 
 private:
     struct Values {
@@ -78,9 +77,7 @@ public:
     const char* format_label(int consumer, int variant) override;
     // Clip indicator mode (1: full-scale samples, 2: overshoot) and its size.
     void set_range(int32_t mode, int32_t n);
-    void set_caption_number(const char* format, int32_t n);
     const char* caption() const { return caption_; }
-    int32_t indicator_mode() const { return indicator_mode_; }
     float left_indicator() const { return indicator_[0]; }
 
 private:
@@ -92,7 +89,6 @@ private:
     std::array<LevelHistory*, 2> side_;
     uint8_t take_max_;
     char caption_[12] = {};
-    int32_t caption_number_ = -1;
     std::array<std::array<Values, 2>, kConsumerCount> now_{}, reported_{};
     ChangeFlags refresh_{};
     int32_t indicator_mode_ = 0, indicator_size_ = 0;
@@ -107,12 +103,6 @@ public:
     ReferenceLineParameter(TextArea* area, int32_t id, float level, float second_level,
                            uint8_t flag);
     const char* format_label(int consumer, int variant) override;
-    void set_target(Parameter* p);
-    float line_level() const { return line_level_; }
-
-private:
-    float line_level_;
-    Parameter* target_ = nullptr;
 };
 
 // A waveform display. Its interval is the time one drawn step stands for
@@ -155,10 +145,6 @@ class LinkedWaveformParameter : public WaveformParameter {
 public:
     LinkedWaveformParameter(TextArea* area, int32_t id, const void* waveform_source, int32_t link,
                             uint8_t fast);
-    void set_link(int32_t n) { link_ = n; }
-
-private:
-    int32_t link_;
 };
 
 // Readout of one of two adjacent change bytes of an object.
@@ -321,14 +307,12 @@ public:
                      const char* text, uint8_t information);
     uint8_t dont_show() const { return dont_show_; }
     void set_dont_show(uint8_t b) { dont_show_ = b != 0; }
-    uint8_t dont_show_at_start() const { return dont_show_at_start_; }
     // An answer, as a front end gives it.
     void answer(uint8_t dont_show) {
         dont_show_ = dont_show != 0;
         acknowledged_ = 1;
     }
     bool take_acknowledged();
-    void set_visible_keep(bool b);
     const std::string& title() const { return title_; }
     const std::string& text() const { return text_; }
     uint8_t has_option() const { return has_option_; }
@@ -341,7 +325,6 @@ private:
     uint8_t information_;
     uint8_t has_option_;
     uint8_t dont_show_;
-    uint8_t dont_show_at_start_ = 0;
     int32_t box_width_, box_height_;
     std::string title_, text_;
     uint8_t acknowledged_ = 0;

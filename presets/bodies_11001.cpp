@@ -7,9 +7,12 @@
 // equaliser curves. Each curve is a list of rows at its point indices (runs of
 // one value and stretches), and a curve that bodies of other files send too is
 // the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -19,30 +22,26 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kEqPeq_11001 = curve_points<256>({
-    run(0, 41, 0.0f),
-    run(42, 45, 0.0612249f),
-    at(46, {0.2448983f, 0.5510201f}),
-    at(48, {0.7346938f, 0.7346938f, 0.8265305f, 0.9183671f, 1.1020405f, 1.2244896f, 1.3469388f, 1.4387755f}),
-    at(56, {1.5306122f, 1.5306122f, 1.8367349f, 1.9591839f, 2.0204082f, 1.9591839f, 2.112245f, 2.5102043f}),
-    run(64, 67, 2.9999995f),
-    at(68, {3.0612245f, 3.1224494f, 3.142857f, 3.1632652f}),
-    at(72, {3.4285712f, 3.4897962f, 3.4285712f, 3.2448978f, 3.0612245f, 1.6530607f, 1.5918372f, 1.6530607f}),
-    at(80, {2.2040815f, 2.2040815f, 2.1734695f, 2.1428573f, 1.8367349f, 1.9591839f}),
-    run(86, 216, 0.0f),
-    at(217, {2.0816326f, 2.0357141f, 1.9897958f, 1.9438775f, 1.897959f}),
-    run(222, 226, 1.8367349f),
-    run(227, 230, 1.6530607f),
-    at(231, {1.5918365f}),
-    at(232, {1.3469388f, 0.8571428f, 0.7346938f, 0.7346938f, 0.489796f, 0.3673468f}),
-    run(238, 240, 0.3061227f),
-    at(241, {0.3673468f, 0.3367347f, 0.1224485f, 0.0612249f}),
-    run(245, 248, 0.0f),
-    at(249, {-0.0612241f, -0.0612241f, -0.1224493f, -0.2448975f}),
-    run(253, 255, 0.0f)});
-
-constexpr PresetStep kPnr_11001[] = {
-    flag(2868, 0),                      // PnEnable
-};
+    run(0, 41, 0.0f, kGiven),
+    run(42, 45, 0.0612249f, kChosen),
+    at(46, {0.2448983f, 0.5510201f}, kChosen),
+    at(48, {0.7346938f, 0.7346938f, 0.8265305f, 0.9183671f, 1.1020405f, 1.2244896f, 1.3469388f, 1.4387755f}, kChosen),
+    at(56, {1.5306122f, 1.5306122f, 1.8367349f, 1.9591839f, 2.0204082f, 1.9591839f, 2.112245f, 2.5102043f}, kChosen),
+    run(64, 67, 2.9999995f, kChosen),
+    at(68, {3.0612245f, 3.1224494f, 3.142857f, 3.1632652f}, kChosen),
+    at(72, {3.4285712f, 3.4897962f, 3.4285712f, 3.2448978f, 3.0612245f, 1.6530607f, 1.5918372f, 1.6530607f}, kChosen),
+    at(80, {2.2040815f, 2.2040815f, 2.1734695f, 2.1428573f, 1.8367349f, 1.9591839f}, kChosen),
+    run(86, 216, 0.0f, kGiven),
+    at(217, {2.0816326f, 2.0357141f, 1.9897958f, 1.9438775f, 1.897959f}, kChosen),
+    run(222, 226, 1.8367349f, kChosen),
+    run(227, 230, 1.6530607f, kChosen),
+    at(231, {1.5918365f}, kChosen),
+    at(232, {1.3469388f, 0.8571428f, 0.7346938f, 0.7346938f, 0.489796f, 0.3673468f}, kChosen),
+    run(238, 240, 0.3061227f, kChosen),
+    at(241, {0.3673468f, 0.3367347f, 0.1224485f, 0.0612249f}, kChosen),
+    run(245, 248, 0.0f, kGiven),
+    at(249, {-0.0612241f, -0.0612241f, -0.1224493f, -0.2448975f}, kChosen),
+    run(253, 255, 0.0f, kGiven)});
 
 constexpr PresetStep kDeclipper_11001[] = {
     flag(351, 1),                       // DcEnable
@@ -81,46 +80,6 @@ constexpr PresetStep kDeclipper_11001[] = {
     number(383, 4.0f),                  // DcVeiSDw
     number(384, 1.0f),                  // DcVeiS2N
     number(385, 0.9f),                  // DcVeiMar
-};
-
-constexpr PresetStep kDequantizer_11001[] = {
-    flag(3030, 0),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
-constexpr PresetStep kDelossifier_11001[] = {
-    flag(2782, 0),                      // DLPrEnab
-    flag(2783, 0),                      // DLPrDiff
-    number(2784, 1.5f),                 // DLPrEff
-    flag(2785, 0),                      // DLPrTEST
-};
-
-constexpr PresetStep kNoiseGate_11001[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 1.0f),                   // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 1.0f),                  // NoisLvl%d
-    number(223, 1.0f),                  // NoisLvl%d
-    number(224, 1.0f),                  // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_11001[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5021214f),            // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_11001[] = {
@@ -375,13 +334,6 @@ constexpr PresetStep kPhaseRotator_11001[] = {
     number(333, 20.0f),                 // MbIAhead
 };
 
-constexpr PresetStep kPhaseEqualizer_11001[] = {
-    flag(1894, 0),                      // PhEqOn
-    number(3016, 1.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kFlat256),        // PhEqPeq
-};
-
 constexpr PresetStep kPreCompressor_11001[] = {
     flag(25, 1),                        // AgEnable
     number(27, 47046.44f),              // AgTarget
@@ -517,42 +469,6 @@ constexpr PresetStep kStereo_11001[] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelay_11001[] = {
-    flag(2800, 0),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-    number(2803, 1.0f),                 // StDlLvl
-    number(2802, 10.0f),                // StDlChan
-    number(2804, 0.33f),                // StDlMax
-    number(2805, 0.66f),                // StDlMaxZ
-    number(2806, 0.02f),                // StDlMinZ
-    number(2813, 40.0f),                // StDlHipS
-    number(2814, 200.0f),               // StDlHipE
-    number(2815, 10000.0f),             // StDlLopS
-    number(2816, 20000.0f),             // StDlLopE
-    number(2817, 0.5f),                 // StDlLopL
-    number(2826, 0.75f),                // StDlPVES
-    number(2828, 4e-05f),               // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5e-05f),               // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-05f),             // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_11001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
 };
 
 constexpr PresetStep kEqualizer_11001[] = {
@@ -1761,38 +1677,6 @@ constexpr PresetStep kSinglebandCompressor2_11001[] = {
     curve(565, kFlat256),          // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_11001[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 1),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_11001[] = {
-    flag(10, 1),                        // HaEnab
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization_11001[] = {
-    flag(278, 1),                       // LoEnab
-    number(279, 15.0f),                 // LoTime
-};
-
-constexpr PresetStep kFinalLimiter_11001[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
-};
-
 constexpr PresetStep kExtraLoudness_11001[] = {
     flag(539, 1),                       // LdEnab
     number(8, 0.87f),                   // LdVal
@@ -1869,22 +1753,22 @@ constexpr PresetStep kExtraLoudness_11001[] = {
 }  // namespace
 
 const PresetSegment body_11001[28] = {
-    kPnr_11001,
+    kPnrPnEnableOff,
     kDeclipper_11001,
-    kDequantizer_11001,
-    kDelossifier_11001,
-    kNoiseGate_11001,
-    kFmHiss_11001,
+    kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_11001,
     kZadozerEdovovuz2_11001,
     kPhaseRotator_11001,
-    kPhaseEqualizer_11001,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_11001,
     kPreCompressorBass_11001,
     kPostAgcCompressor_11001,
     kStereo_11001,
-    kStereoDelay_11001,
-    kChannelDelay_11001,
+    kStereoDelayStDlOnOff,
+    kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_11001,
     kMultibandCompressor3_11001,
     kMultibandCompressor_11001,
@@ -1892,10 +1776,10 @@ const PresetSegment body_11001[28] = {
     kOutputFilter_11001,
     kBassBoost_11001,
     kSinglebandCompressor2_11001,
-    kSinglebandCompressor_11001,
-    kHardLimitOutput_11001,
-    kLossyCompressionOutputOptimization_11001,
-    kFinalLimiter_11001,
+    kSinglebandCompressorSiEnabOffSiAgcOn,
+    kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kExtraLoudness_11001,
 };
 

@@ -4,9 +4,12 @@
 // the equaliser curves. Each curve is a list of rows at its point indices
 // (runs of one value and stretches), and a curve that bodies of other files
 // send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -16,110 +19,110 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kAgcSideChain_12001 = curve_points<256>({
-    at(0, {-8.408163f, -8.408163f}),
-    run(2, 4, -8.285714f),
-    run(5, 7, -8.0f),
-    run(8, 12, -12.0f),
-    run(13, 21, -11.918367f),
-    at(22, {-11.816327f, -11.816327f}),
-    at(24, {-11.510204f, -11.510204f, -11.612245f, -11.714286f, -11.714286f, -11.897959f}),
-    run(30, 34, -12.0f),
-    run(35, 47, -11.918367f),
-    at(48, {-11.816327f, -11.714286f, -11.612245f, -11.510204f, -8.734694f, -8.530612f, -8.326531f, -8.122449f}),
-    at(56, {-7.918367f, -7.714286f, -7.510204f, -7.306122f, -7.102041f, -6.897959f, -6.693878f, -6.510204f}),
-    at(64, {-6.306122f, -6.102041f, -5.897959f, -5.693878f, -5.489796f, -5.285714f, -5.081633f, -4.877551f}),
-    at(72, {-4.673469f, -4.469388f, -4.265306f, -4.061224f, -3.857143f, -3.653061f, -3.44898f, -3.244898f}),
-    at(80, {-3.040816f, -2.836735f, -2.632653f, -2.428571f, -2.22449f, -2.040816f, -1.836735f, -1.632653f}),
-    at(88, {-1.428571f, -1.22449f, -1.020408f, -0.816327f, -0.612245f, -0.408163f, -0.204082f, 0.0f}),
-    at(96, {0.163265f, 0.306122f, 0.469388f, 0.612245f, 0.77551f, 0.938776f, 1.081633f, 1.244898f}),
-    at(104, {1.387755f}),
-    run(105, 132, 1.551021f),
-    run(133, 140, 1.469387f),
-    at(141, {0.77551f, 0.693878f, 0.612245f}),
-    at(144, {0.510204f, 0.428571f, 0.346939f, 0.265306f, 0.163265f, 0.081633f, 0.0f, -0.122449f}),
-    at(152, {-0.244898f, -0.387755f, -0.510204f, -0.632653f, -0.755102f, -0.877551f, -1.020408f, -1.142857f}),
-    at(160, {-1.265306f, -1.387755f, -1.510204f, -1.653061f, -1.77551f, -1.897959f, -2.020408f, -2.142857f}),
-    at(168, {-2.285714f, -2.408163f}),
-    run(170, 187, -2.530612f),
-    at(188, {-2.387755f, -2.244898f, -2.122449f, -1.979592f}),
-    at(192, {-1.836735f, -1.693878f, -1.571429f, -1.428571f, -1.285714f, -1.142857f, -1.020408f, -0.877551f}),
-    at(200, {-0.734694f, -0.591837f, -0.469388f, -0.32653f, 0.081633f, 0.163265f, 0.265306f, 0.346939f}),
-    at(208, {0.428571f, 0.530612f, 0.612245f, 0.693878f, 0.795918f, 0.877551f, 0.959184f, 1.061224f}),
-    at(216, {1.142857f, 1.22449f, 1.326531f, 1.408163f, 1.489796f, 1.591837f, 1.673469f, 1.77551f}),
-    at(224, {1.857143f, 1.938776f, 2.040816f, 2.122449f, 2.204082f, 2.306122f, 2.387755f, 2.469388f}),
-    at(232, {2.571429f, 2.653061f, 2.734694f, 2.836735f, 2.918367f, 3.0f, 3.102041f}),
-    run(239, 242, 3.183673f),
-    at(243, {3.081633f, 2.979592f, 2.877551f, 2.77551f, 2.673469f}),
-    at(248, {2.571429f, 2.489796f, 2.387755f, 2.285714f, 2.183673f, 2.081633f, 1.979592f, 1.877552f})});
+    at(0, {-8.408163f, -8.408163f}, kChosen),
+    run(2, 4, -8.285714f, kChosen),
+    run(5, 7, -8.0f, kChosen),
+    run(8, 12, -12.0f, kChosen),
+    run(13, 21, -11.918367f, kChosen),
+    at(22, {-11.816327f, -11.816327f}, kChosen),
+    at(24, {-11.510204f, -11.510204f, -11.612245f, -11.714286f, -11.714286f, -11.897959f}, kChosen),
+    run(30, 34, -12.0f, kChosen),
+    run(35, 47, -11.918367f, kChosen),
+    at(48, {-11.816327f, -11.714286f, -11.612245f, -11.510204f, -8.734694f, -8.530612f, -8.326531f, -8.122449f}, kChosen),
+    at(56, {-7.918367f, -7.714286f, -7.510204f, -7.306122f, -7.102041f, -6.897959f, -6.693878f, -6.510204f}, kChosen),
+    at(64, {-6.306122f, -6.102041f, -5.897959f, -5.693878f, -5.489796f, -5.285714f, -5.081633f, -4.877551f}, kChosen),
+    at(72, {-4.673469f, -4.469388f, -4.265306f, -4.061224f, -3.857143f, -3.653061f, -3.44898f, -3.244898f}, kChosen),
+    at(80, {-3.040816f, -2.836735f, -2.632653f, -2.428571f, -2.22449f, -2.040816f, -1.836735f, -1.632653f}, kChosen),
+    at(88, {-1.428571f, -1.22449f, -1.020408f, -0.816327f, -0.612245f, -0.408163f, -0.204082f, 0.0f}, kChosen),
+    at(96, {0.163265f, 0.306122f, 0.469388f, 0.612245f, 0.77551f, 0.938776f, 1.081633f, 1.244898f}, kChosen),
+    at(104, {1.387755f}, kChosen),
+    run(105, 132, 1.551021f, kChosen),
+    run(133, 140, 1.469387f, kChosen),
+    at(141, {0.77551f, 0.693878f, 0.612245f}, kChosen),
+    at(144, {0.510204f, 0.428571f, 0.346939f, 0.265306f, 0.163265f, 0.081633f, 0.0f, -0.122449f}, kChosen),
+    at(152, {-0.244898f, -0.387755f, -0.510204f, -0.632653f, -0.755102f, -0.877551f, -1.020408f, -1.142857f}, kChosen),
+    at(160, {-1.265306f, -1.387755f, -1.510204f, -1.653061f, -1.77551f, -1.897959f, -2.020408f, -2.142857f}, kChosen),
+    at(168, {-2.285714f, -2.408163f}, kChosen),
+    run(170, 187, -2.530612f, kChosen),
+    at(188, {-2.387755f, -2.244898f, -2.122449f, -1.979592f}, kChosen),
+    at(192, {-1.836735f, -1.693878f, -1.571429f, -1.428571f, -1.285714f, -1.142857f, -1.020408f, -0.877551f}, kChosen),
+    at(200, {-0.734694f, -0.591837f, -0.469388f, -0.32653f, 0.081633f, 0.163265f, 0.265306f, 0.346939f}, kChosen),
+    at(208, {0.428571f, 0.530612f, 0.612245f, 0.693878f, 0.795918f, 0.877551f, 0.959184f, 1.061224f}, kChosen),
+    at(216, {1.142857f, 1.22449f, 1.326531f, 1.408163f, 1.489796f, 1.591837f, 1.673469f, 1.77551f}, kChosen),
+    at(224, {1.857143f, 1.938776f, 2.040816f, 2.122449f, 2.204082f, 2.306122f, 2.387755f, 2.469388f}, kChosen),
+    at(232, {2.571429f, 2.653061f, 2.734694f, 2.836735f, 2.918367f, 3.0f, 3.102041f}, kChosen),
+    run(239, 242, 3.183673f, kChosen),
+    at(243, {3.081633f, 2.979592f, 2.877551f, 2.77551f, 2.673469f}, kChosen),
+    at(248, {2.571429f, 2.489796f, 2.387755f, 2.285714f, 2.183673f, 2.081633f, 1.979592f, 1.877552f}, kChosen)});
 
 constexpr auto kPostAgcSideChain_12001 = curve_points<256>({
-    run(0, 51, -12.0f),
-    run(52, 54, -11.918367f),
-    run(55, 58, -11.897959f),
-    run(59, 63, -11.877551f),
-    run(64, 67, -11.857143f),
-    run(68, 70, -11.836735f),
-    at(71, {-9.142857f}),
-    at(72, {-8.938776f, -8.734694f, -8.55102f, -8.346939f, -8.142857f, -7.938776f, -7.734694f, -7.55102f}),
-    at(80, {-7.346939f, -7.142857f, -6.938776f, -6.755102f, -6.55102f, -6.346939f, -6.142857f, -5.938776f}),
-    at(88, {-5.755102f, -5.55102f, -5.346939f, -5.142857f, -4.938776f, -4.755102f, -4.55102f, -4.346939f}),
-    at(96, {-4.142857f, -3.938776f, -3.755102f, -3.55102f, -3.346939f, -3.142857f, -2.959184f, -2.755102f}),
-    at(104, {-2.55102f, -2.346939f, -2.142857f, -1.959184f, -1.755102f}),
-    run(109, 121, -1.551021f),
-    at(122, {-1.653061f, -1.755102f, -1.857143f, -1.959184f, -2.081633f, -2.183673f}),
-    at(128, {-2.285714f, -2.387755f, -2.489796f, -2.591837f, -2.693878f, -2.795918f, -2.897959f, -3.020408f}),
-    at(136, {-3.122449f, -3.22449f, -3.326531f, -3.428571f, -3.530612f, -3.632653f, -3.734694f, -3.836735f}),
-    at(144, {-3.959184f, -4.061224f, -4.163265f, -4.265306f, -4.367347f, -4.469388f, -4.571429f, -4.673469f}),
-    at(152, {-4.77551f, -4.897959f, -5.0f, -5.102041f, -5.204082f}),
-    run(157, 161, -5.306122f),
-    at(162, {-5.367347f, -5.408163f, -5.469388f, -5.469388f}),
-    run(166, 170, -5.22449f),
-    at(171, {-5.183673f, -5.142857f, -5.081633f, -5.040816f, -5.0f}),
-    at(176, {-4.959184f, -4.897959f, -4.857143f}),
-    run(179, 186, -4.816326f),
-    at(187, {-4.693878f, -4.571429f, -4.469388f, -4.346939f, -4.22449f}),
-    at(192, {-4.102041f, -3.979592f, -3.877551f, -3.755102f, -3.632653f, -3.510204f, -3.387755f, -3.285714f}),
-    at(200, {-3.163265f, -3.040816f, -2.918367f, -2.795918f, -2.693878f, -2.571429f, -2.44898f, -2.326531f}),
-    at(208, {-2.204082f, -2.102041f, -1.979592f, -1.857143f, -1.734694f, -1.612245f, -1.510204f, -1.387755f}),
-    at(216, {-1.265306f, -1.142857f, -1.020408f, -0.918367f, -0.795918f, -0.673469f, -0.55102f, -0.428571f}),
-    at(224, {-0.326531f, -0.204082f}),
-    run(226, 255, -0.081632f)});
+    run(0, 51, -12.0f, kChosen),
+    run(52, 54, -11.918367f, kChosen),
+    run(55, 58, -11.897959f, kChosen),
+    run(59, 63, -11.877551f, kChosen),
+    run(64, 67, -11.857143f, kChosen),
+    run(68, 70, -11.836735f, kChosen),
+    at(71, {-9.142857f}, kGiven),
+    at(72, {-8.938776f, -8.734694f, -8.55102f, -8.346939f, -8.142857f, -7.938776f, -7.734694f, -7.55102f}, kChosen),
+    at(80, {-7.346939f, -7.142857f, -6.938776f, -6.755102f, -6.55102f, -6.346939f, -6.142857f, -5.938776f}, kChosen),
+    at(88, {-5.755102f, -5.55102f, -5.346939f, -5.142857f, -4.938776f, -4.755102f, -4.55102f, -4.346939f}, kChosen),
+    at(96, {-4.142857f, -3.938776f, -3.755102f, -3.55102f, -3.346939f, -3.142857f, -2.959184f, -2.755102f}, kChosen),
+    at(104, {-2.55102f, -2.346939f, -2.142857f, -1.959184f, -1.755102f}, kChosen),
+    run(109, 121, -1.551021f, kChosen),
+    at(122, {-1.653061f, -1.755102f, -1.857143f, -1.959184f, -2.081633f, -2.183673f}, kChosen),
+    at(128, {-2.285714f, -2.387755f, -2.489796f, -2.591837f, -2.693878f, -2.795918f, -2.897959f, -3.020408f}, kChosen),
+    at(136, {-3.122449f, -3.22449f, -3.326531f, -3.428571f, -3.530612f, -3.632653f, -3.734694f, -3.836735f}, kChosen),
+    at(144, {-3.959184f, -4.061224f, -4.163265f, -4.265306f, -4.367347f, -4.469388f, -4.571429f, -4.673469f}, kChosen),
+    at(152, {-4.77551f, -4.897959f, -5.0f, -5.102041f, -5.204082f}, kChosen),
+    run(157, 161, -5.306122f, kGiven),
+    at(162, {-5.367347f, -5.408163f, -5.469388f, -5.469388f}, kChosen),
+    run(166, 170, -5.22449f, kGiven),
+    at(171, {-5.183673f, -5.142857f, -5.081633f, -5.040816f, -5.0f}, kChosen),
+    at(176, {-4.959184f, -4.897959f, -4.857143f}, kChosen),
+    run(179, 186, -4.816326f, kGiven),
+    at(187, {-4.693878f, -4.571429f, -4.469388f, -4.346939f, -4.22449f}, kChosen),
+    at(192, {-4.102041f, -3.979592f, -3.877551f, -3.755102f, -3.632653f, -3.510204f, -3.387755f, -3.285714f}, kChosen),
+    at(200, {-3.163265f, -3.040816f, -2.918367f, -2.795918f, -2.693878f, -2.571429f, -2.44898f, -2.326531f}, kChosen),
+    at(208, {-2.204082f, -2.102041f, -1.979592f, -1.857143f, -1.734694f, -1.612245f, -1.510204f, -1.387755f}, kChosen),
+    at(216, {-1.265306f, -1.142857f, -1.020408f, -0.918367f, -0.795918f, -0.673469f, -0.55102f, -0.428571f}, kChosen),
+    at(224, {-0.326531f, -0.204082f}, kChosen),
+    run(226, 255, -0.081632f, kChosen)});
 
 constexpr auto kEqualizerCurve_12001 = curve_points<256>({
-    at(0, {0.122448f, 0.122448f}),
-    run(2, 9, 0.183673f),
-    run(10, 48, 0.122448f),
-    run(49, 52, 5.816326f),
-    at(53, {6.244898f, 6.163265f}),
-    run(55, 64, 6.061225f),
-    at(65, {6.040816f, 6.020408f, 6.0f, 5.979592f, 5.959184f, 5.918367f, 5.897959f}),
-    at(72, {5.877551f, 5.857143f, 5.836735f, 5.816326f, 4.714286f, 5.32653f, 5.204082f, 5.081633f}),
-    at(80, {4.979592f, 4.857143f, 4.734694f, 4.612245f, 4.510204f, 4.387755f, 4.265306f, 4.142857f}),
-    at(88, {4.040816f, 3.918367f, 3.795918f, 3.673469f, 3.571429f, 3.44898f, 3.326531f, 3.204082f}),
-    at(96, {3.081633f, 2.979592f, 2.857143f, 2.734694f, 2.612245f, 2.510204f, 2.387755f, 2.265306f}),
-    at(104, {2.142857f, 2.040816f, 1.918367f, 1.795918f, 1.673469f, 1.571429f, 1.44898f, 1.326531f}),
-    at(112, {1.204082f, 1.102041f, 0.979592f, 0.857143f, 0.826531f, 0.795918f, 0.755102f, 0.714286f}),
-    at(120, {0.673469f, 0.632653f, 0.591837f, 0.55102f, 0.510204f, 0.469388f, 0.428571f, 0.387755f}),
-    at(128, {0.367347f, 0.326531f, 0.285714f, 0.244898f, 0.204082f, 0.163265f, 0.122449f, 0.081633f}),
-    at(136, {0.040816f}),
-    run(137, 141, 0.0f),
-    run(142, 147, -0.061224f),
-    run(148, 158, 0.0f),
-    run(159, 165, 0.122448f),
-    at(166, {0.183673f, 0.22449f}),
-    at(168, {0.285714f, 0.346939f, 0.387755f, 0.44898f, 0.510204f, 0.55102f, 0.612245f, 0.673469f}),
-    at(176, {0.714286f, 0.77551f, 0.836735f, 0.877551f, 0.938776f, 1.0f, 1.061224f, 1.102041f}),
-    at(184, {1.163265f, 1.22449f, 1.265306f, 1.326531f, 1.387755f, 1.428571f, 1.489796f, 1.55102f}),
-    at(192, {1.591837f}),
-    run(193, 204, 1.653061f),
-    at(205, {1.591837f, 1.530612f, 1.469388f}),
-    at(208, {1.387755f, 1.326531f, 1.265306f, 1.204082f, 1.142857f, 1.081633f, 1.0f, 0.938776f}),
-    at(216, {0.877551f, 0.816327f, 0.755102f, 0.693878f, 0.632653f, 0.55102f, 0.489796f, 0.428571f}),
-    at(224, {0.367347f, 0.469388f, 0.571429f, 0.673469f, 0.795918f, 0.897959f, 1.0f, 1.102041f}),
-    at(232, {1.204082f, 1.306122f, 1.408163f, 1.530612f, 1.632653f, 1.734694f, 1.836735f, 1.938776f}),
-    at(240, {2.040816f, 2.142857f, 2.265306f, 2.367347f, 2.469388f}),
-    run(245, 247, 2.571428f),
-    at(248, {2.265306f, 1.959184f, 1.653061f, 1.346939f, 1.040816f, 0.734694f, 0.428571f, 0.122448f})});
+    at(0, {0.122448f, 0.122448f}, kGiven),
+    run(2, 9, 0.183673f, kGiven),
+    run(10, 48, 0.122448f, kGiven),
+    run(49, 52, 5.816326f, kChosen),
+    at(53, {6.244898f, 6.163265f}, kChosen),
+    run(55, 64, 6.061225f, kChosen),
+    at(65, {6.040816f, 6.020408f, 6.0f, 5.979592f, 5.959184f, 5.918367f, 5.897959f}, kChosen),
+    at(72, {5.877551f, 5.857143f, 5.836735f, 5.816326f, 4.714286f, 5.32653f, 5.204082f, 5.081633f}, kChosen),
+    at(80, {4.979592f, 4.857143f, 4.734694f, 4.612245f, 4.510204f, 4.387755f, 4.265306f, 4.142857f}, kChosen),
+    at(88, {4.040816f, 3.918367f, 3.795918f, 3.673469f, 3.571429f, 3.44898f, 3.326531f, 3.204082f}, kChosen),
+    at(96, {3.081633f, 2.979592f, 2.857143f, 2.734694f, 2.612245f, 2.510204f, 2.387755f, 2.265306f}, kChosen),
+    at(104, {2.142857f, 2.040816f, 1.918367f, 1.795918f, 1.673469f, 1.571429f, 1.44898f, 1.326531f}, kChosen),
+    at(112, {1.204082f, 1.102041f, 0.979592f, 0.857143f, 0.826531f, 0.795918f, 0.755102f, 0.714286f}, kChosen),
+    at(120, {0.673469f, 0.632653f, 0.591837f, 0.55102f, 0.510204f, 0.469388f, 0.428571f, 0.387755f}, kChosen),
+    at(128, {0.367347f, 0.326531f, 0.285714f, 0.244898f, 0.204082f, 0.163265f, 0.122449f, 0.081633f}, kChosen),
+    at(136, {0.040816f}, kChosen),
+    run(137, 141, 0.0f, kGiven),
+    run(142, 147, -0.061224f, kChosen),
+    run(148, 158, 0.0f, kGiven),
+    run(159, 165, 0.122448f, kGiven),
+    at(166, {0.183673f, 0.22449f}, kChosen),
+    at(168, {0.285714f, 0.346939f, 0.387755f, 0.44898f, 0.510204f, 0.55102f, 0.612245f, 0.673469f}, kChosen),
+    at(176, {0.714286f, 0.77551f, 0.836735f, 0.877551f, 0.938776f, 1.0f, 1.061224f, 1.102041f}, kChosen),
+    at(184, {1.163265f, 1.22449f, 1.265306f, 1.326531f, 1.387755f, 1.428571f, 1.489796f, 1.55102f}, kChosen),
+    at(192, {1.591837f}, kChosen),
+    run(193, 204, 1.653061f, kChosen),
+    at(205, {1.591837f, 1.530612f, 1.469388f}, kChosen),
+    at(208, {1.387755f, 1.326531f, 1.265306f, 1.204082f, 1.142857f, 1.081633f, 1.0f, 0.938776f}, kChosen),
+    at(216, {0.877551f, 0.816327f, 0.755102f, 0.693878f, 0.632653f, 0.55102f, 0.489796f, 0.428571f}, kChosen),
+    at(224, {0.367347f, 0.469388f, 0.571429f, 0.673469f, 0.795918f, 0.897959f, 1.0f, 1.102041f}, kChosen),
+    at(232, {1.204082f, 1.306122f, 1.408163f, 1.530612f, 1.632653f, 1.734694f, 1.836735f, 1.938776f}, kChosen),
+    at(240, {2.040816f, 2.142857f, 2.265306f, 2.367347f, 2.469388f}, kChosen),
+    run(245, 247, 2.571428f, kChosen),
+    at(248, {2.265306f, 1.959184f, 1.653061f, 1.346939f, 1.040816f, 0.734694f, 0.428571f, 0.122448f}, kChosen)});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled
@@ -128,20 +131,6 @@ constexpr PresetStep kFmTransmitter[] = {
     number(115, 9.0f),                  // FmPilVol Pilot signal volume
     number(116, 4.55f),                 // FmRdsVol RDS signal volume
     number(159, 1.0f),                  // FmOverdr FM overdrive volume
-};
-
-constexpr PresetStep kBs412[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kBs412Singleband[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBs412Composite[] = {
@@ -167,12 +156,6 @@ constexpr PresetStep kAmTransmitter[] = {
     flag(2171, 0),                      // AmAsymOn Asymmetry Enabled
     text(2172, "Top"),                  // AmAsymDr Asymmetry Direction
     number(2173, 1.25f),                // AmAsymSt Asymmetry Strength
-};
-
-constexpr PresetStep kCommonLevels[] = {
-    number(6, 23.037f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kDeclipper[] = {
@@ -214,29 +197,6 @@ constexpr PresetStep kDeclipper[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.036781214f),           // NoisLevl Noise level
-    number(218, 0.840657f),             // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0730511f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.2225138f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.9304147f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 2.8518126f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 4.589461f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 4.096f),                // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kPreCompressor[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 61688.754f),             // AgTarget Maximum volume - Band 1
@@ -276,14 +236,6 @@ constexpr PresetStep kPreCompressor[] = {
     number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
     number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
     number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
-};
-
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 1),                       // AbEnab Enabled
-    number(341, 0.7f),                  // AbRelMax Maximum relative volume
-    number(342, 1.2937e-05f),           // AbUp Attack speed
-    number(343, 0.0003221f),            // AbDn Decay speed
-    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressor[] = {
@@ -346,11 +298,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 0.3f),                   // StImMxPh Image phase amplifier maximum separation strengt
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -662,104 +609,6 @@ constexpr PresetStep kMb3[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
-constexpr PresetStep kOutputFilter[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 28.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 15635.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kPhaseEqualizer[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
 constexpr PresetStep kBassBoost[] = {
     flag(244, 1),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -771,17 +620,6 @@ constexpr PresetStep kBassBoost[] = {
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 1.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kPhaseRotator[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 3.2f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kSingleband2[] = {
@@ -825,38 +663,6 @@ constexpr PresetStep kSingleband2[] = {
     flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
     flag(564, 0),                       // Si2PeqOn Peq On
     curve(565, kFlat256),               // Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kAdvancedClipper[] = {
@@ -918,11 +724,11 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_12001[] = {
-    kFmTransmitter, kBs412, kBs412Singleband, kBs412Composite, kAmTransmitter, kCommonLevels,
-    kDeclipper, kNoiseGate, kFmHiss, kPreCompressor, kPreCompressorBass, kPostAgcCompressor,
-    kStereo, kChannelDelay, kEqualizer, kMb3, kOldMultiband, kOutputFilter, kPhaseEqualizer,
-    kBassBoost, kPhaseRotator, kSingleband2, kClassicSingleband, kHardLimit, kLimitingLossy,
-    kSimpleClipper, kAdvancedClipper,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kAmTransmitter, kCommonLevelsMainPreA23_037,
+    kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_036781214, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor,
+    kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterBpEnableOnBpLowFrq15635, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kBassBoost, kPhaseRotatorPrEnableOnPrRot3_2, kSingleband2, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

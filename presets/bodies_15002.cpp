@@ -5,9 +5,12 @@
 // equaliser curves. Each curve is a list of rows at its point indices (runs of
 // one value and stretches), and a curve that bodies of other files send too is
 // the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -17,47 +20,47 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kAgcSideChain_15002 = curve_points<256>({
-    at(0, {-11.755102f, -11.755102f}),
-    run(2, 12, -11.591837f),
-    at(13, {-11.489796f, -11.489796f, -11.306123f}),
-    at(16, {-11.306123f, -11.122449f, -11.122449f}),
-    run(19, 21, -10.938775f),
-    at(22, {-10.653061f, -10.653061f}),
-    at(24, {-10.469388f, -10.469388f}),
-    run(26, 29, -10.285714f),
-    run(30, 33, -10.122449f),
-    at(34, {-9.979591f, -9.816326f, -9.816326f, -9.510204f, -9.367347f, -9.22449f}),
-    at(40, {-9.061225f, -9.061225f, -8.755102f, -8.755102f, -8.469388f, -8.306123f, -8.163265f, -8.0f}),
-    at(48, {-7.857143f}),
-    run(49, 51, -7.714286f),
-    at(52, {-7.265306f, -7.102041f, -6.9591837f, -6.7959185f}),
-    at(56, {-6.6530614f, -6.5102043f, -6.3469386f, -6.3469386f, -6.0408163f}),
-    run(61, 63, -5.897959f),
-    at(64, {-5.4489794f, -5.285714f, -5.142857f, -5.0f, -5.0f, -4.6938777f, -4.530612f, -4.387755f}),
-    at(72, {-4.244898f, -4.0816326f, -3.9387755f, -3.9387755f, -3.632653f, -3.632653f, -3.3265307f, -3.3265307f}),
-    at(80, {-3.0204082f, -2.877551f, -2.734694f, -2.5714285f, -2.4285715f, -2.2857144f, -2.2857144f, -1.9795918f}),
-    at(88, {-1.8163265f, -1.6734694f, -1.6734694f, -1.3673469f, -1.2244898f, -1.0612245f, -0.9183673f, -0.9183673f}),
-    at(96, {-0.6122449f, -0.4693878f, -0.4693878f, -0.1632653f, 0.1632653f, 0.2857143f, 0.3877551f, 0.5102041f}),
-    at(104, {0.6122449f}),
-    run(105, 107, 0.7346939f),
-    at(108, {1.0612245f, 1.1836735f, 1.3061224f, 1.4081633f}),
-    at(112, {1.5306122f, 1.6326531f, 1.755102f, 1.755102f, 1.9795918f, 2.0816326f}),
-    run(118, 123, 2.2040815f),
-    run(124, 127, 2.4489796f),
-    at(128, {2.5306122f, 2.6122448f}),
-    run(130, 171, 2.6938777f),
-    at(172, {2.6122448f, 2.510204f, 2.4285715f, 2.3469388f}),
-    at(176, {2.265306f, 2.1632652f, 2.0816326f, 2.0f, 1.9183673f, 1.8163265f, 1.7346939f, 1.6530612f}),
-    at(184, {1.5714287f, 1.4693878f, 1.3877552f, 1.3061224f, 1.2040817f, 1.122449f, 1.0408163f, 0.9591837f}),
-    at(192, {0.8571429f, 0.7755102f, 0.6938776f, 0.6122449f, 0.5102041f, 0.4285714f, 0.3469388f, 0.2653061f}),
-    at(200, {0.1632653f, 0.0816327f, 0.0f, -0.244898f, -0.3877551f, -0.5306122f, -0.6938776f, -0.8367347f}),
-    at(208, {-0.9795918f, -1.122449f, -1.2857143f, -1.4285713f, -1.5714287f, -1.7142857f, -1.8571429f, -2.0204082f}),
-    at(216, {-2.1632652f, -2.3061223f, -2.4489796f, -2.6122448f, -2.755102f, -2.8979592f, -3.0408163f, -3.1836734f}),
-    at(224, {-3.3469388f, -3.489796f, -3.632653f, -3.7755103f, -3.9183674f, -4.0816326f, -4.2244897f, -4.367347f}),
-    at(232, {-4.5102043f, -4.6734695f, -4.8163266f, -4.9591837f, -5.102041f, -5.244898f, -5.408163f, -5.5510206f}),
-    at(240, {-5.6938777f, -5.836735f, -6.0f, -6.142857f}),
-    run(244, 247, -6.285714f),
-    run(248, 255, -6.367347f)});
+    at(0, {-11.755102f, -11.755102f}, kChosen),
+    run(2, 12, -11.591837f, kChosen),
+    at(13, {-11.489796f, -11.489796f, -11.306123f}, kChosen),
+    at(16, {-11.306123f, -11.122449f, -11.122449f}, kChosen),
+    run(19, 21, -10.938775f, kChosen),
+    at(22, {-10.653061f, -10.653061f}, kChosen),
+    at(24, {-10.469388f, -10.469388f}, kChosen),
+    run(26, 29, -10.285714f, kChosen),
+    run(30, 33, -10.122449f, kChosen),
+    at(34, {-9.979591f, -9.816326f, -9.816326f, -9.510204f, -9.367347f, -9.22449f}, kChosen),
+    at(40, {-9.061225f, -9.061225f, -8.755102f, -8.755102f, -8.469388f, -8.306123f, -8.163265f, -8.0f}, kChosen),
+    at(48, {-7.857143f}, kChosen),
+    run(49, 51, -7.714286f, kChosen),
+    at(52, {-7.265306f, -7.102041f, -6.9591837f, -6.7959185f}, kChosen),
+    at(56, {-6.6530614f, -6.5102043f, -6.3469386f, -6.3469386f, -6.0408163f}, kChosen),
+    run(61, 63, -5.897959f, kChosen),
+    at(64, {-5.4489794f, -5.285714f, -5.142857f, -5.0f, -5.0f, -4.6938777f, -4.530612f, -4.387755f}, kChosen),
+    at(72, {-4.244898f, -4.0816326f, -3.9387755f, -3.9387755f, -3.632653f, -3.632653f, -3.3265307f, -3.3265307f}, kChosen),
+    at(80, {-3.0204082f, -2.877551f, -2.734694f, -2.5714285f, -2.4285715f, -2.2857144f, -2.2857144f, -1.9795918f}, kChosen),
+    at(88, {-1.8163265f, -1.6734694f, -1.6734694f, -1.3673469f, -1.2244898f, -1.0612245f, -0.9183673f, -0.9183673f}, kChosen),
+    at(96, {-0.6122449f, -0.4693878f, -0.4693878f, -0.1632653f, 0.1632653f, 0.2857143f, 0.3877551f, 0.5102041f}, kChosen),
+    at(104, {0.6122449f}, kChosen),
+    run(105, 107, 0.7346939f, kChosen),
+    at(108, {1.0612245f, 1.1836735f, 1.3061224f, 1.4081633f}, kChosen),
+    at(112, {1.5306122f, 1.6326531f, 1.755102f, 1.755102f, 1.9795918f, 2.0816326f}, kChosen),
+    run(118, 123, 2.2040815f, kChosen),
+    run(124, 127, 2.4489796f, kChosen),
+    at(128, {2.5306122f, 2.6122448f}, kChosen),
+    run(130, 171, 2.6938777f, kChosen),
+    at(172, {2.6122448f, 2.510204f, 2.4285715f, 2.3469388f}, kChosen),
+    at(176, {2.265306f, 2.1632652f, 2.0816326f, 2.0f, 1.9183673f, 1.8163265f, 1.7346939f, 1.6530612f}, kChosen),
+    at(184, {1.5714287f, 1.4693878f, 1.3877552f, 1.3061224f, 1.2040817f, 1.122449f, 1.0408163f, 0.9591837f}, kChosen),
+    at(192, {0.8571429f, 0.7755102f, 0.6938776f, 0.6122449f, 0.5102041f, 0.4285714f, 0.3469388f, 0.2653061f}, kChosen),
+    at(200, {0.1632653f, 0.0816327f, 0.0f, -0.244898f, -0.3877551f, -0.5306122f, -0.6938776f, -0.8367347f}, kChosen),
+    at(208, {-0.9795918f, -1.122449f, -1.2857143f, -1.4285713f, -1.5714287f, -1.7142857f, -1.8571429f, -2.0204082f}, kChosen),
+    at(216, {-2.1632652f, -2.3061223f, -2.4489796f, -2.6122448f, -2.755102f, -2.8979592f, -3.0408163f, -3.1836734f}, kChosen),
+    at(224, {-3.3469388f, -3.489796f, -3.632653f, -3.7755103f, -3.9183674f, -4.0816326f, -4.2244897f, -4.367347f}, kChosen),
+    at(232, {-4.5102043f, -4.6734695f, -4.8163266f, -4.9591837f, -5.102041f, -5.244898f, -5.408163f, -5.5510206f}, kChosen),
+    at(240, {-5.6938777f, -5.836735f, -6.0f, -6.142857f}, kChosen),
+    run(244, 247, -6.285714f, kChosen),
+    run(248, 255, -6.367347f, kChosen)});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled
@@ -163,94 +166,6 @@ constexpr PresetStep kAmTransmitter[] = {
     number(2173, 1.25f),                // AmAsymSt Asymmetry Strength
     number(2786, 1.0f),                 // AmAsymHd Volume reduction for asymmetry headroom
     flag(2790, 0),                      // AmAsymFM Asymmetry also for FM
-};
-
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(2869, 0),                      // PnDiff Differenec
-    flag(2879, 0),                      // PnAftDc After declipper
-    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
-    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
-    number(2873, 3.0f),                 // PnSiMul Sigma
-    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
-    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
-    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
-    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
-};
-
-constexpr PresetStep kDeclipper[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDelossifier[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 1.0f),                   // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonLevels[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozer[] = {
@@ -499,13 +414,6 @@ constexpr PresetStep kPhaseRotator[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseEqualizer[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),              // PhEqPeq PEQ
-};
-
 constexpr PresetStep kPreCompressor[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 35000.0f),               // AgTarget Maximum volume - Band 1
@@ -553,53 +461,6 @@ constexpr PresetStep kPreCompressor[] = {
     number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPostAgcCompressor[] = {
-    flag(1260, 0),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1263, 3.0f),                 // PACRat Ratio
-    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86% in ms)
-    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1262, 1.5f),                 // PACThre Relative threshold level
-    number(1267, 1.0f),                 // PACKnee Knee
-    number(1266, 512.0f),               // PACGat Gate level
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "RMS"),                  // PACDete Detection type
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1877, 0.0f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 0),                      // PACPeqOn Peq On
-    curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereo[] = {
@@ -653,16 +514,6 @@ constexpr PresetStep kStereoDelay[] = {
     number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kEqualizer[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
 };
 
 constexpr PresetStep kMb3[] = {
@@ -1075,187 +926,6 @@ constexpr PresetStep kMb3[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
-constexpr PresetStep kOutputFilter[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoost[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 1.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kSingleband2[] = {
-    flag(549, 0),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(553, 6.0f),                  // Si2Rat Ratio
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 25.0f),                 // Si2Brak Soft release start
-    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
-    number(2459, 1.0f),                 // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.0f),                 // Si2Spri Gass mode
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 10.0f),                 // Si2Knee Knee
-    number(556, 512.0f),                // Si2Gat Gate level
-    number(558, 2097152.0f),            // Si2Lim Limit level
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
-    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(2617, 10.0f),                // Si2RmsBS RMS block size
-    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
-    number(2619, 160.0f),               // Si2PkBS Peak bass detection
-    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
-    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 0),                       // Si2PeqOn Peq On
-    curve(565, kFlat256),               // Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kAdvancedClipper[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
@@ -1337,11 +1007,11 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_15002[] = {
-    kFmTransmitter, kSideChannels, kBs412, kAmTransmitter, kPnr, kDeclipper, kDelossifier,
-    kNoiseGate, kFmHiss, kCommonLevels, kZadozer, kPhaseRotator, kPhaseEqualizer, kPreCompressor,
-    kPreCompressorBass, kPostAgcCompressor, kStereo, kStereoDelay, kChannelDelay, kEqualizer, kMb3,
-    kOldMultiband, kOutputFilter, kBassBoost, kSingleband2, kClassicSingleband, kHardLimit,
-    kLimitingLossy, kSimpleClipper, kAdvancedClipper,
+    kFmTransmitter, kSideChannels, kBs412, kAmTransmitter, kPnrPnEnableOffPnDiffOff, kDeclipperDcEnableOnDcQual25, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1, kZadozer, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereo, kStereoDelay, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kBassBoostBbEnableOffBbHFrq2250, kSingleband2Si2EnabOffSi2Dens1, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

@@ -9,9 +9,12 @@
 // logarithmic scale of the curves. Each curve is a list of rows at its point
 // indices (runs of one value and stretches), and a curve that bodies of other
 // files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -24,26 +27,26 @@ using namespace curve_rows;
 // The equaliser curve, in dB: a flat bass and low mids, then dips of up to
 // about 3 dB through the mids and highs.
 constexpr auto kEqualizerCurve = curve_points<256>({
-    run(0, 139, 0.0f),
-    at(140, {0.1224485f, 0.1224485f, -0.1836734f, -0.3673468f}),
-    at(144, {-0.6122453f, -0.7959187f, -0.9183669f, -1.0408162f, -1.2244896f, -1.3469388f, -1.408163f, -1.5306122f}),
-    at(152, {-1.6530615f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0816324f, -2.2040815f, -2.2040815f, -2.2653058f}),
-    run(160, 171, -2.326531f),
-    at(172, {-2.2653058f, -2.0816324f, -1.9591842f, -1.7755097f}),
-    at(176, {-1.6530615f, -1.5306122f, -1.3469388f, -1.1020403f, -0.8571428f, -0.5510201f}),
-    run(182, 186, 0.0f),
-    at(187, {-0.1224493f, -0.6734694f, -1.0408162f, -1.3469388f, -1.6530615f}),
-    at(192, {-1.897959f, -2.2653058f, -2.5714283f, -2.7551017f, -2.877551f, -3.0000005f, -3.0000005f, -3.0612245f}),
-    at(200, {-3.0612245f, -2.938775f, -2.877551f, -2.7551017f, -2.387755f, -2.0816324f, -1.7755097f, -1.3469388f}),
-    at(208, {-0.9183669f, -0.4285719f, -0.3673468f, -0.3673468f, -0.6734694f, -0.8571428f, -1.1020403f, -1.3469388f}),
-    at(216, {-1.4693881f, -1.5918363f, -1.7755097f, -1.8367349f, -1.9591842f}),
-    run(221, 230, -2.0204082f),
-    at(231, {-1.9591842f}),
-    at(232, {-1.9591842f, -1.897959f, -1.8367349f, -1.7755097f, -1.7142856f, -1.5918363f, -1.408163f, -1.2857147f}),
-    at(240, {-1.1020403f, -0.3673468f}),
-    run(242, 244, 0.0f),
-    at(245, {-0.0612241f, -0.2448975f, -0.4285719f}),
-    at(248, {-0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f})});
+    run(0, 139, 0.0f, kChosen),
+    at(140, {0.1224485f, 0.1224485f, -0.1836734f, -0.3673468f}, kChosen),
+    at(144, {-0.6122453f, -0.7959187f, -0.9183669f, -1.0408162f, -1.2244896f, -1.3469388f, -1.408163f, -1.5306122f}, kChosen),
+    at(152, {-1.6530615f, -1.7755097f, -1.8367349f, -1.9591842f, -2.0816324f, -2.2040815f, -2.2040815f, -2.2653058f}, kChosen),
+    run(160, 171, -2.326531f, kChosen),
+    at(172, {-2.2653058f, -2.0816324f, -1.9591842f, -1.7755097f}, kChosen),
+    at(176, {-1.6530615f, -1.5306122f, -1.3469388f, -1.1020403f, -0.8571428f, -0.5510201f}, kChosen),
+    run(182, 186, 0.0f, kChosen),
+    at(187, {-0.1224493f, -0.6734694f, -1.0408162f, -1.3469388f, -1.6530615f}, kChosen),
+    at(192, {-1.897959f, -2.2653058f, -2.5714283f, -2.7551017f, -2.877551f, -3.0000005f, -3.0000005f, -3.0612245f}, kChosen),
+    at(200, {-3.0612245f, -2.938775f, -2.877551f, -2.7551017f, -2.387755f, -2.0816324f, -1.7755097f, -1.3469388f}, kChosen),
+    at(208, {-0.9183669f, -0.4285719f, -0.3673468f, -0.3673468f, -0.6734694f, -0.8571428f, -1.1020403f, -1.3469388f}, kChosen),
+    at(216, {-1.4693881f, -1.5918363f, -1.7755097f, -1.8367349f, -1.9591842f}, kChosen),
+    run(221, 230, -2.0204082f, kChosen),
+    at(231, {-1.9591842f}, kChosen),
+    at(232, {-1.9591842f, -1.897959f, -1.8367349f, -1.7755097f, -1.7142856f, -1.5918363f, -1.408163f, -1.2857147f}, kChosen),
+    at(240, {-1.1020403f, -0.3673468f}, kChosen),
+    run(242, 244, 0.0f, kChosen),
+    at(245, {-0.0612241f, -0.2448975f, -0.4285719f}, kChosen),
+    at(248, {-0.7346935f, -0.9183669f, -1.2244896f, -1.5306122f, -1.7755097f, -2.1428576f, -2.387755f, -3.0000005f}, kChosen)});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled
@@ -53,20 +56,6 @@ constexpr PresetStep kFmTransmitter[] = {
     text(111, "50"),                    // FmPreTm Pre-emphasis time
     number(115, 9.0f),                  // FmPilVol Pilot signal volume
     number(116, 4.5f),                  // FmRdsVol RDS signal volume
-};
-
-constexpr PresetStep kBs412[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kBs412Speeds[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBs412Composite[] = {
@@ -108,14 +97,6 @@ constexpr PresetStep kCommonLevelsPart3[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kDeclipperPart1_generic[] = {
-    flag(351, 0),                       // DcEnable Enabled
-};
-
-constexpr PresetStep kDeclipperPart1_web_fm[] = {
-    flag(351, 1),                       // DcEnable Enabled
-};
-
 constexpr PresetStep kDeclipperPart2[] = {
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
@@ -154,13 +135,6 @@ constexpr PresetStep kDeclipperPart2[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDelossifier[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGate[] = {
     flag(11, 0),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -172,16 +146,6 @@ constexpr PresetStep kNoiseGate[] = {
     number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
     number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
     number(224, 0.9434501f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kZadozerPart1_generic[] = {
@@ -483,45 +447,6 @@ constexpr PresetStep kPreCompressorBass[] = {
     number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
-constexpr PresetStep kPostAgcCompressor[] = {
-    flag(1260, 0),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1263, 3.0f),                 // PACRat Ratio
-    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
-    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
-    number(1533, 25.0f),                // PACBrak Soft release start
-    number(2456, 1.0f),                 // PACAtGa Attack Gamma
-    number(2457, 1.0f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 0.0f),                 // PACSpri Gass mode
-    number(1262, 1.5f),                 // PACThre Relative threshold level
-    number(1267, 1.0f),                 // PACKnee Knee
-    number(1266, 512.0f),               // PACGat Gate level
-    number(1268, 2097152.0f),           // PACLim Limit level
-    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(1269, 0.0f),                 // PACChSe Channel separation
-    text(1532, "RMS"),                  // PACDete Detection type
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1877, 0.0f),                 // PACLook Look-ahead time
-    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 1.5f),                 // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    flag(1274, 0),                      // PACPeqOn Peq On
-    curve(1275, kFlat256),              // PACPEQ PEQ
-};
-
 constexpr PresetStep kStereoPart1[] = {
     flag(14, 1),                        // StEnable Enabled
     flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
@@ -562,42 +487,6 @@ constexpr PresetStep kStereoPart5[] = {
     number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelay[] = {
-    flag(2800, 0),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 40.0f),                // StDlHipS Highpass start frequency
-    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
-    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.5f),                 // StDlLopL Lowpass end level
-    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -996,88 +885,6 @@ constexpr PresetStep kMb3Part15[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band 1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band 1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band 1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band 1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band 1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band 1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 2
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 2
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 2
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 2
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 2
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 2
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 3
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 3
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 3
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 3
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 3
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 3
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 4
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 4
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 4
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 4
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 4
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 4
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 5
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 5
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 5
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 5
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 5
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 5
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 6
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 6
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 6
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 6
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 6
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 6
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 7
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 7
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 7
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 7
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 7
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 7
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 8
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 8
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 8
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 8
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 8
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 8
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 9
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 9
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 9
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 9
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 9
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 9
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 10
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 10
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 10
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 10
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 10
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 10
-};
-
 constexpr PresetStep kOutputFilterPart1[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -1099,41 +906,8 @@ constexpr PresetStep kOutputFilterPart3[] = {
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
-constexpr PresetStep kBassBoost[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 1.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kPhaseRotatorPart1_generic_web[] = {
     flag(257, 0),                       // PrEnable Enabled
-};
-
-constexpr PresetStep kPhaseRotatorPart1_fm[] = {
-    flag(257, 1),                       // PrEnable Enabled
-};
-
-constexpr PresetStep kPhaseRotatorPart2[] = {
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
 constexpr PresetStep kSingleband2Part1_generic_fm[] = {
@@ -1160,10 +934,6 @@ constexpr PresetStep kSingleband2Part3_web_fm[] = {
 
 constexpr PresetStep kSingleband2Part4_generic[] = {
     number(553, 6.0f),                  // Si2Rat Ratio
-};
-
-constexpr PresetStep kSingleband2Part4_web[] = {
-    number(553, 1000.0f),               // Si2Rat Ratio
 };
 
 constexpr PresetStep kSingleband2Part4_fm[] = {
@@ -1257,12 +1027,6 @@ constexpr PresetStep kSingleband2Part14_fm[] = {
     number(558, 32745.334f),            // Si2Lim Limit level
 };
 
-constexpr PresetStep kSingleband2Part15[] = {
-    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(559, 0.0f),                  // Si2ChSe Channel separation
-    text(822, "Peak"),                  // Si2Dete Detection type
-};
-
 constexpr PresetStep kSingleband2Part16_generic_web[] = {
     number(821, 1.0f),                  // Si2FB Feedback
 };
@@ -1301,20 +1065,6 @@ constexpr PresetStep kSingleband2Part19[] = {
     curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
-constexpr PresetStep kSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kOutputStagePart1[] = {
     flag(10, 0),                        // HaEnab Hard limit output
     flag(278, 0),                       // LoEnab Enabled
@@ -1349,10 +1099,6 @@ constexpr PresetStep kOutputStagePart4_web_fm[] = {
 
 constexpr PresetStep kExtraLoudnessPart1_generic[] = {
     flag(539, 0),                       // LdEnab Extra loudness - Enabled
-};
-
-constexpr PresetStep kExtraLoudnessPart1_web_fm[] = {
-    flag(539, 1),                       // LdEnab Extra loudness - Enabled
 };
 
 constexpr PresetStep kExtraLoudnessPart2_generic_web[] = {
@@ -1444,64 +1190,64 @@ constexpr PresetStep kExtraLoudnessPart5[] = {
 }  // namespace
 
 const PresetSegment body_18001_generic[] = {
-    kCommonLevelsPart1, kCommonLevelsPart2_generic, kCommonLevelsPart3, kDeclipperPart1_generic,
-    kDeclipperPart2, kDelossifier, kNoiseGate, kFmHiss, kZadozerPart1_generic, kZadozerPart2,
-    kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereoPart1, kStereoPart2_generic,
-    kStereoPart3, kStereoPart4_generic, kStereoPart5, kStereoDelay, kChannelDelay, kEqualizer,
+    kCommonLevelsPart1, kCommonLevelsPart2_generic, kCommonLevelsPart3, kDeclipperDcEnableOff,
+    kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_generic, kZadozerPart2,
+    kPreCompressor, kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_generic,
+    kStereoPart3, kStereoPart4_generic, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
     kMb3Part1, kMb3Part2_generic, kMb3Part3_generic_web, kMb3Part4_generic, kMb3Part5,
     kMb3Part6_generic, kMb3Part7, kMb3Part8_generic, kMb3Part9, kMb3Part10_generic, kMb3Part11,
-    kMb3Part12_generic, kMb3Part13, kMb3Part14_generic, kMb3Part15, kMultibandCompressor,
-    kOutputFilterPart1, kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoost,
-    kPhaseRotatorPart1_generic_web, kPhaseRotatorPart2, kPhaseEqualizer,
+    kMb3Part12_generic, kMb3Part13, kMb3Part14_generic, kMb3Part15, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kOutputFilterPart1, kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
+    kPhaseRotatorPart1_generic_web, kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSingleband2Part1_generic_fm, kSingleband2Part2, kSingleband2Part3_generic,
     kSingleband2Part4_generic, kSingleband2Part5_generic, kSingleband2Part6_generic,
     kSingleband2Part7_generic, kSingleband2Part8, kSingleband2Part9_generic,
     kSingleband2Part10_generic_fm, kSingleband2Part11_generic, kSingleband2Part12,
-    kSingleband2Part13_generic, kSingleband2Part14_generic, kSingleband2Part15,
+    kSingleband2Part13_generic, kSingleband2Part14_generic, kSingleband2Si2LimRl70,
     kSingleband2Part16_generic_web, kSingleband2Part17, kSingleband2Part18_generic,
-    kSingleband2Part19, kSingleband, kOutputStagePart1, kOutputStagePart2_generic,
+    kSingleband2Part19, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStagePart1, kOutputStagePart2_generic,
     kOutputStagePart3, kOutputStagePart4_generic, kExtraLoudnessPart1_generic,
     kExtraLoudnessPart2_generic_web, kExtraLoudnessPart3, kExtraLoudnessPart4_generic_web,
     kExtraLoudnessPart5,
 };
 
 const PresetSegment body_18001_web[] = {
-    kCommonLevelsPart1, kCommonLevelsPart2_web, kCommonLevelsPart3, kDeclipperPart1_web_fm,
-    kDeclipperPart2, kDelossifier, kNoiseGate, kFmHiss, kZadozerPart1_web_fm, kZadozerPart2,
-    kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereoPart1, kStereoPart2_web_fm,
-    kStereoPart3, kStereoPart4_web_fm, kStereoPart5, kStereoDelay, kChannelDelay, kEqualizer,
+    kCommonLevelsPart1, kCommonLevelsPart2_web, kCommonLevelsPart3, kDeclipperDcEnableOn,
+    kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_web_fm, kZadozerPart2,
+    kPreCompressor, kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_web_fm,
+    kStereoPart3, kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
     kMb3Part1, kMb3Part2_web_fm, kMb3Part3_generic_web, kMb3Part4_web_fm, kMb3Part5,
     kMb3Part6_web_fm, kMb3Part7, kMb3Part8_web_fm, kMb3Part9, kMb3Part10_web, kMb3Part11,
-    kMb3Part12_web, kMb3Part13, kMb3Part14_web, kMb3Part15, kMultibandCompressor,
-    kOutputFilterPart1, kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoost,
-    kPhaseRotatorPart1_generic_web, kPhaseRotatorPart2, kPhaseEqualizer, kSingleband2Part1_web,
-    kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Part4_web, kSingleband2Part5_web_fm,
+    kMb3Part12_web, kMb3Part13, kMb3Part14_web, kMb3Part15, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kOutputFilterPart1, kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
+    kPhaseRotatorPart1_generic_web, kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_web,
+    kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Si2Rat1000, kSingleband2Part5_web_fm,
     kSingleband2Part6_web, kSingleband2Part7_web_fm, kSingleband2Part8, kSingleband2Part9_web,
     kSingleband2Part10_web, kSingleband2Part11_web_fm, kSingleband2Part12,
-    kSingleband2Part13_web_fm, kSingleband2Part14_web, kSingleband2Part15,
+    kSingleband2Part13_web_fm, kSingleband2Part14_web, kSingleband2Si2LimRl70,
     kSingleband2Part16_generic_web, kSingleband2Part17, kSingleband2Part18_web_fm,
-    kSingleband2Part19, kSingleband, kOutputStagePart1, kOutputStagePart2_web_fm, kOutputStagePart3,
-    kOutputStagePart4_web_fm, kExtraLoudnessPart1_web_fm, kExtraLoudnessPart2_generic_web,
+    kSingleband2Part19, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStagePart1, kOutputStagePart2_web_fm, kOutputStagePart3,
+    kOutputStagePart4_web_fm, kCommonLdEnabOn, kExtraLoudnessPart2_generic_web,
     kExtraLoudnessPart3, kExtraLoudnessPart4_generic_web, kExtraLoudnessPart5,
 };
 
 const PresetSegment body_18001_fm[] = {
-    kFmTransmitter, kBs412, kBs412Speeds, kBs412Composite, kCommonLevelsPart1,
-    kCommonLevelsPart2_fm, kCommonLevelsPart3, kDeclipperPart1_web_fm, kDeclipperPart2,
-    kDelossifier, kNoiseGate, kFmHiss, kZadozerPart1_web_fm, kZadozerPart2, kPreCompressor,
-    kPreCompressorBass, kPostAgcCompressor, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
-    kStereoPart4_web_fm, kStereoPart5, kStereoDelay, kChannelDelay, kEqualizer, kMb3Part1,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kCommonLevelsPart1,
+    kCommonLevelsPart2_fm, kCommonLevelsPart3, kDeclipperDcEnableOn, kDeclipperPart2,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_web_fm, kZadozerPart2, kPreCompressor,
+    kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
+    kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3Part1,
     kMb3Part2_web_fm, kMb3Part3_fm, kMb3Part4_web_fm, kMb3Part5, kMb3Part6_web_fm, kMb3Part7,
     kMb3Part8_web_fm, kMb3Part9, kMb3Part10_fm, kMb3Part11, kMb3Part12_fm, kMb3Part13,
-    kMb3Part14_fm, kMb3Part15, kMultibandCompressor, kOutputFilterPart1, kOutputFilterPart2_fm,
-    kOutputFilterPart3, kBassBoost, kPhaseRotatorPart1_fm, kPhaseRotatorPart2, kPhaseEqualizer,
+    kMb3Part14_fm, kMb3Part15, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterPart1, kOutputFilterPart2_fm,
+    kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSingleband2Part1_generic_fm, kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Part4_fm,
     kSingleband2Part5_web_fm, kSingleband2Part6_fm, kSingleband2Part7_web_fm, kSingleband2Part8,
     kSingleband2Part9_fm, kSingleband2Part10_generic_fm, kSingleband2Part11_web_fm,
-    kSingleband2Part12, kSingleband2Part13_web_fm, kSingleband2Part14_fm, kSingleband2Part15,
+    kSingleband2Part12, kSingleband2Part13_web_fm, kSingleband2Part14_fm, kSingleband2Si2LimRl70,
     kSingleband2Part16_fm, kSingleband2Part17, kSingleband2Part18_web_fm, kSingleband2Part19,
-    kSingleband, kOutputStagePart1, kOutputStagePart2_web_fm, kOutputStagePart3,
-    kOutputStagePart4_web_fm, kExtraLoudnessPart1_web_fm, kExtraLoudnessPart2_fm,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStagePart1, kOutputStagePart2_web_fm, kOutputStagePart3,
+    kOutputStagePart4_web_fm, kCommonLdEnabOn, kExtraLoudnessPart2_fm,
     kExtraLoudnessPart3, kExtraLoudnessPart4_fm, kExtraLoudnessPart5,
 };
 

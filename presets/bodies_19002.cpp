@@ -9,9 +9,12 @@
 // whole hertz) share one value. Each curve is a list of rows at its point
 // indices (runs of one value and stretches), and a curve that bodies of other
 // files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -21,116 +24,102 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseEqualizerCurvePhEqPeq_19002 = curve_points<256>({
-    at(0, {35.5102f, 35.5102f}),
-    run(2, 4, 34.92063f),
-    run(5, 7, 33.151928f),
-    at(8, {31.38322f, 31.38322f}),
-    run(10, 12, 30.204084f),
-    at(13, {30.612244f, 30.612244f, 30.07653f}),
-    at(16, {30.07653f, 29.005102f, 29.005102f, 27.933674f, 27.933674f, 26.862246f, 26.326532f, 26.326532f}),
-    at(24, {25.655977f, 25.655977f, 24.314869f, 23.644316f, 23.644316f, 22.303207f, 21.632652f, 22.244896f}),
-    at(32, {22.244896f, 23.061226f, 22.2449f, 21.428574f, 20.612246f, 19.79592f, 18.979593f, 18.57143f}),
-    at(40, {18.163267f, 17.755104f, 17.34694f, 16.938776f, 16.530613f, 16.12245f, 16.326532f, 15.306124f}),
-    at(48, {14.89796f, 14.489797f, 14.081634f, 13.6734705f, 13.265306f, 12.857143f, 12.428276f, 11.999409f}),
-    at(56, {11.570541f, 11.141674f, 10.712807f, 10.916888f, 9.855072f, 9.426206f, 8.997338f, 8.568471f}),
-    at(64, {8.139604f, 8.343685f, 7.281869f, 6.8530016f, 6.4241343f, 5.995267f, 5.5663996f, 5.770481f}),
-    at(72, {4.708665f, 4.279798f, 3.8509305f, 3.4220634f, 2.993196f, 2.5170057f, 2.0408154f, 2.244897f}),
-    at(80, {1.0884349f, 0.6122446f}),
-    run(82, 255, 0.0f)});
+    at(0, {35.5102f, 35.5102f}, kGiven),
+    run(2, 4, 34.92063f, kChosen),
+    run(5, 7, 33.151928f, kChosen),
+    at(8, {31.38322f, 31.38322f}, kChosen),
+    run(10, 12, 30.204084f, kGiven),
+    at(13, {30.612244f, 30.612244f, 30.07653f}, kChosen),
+    at(16, {30.07653f, 29.005102f, 29.005102f, 27.933674f, 27.933674f, 26.862246f, 26.326532f, 26.326532f}, kChosen),
+    at(24, {25.655977f, 25.655977f, 24.314869f, 23.644316f, 23.644316f, 22.303207f, 21.632652f, 22.244896f}, kChosen),
+    at(32, {22.244896f, 23.061226f, 22.2449f, 21.428574f, 20.612246f, 19.79592f, 18.979593f, 18.57143f}, kChosen),
+    at(40, {18.163267f, 17.755104f, 17.34694f, 16.938776f, 16.530613f, 16.12245f, 16.326532f, 15.306124f}, kChosen),
+    at(48, {14.89796f, 14.489797f, 14.081634f, 13.6734705f, 13.265306f, 12.857143f, 12.428276f, 11.999409f}, kChosen),
+    at(56, {11.570541f, 11.141674f, 10.712807f, 10.916888f, 9.855072f, 9.426206f, 8.997338f, 8.568471f}, kChosen),
+    at(64, {8.139604f, 8.343685f, 7.281869f, 6.8530016f, 6.4241343f, 5.995267f, 5.5663996f, 5.770481f}, kChosen),
+    at(72, {4.708665f, 4.279798f, 3.8509305f, 3.4220634f, 2.993196f, 2.5170057f, 2.0408154f, 2.244897f}, kChosen),
+    at(80, {1.0884349f, 0.6122446f}, kChosen),
+    run(82, 255, 0.0f, kGiven)});
 
 constexpr auto kPreCompressorCurveAgPEQ_19002 = curve_points<256>({
-    run(0, 218, 0.0f),
-    at(219, {-2.6938777f, -4.979592f}),
-    run(221, 255, -12.0f)});
+    run(0, 218, 0.0f, kGiven),
+    at(219, {-2.6938777f, -4.979592f}, kGiven),
+    run(221, 255, -12.0f, kGiven)});
 
 constexpr auto kPostAgcCompressorCurvePACPEQ_19002 = curve_points<256>({
-    at(0, {-11.918367f, -11.918367f}),
-    run(2, 4, -11.805636f),
-    run(5, 7, -11.467444f),
-    at(8, {-11.1292515f, -11.1292515f}),
-    run(10, 12, -10.9037895f),
-    at(13, {-10.565598f, -10.565598f, -10.340136f}),
-    at(16, {-10.340136f, -10.114674f, -10.114674f, -9.889213f, -9.889213f, -9.663751f, -9.55102f, -9.55102f}),
-    at(24, {-9.409523f, -9.409523f, -9.12653f, -8.985034f, -8.985034f, -8.702041f, -8.560544f, -8.419047f}),
-    at(32, {-8.419047f, -8.136054f, -7.994558f, -7.853061f, -7.7115645f, -7.5700684f, -7.4285717f, -7.183674f}),
-    at(40, {-6.938776f, -6.6938777f, -6.44898f, -6.204082f, -5.959184f, -5.7142863f, -5.469388f, -5.22449f}),
-    at(48, {-4.9795923f, -4.7346945f, -4.4897966f, -4.2448983f, -4.0000005f, -3.7551026f, -3.4359932f, -3.1168835f}),
-    at(56, {-2.797774f, -2.4786644f, -2.159555f, -1.8404454f, -1.521336f, -1.2022264f, -0.88311684f, -0.56400734f}),
-    at(64, {-0.2448978f, -0.1632657f, -0.0816321f}),
-    run(67, 69, 0.0816332f),
-    at(70, {0.0f, 0.0816332f}),
-    at(72, {-0.1632657f, 0.0816332f, 0.0f, 0.1632646f, 0.0816332f, -0.1632657f}),
-    run(78, 80, 0.0816332f),
-    run(81, 88, 0.0f),
+    at(0, {-11.918367f, -11.918367f}, kGiven),
+    run(2, 4, -11.805636f, kChosen),
+    run(5, 7, -11.467444f, kChosen),
+    at(8, {-11.1292515f, -11.1292515f}, kChosen),
+    run(10, 12, -10.9037895f, kChosen),
+    at(13, {-10.565598f, -10.565598f, -10.340136f}, kChosen),
+    at(16, {-10.340136f, -10.114674f, -10.114674f, -9.889213f, -9.889213f, -9.663751f, -9.55102f, -9.55102f}, kChosen),
+    at(24, {-9.409523f, -9.409523f, -9.12653f, -8.985034f, -8.985034f, -8.702041f, -8.560544f, -8.419047f}, kChosen),
+    at(32, {-8.419047f, -8.136054f, -7.994558f, -7.853061f, -7.7115645f, -7.5700684f, -7.4285717f, -7.183674f}, kChosen),
+    at(40, {-6.938776f, -6.6938777f, -6.44898f, -6.204082f, -5.959184f, -5.7142863f, -5.469388f, -5.22449f}, kChosen),
+    at(48, {-4.9795923f, -4.7346945f, -4.4897966f, -4.2448983f, -4.0000005f, -3.7551026f, -3.4359932f, -3.1168835f}, kChosen),
+    at(56, {-2.797774f, -2.4786644f, -2.159555f, -1.8404454f, -1.521336f, -1.2022264f, -0.88311684f, -0.56400734f}, kChosen),
+    at(64, {-0.2448978f, -0.1632657f, -0.0816321f}, kGiven),
+    run(67, 69, 0.0816332f, kGiven),
+    at(70, {0.0f, 0.0816332f}, kGiven),
+    at(72, {-0.1632657f, 0.0816332f, 0.0f, 0.1632646f, 0.0816332f, -0.1632657f}, kGiven),
+    run(78, 80, 0.0816332f, kGiven),
+    run(81, 88, 0.0f, kGiven),
     at(89, {-0.0816321f}, kGiven),
-    run(90, 215, 0.0f),
+    run(90, 215, 0.0f, kGiven),
     at(216, {-0.0816321f, -0.8163271f, -1.3061228f}, kGiven),
-    run(219, 255, -12.0f)});
+    run(219, 255, -12.0f, kGiven)});
 
 constexpr auto kEqualizerCurveEqPeq_19002 = curve_points<256>({
-    run(0, 59, 4.102041f),
+    run(0, 59, 4.102041f, kGiven),
     at(60, {4.0408163f}, kGiven),
-    run(61, 64, 3.9795916f),
-    at(65, {3.9183674f, 3.857143f, 3.6734695f, 3.4897962f, 3.4897962f, 3.3673472f, 3.183673f}),
-    at(72, {2.9999995f, 2.6326528f, 2.265306f, 1.897959f, 1.2857139f, 1.0408162f, 0.7959185f, 0.5510201f}),
-    at(80, {0.4285717f, 0.0f, 0.1836734f, -0.0612241f}),
-    run(84, 255, 0.0f)});
+    run(61, 64, 3.9795916f, kGiven),
+    at(65, {3.9183674f, 3.857143f, 3.6734695f, 3.4897962f, 3.4897962f, 3.3673472f, 3.183673f}, kChosen),
+    at(72, {2.9999995f, 2.6326528f, 2.265306f, 1.897959f, 1.2857139f, 1.0408162f, 0.7959185f, 0.5510201f}, kChosen),
+    at(80, {0.4285717f, 0.0f, 0.1836734f, -0.0612241f}, kChosen),
+    run(84, 255, 0.0f, kGiven)});
 
 constexpr auto kSinglebandCompressor2CurveSi2PEQ_19002 = curve_points<256>({
-    at(0, {1.8775517f, 1.8775517f}),
-    run(2, 4, 1.7836741f),
-    run(5, 7, 1.5020413f),
-    at(8, {1.2204086f, 1.2204086f}),
-    run(10, 12, 1.0326535f),
-    at(13, {0.75102067f, 0.75102067f, 0.5632655f}),
-    at(16, {0.5632655f, 0.37551033f, 0.37551033f, 0.18775517f, 0.18775517f, 0.0f, -0.0816321f, -0.0816321f}),
-    at(24, {-0.22857091f, -0.22857091f, -0.52244854f, -0.66938734f, -0.66938734f, -0.96326494f, -1.1102037f, -1.2571425f}),
-    at(32, {-1.2571425f, -1.5510201f, -1.697959f, -1.8448977f, -1.9918365f, -2.1387753f, -2.2857141f, -2.4707482f}),
-    at(40, {-2.6557822f, -2.840816f, -3.02585f, -3.210884f, -3.3959181f, -3.5809522f, -3.765986f, -3.95102f}),
-    at(48, {-4.136054f, -4.321088f, -4.506122f, -4.691156f, -4.87619f, -5.061224f, -5.306122f, -5.1428576f}),
-    at(56, {-5.3605447f, -5.5782313f, -5.7959185f, -6.0136056f, -6.2312922f, -6.4489794f, -6.6666665f, -6.884353f}),
-    at(64, {-7.1020403f, -7.183673f, -7.2653055f, -7.3469386f, -7.428571f, -7.510204f}),
-    run(70, 72, -7.4285717f),
-    at(73, {-7.510204f, -7.3469386f, -7.1836734f, -7.020408f, -6.8961844f, -6.7719607f, -6.6477375f}),
-    at(80, {-6.523514f, -6.39929f, -6.2750664f, -6.1508427f, -6.026619f, -5.9023957f, -5.778172f, -5.6539483f}),
-    at(88, {-5.5297246f, -5.405501f, -5.281277f, -5.157054f, -5.03283f, -4.9086065f, -4.784383f, -4.660159f}),
-    at(96, {-4.5359354f, -4.411712f, -4.2874885f, -4.1632648f, -4.0517f, -3.9401355f, -3.828571f, -3.7170064f}),
-    at(104, {-3.6054418f, -3.4938772f, -3.3823125f, -3.2707481f, -3.1591835f, -3.0476189f, -2.9360542f, -2.8244896f}),
-    at(112, {-2.7129252f, -2.6013606f, -2.489796f, -2.3782313f, -2.2666667f, -2.1551023f, -2.0435376f, -1.931973f}),
-    at(120, {-1.8204083f, -1.7088438f, -1.5972792f, -1.4857147f, -1.37415f, -1.2625854f, -1.1510209f, -1.0394562f}),
-    at(128, {-0.9278917f, -0.8163271f, -0.758018f, -0.69970894f, -0.64139986f, -0.5830908f, -0.5247817f, -0.46647263f}),
-    at(136, {-0.40816355f, -0.34985447f, -0.2915454f, -0.23323631f, -0.17492723f, -0.11661816f, -0.05830908f, 0.0f}),
-    at(144, {0.0f, 0.046647303f, 0.093294606f, 0.1399419f, 0.18658921f, 0.2332365f, 0.2798838f, 0.3265311f}),
-    at(152, {0.36557278f, 0.40461445f, 0.44365612f, 0.4826978f, 0.5217395f, 0.5607811f, 0.5998228f, 0.6388645f}),
-    at(160, {0.67790616f, 0.71694785f, 0.7559895f, 0.7950312f, 0.8340728f, 0.8731145f, 0.91215616f, 0.95119786f}),
-    at(168, {0.99023956f, 1.0292813f, 1.0683229f, 1.1073645f, 1.1464062f, 1.1854479f, 1.2244896f, 1.2653059f}),
-    at(176, {1.3061223f, 1.3469386f, 1.3877549f, 1.4285712f, 1.4693877f, 1.510204f, 1.5510203f, 1.5918367f}),
-    at(184, {1.632653f, 1.6734693f, 1.7142857f, 1.755102f, 1.7959183f, 1.8367348f, 1.8775511f, 1.9183674f}),
-    at(192, {1.9591837f, 2.0f, 2.0408163f, 2.0816329f, 2.1224492f, 2.1632655f, 2.2040818f, 2.244898f}),
-    at(200, {2.2857144f, 2.326531f, 2.3673472f, 2.4081635f}),
+    at(0, {1.8775517f, 1.8775517f}, kGiven),
+    run(2, 4, 1.7836741f, kChosen),
+    run(5, 7, 1.5020413f, kChosen),
+    at(8, {1.2204086f, 1.2204086f}, kChosen),
+    run(10, 12, 1.0326535f, kChosen),
+    at(13, {0.75102067f, 0.75102067f, 0.5632655f}, kChosen),
+    at(16, {0.5632655f, 0.37551033f, 0.37551033f, 0.18775517f, 0.18775517f, 0.0f, -0.0816321f, -0.0816321f}, kChosen),
+    at(24, {-0.22857091f, -0.22857091f, -0.52244854f, -0.66938734f, -0.66938734f, -0.96326494f, -1.1102037f, -1.2571425f}, kChosen),
+    at(32, {-1.2571425f, -1.5510201f, -1.697959f, -1.8448977f, -1.9918365f, -2.1387753f, -2.2857141f, -2.4707482f}, kChosen),
+    at(40, {-2.6557822f, -2.840816f, -3.02585f, -3.210884f, -3.3959181f, -3.5809522f, -3.765986f, -3.95102f}, kChosen),
+    at(48, {-4.136054f, -4.321088f, -4.506122f, -4.691156f, -4.87619f, -5.061224f, -5.306122f, -5.1428576f}, kChosen),
+    at(56, {-5.3605447f, -5.5782313f, -5.7959185f, -6.0136056f, -6.2312922f, -6.4489794f, -6.6666665f, -6.884353f}, kChosen),
+    at(64, {-7.1020403f, -7.183673f, -7.2653055f, -7.3469386f, -7.428571f, -7.510204f}, kChosen),
+    run(70, 72, -7.4285717f, kChosen),
+    at(73, {-7.510204f, -7.3469386f, -7.1836734f, -7.020408f, -6.8961844f, -6.7719607f, -6.6477375f}, kChosen),
+    at(80, {-6.523514f, -6.39929f, -6.2750664f, -6.1508427f, -6.026619f, -5.9023957f, -5.778172f, -5.6539483f}, kChosen),
+    at(88, {-5.5297246f, -5.405501f, -5.281277f, -5.157054f, -5.03283f, -4.9086065f, -4.784383f, -4.660159f}, kChosen),
+    at(96, {-4.5359354f, -4.411712f, -4.2874885f, -4.1632648f, -4.0517f, -3.9401355f, -3.828571f, -3.7170064f}, kChosen),
+    at(104, {-3.6054418f, -3.4938772f, -3.3823125f, -3.2707481f, -3.1591835f, -3.0476189f, -2.9360542f, -2.8244896f}, kChosen),
+    at(112, {-2.7129252f, -2.6013606f, -2.489796f, -2.3782313f, -2.2666667f, -2.1551023f, -2.0435376f, -1.931973f}, kChosen),
+    at(120, {-1.8204083f, -1.7088438f, -1.5972792f, -1.4857147f, -1.37415f, -1.2625854f, -1.1510209f, -1.0394562f}, kChosen),
+    at(128, {-0.9278917f, -0.8163271f, -0.758018f, -0.69970894f, -0.64139986f, -0.5830908f, -0.5247817f, -0.46647263f}, kChosen),
+    at(136, {-0.40816355f, -0.34985447f, -0.2915454f, -0.23323631f, -0.17492723f, -0.11661816f, -0.05830908f, 0.0f}, kChosen),
+    at(144, {0.0f, 0.046647303f, 0.093294606f, 0.1399419f, 0.18658921f, 0.2332365f, 0.2798838f, 0.3265311f}, kChosen),
+    at(152, {0.36557278f, 0.40461445f, 0.44365612f, 0.4826978f, 0.5217395f, 0.5607811f, 0.5998228f, 0.6388645f}, kChosen),
+    at(160, {0.67790616f, 0.71694785f, 0.7559895f, 0.7950312f, 0.8340728f, 0.8731145f, 0.91215616f, 0.95119786f}, kChosen),
+    at(168, {0.99023956f, 1.0292813f, 1.0683229f, 1.1073645f, 1.1464062f, 1.1854479f, 1.2244896f, 1.2653059f}, kChosen),
+    at(176, {1.3061223f, 1.3469386f, 1.3877549f, 1.4285712f, 1.4693877f, 1.510204f, 1.5510203f, 1.5918367f}, kChosen),
+    at(184, {1.632653f, 1.6734693f, 1.7142857f, 1.755102f, 1.7959183f, 1.8367348f, 1.8775511f, 1.9183674f}, kChosen),
+    at(192, {1.9591837f, 2.0f, 2.0408163f, 2.0816329f, 2.1224492f, 2.1632655f, 2.2040818f, 2.244898f}, kChosen),
+    at(200, {2.2857144f, 2.326531f, 2.3673472f, 2.4081635f}, kChosen),
     run(204, 206, 2.4489799f, kGiven),
-    at(207, {2.2857141f}),
-    at(208, {2.2857141f, 2.340136f, 2.394558f, 2.4489799f, 0.0f, 2.530612f, 2.5655975f, 2.6005828f}),
-    at(216, {2.6355684f, 2.670554f, 2.7055395f, 2.7405248f, 2.7755103f, 2.7755103f, 2.6938777f, 2.7755103f}),
-    at(224, {2.734694f, 2.6938777f, 2.6530614f, 2.612245f, 2.6303856f, 2.6485262f, 2.6666667f, 2.6848073f}),
-    at(232, {2.702948f, 2.7210886f, 2.7392292f, 2.7573698f}),
-    run(236, 240, 2.7755103f),
-    at(241, {2.612245f, 2.5442178f, 2.4761903f, 2.408163f, 2.3401358f, 2.2721083f, 2.204081f}),
-    at(248, {1.9863943f, 1.7687074f, 1.5510206f, 1.3061228f, 1.1428571f, 0.8979592f, 0.6530614f, -0.4081635f})});
-
-constexpr PresetStep kPNRA_19002[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-    flag(2869, 0),                      // PnDiff Differenec
-    flag(2879, 0),                      // PnAftDc After declipper
-    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
-    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
-    number(2873, 3.0f),                 // PnSiMul Sigma
-    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
-    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
-    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
-    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
-    flag(2878, 1),                      // PnExtern External PNR data available
-};
+    at(207, {2.2857141f}, kGiven),
+    at(208, {2.2857141f, 2.340136f, 2.394558f, 2.4489799f, 0.0f, 2.530612f, 2.5655975f, 2.6005828f}, kChosen),
+    at(216, {2.6355684f, 2.670554f, 2.7055395f, 2.7405248f, 2.7755103f, 2.7755103f, 2.6938777f, 2.7755103f}, kChosen),
+    at(224, {2.734694f, 2.6938777f, 2.6530614f, 2.612245f, 2.6303856f, 2.6485262f, 2.6666667f, 2.6848073f}, kChosen),
+    at(232, {2.702948f, 2.7210886f, 2.7392292f, 2.7573698f}, kChosen),
+    run(236, 240, 2.7755103f, kChosen),
+    at(241, {2.612245f, 2.5442178f, 2.4761903f, 2.408163f, 2.3401358f, 2.2721083f, 2.204081f}, kChosen),
+    at(248, {1.9863943f, 1.7687074f, 1.5510206f, 1.3061228f, 1.1428571f, 0.8979592f, 0.6530614f, -0.4081635f}, kChosen)});
 
 constexpr PresetStep kDeclipperA_19002[] = {
     flag(351, 1),                       // DcEnable Enabled
@@ -171,23 +160,6 @@ constexpr PresetStep kDeclipperA_19002[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizerA_19002[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifierA_19002[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateA_19002[] = {
     flag(11, 0),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -199,16 +171,6 @@ constexpr PresetStep kNoiseGateA_19002[] = {
     number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
     number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA_19002[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kCommonA_19002[] = {
@@ -519,14 +481,6 @@ constexpr PresetStep kPreCompressorA_19002[] = {
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassA_19002[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
 constexpr PresetStep kPostAgcCompressorA_19002[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -604,42 +558,6 @@ constexpr PresetStep kStereoA_19002[] = {
     number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelayA_19002[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 40.0f),                // StDlHipS Highpass start frequency
-    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
-    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.5f),                 // StDlLopL Lowpass end level
-    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelayA_19002[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizerA_19002[] = {
@@ -1242,88 +1160,6 @@ constexpr PresetStep kMultibandCompressor3A_19002[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_19002[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5A_19002[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -1850,38 +1686,6 @@ constexpr PresetStep kSinglebandCompressor2A_19002[] = {
     curve(565, kSinglebandCompressor2CurveSi2PEQ_19002),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorA_19002[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB_19002[] = {
-    flag(10, 0),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_19002[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_19002[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kCommonC_19002[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.0f),                    // LdVal Extra loudness
@@ -1974,14 +1778,14 @@ constexpr PresetStep kCommonC_19002[] = {
 }  // namespace
 
 const PresetSegment body_19002[] = {
-    kPNRA_19002, kDeclipperA_19002, kDequantizerA_19002, kDelossifierA_19002, kNoiseGateA_19002,
-    kFMHissA_19002, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
-    kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassA_19002,
-    kPostAgcCompressorA_19002, kStereoA_19002, kStereoDelayA_19002, kChannelDelayA_19002,
-    kEqualizerA_19002, kMultibandCompressor3A_19002, kMultibandCompressorA_19002,
+    kPnrAPnEnableOff, kDeclipperA_19002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_19002,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_19002, kZadozerEdovovuz2A_19002, kPhaseRotatorA_19002,
+    kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_19002, kStereoA_19002, kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerA_19002, kMultibandCompressor3A_19002, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_19002, kOutputFilterA_19002, kBassBoostA_19002,
-    kSinglebandCompressor2A_19002, kSinglebandCompressorA_19002, kCommonB_19002,
-    kLossyCompressionOutputOptimizationA_19002, kFinalLimiterA_19002, kCommonC_19002,
+    kSinglebandCompressor2A_19002, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_19002,
 };
 
 }  // namespace vantrel::body_tables

@@ -9,9 +9,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -21,103 +24,98 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPreCompressorCurveAgPEQ_19004 = curve_points<256>({
-    run(0, 37, -12.0f),
-    run(38, 47, -11.918367f),
-    at(48, {-12.0f, -11.918367f, -11.918367f, -11.67347f, -11.428572f, -11.183673f, -10.894248f, -10.604823f}),
-    at(56, {-10.315398f, -10.025973f, -9.736548f, -9.447124f, -9.157699f, -8.868274f, -8.578849f, -8.289424f}),
-    at(64, {-7.9999995f, -7.578231f, -7.156462f, -6.7346935f, -6.312925f, -5.891156f, -5.4693875f, -5.047619f}),
-    at(72, {-4.62585f, -4.2040815f, -3.7823129f, -3.3605442f, -2.9387755f, -2.5442178f, -2.14966f, -1.7551024f}),
-    at(80, {-1.3605447f, -0.965987f, -0.5714293f}),
-    run(83, 223, 0.0f),
-    at(224, {-0.0816321f, -0.21768664f, -0.35374117f, -0.4897957f, -1.2244897f, -1.9591836f, -2.6938775f, -3.4285715f}),
-    at(232, {-4.163265f, -4.897959f, -5.632653f, -6.3673472f, -7.1020412f, -7.8367352f, -8.571429f, -9.306123f}),
-    at(240, {-10.040817f, -10.775511f, -11.22449f, -11.67347f}),
-    run(244, 255, -12.0f)});
+    run(0, 37, -12.0f, kGiven),
+    run(38, 47, -11.918367f, kGiven),
+    at(48, {-12.0f, -11.918367f, -11.918367f, -11.67347f, -11.428572f, -11.183673f, -10.894248f, -10.604823f}, kChosen),
+    at(56, {-10.315398f, -10.025973f, -9.736548f, -9.447124f, -9.157699f, -8.868274f, -8.578849f, -8.289424f}, kChosen),
+    at(64, {-7.9999995f, -7.578231f, -7.156462f, -6.7346935f, -6.312925f, -5.891156f, -5.4693875f, -5.047619f}, kChosen),
+    at(72, {-4.62585f, -4.2040815f, -3.7823129f, -3.3605442f, -2.9387755f, -2.5442178f, -2.14966f, -1.7551024f}, kChosen),
+    at(80, {-1.3605447f, -0.965987f, -0.5714293f}, kChosen),
+    run(83, 223, 0.0f, kGiven),
+    at(224, {-0.0816321f, -0.21768664f, -0.35374117f, -0.4897957f, -1.2244897f, -1.9591836f, -2.6938775f, -3.4285715f}, kChosen),
+    at(232, {-4.163265f, -4.897959f, -5.632653f, -6.3673472f, -7.1020412f, -7.8367352f, -8.571429f, -9.306123f}, kChosen),
+    at(240, {-10.040817f, -10.775511f, -11.22449f, -11.67347f}, kChosen),
+    run(244, 255, -12.0f, kGiven)});
 
 constexpr auto kPostAgcCompressorCurvePACPEQ_19004 = curve_points<256>({
-    at(0, {-12.0f, -12.0f}),
-    run(2, 4, -11.918367f),
-    run(5, 50, -12.0f),
-    run(51, 53, -11.265306f),
-    at(54, {-11.035251f, -10.805195f}),
-    at(56, {-10.57514f, -10.345084f, -10.115028f, -9.884973f, -9.654917f, -9.424861f, -9.194806f, -8.96475f}),
-    at(64, {-8.7346945f, -8.22449f, -7.7142863f, -7.2040825f, -6.693878f, -6.183674f, -5.67347f, -5.163266f}),
-    at(72, {-4.653062f, -4.1428576f, -3.6326537f, -3.1224496f, -2.6122456f, -2.2507293f, -1.8892131f, -1.527697f}),
-    at(80, {-1.1661807f, -0.8046645f, -0.44314831f, -0.0816321f}),
-    run(84, 227, 0.0f),
-    run(228, 255, -12.0f)});
+    at(0, {-12.0f, -12.0f}, kGiven),
+    run(2, 4, -11.918367f, kGiven),
+    run(5, 50, -12.0f, kGiven),
+    run(51, 53, -11.265306f, kGiven),
+    at(54, {-11.035251f, -10.805195f}, kChosen),
+    at(56, {-10.57514f, -10.345084f, -10.115028f, -9.884973f, -9.654917f, -9.424861f, -9.194806f, -8.96475f}, kChosen),
+    at(64, {-8.7346945f, -8.22449f, -7.7142863f, -7.2040825f, -6.693878f, -6.183674f, -5.67347f, -5.163266f}, kChosen),
+    at(72, {-4.653062f, -4.1428576f, -3.6326537f, -3.1224496f, -2.6122456f, -2.2507293f, -1.8892131f, -1.527697f}, kChosen),
+    at(80, {-1.1661807f, -0.8046645f, -0.44314831f, -0.0816321f}, kChosen),
+    run(84, 227, 0.0f, kGiven),
+    run(228, 255, -12.0f, kGiven)});
 
 constexpr auto kEqualizerCurveEqPeq_19004 = curve_points<256>({
-    run(0, 12, 0.0f),
-    at(13, {-0.0612241f, -0.0612241f, 0.0f}),
-    at(16, {0.0f, -0.0612241f, -0.0612241f}),
-    run(19, 21, 0.0f),
-    at(22, {0.0612249f, 0.0612249f}),
-    at(24, {-0.0612241f, -0.0612241f}),
-    run(26, 30, -0.1224493f),
-    at(31, {0.0f}),
-    at(32, {0.0f, 0.1224485f, 0.1224485f, 0.2448983f}),
+    run(0, 12, 0.0f, kGiven),
+    at(13, {-0.0612241f, -0.0612241f, 0.0f}, kGiven),
+    at(16, {0.0f, -0.0612241f, -0.0612241f}, kGiven),
+    run(19, 21, 0.0f, kGiven),
+    at(22, {0.0612249f, 0.0612249f}, kGiven),
+    at(24, {-0.0612241f, -0.0612241f}, kGiven),
+    run(26, 30, -0.1224493f, kGiven),
+    at(31, {0.0f}, kGiven),
+    at(32, {0.0f, 0.1224485f, 0.1224485f, 0.2448983f}, kGiven),
     run(36, 38, 0.3061227f, kGiven),
-    at(39, {0.39030635f}),
-    at(40, {0.47449005f, 0.55867374f, 0.6428574f, 0.72704107f, 0.81122476f, 0.8954084f, 0.9795921f, 1.1107874f}),
-    at(48, {1.2419826f, 1.3731779f, 1.5043732f, 1.6355685f, 1.7667637f, 1.897959f, 2.0448978f, 2.1918366f}),
-    at(56, {2.3387752f, 2.485714f, 2.6326528f, 2.4591835f, 2.2857141f, 2.112245f, 1.9387757f, 1.7653065f}),
-    at(64, {1.5918372f, 1.4387759f, 1.2857146f, 1.1326532f, 0.979592f, 0.8265307f, 0.6734694f, 0.5663266f}),
-    at(72, {0.45918387f, 0.3520411f, 0.2448983f, 0.0f, 0.0f, 0.0612249f, 0.0612249f, 0.0f}),
-    at(80, {-0.0612241f, -0.0612241f}),
-    run(82, 255, 0.0f)});
+    at(39, {0.39030635f}, kChosen),
+    at(40, {0.47449005f, 0.55867374f, 0.6428574f, 0.72704107f, 0.81122476f, 0.8954084f, 0.9795921f, 1.1107874f}, kChosen),
+    at(48, {1.2419826f, 1.3731779f, 1.5043732f, 1.6355685f, 1.7667637f, 1.897959f, 2.0448978f, 2.1918366f}, kChosen),
+    at(56, {2.3387752f, 2.485714f, 2.6326528f, 2.4591835f, 2.2857141f, 2.112245f, 1.9387757f, 1.7653065f}, kChosen),
+    at(64, {1.5918372f, 1.4387759f, 1.2857146f, 1.1326532f, 0.979592f, 0.8265307f, 0.6734694f, 0.5663266f}, kChosen),
+    at(72, {0.45918387f, 0.3520411f, 0.2448983f, 0.0f, 0.0f, 0.0612249f, 0.0612249f, 0.0f}, kChosen),
+    at(80, {-0.0612241f, -0.0612241f}, kGiven),
+    run(82, 255, 0.0f, kGiven)});
 
 constexpr auto kSinglebandCompressor2CurveSi2PEQ_19004 = curve_points<256>({
-    at(0, {1.8775517f, 1.8775517f}),
-    run(2, 4, 1.7836741f),
-    run(5, 7, 1.5020413f),
-    at(8, {1.2204086f, 1.2204086f}),
-    run(10, 12, 1.0326535f),
-    at(13, {0.75102067f, 0.75102067f, 0.5632655f}),
-    at(16, {0.5632655f, 0.37551033f, 0.37551033f, 0.18775517f, 0.18775517f, 0.0f, -0.13445377f, -0.13445377f}),
-    at(24, {-0.40336132f, -0.40336132f, -0.67226887f, -0.80672264f, -0.80672264f, -1.0756302f, -1.210084f, -1.3445377f}),
-    at(32, {-1.3445377f, -1.6134453f, -1.747899f, -1.8823528f, -2.0168066f, -2.1512604f, -2.2857141f, -2.4707482f}),
-    at(40, {-2.6557822f, -2.840816f, -3.02585f, -3.210884f, -3.3959181f, -3.5809522f, -3.765986f, -3.95102f}),
-    at(48, {-4.136054f, -4.321088f, -4.506122f, -4.691156f, -4.87619f, -5.061224f, -5.2142854f, -5.3673463f}),
-    at(56, {-5.5204077f, -5.673469f, -5.82653f, -5.9795914f, -6.1326528f, -6.285714f, -6.438775f, -6.5918365f}),
-    at(64, {-6.744898f, -6.8979588f, -7.05102f, -7.2040815f, -7.3571424f, -7.510204f}),
-    run(70, 72, -7.4285717f),
-    at(73, {-7.510204f, -7.3469386f, -7.1836734f, -7.020408f, -6.8961844f, -6.7719607f, -6.6477375f}),
-    at(80, {-6.523514f, -6.39929f, -6.2750664f, -6.1508427f, -6.026619f, -5.9023957f, -5.778172f, -5.6539483f}),
-    at(88, {-5.5297246f, -5.405501f, -5.281277f, -5.157054f, -5.03283f, -4.9086065f, -4.784383f, -4.660159f}),
-    at(96, {-4.5359354f, -4.411712f, -4.2874885f, -4.1632648f, -4.047853f, -3.9324415f, -3.8170297f, -3.7016182f}),
-    at(104, {-3.5862064f, -3.470795f, -3.3553832f, -3.2399716f, -3.1245599f, -3.0091484f, -2.8937366f, -2.778325f}),
-    at(112, {-2.6629133f, -2.5475018f, -2.43209f, -2.3166785f, -2.2012668f, -2.0858552f, -1.9704435f, -1.8550318f}),
-    at(120, {-1.7396202f, -1.6242086f, -1.5087969f, -1.3933853f, -1.2779737f, -1.162562f, -1.0471504f, -0.93173873f}),
-    at(128, {-0.8163271f, -0.8163271f, -0.758018f, -0.69970894f, -0.64139986f, -0.5830908f, -0.5247817f, -0.46647263f}),
-    at(136, {-0.40816355f, -0.34985447f, -0.2915454f, -0.23323631f, -0.17492723f, -0.11661816f, -0.05830908f, 0.0f}),
-    at(144, {0.0f, 0.046647303f, 0.093294606f, 0.1399419f, 0.18658921f, 0.2332365f, 0.2798838f}),
+    at(0, {1.8775517f, 1.8775517f}, kGiven),
+    run(2, 4, 1.7836741f, kChosen),
+    run(5, 7, 1.5020413f, kChosen),
+    at(8, {1.2204086f, 1.2204086f}, kChosen),
+    run(10, 12, 1.0326535f, kChosen),
+    at(13, {0.75102067f, 0.75102067f, 0.5632655f}, kChosen),
+    at(16, {0.5632655f, 0.37551033f, 0.37551033f, 0.18775517f, 0.18775517f, 0.0f, -0.13445377f, -0.13445377f}, kChosen),
+    at(24, {-0.40336132f, -0.40336132f, -0.67226887f, -0.80672264f, -0.80672264f, -1.0756302f, -1.210084f, -1.3445377f}, kChosen),
+    at(32, {-1.3445377f, -1.6134453f, -1.747899f, -1.8823528f, -2.0168066f, -2.1512604f, -2.2857141f, -2.4707482f}, kChosen),
+    at(40, {-2.6557822f, -2.840816f, -3.02585f, -3.210884f, -3.3959181f, -3.5809522f, -3.765986f, -3.95102f}, kChosen),
+    at(48, {-4.136054f, -4.321088f, -4.506122f, -4.691156f, -4.87619f, -5.061224f, -5.2142854f, -5.3673463f}, kChosen),
+    at(56, {-5.5204077f, -5.673469f, -5.82653f, -5.9795914f, -6.1326528f, -6.285714f, -6.438775f, -6.5918365f}, kChosen),
+    at(64, {-6.744898f, -6.8979588f, -7.05102f, -7.2040815f, -7.3571424f, -7.510204f}, kChosen),
+    run(70, 72, -7.4285717f, kChosen),
+    at(73, {-7.510204f, -7.3469386f, -7.1836734f, -7.020408f, -6.8961844f, -6.7719607f, -6.6477375f}, kChosen),
+    at(80, {-6.523514f, -6.39929f, -6.2750664f, -6.1508427f, -6.026619f, -5.9023957f, -5.778172f, -5.6539483f}, kChosen),
+    at(88, {-5.5297246f, -5.405501f, -5.281277f, -5.157054f, -5.03283f, -4.9086065f, -4.784383f, -4.660159f}, kChosen),
+    at(96, {-4.5359354f, -4.411712f, -4.2874885f, -4.1632648f, -4.047853f, -3.9324415f, -3.8170297f, -3.7016182f}, kChosen),
+    at(104, {-3.5862064f, -3.470795f, -3.3553832f, -3.2399716f, -3.1245599f, -3.0091484f, -2.8937366f, -2.778325f}, kChosen),
+    at(112, {-2.6629133f, -2.5475018f, -2.43209f, -2.3166785f, -2.2012668f, -2.0858552f, -1.9704435f, -1.8550318f}, kChosen),
+    at(120, {-1.7396202f, -1.6242086f, -1.5087969f, -1.3933853f, -1.2779737f, -1.162562f, -1.0471504f, -0.93173873f}, kChosen),
+    at(128, {-0.8163271f, -0.8163271f, -0.758018f, -0.69970894f, -0.64139986f, -0.5830908f, -0.5247817f, -0.46647263f}, kChosen),
+    at(136, {-0.40816355f, -0.34985447f, -0.2915454f, -0.23323631f, -0.17492723f, -0.11661816f, -0.05830908f, 0.0f}, kChosen),
+    at(144, {0.0f, 0.046647303f, 0.093294606f, 0.1399419f, 0.18658921f, 0.2332365f, 0.2798838f}, kChosen),
     run(151, 154, 0.3265311f, kGiven),
-    at(155, {0.37379208f, 0.42105305f, 0.46831402f, 0.515575f, 0.562836f}),
-    at(160, {0.61009693f, 0.65735793f, 0.7046189f, 0.7518799f, 0.7991408f, 0.8464018f, 0.89366275f, 0.94092375f}),
-    at(168, {0.9881847f, 1.0354457f, 1.0827067f, 1.1299676f, 1.1772286f}),
+    at(155, {0.37379208f, 0.42105305f, 0.46831402f, 0.515575f, 0.562836f}, kChosen),
+    at(160, {0.61009693f, 0.65735793f, 0.7046189f, 0.7518799f, 0.7991408f, 0.8464018f, 0.89366275f, 0.94092375f}, kChosen),
+    at(168, {0.9881847f, 1.0354457f, 1.0827067f, 1.1299676f, 1.1772286f}, kChosen),
     run(173, 178, 1.2244896f, kGiven),
-    at(179, {1.2715853f, 1.3186811f, 1.3657769f, 1.4128727f, 1.4599684f}),
-    at(184, {1.5070642f, 1.55416f, 1.6012558f, 1.6483516f, 1.6954473f, 1.7425431f, 1.7896389f, 1.8367348f}),
-    at(192, {1.8838305f, 1.9309263f, 1.9780221f, 2.0251179f, 2.0722136f, 2.1193094f, 2.1664052f, 2.213501f}),
-    at(200, {2.2605968f, 2.3076925f, 2.3547883f, 2.401884f}),
+    at(179, {1.2715853f, 1.3186811f, 1.3657769f, 1.4128727f, 1.4599684f}, kChosen),
+    at(184, {1.5070642f, 1.55416f, 1.6012558f, 1.6483516f, 1.6954473f, 1.7425431f, 1.7896389f, 1.8367348f}, kChosen),
+    at(192, {1.8838305f, 1.9309263f, 1.9780221f, 2.0251179f, 2.0722136f, 2.1193094f, 2.1664052f, 2.213501f}, kChosen),
+    at(200, {2.2605968f, 2.3076925f, 2.3547883f, 2.401884f}, kChosen),
     run(204, 206, 2.4489799f, kGiven),
-    run(207, 209, 2.489796f),
-    at(210, {2.4489799f, 2.4489799f, 0.0f}),
-    run(213, 215, 2.530612f),
-    at(216, {2.5795918f, 2.6285713f, 2.677551f, 2.7265306f, 2.7755103f, 2.7755103f, 2.6938777f, 2.7755103f}),
+    run(207, 209, 2.489796f, kChosen),
+    at(210, {2.4489799f, 2.4489799f, 0.0f}, kGiven),
+    run(213, 215, 2.530612f, kChosen),
+    at(216, {2.5795918f, 2.6285713f, 2.677551f, 2.7265306f, 2.7755103f, 2.7755103f, 2.6938777f, 2.7755103f}, kChosen),
     run(224, 229, 2.612245f, kGiven),
-    at(230, {2.6355686f, 2.6588924f}),
-    at(232, {2.682216f, 2.7055395f, 2.728863f, 2.7521868f}),
-    run(236, 240, 2.7755103f),
-    run(241, 243, 2.612245f),
-    at(244, {2.4606416f, 2.3090382f, 2.1574347f, 2.005831f}),
-    at(248, {1.8542277f, 1.7026241f, 1.5510206f, 1.1591837f, 0.767347f, 0.37551016f, -0.016326666f, -0.4081635f})});
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_19004[] = {
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
+    at(230, {2.6355686f, 2.6588924f}, kChosen),
+    at(232, {2.682216f, 2.7055395f, 2.728863f, 2.7521868f}, kChosen),
+    run(236, 240, 2.7755103f, kChosen),
+    run(241, 243, 2.612245f, kGiven),
+    at(244, {2.4606416f, 2.3090382f, 2.1574347f, 2.005831f}, kChosen),
+    at(248, {1.8542277f, 1.7026241f, 1.5510206f, 1.1591837f, 0.767347f, 0.37551016f, -0.016326666f, -0.4081635f}, kChosen)});
 
 constexpr PresetStep kFMTransmitterA_19004[] = {
     flag(109, 1),                       // FmEnab Enabled
@@ -125,21 +123,6 @@ constexpr PresetStep kFMTransmitterA_19004[] = {
     number(2861, 15900.0f),             // FmLowP FM lowpass frequency
     flag(110, 1),                       // FmPreOn Pre-emphasize
     text(111, "75"),                    // FmPreTm Pre-emphasis time
-};
-
-constexpr PresetStep kBS412A_19004[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(453, 0.15f),                 // B412Head Headroom
-};
-
-constexpr PresetStep kCommonA_19004[] = {
-    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
-    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using composite clipping
-    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
-    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
-    number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
 };
 
 constexpr PresetStep kBS412B_19004[] = {
@@ -164,14 +147,6 @@ constexpr PresetStep kBS412B_19004[] = {
     flag(4002, 0),                      // MPImDiff Multipath Stereo Difference
     number(4003, 3500.0f),              // MpImagF1 Normal phase difference below
     number(4004, 6000.0f),              // MpImagF1 No phase difference above
-};
-
-constexpr PresetStep kCommonB_19004[] = {
-    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
-};
-
-constexpr PresetStep kPNRA_19004[] = {
-    flag(2868, 0),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kDeclipperA_19004[] = {
@@ -261,25 +236,9 @@ constexpr PresetStep kNoiseGateA_19004[] = {
     number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kFMHissA_19004[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kBS412C_19004[] = {
     number(424, 1.0f),                  // B412Amp Input amplification
     number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kSinglebandCompressorA_19004[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBS412D_19004[] = {
@@ -607,14 +566,6 @@ constexpr PresetStep kPreCompressorA_19004[] = {
     number(2753, 5.0154634f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBassA_19004[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
-};
-
 constexpr PresetStep kPostAgcCompressorA_19004[] = {
     flag(1260, 0),                      // PACEnab Enabled
     flag(1261, 0),                      // PACDiff Difference
@@ -726,11 +677,6 @@ constexpr PresetStep kStereoDelayA_19004[] = {
     number(2811, 0.001f),               // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelayA_19004[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizerA_19004[] = {
@@ -1397,88 +1343,6 @@ constexpr PresetStep kMultibandCompressor3A_19004[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_19004[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5A_19004[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     flag(4054, 0),                      // Mb5Hear Hear
@@ -2070,38 +1934,6 @@ constexpr PresetStep kSinglebandCompressor2A_19004[] = {
     curve(565, kSinglebandCompressor2CurveSi2PEQ_19004),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorB_19004[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonD_19004[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationB_19004[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_19004[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 0.9971428f),            // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
 constexpr PresetStep kCommonE_19004[] = {
     flag(539, 1),                       // LdEnab Extra loudness - Enabled
     number(8, 1.06f),                   // LdVal Extra loudness
@@ -2190,16 +2022,16 @@ constexpr PresetStep kCommonE_19004[] = {
 }  // namespace
 
 const PresetSegment body_19004[] = {
-    kLossyCompressionOutputOptimizationA_19004, kFMTransmitterA_19004, kBS412A_19004,
-    kCommonA_19004, kBS412B_19004, kCommonB_19004, kPNRA_19004, kDeclipperA_19004,
-    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFMHissA_19004, kBS412C_19004,
-    kSinglebandCompressorA_19004, kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004,
-    kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassA_19004,
-    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayA_19004,
-    kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorA_19004,
+    kLossyCompressionOutputOptimizationLoEnabFMOff, kFMTransmitterA_19004, kBs412B412OnOffB412Tar0,
+    kCommonLdDivezoOff, kBS412B_19004, kCommonLdValNor1, kPnrPnEnableOff, kDeclipperA_19004,
+    kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412C_19004,
+    kSinglebandCompressor412Up2_2565eMinus05, kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004,
+    kPhaseRotatorA_19004, kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerA_19004, kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5A_19004, kDeravovuVorezA_19004, kOutputFilterA_19004, kBassBoostA_19004,
-    kSinglebandCompressor2A_19004, kSinglebandCompressorB_19004, kCommonD_19004,
-    kLossyCompressionOutputOptimizationB_19004, kFinalLimiterA_19004, kCommonE_19004,
+    kSinglebandCompressor2A_19004, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonE_19004,
 };
 
 }  // namespace vantrel::body_tables

@@ -6,9 +6,12 @@
 // file (the same whole hertz) share one value. Each curve is a list of rows at
 // its point indices (runs of one value and stretches), and a curve that bodies
 // of other files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -18,142 +21,138 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseEqualizerCurvePhEqPeq_1d001 = curve_points<256>({
-    at(0, {59.183674f, 59.183674f}),
-    run(2, 4, 58.58998f),
-    run(5, 7, 56.808907f),
-    at(8, {55.027832f, 55.027832f}),
-    run(10, 12, 53.840446f),
-    at(13, {52.059372f, 52.059372f, 50.871986f}),
-    at(16, {50.871986f, 49.684605f, 49.684605f, 48.49722f, 48.49722f, 47.309837f, 46.12245f, 46.12245f}),
-    at(24, {45.54422f, 45.54422f, 44.387756f, 43.809525f, 43.809525f, 42.653065f, 42.074833f, 41.4966f}),
-    at(32, {41.4966f, 40.340137f, 39.761906f, 39.183674f, 38.605446f, 38.027214f, 37.448982f, 36.87075f}),
-    at(40, {36.29252f, 35.714287f, 35.136055f, 34.557823f, 33.97959f, 33.401363f, 32.82313f, 32.2449f}),
-    at(48, {31.666668f, 31.088436f, 30.510204f, 29.931974f, 29.353743f, 28.77551f, 28.393967f, 28.012423f}),
-    at(56, {27.630878f, 27.249334f, 26.86779f, 26.486246f, 26.104702f, 25.723158f, 25.341614f, 24.96007f}),
-    at(64, {24.578526f, 24.196983f, 23.81544f, 23.433895f, 23.052351f, 22.670807f, 22.289263f, 21.907719f}),
-    at(72, {21.526175f, 21.14463f, 20.763086f, 20.381542f, 19.999998f, 19.716059f, 19.43212f, 19.14818f}),
-    at(80, {18.86424f, 18.580301f, 18.29636f, 18.01242f, 17.728481f, 17.444542f, 17.160603f, 16.876663f}),
-    at(88, {16.592724f, 16.308784f, 16.024845f, 15.740905f, 15.456965f, 15.173026f, 14.889087f, 14.605147f}),
-    at(96, {14.321208f, 14.037268f, 13.753328f, 13.469389f, 13.188777f, 12.908164f, 12.627552f, 12.34694f}),
-    at(104, {12.066328f, 11.785715f, 11.505103f, 11.224491f, 10.943878f, 10.663266f, 10.382654f, 10.102041f}),
-    at(112, {9.821429f, 9.540817f, 9.260204f, 8.979592f, 8.69898f, 8.418368f, 8.137755f, 7.8571434f}),
-    at(120, {7.576531f, 7.295919f, 7.0153065f, 6.7346945f, 6.454082f, 6.1734695f, 5.8928576f, 5.612245f}),
-    at(128, {5.331633f, 5.0510206f, 4.6677136f, 4.284406f, 3.9010992f, 3.517792f, 3.1344848f, 2.7511775f}),
-    at(136, {2.3678703f, 1.9845632f, 1.6012561f, 1.2179489f, 0.83464175f, 0.45133457f, 0.0680274f, 0.0680274f}),
-    run(144, 255, 0.0f)});
+    at(0, {59.183674f, 59.183674f}, kGiven),
+    run(2, 4, 58.58998f, kChosen),
+    run(5, 7, 56.808907f, kChosen),
+    at(8, {55.027832f, 55.027832f}, kChosen),
+    run(10, 12, 53.840446f, kChosen),
+    at(13, {52.059372f, 52.059372f, 50.871986f}, kChosen),
+    at(16, {50.871986f, 49.684605f, 49.684605f, 48.49722f, 48.49722f, 47.309837f, 46.12245f, 46.12245f}, kChosen),
+    at(24, {45.54422f, 45.54422f, 44.387756f, 43.809525f, 43.809525f, 42.653065f, 42.074833f, 41.4966f}, kChosen),
+    at(32, {41.4966f, 40.340137f, 39.761906f, 39.183674f, 38.605446f, 38.027214f, 37.448982f, 36.87075f}, kChosen),
+    at(40, {36.29252f, 35.714287f, 35.136055f, 34.557823f, 33.97959f, 33.401363f, 32.82313f, 32.2449f}, kChosen),
+    at(48, {31.666668f, 31.088436f, 30.510204f, 29.931974f, 29.353743f, 28.77551f, 28.393967f, 28.012423f}, kChosen),
+    at(56, {27.630878f, 27.249334f, 26.86779f, 26.486246f, 26.104702f, 25.723158f, 25.341614f, 24.96007f}, kChosen),
+    at(64, {24.578526f, 24.196983f, 23.81544f, 23.433895f, 23.052351f, 22.670807f, 22.289263f, 21.907719f}, kChosen),
+    at(72, {21.526175f, 21.14463f, 20.763086f, 20.381542f, 19.999998f, 19.716059f, 19.43212f, 19.14818f}, kChosen),
+    at(80, {18.86424f, 18.580301f, 18.29636f, 18.01242f, 17.728481f, 17.444542f, 17.160603f, 16.876663f}, kChosen),
+    at(88, {16.592724f, 16.308784f, 16.024845f, 15.740905f, 15.456965f, 15.173026f, 14.889087f, 14.605147f}, kChosen),
+    at(96, {14.321208f, 14.037268f, 13.753328f, 13.469389f, 13.188777f, 12.908164f, 12.627552f, 12.34694f}, kChosen),
+    at(104, {12.066328f, 11.785715f, 11.505103f, 11.224491f, 10.943878f, 10.663266f, 10.382654f, 10.102041f}, kChosen),
+    at(112, {9.821429f, 9.540817f, 9.260204f, 8.979592f, 8.69898f, 8.418368f, 8.137755f, 7.8571434f}, kChosen),
+    at(120, {7.576531f, 7.295919f, 7.0153065f, 6.7346945f, 6.454082f, 6.1734695f, 5.8928576f, 5.612245f}, kChosen),
+    at(128, {5.331633f, 5.0510206f, 4.6677136f, 4.284406f, 3.9010992f, 3.517792f, 3.1344848f, 2.7511775f}, kChosen),
+    at(136, {2.3678703f, 1.9845632f, 1.6012561f, 1.2179489f, 0.83464175f, 0.45133457f, 0.0680274f, 0.0680274f}, kChosen),
+    run(144, 255, 0.0f, kGiven)});
 
 constexpr auto kPreCompressorCurveAgPEQ_1d001 = curve_points<256>({
-    run(0, 74, 0.0f),
-    at(75, {-0.0816329f, -0.1632657f, 0.163265f, -0.1632657f, -0.2448978f}),
-    run(80, 86, 0.0f),
-    at(87, {0.0816329f}),
-    at(88, {0.0f, 0.0f, -0.0816321f, -0.16326487f, -0.24489765f, -0.32653043f, -0.40816322f, -0.48979598f}),
-    at(96, {-0.5714288f, -0.65306157f, -0.7346943f, -0.8163271f, -1.1491371f, -1.4819472f, -1.8147572f, -2.1475673f}),
-    at(104, {-2.4803772f, -2.8131874f, -3.1459973f, -3.4788074f, -3.8116174f, -4.1444273f, -4.4772377f, -4.8100476f}),
-    at(112, {-5.1428576f, -5.8775516f, -6.612245f, -7.346939f, -8.081633f, -8.816327f, -9.551021f, -10.285714f}),
-    at(120, {-11.020409f, -11.755102f}),
-    run(122, 151, -12.0f),
-    at(152, {-11.996977f, -11.993953f, -11.99093f, -11.987906f, -11.984883f, -11.981859f, -11.978836f, -11.975813f}),
-    at(160, {-11.972789f}),
-    run(161, 177, -12.0f),
-    at(178, {-11.918367f, -11.792779f, -11.66719f, -11.541601f, -11.416013f, -11.290423f}),
-    at(184, {-11.164835f, -11.039247f, -10.913658f, -10.788069f, -10.66248f, -10.536892f, -10.411303f, -10.285714f}),
-    at(192, {-10.160126f, -10.034536f, -9.908948f, -9.78336f, -9.65777f, -9.532182f, -9.406593f, -9.281005f}),
-    at(200, {-9.155416f, -9.029827f, -8.904239f, -8.778649f, -8.653061f, -8.571428f, -8.489796f, -8.408163f}),
-    at(208, {-8.32653f, -8.244898f, -8.163265f, -8.081633f, 0.0f}),
-    run(213, 218, -7.9999995f),
-    run(219, 242, -7.9183674f),
-    run(243, 249, -7.8367352f),
-    run(250, 255, -7.7551017f)});
+    run(0, 74, 0.0f, kGiven),
+    at(75, {-0.0816329f, -0.1632657f, 0.163265f, -0.1632657f, -0.2448978f}, kChosen),
+    run(80, 86, 0.0f, kGiven),
+    at(87, {0.0816329f}, kChosen),
+    at(88, {0.0f, 0.0f, -0.0816321f, -0.16326487f, -0.24489765f, -0.32653043f, -0.40816322f, -0.48979598f}, kChosen),
+    at(96, {-0.5714288f, -0.65306157f, -0.7346943f, -0.8163271f, -1.1491371f, -1.4819472f, -1.8147572f, -2.1475673f}, kChosen),
+    at(104, {-2.4803772f, -2.8131874f, -3.1459973f, -3.4788074f, -3.8116174f, -4.1444273f, -4.4772377f, -4.8100476f}, kChosen),
+    at(112, {-5.1428576f, -5.8775516f, -6.612245f, -7.346939f, -8.081633f, -8.816327f, -9.551021f, -10.285714f}, kChosen),
+    at(120, {-11.020409f, -11.755102f}, kChosen),
+    run(122, 151, -12.0f, kGiven),
+    at(152, {-11.996977f, -11.993953f, -11.99093f, -11.987906f, -11.984883f, -11.981859f, -11.978836f, -11.975813f}, kChosen),
+    at(160, {-11.972789f}, kChosen),
+    run(161, 177, -12.0f, kGiven),
+    at(178, {-11.918367f, -11.792779f, -11.66719f, -11.541601f, -11.416013f, -11.290423f}, kChosen),
+    at(184, {-11.164835f, -11.039247f, -10.913658f, -10.788069f, -10.66248f, -10.536892f, -10.411303f, -10.285714f}, kChosen),
+    at(192, {-10.160126f, -10.034536f, -9.908948f, -9.78336f, -9.65777f, -9.532182f, -9.406593f, -9.281005f}, kChosen),
+    at(200, {-9.155416f, -9.029827f, -8.904239f, -8.778649f, -8.653061f, -8.571428f, -8.489796f, -8.408163f}, kChosen),
+    at(208, {-8.32653f, -8.244898f, -8.163265f, -8.081633f, 0.0f}, kChosen),
+    run(213, 218, -7.9999995f, kGiven),
+    run(219, 242, -7.9183674f, kGiven),
+    run(243, 249, -7.8367352f, kGiven),
+    run(250, 255, -7.7551017f, kGiven)});
 
 constexpr auto kPostAgcCompressorCurvePACPEQ_1d001 = curve_points<256>({
-    at(0, {-7.346938f, -7.346938f}),
-    run(2, 4, -7.183674f),
-    run(5, 7, -7.346938f),
-    at(8, {-7.4285717f, -7.4285717f}),
-    run(10, 12, -7.469388f),
-    run(13, 18, -7.510204f),
-    run(19, 36, -7.4285717f),
-    run(37, 42, -7.346938f),
-    at(43, {-7.4285717f, -7.4285717f, -7.346938f}),
-    run(46, 68, -7.265306f),
-    at(69, {-7.183674f, -7.125365f, -7.0670557f}),
-    at(72, {-7.0087466f, -6.9504375f, -6.8921285f, -6.8338194f, -6.7755103f, -6.6938777f, -6.612245f, -6.5306125f}),
-    at(80, {-6.44898f, -6.3673472f, -6.2857146f, -6.204082f, -6.1224494f, -6.040817f, -5.959184f, -5.8775516f}),
-    at(88, {-5.7959185f, -5.714286f, -5.632653f, -5.5510206f, -5.469388f, -5.3877554f, -5.306123f, -5.22449f}),
-    at(96, {-5.1428576f, -5.061225f, -4.9795923f, -4.8979597f, -4.8244905f, -4.751021f, -4.6775513f, -4.604082f}),
-    at(104, {-4.530613f, -4.4571433f, -4.3836737f, -4.3102045f, -4.2367353f, -4.1632657f, -4.089796f, -4.016327f}),
-    at(112, {-3.9428575f, -3.869388f, -3.7959187f, -3.7224493f, -3.64898f, -3.5755105f, -3.502041f, -3.4285717f}),
-    at(120, {-3.3551023f, -3.281633f, -3.2081635f, -3.134694f, -3.0612247f, -2.9877553f, -2.914286f, -2.8408165f}),
-    at(128, {-2.767347f, -2.6938777f, -2.6233768f, -2.5528758f, -2.482375f, -2.411874f, -2.341373f, -2.270872f}),
-    at(136, {-2.200371f, -2.1298702f, -2.0593693f, -1.9888684f, -1.9183674f, -1.8478664f, -1.7773656f, -1.7068646f}),
-    at(144, {-1.6363636f, -1.5658627f, -1.4953618f, -1.4248608f, -1.3543599f, -1.2838589f, -1.213358f, -1.1428571f}),
-    at(152, {-1.0760667f, -1.0092764f, -0.942486f, -0.87569565f, -0.8089053f, -0.74211496f, -0.6753246f, -0.6085343f}),
-    at(160, {-0.5417439f, -0.47495353f, -0.4081632f, -0.34137285f, -0.27458248f, -0.20779213f, -0.14100178f, -0.074211426f}),
-    at(168, {-0.007421071f, 0.05936928f, 0.12615964f, 0.19295f, 0.25974035f, 0.3265307f}),
-    run(174, 204, 0.4081635f),
-    run(205, 211, 0.4897957f),
-    at(212, {0.0f}),
-    run(213, 221, 0.4897957f),
-    run(222, 255, 0.5714285f)});
+    at(0, {-7.346938f, -7.346938f}, kChosen),
+    run(2, 4, -7.183674f, kChosen),
+    run(5, 7, -7.346938f, kChosen),
+    at(8, {-7.4285717f, -7.4285717f}, kChosen),
+    run(10, 12, -7.469388f, kChosen),
+    run(13, 18, -7.510204f, kChosen),
+    run(19, 36, -7.4285717f, kChosen),
+    run(37, 42, -7.346938f, kChosen),
+    at(43, {-7.4285717f, -7.4285717f, -7.346938f}, kChosen),
+    run(46, 68, -7.265306f, kChosen),
+    at(69, {-7.183674f, -7.125365f, -7.0670557f}, kChosen),
+    at(72, {-7.0087466f, -6.9504375f, -6.8921285f, -6.8338194f, -6.7755103f, -6.6938777f, -6.612245f, -6.5306125f}, kChosen),
+    at(80, {-6.44898f, -6.3673472f, -6.2857146f, -6.204082f, -6.1224494f, -6.040817f, -5.959184f, -5.8775516f}, kChosen),
+    at(88, {-5.7959185f, -5.714286f, -5.632653f, -5.5510206f, -5.469388f, -5.3877554f, -5.306123f, -5.22449f}, kChosen),
+    at(96, {-5.1428576f, -5.061225f, -4.9795923f, -4.8979597f, -4.8244905f, -4.751021f, -4.6775513f, -4.604082f}, kChosen),
+    at(104, {-4.530613f, -4.4571433f, -4.3836737f, -4.3102045f, -4.2367353f, -4.1632657f, -4.089796f, -4.016327f}, kChosen),
+    at(112, {-3.9428575f, -3.869388f, -3.7959187f, -3.7224493f, -3.64898f, -3.5755105f, -3.502041f, -3.4285717f}, kChosen),
+    at(120, {-3.3551023f, -3.281633f, -3.2081635f, -3.134694f, -3.0612247f, -2.9877553f, -2.914286f, -2.8408165f}, kChosen),
+    at(128, {-2.767347f, -2.6938777f, -2.6233768f, -2.5528758f, -2.482375f, -2.411874f, -2.341373f, -2.270872f}, kChosen),
+    at(136, {-2.200371f, -2.1298702f, -2.0593693f, -1.9888684f, -1.9183674f, -1.8478664f, -1.7773656f, -1.7068646f}, kChosen),
+    at(144, {-1.6363636f, -1.5658627f, -1.4953618f, -1.4248608f, -1.3543599f, -1.2838589f, -1.213358f, -1.1428571f}, kChosen),
+    at(152, {-1.0760667f, -1.0092764f, -0.942486f, -0.87569565f, -0.8089053f, -0.74211496f, -0.6753246f, -0.6085343f}, kChosen),
+    at(160, {-0.5417439f, -0.47495353f, -0.4081632f, -0.34137285f, -0.27458248f, -0.20779213f, -0.14100178f, -0.074211426f}, kChosen),
+    at(168, {-0.007421071f, 0.05936928f, 0.12615964f, 0.19295f, 0.25974035f, 0.3265307f}, kChosen),
+    run(174, 204, 0.4081635f, kGiven),
+    run(205, 211, 0.4897957f, kGiven),
+    at(212, {0.0f}, kGiven),
+    run(213, 221, 0.4897957f, kGiven),
+    run(222, 255, 0.5714285f, kGiven)});
 
 constexpr auto kEqualizerCurveEqPeq_1d001 = curve_points<256>({
-    run(0, 9, -0.1224493f),
-    run(10, 12, -0.1836734f),
-    at(13, {-0.2755101f, -0.2755101f}),
-    run(15, 23, -0.3061227f),
-    run(24, 26, 0.0612246f),
-    at(27, {0.0306123f, 0.0306123f, -0.0306121f}),
-    run(30, 32, -0.0612241f),
-    run(33, 36, -0.3061227f),
-    at(37, {-0.2448975f, -0.1836734f, 0.0f}),
-    at(40, {0.0f, 0.0612246f, 0.1224487f, 0.4285714f, 0.7959182f, 0.9795921f, 1.1020408f, 1.1632655f}),
-    at(48, {1.1020408f, 1.1020408f, 1.2857141f, 1.3469388f, 1.3469388f, 1.4081635f, 1.4081635f, 1.4693875f}),
-    at(56, {1.4693875f}),
-    run(57, 60, 1.4081635f),
-    run(61, 78, 1.5918369f),
-    at(79, {1.6822159f}),
-    at(80, {1.7725949f, 1.8629739f, 1.9533529f, 2.043732f, 2.134111f, 2.22449f, 2.314869f, 2.405248f}),
-    at(88, {2.495627f, 2.586006f, 2.676385f, 2.766764f, 2.857143f, 2.947522f, 3.037901f, 3.12828f}),
-    at(96, {3.218659f, 3.309038f, 3.399417f, 3.489796f, 3.522763f, 3.55573f, 3.588697f, 3.621664f}),
-    at(104, {3.6546311f, 3.6875982f, 3.720565f, 3.7535322f, 3.7864993f, 3.8194664f, 3.8524332f, 3.8854003f}),
-    run(112, 137, 3.9183674f),
-    run(138, 145, 3.9795918f),
-    at(146, {3.9489796f, 3.9183674f, 3.8877552f, 3.857143f, 3.8265307f, 3.7959185f}),
-    at(152, {3.6734695f, 3.5510206f, 3.4285715f, 3.3061225f, 3.1836736f, 3.0612247f, 2.9387755f, 2.8163266f}),
-    at(160, {2.6938777f, 2.5714288f, 2.4489799f, 2.3265307f, 2.2040818f, 2.0816329f, 1.9591838f, 1.8367349f}),
-    at(168, {1.714286f, 1.5918369f, 1.469388f, 1.346939f, 1.22449f, 1.102041f, 0.9795921f, 0.8700325f}),
-    at(176, {0.7604729f, 0.6509133f, 0.5413537f, 0.43179408f, 0.32223448f, 0.2126749f, 0.1031153f, -0.006444304f}),
-    at(184, {-0.1160039f, -0.2255635f, -0.3351231f, -0.4446827f, -0.5542423f, -0.6638019f, -0.7733615f, -0.8829211f}),
-    at(192, {-0.9924807f}),
-    run(193, 202, -1.1020403f),
-    at(203, {-1.0714283f, -1.0408162f, -0.85714275f, -0.6734693f, -0.4897958f}),
-    at(208, {-0.30612236f, -0.12244891f, 0.06122455f, 0.244898f, 0.0f, 0.6122448f, 0.67784244f, 0.74344015f}),
-    at(216, {0.8090378f, 0.87463546f, 0.9402332f, 1.0058309f, 1.0714285f, 1.1370262f, 1.2026238f, 1.2682215f}),
-    at(224, {1.3338192f, 1.3994169f, 1.4650146f, 1.5306122f, 1.5612243f, 1.5918365f, 1.6224486f}),
-    run(231, 234, 1.6530607f),
-    at(235, {1.6180754f, 1.5830902f, 1.5481049f, 1.5131196f, 1.4781343f}),
-    at(240, {1.4431491f, 1.4081638f, 1.3061229f, 1.204082f, 1.1020412f, 1.0000004f, 0.8979595f, 0.7959186f}),
-    at(248, {0.69387776f, 0.59183687f, 0.489796f, 0.4040818f, 0.31836757f, 0.23265335f, 0.14693913f, 0.0612249f})});
+    run(0, 9, -0.1224493f, kGiven),
+    run(10, 12, -0.1836734f, kChosen),
+    at(13, {-0.2755101f, -0.2755101f}, kChosen),
+    run(15, 23, -0.3061227f, kChosen),
+    run(24, 26, 0.0612246f, kChosen),
+    at(27, {0.0306123f, 0.0306123f, -0.0306121f}, kChosen),
+    run(30, 32, -0.0612241f, kChosen),
+    run(33, 36, -0.3061227f, kChosen),
+    at(37, {-0.2448975f, -0.1836734f, 0.0f}, kChosen),
+    at(40, {0.0f, 0.0612246f, 0.1224487f, 0.4285714f, 0.7959182f, 0.9795921f, 1.1020408f, 1.1632655f}, kChosen),
+    at(48, {1.1020408f, 1.1020408f, 1.2857141f, 1.3469388f, 1.3469388f, 1.4081635f, 1.4081635f, 1.4693875f}, kChosen),
+    at(56, {1.4693875f}, kChosen),
+    run(57, 60, 1.4081635f, kChosen),
+    run(61, 78, 1.5918369f, kGiven),
+    at(79, {1.6822159f}, kChosen),
+    at(80, {1.7725949f, 1.8629739f, 1.9533529f, 2.043732f, 2.134111f, 2.22449f, 2.314869f, 2.405248f}, kChosen),
+    at(88, {2.495627f, 2.586006f, 2.676385f, 2.766764f, 2.857143f, 2.947522f, 3.037901f, 3.12828f}, kChosen),
+    at(96, {3.218659f, 3.309038f, 3.399417f, 3.489796f, 3.522763f, 3.55573f, 3.588697f, 3.621664f}, kChosen),
+    at(104, {3.6546311f, 3.6875982f, 3.720565f, 3.7535322f, 3.7864993f, 3.8194664f, 3.8524332f, 3.8854003f}, kChosen),
+    run(112, 137, 3.9183674f, kGiven),
+    run(138, 145, 3.9795918f, kGiven),
+    at(146, {3.9489796f, 3.9183674f, 3.8877552f, 3.857143f, 3.8265307f, 3.7959185f}, kChosen),
+    at(152, {3.6734695f, 3.5510206f, 3.4285715f, 3.3061225f, 3.1836736f, 3.0612247f, 2.9387755f, 2.8163266f}, kChosen),
+    at(160, {2.6938777f, 2.5714288f, 2.4489799f, 2.3265307f, 2.2040818f, 2.0816329f, 1.9591838f, 1.8367349f}, kChosen),
+    at(168, {1.714286f, 1.5918369f, 1.469388f, 1.346939f, 1.22449f, 1.102041f, 0.9795921f, 0.8700325f}, kChosen),
+    at(176, {0.7604729f, 0.6509133f, 0.5413537f, 0.43179408f, 0.32223448f, 0.2126749f, 0.1031153f, -0.006444304f}, kChosen),
+    at(184, {-0.1160039f, -0.2255635f, -0.3351231f, -0.4446827f, -0.5542423f, -0.6638019f, -0.7733615f, -0.8829211f}, kChosen),
+    at(192, {-0.9924807f}, kChosen),
+    run(193, 202, -1.1020403f, kGiven),
+    at(203, {-1.0714283f, -1.0408162f, -0.85714275f, -0.6734693f, -0.4897958f}, kChosen),
+    at(208, {-0.30612236f, -0.12244891f, 0.06122455f, 0.244898f, 0.0f, 0.6122448f, 0.67784244f, 0.74344015f}, kChosen),
+    at(216, {0.8090378f, 0.87463546f, 0.9402332f, 1.0058309f, 1.0714285f, 1.1370262f, 1.2026238f, 1.2682215f}, kChosen),
+    at(224, {1.3338192f, 1.3994169f, 1.4650146f, 1.5306122f, 1.5612243f, 1.5918365f, 1.6224486f}, kChosen),
+    run(231, 234, 1.6530607f, kGiven),
+    at(235, {1.6180754f, 1.5830902f, 1.5481049f, 1.5131196f, 1.4781343f}, kChosen),
+    at(240, {1.4431491f, 1.4081638f, 1.3061229f, 1.204082f, 1.1020412f, 1.0000004f, 0.8979595f, 0.7959186f}, kChosen),
+    at(248, {0.69387776f, 0.59183687f, 0.489796f, 0.4040818f, 0.31836757f, 0.23265335f, 0.14693913f, 0.0612249f}, kChosen)});
 
 constexpr auto kSinglebandCompressor2CurveSi2PEQ_1d001 = curve_points<256>({
-    at(0, {-12.0f, -12.0f}),
-    run(2, 7, -11.591837f),
-    run(8, 12, -11.346939f),
-    run(13, 18, -11.183673f),
-    run(19, 47, -11.428571f),
-    at(48, {-11.346939f, -11.232654f, -11.118368f, -11.004082f, -10.889796f, -10.775511f, -10.548359f, -10.321207f}),
-    at(56, {-10.094055f, -9.866904f, -9.639752f, -9.4126005f, -9.185449f, -8.958297f, -8.731145f, -8.503994f}),
-    at(64, {-8.276842f, -8.04969f, -7.8225384f, -7.5953865f, -7.368235f, -7.1410832f, -6.9139314f, -6.6867795f}),
-    at(72, {-6.459628f, -6.232476f, -6.0053244f, -5.778173f, -5.551021f, -5.3024125f, -5.053804f, -4.8051953f}),
-    at(80, {-4.5565867f, -4.307978f, -4.0593696f, -3.810761f, -3.5621524f, -3.3135438f, -3.0649352f, -2.8163266f}),
-    at(88, {-2.567718f, -2.3191094f, -2.0705009f, -1.8218923f, -1.5732837f, -1.3246751f, -1.0760665f, -0.82745785f}),
-    at(96, {-0.57884926f, -0.3302407f, -0.0816321f, -0.0816321f}),
-    run(100, 255, 0.0f)});
-
-constexpr PresetStep kPNRA_1d001[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
+    at(0, {-12.0f, -12.0f}, kGiven),
+    run(2, 7, -11.591837f, kGiven),
+    run(8, 12, -11.346939f, kChosen),
+    run(13, 18, -11.183673f, kChosen),
+    run(19, 47, -11.428571f, kChosen),
+    at(48, {-11.346939f, -11.232654f, -11.118368f, -11.004082f, -10.889796f, -10.775511f, -10.548359f, -10.321207f}, kChosen),
+    at(56, {-10.094055f, -9.866904f, -9.639752f, -9.4126005f, -9.185449f, -8.958297f, -8.731145f, -8.503994f}, kChosen),
+    at(64, {-8.276842f, -8.04969f, -7.8225384f, -7.5953865f, -7.368235f, -7.1410832f, -6.9139314f, -6.6867795f}, kChosen),
+    at(72, {-6.459628f, -6.232476f, -6.0053244f, -5.778173f, -5.551021f, -5.3024125f, -5.053804f, -4.8051953f}, kChosen),
+    at(80, {-4.5565867f, -4.307978f, -4.0593696f, -3.810761f, -3.5621524f, -3.3135438f, -3.0649352f, -2.8163266f}, kChosen),
+    at(88, {-2.567718f, -2.3191094f, -2.0705009f, -1.8218923f, -1.5732837f, -1.3246751f, -1.0760665f, -0.82745785f}, kChosen),
+    at(96, {-0.57884926f, -0.3302407f, -0.0816321f, -0.0816321f}, kChosen),
+    run(100, 255, 0.0f, kGiven)});
 
 constexpr PresetStep kDeclipperA_1d001[] = {
     flag(351, 1),                       // DcEnable Enabled
@@ -194,16 +193,6 @@ constexpr PresetStep kDeclipperA_1d001[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizerA_1d001[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
 constexpr PresetStep kDelossifierA_1d001[] = {
     flag(2782, 0),                      // DLPrEnab Enabled
     flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
@@ -235,16 +224,6 @@ constexpr PresetStep kNoiseGateA_1d001[] = {
     number(222, 2.829309f),             // NoisLvl5 Relative noise gate level - Band 5
     number(223, 2.6399946f),            // NoisLvl6 Relative noise gate level - Band 6
     number(224, 2.384128f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA_1d001[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kCommonA_1d001[] = {
@@ -488,17 +467,6 @@ constexpr PresetStep kZadozerEdovovuz2A_1d001[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPhaseRotatorA_1d001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 1),                      // PrEarly As early as possible
-    number(258, 150.0f),                // PrFrq Start frequency
-    number(259, 850.0f),                // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.9f),                  // PrSmoot Smoothness
-    number(332, 0.0f),                  // MbIBack Low latency look back samples
-    number(333, 0.0f),                  // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseEqualizerA_1d001[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 2.0f),                 // PhLookA Lookahead
@@ -555,14 +523,6 @@ constexpr PresetStep kPreCompressorA_1d001[] = {
     number(2751, 1945.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBassA_1d001[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 2.0f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressorA_1d001[] = {
@@ -675,38 +635,9 @@ constexpr PresetStep kStereoDelayA_1d001[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kChannelDelayA_1d001[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
 constexpr PresetStep kEqualizerA_1d001[] = {
     flag(1003, 1),                      // EqOn Enabled
     curve(1004, kEqualizerCurveEqPeq_1d001),// EqPeq PEQ
-};
-
-constexpr PresetStep kDovoDuzeA_1d001[] = {
-    flag(3915, 1),                      // BiyfOn12 Enabled
-    text(3940, "Between Multibands"),   // BiyfBefM Before Multibands
-    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
-    flag(3916, 1),                      // BiyfOn Enabled 1
-    number(3918, 0.36f),                // BiyfVol Volume 1
-    number(3920, 52.0f),                // BiyfLPF Peak frequency 1
-    number(3922, 9.756667f),            // BiyfLPPF Look at frequencies upto 1
-    number(3921, 12.0f),                // BiyfLPDP Upper slope per octave 1
-    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
-    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
-    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
-    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
-    flag(3926, 1),                      // Biy2On Enabled 2
-    number(3928, 0.39f),                // Biy2Vol Volume 2
-    number(3930, 120.0f),               // Biy2LPF Peak frequency 2
-    number(3932, 20.0f),                // Biy2LPPF Look at frequencies upto 2
-    number(3931, 24.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kMultibandCompressor3A_1d001[] = {
@@ -1333,88 +1264,6 @@ constexpr PresetStep kMultibandCompressor3A_1d001[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_1d001[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     flag(3943, 0),                      // Mb5Comb Combine with previous filter
@@ -1885,50 +1734,6 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kDeravovuVorezA_1d001[] = {
-    flag(3953, 0),                      // HiyfOn Highs On
-    flag(3967, 0),                      // HiyfDiff Difference
-    flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
-    text(3969, "After Multibands"),     // HiyfBefM Before Multibands
-    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
-    number(3966, 1.0f),                 // HiyfVol Effect strength
-    number(3956, 32.0f),                // HiyfSW Highs - Shape width
-    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
-    number(3965, 9200.0f),              // HiyfEF Maximum working above
-    number(3964, 11025.0f),             // HiyfSF Slope up to
-    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
-    number(4019, 1000.0f),              // HiyfPDX Peak Distance Maximum
-    flag(3958, 1),                      // HiyfBLOC Highs - Block during collection of shape
-    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
-    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
-    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
-};
-
-constexpr PresetStep kOutputFilterA_1d001[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 30.0f),                 // BpHigFrq Highpass filter
-    text(243, "No"),                    // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoostA_1d001[] = {
-    flag(244, 1),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.02f),                // BbDrive Drive
-    number(529, 0.4f),                  // BbStren Strength
-    number(247, 110.0f),                // BbFrq1 Start lowpass frequency of input filter
-    number(248, 201.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 320.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 440.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
-    number(251, 0.18f),                 // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
@@ -1988,40 +1793,6 @@ constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
     number(2619, 160.0f),               // Si2PkBS Peak bass detection
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     curve(565, kSinglebandCompressor2CurveSi2PEQ_1d001),// Si2PEQ PEQ
-};
-
-constexpr PresetStep kSinglebandCompressorA_1d001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 0.8f),                  // SiMaxVol Maximum volume
-    number(284, 2.0045e-05f),           // SiUpSp Attack speed
-    number(285, 0.000481108f),          // SiDownSp Decay speed
-    number(286, 0.05f),                 // SiCoLi Above Top Limiter
-    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB_1d001[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_1d001[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
-};
-
-constexpr PresetStep kFinalLimiterA_1d001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_1d001[] = {
@@ -2112,14 +1883,14 @@ constexpr PresetStep kCommonC_1d001[] = {
 }  // namespace
 
 const PresetSegment body_1d001[] = {
-    kPNRA_1d001, kDeclipperA_1d001, kDequantizerA_1d001, kDelossifierA_1d001, kNoiseGateA_1d001,
-    kFMHissA_1d001, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorA_1d001,
-    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassA_1d001,
-    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayA_1d001,
-    kEqualizerA_1d001, kDovoDuzeA_1d001, kMultibandCompressor3A_1d001, kMultibandCompressorA_1d001,
-    kMultibandCompressor5A_1d001, kDeravovuVorezA_1d001, kOutputFilterA_1d001, kBassBoostA_1d001,
-    kSinglebandCompressor2A_1d001, kSinglebandCompressorA_1d001, kCommonB_1d001,
-    kLossyCompressionOutputOptimizationA_1d001, kFinalLimiterA_1d001, kCommonC_1d001,
+    kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001, kNoiseGateA_1d001,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorPrEnableOnPrFrq150,
+    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerA_1d001, kDovoDuzeBiyfOn12On, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressor5A_1d001, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
+    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
 };
 
 }  // namespace vantrel::body_tables

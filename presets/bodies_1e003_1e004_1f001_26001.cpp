@@ -15,9 +15,12 @@
 // of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -27,182 +30,178 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseEqualizerCurve_1f001 = curve_points<256>({
-    at(0, {59.387756f, 59.387756f}),
-    run(2, 4, 58.77551f),
-    run(5, 7, 58.231293f),
-    at(8, {56.598637f, 56.598637f}),
-    run(10, 12, 55.510204f),
-    at(13, {53.87755f, 53.87755f, 52.789116f}),
-    at(16, {52.789116f, 51.70068f, 51.70068f, 50.612244f, 50.612244f, 49.523808f, 48.97959f, 48.97959f}),
-    at(24, {48.45138f, 48.45138f, 47.39496f, 46.866745f, 46.866745f, 45.810326f, 45.282112f, 44.753902f}),
-    at(32, {44.753902f, 43.69748f, 43.169266f, 42.641056f, 42.112846f, 41.584633f, 41.056423f, 40.52821f}),
-    at(40, {40.0f, 39.489796f, 38.97959f, 38.469387f, 37.959183f, 37.44898f, 36.938774f, 36.42857f}),
-    at(48, {35.918365f, 35.408165f, 34.89796f, 34.387756f, 33.877552f, 33.367348f, 32.857143f, 32.34694f}),
-    at(56, {31.836735f, 31.32653f, 30.816326f, 30.306122f, 29.795918f, 29.285715f, 28.77551f, 28.265306f}),
-    at(64, {27.755102f, 27.34694f, 26.938776f, 26.530613f, 26.12245f, 25.714287f, 25.306124f, 24.89796f}),
-    at(72, {24.489798f, 24.081635f, 24.285715f, 23.854876f, 23.424036f, 22.993198f, 22.562359f, 22.13152f}),
-    at(80, {21.70068f, 21.269842f, 20.839003f, 20.408163f, 20.030233f, 19.652306f, 19.274376f, 18.896448f}),
-    at(88, {18.518518f, 18.140589f, 17.762661f, 17.384731f, 17.006802f, 16.628874f, 16.250944f, 15.873015f}),
-    at(96, {15.495087f, 15.117158f, 14.739229f, 14.3612995f, 13.983371f, 13.605442f, 13.227513f, 12.849585f}),
-    at(104, {12.471655f, 12.093726f, 11.715797f, 11.337869f, 10.959939f, 10.58201f, 10.204082f, 9.818594f}),
-    at(112, {9.433106f, 9.047619f, 8.662131f, 8.276644f, 7.8911567f, 7.505669f, 7.1201816f, 6.7346945f}),
-    at(120, {6.349207f, 5.9637194f, 5.578232f, 5.1927443f, 4.8072567f, 4.421769f, 4.036282f, 3.6507945f}),
-    at(128, {3.265307f, 2.9478467f, 2.6303864f, 2.312926f, 1.9954658f, 1.6780055f, 1.3605452f, 1.0430849f}),
-    at(136, {0.72562456f, 0.4081643f}),
-    run(138, 250, 0.0f),
-    run(251, 255, 0.4081643f)});
+    at(0, {59.387756f, 59.387756f}, kChosen),
+    run(2, 4, 58.77551f, kChosen),
+    run(5, 7, 58.231293f, kChosen),
+    at(8, {56.598637f, 56.598637f}, kChosen),
+    run(10, 12, 55.510204f, kChosen),
+    at(13, {53.87755f, 53.87755f, 52.789116f}, kChosen),
+    at(16, {52.789116f, 51.70068f, 51.70068f, 50.612244f, 50.612244f, 49.523808f, 48.97959f, 48.97959f}, kChosen),
+    at(24, {48.45138f, 48.45138f, 47.39496f, 46.866745f, 46.866745f, 45.810326f, 45.282112f, 44.753902f}, kChosen),
+    at(32, {44.753902f, 43.69748f, 43.169266f, 42.641056f, 42.112846f, 41.584633f, 41.056423f, 40.52821f}, kChosen),
+    at(40, {40.0f, 39.489796f, 38.97959f, 38.469387f, 37.959183f, 37.44898f, 36.938774f, 36.42857f}, kChosen),
+    at(48, {35.918365f, 35.408165f, 34.89796f, 34.387756f, 33.877552f, 33.367348f, 32.857143f, 32.34694f}, kChosen),
+    at(56, {31.836735f, 31.32653f, 30.816326f, 30.306122f, 29.795918f, 29.285715f, 28.77551f, 28.265306f}, kChosen),
+    at(64, {27.755102f, 27.34694f, 26.938776f, 26.530613f, 26.12245f, 25.714287f, 25.306124f, 24.89796f}, kChosen),
+    at(72, {24.489798f, 24.081635f, 24.285715f, 23.854876f, 23.424036f, 22.993198f, 22.562359f, 22.13152f}, kChosen),
+    at(80, {21.70068f, 21.269842f, 20.839003f, 20.408163f, 20.030233f, 19.652306f, 19.274376f, 18.896448f}, kChosen),
+    at(88, {18.518518f, 18.140589f, 17.762661f, 17.384731f, 17.006802f, 16.628874f, 16.250944f, 15.873015f}, kChosen),
+    at(96, {15.495087f, 15.117158f, 14.739229f, 14.3612995f, 13.983371f, 13.605442f, 13.227513f, 12.849585f}, kChosen),
+    at(104, {12.471655f, 12.093726f, 11.715797f, 11.337869f, 10.959939f, 10.58201f, 10.204082f, 9.818594f}, kChosen),
+    at(112, {9.433106f, 9.047619f, 8.662131f, 8.276644f, 7.8911567f, 7.505669f, 7.1201816f, 6.7346945f}, kChosen),
+    at(120, {6.349207f, 5.9637194f, 5.578232f, 5.1927443f, 4.8072567f, 4.421769f, 4.036282f, 3.6507945f}, kChosen),
+    at(128, {3.265307f, 2.9478467f, 2.6303864f, 2.312926f, 1.9954658f, 1.6780055f, 1.3605452f, 1.0430849f}, kChosen),
+    at(136, {0.72562456f, 0.4081643f}, kChosen),
+    run(138, 250, 0.0f, kChosen),
+    run(251, 255, 0.4081643f, kGiven)});
 
 constexpr auto kPreCompressorCurve_1f001 = curve_points<256>({
-    at(0, {-3.346939f, -3.346939f}),
-    run(2, 4, -3.1020412f),
-    run(5, 7, -2.9387755f),
-    run(8, 18, -2.8571434f),
-    at(19, {-2.7346938f, -2.7346938f, -2.689168f, -2.666405f, -2.666405f}),
-    at(24, {-2.620879f, -2.620879f, -2.5753531f, -2.5525901f, -2.5525901f, -2.507064f, -2.4843013f, -2.4615383f}),
-    at(32, {-2.4615383f, -2.4160123f, -2.3932493f, -2.3704865f, -2.3477235f, -2.3249605f, -2.3021975f, -2.2794347f}),
-    at(40, {-2.2566717f, -2.2339087f, -2.2111456f, -2.1883826f, -2.1656199f, -2.1428568f}),
-    run(46, 48, -2.1224484f),
-    at(49, {-2.1150274f, -2.1076062f, -2.1001852f, -2.0927641f, -2.085343f, -2.0779219f, -2.0705009f}),
-    at(56, {-2.0630796f, -2.0556586f, -2.0482373f, -2.0408163f, -1.9941692f, -1.947522f, -1.9008749f, -1.8542278f}),
-    at(64, {-1.8075806f, -1.7609334f, -1.7142863f, -1.5510206f, -1.469387f, -1.469387f, -1.7142863f, -1.6734695f}),
-    at(72, {-1.6326528f, -1.2244892f, -1.2244892f, -1.0612249f, -0.9931977f, -0.9251704f, -0.85714316f, -0.7891159f}),
-    at(80, {-0.72108865f, -0.6530614f, -0.4897957f, -0.4897957f, 0.0816332f, 0.0816332f, 0.4081635f, 0.612245f}),
-    at(88, {0.81632656f, 1.020408f, 1.2244896f, 1.4285711f, 1.6326526f, 1.8367342f}),
-    run(94, 100, 2.0408163f),
-    at(101, {1.7959185f, 1.6989797f, 1.6020409f}),
-    at(104, {1.5051022f, 1.4081633f, 1.3112246f, 1.2142857f, 1.117347f, 1.0204082f, 0.92346936f, 0.8265306f}),
-    at(112, {0.7295918f, 0.632653f, 0.5357142f, 0.4387754f, 0.3418366f, 0.2448978f}),
-    run(118, 133, 0.1632646f),
-    run(134, 143, 0.2448978f),
-    at(144, {0.2653061f, 0.2857144f, 0.3061228f}),
-    run(147, 160, 0.2448978f),
-    at(161, {0.4081635f, 0.50000024f, 0.59183705f, 0.6836738f, 0.77551055f, 0.8673473f, 0.95918405f}),
-    at(168, {1.0510209f, 1.1428576f, 1.2346944f, 1.3265312f, 1.4183679f, 1.5102047f, 1.6020414f, 1.6938782f}),
-    at(176, {1.785715f, 1.8775517f, 2.0408163f, 2.1457727f, 2.250729f, 2.3556852f, 2.4606414f, 2.5655978f}),
-    at(184, {2.670554f, 2.7755103f, 2.857143f, 2.9271138f, 2.9970846f, 3.0670555f, 3.1370263f, 3.206997f}),
-    at(192, {3.2769678f, 3.3469386f}),
-    run(194, 207, 3.591837f),
-    at(208, {3.4285712f, 3.4285712f, 3.3469384f, 3.265306f, 0.0f, 3.1020408f, 2.9795918f, 2.857143f}),
-    at(216, {2.734694f, 2.612245f, 2.4897962f, 2.3673472f, 2.2448983f, 2.1224494f, 1.7142853f, 1.644712f}),
-    at(224, {1.5751387f, 1.5055654f, 1.4359921f, 1.3664188f, 1.2968456f, 1.2272723f, 1.157699f, 1.0881257f}),
-    at(232, {1.0185524f, 0.9489791f, 0.8794058f, 0.8098325f, 0.74025923f, 0.67068595f, 0.60111266f, 0.5315394f}),
-    at(240, {0.46196607f, 0.39239278f, 0.32281947f, 0.2532462f, 0.1836729f}),
-    run(245, 255, 0.1632646f)});
+    at(0, {-3.346939f, -3.346939f}, kChosen),
+    run(2, 4, -3.1020412f, kChosen),
+    run(5, 7, -2.9387755f, kChosen),
+    run(8, 18, -2.8571434f, kChosen),
+    at(19, {-2.7346938f, -2.7346938f, -2.689168f, -2.666405f, -2.666405f}, kChosen),
+    at(24, {-2.620879f, -2.620879f, -2.5753531f, -2.5525901f, -2.5525901f, -2.507064f, -2.4843013f, -2.4615383f}, kChosen),
+    at(32, {-2.4615383f, -2.4160123f, -2.3932493f, -2.3704865f, -2.3477235f, -2.3249605f, -2.3021975f, -2.2794347f}, kChosen),
+    at(40, {-2.2566717f, -2.2339087f, -2.2111456f, -2.1883826f, -2.1656199f, -2.1428568f}, kChosen),
+    run(46, 48, -2.1224484f, kChosen),
+    at(49, {-2.1150274f, -2.1076062f, -2.1001852f, -2.0927641f, -2.085343f, -2.0779219f, -2.0705009f}, kChosen),
+    at(56, {-2.0630796f, -2.0556586f, -2.0482373f, -2.0408163f, -1.9941692f, -1.947522f, -1.9008749f, -1.8542278f}, kChosen),
+    at(64, {-1.8075806f, -1.7609334f, -1.7142863f, -1.5510206f, -1.469387f, -1.469387f, -1.7142863f, -1.6734695f}, kChosen),
+    at(72, {-1.6326528f, -1.2244892f, -1.2244892f, -1.0612249f, -0.9931977f, -0.9251704f, -0.85714316f, -0.7891159f}, kChosen),
+    at(80, {-0.72108865f, -0.6530614f, -0.4897957f, -0.4897957f, 0.0816332f, 0.0816332f, 0.4081635f, 0.612245f}, kChosen),
+    at(88, {0.81632656f, 1.020408f, 1.2244896f, 1.4285711f, 1.6326526f, 1.8367342f}, kChosen),
+    run(94, 100, 2.0408163f, kChosen),
+    at(101, {1.7959185f, 1.6989797f, 1.6020409f}, kChosen),
+    at(104, {1.5051022f, 1.4081633f, 1.3112246f, 1.2142857f, 1.117347f, 1.0204082f, 0.92346936f, 0.8265306f}, kChosen),
+    at(112, {0.7295918f, 0.632653f, 0.5357142f, 0.4387754f, 0.3418366f, 0.2448978f}, kChosen),
+    run(118, 133, 0.1632646f, kChosen),
+    run(134, 143, 0.2448978f, kChosen),
+    at(144, {0.2653061f, 0.2857144f, 0.3061228f}, kChosen),
+    run(147, 160, 0.2448978f, kChosen),
+    at(161, {0.4081635f, 0.50000024f, 0.59183705f, 0.6836738f, 0.77551055f, 0.8673473f, 0.95918405f}, kChosen),
+    at(168, {1.0510209f, 1.1428576f, 1.2346944f, 1.3265312f, 1.4183679f, 1.5102047f, 1.6020414f, 1.6938782f}, kChosen),
+    at(176, {1.785715f, 1.8775517f, 2.0408163f, 2.1457727f, 2.250729f, 2.3556852f, 2.4606414f, 2.5655978f}, kChosen),
+    at(184, {2.670554f, 2.7755103f, 2.857143f, 2.9271138f, 2.9970846f, 3.0670555f, 3.1370263f, 3.206997f}, kChosen),
+    at(192, {3.2769678f, 3.3469386f}, kChosen),
+    run(194, 207, 3.591837f, kChosen),
+    at(208, {3.4285712f, 3.4285712f, 3.3469384f, 3.265306f, 0.0f, 3.1020408f, 2.9795918f, 2.857143f}, kChosen),
+    at(216, {2.734694f, 2.612245f, 2.4897962f, 2.3673472f, 2.2448983f, 2.1224494f, 1.7142853f, 1.644712f}, kChosen),
+    at(224, {1.5751387f, 1.5055654f, 1.4359921f, 1.3664188f, 1.2968456f, 1.2272723f, 1.157699f, 1.0881257f}, kChosen),
+    at(232, {1.0185524f, 0.9489791f, 0.8794058f, 0.8098325f, 0.74025923f, 0.67068595f, 0.60111266f, 0.5315394f}, kChosen),
+    at(240, {0.46196607f, 0.39239278f, 0.32281947f, 0.2532462f, 0.1836729f}, kChosen),
+    run(245, 255, 0.1632646f, kChosen)});
 
 constexpr auto kEqualizerCurve_1f001 = curve_points<256>({
-    at(0, {-0.1224493f, -0.1224493f}),
-    run(2, 4, 2.265306f),
-    run(5, 7, 3.0612245f),
-    run(8, 12, 3.1224494f),
-    at(13, {2.938776f, 2.938776f, 2.9455788f}),
-    at(16, {2.9455788f, 2.9523814f, 2.9523814f, 2.9591842f, 2.9591842f, 2.965987f, 2.9693882f, 2.9693882f}),
-    at(24, {2.976191f, 2.976191f, 2.9829936f, 2.9863951f, 2.9863951f, 2.9931977f, 2.9965992f, 3.0000005f}),
-    at(32, {3.0000005f, 3.0068033f, 3.0102046f, 3.0136058f, 3.0170074f, 3.0204086f, 3.02381f, 3.0272114f}),
-    at(40, {3.0306127f, 3.034014f, 3.0374155f, 3.0408168f, 3.044218f, 3.0476196f, 3.0510209f, 3.0544221f}),
-    at(48, {3.0578237f, 3.061225f, 3.0646262f, 3.0680277f, 3.071429f, 3.0748303f, 3.0782318f, 3.081633f}),
-    at(56, {3.0850344f, 3.088436f, 3.0918372f, 3.0952384f, 3.09864f, 3.1020412f, 3.1054425f, 3.108844f}),
-    at(64, {3.1122453f, 3.1156466f, 3.119048f, 3.1224494f, 2.9999995f, 2.9081628f, 2.8163261f, 2.7244895f}),
-    at(72, {2.6326528f, 2.7244895f, 2.62585f, 2.5272107f, 2.4285712f, 2.329932f, 2.2312925f, 2.132653f}),
-    at(80, {2.0340137f, 1.9353743f, 1.8367349f, 1.7317786f, 1.6268224f, 1.521866f, 1.4169097f, 1.3119534f}),
-    at(88, {1.2069972f, 1.1020409f, 0.99708456f, 0.8921282f, 0.78717196f, 0.6822157f, 0.57725936f, 0.4723031f}),
-    run(96, 101, 0.3673468f),
-    at(102, {0.4504372f, 0.53352755f}),
-    at(104, {0.616618f, 0.69970834f, 0.7827987f, 0.86588913f, 0.9489795f, 1.0320699f, 1.1151603f, 1.1982507f}),
-    at(112, {1.2813411f, 1.3644315f, 1.4475218f}),
-    run(115, 119, 1.5306122f),
-    at(120, {1.5714285f, 1.6122448f, 1.6530612f, 1.6938775f, 1.7346938f, 1.7755101f, 1.8163264f, 1.8571427f}),
-    run(128, 130, 1.897959f),
-    at(131, {1.8734692f, 1.8489794f, 1.8244896f, 1.7999998f, 1.7755101f}),
-    at(136, {1.7510202f, 1.7265304f, 1.7020407f, 1.6775508f, 1.653061f, 1.6285713f, 1.6040815f, 1.5795916f}),
-    at(144, {1.5551019f, 1.5306121f, 1.5061222f, 1.4816325f, 1.4571427f, 1.432653f, 1.4081631f, 1.3836733f}),
-    at(152, {1.3591835f, 1.3346937f, 1.3102039f, 1.2857141f, 1.2612244f, 1.2367345f, 1.2122447f, 1.187755f}),
-    at(160, {1.1632651f, 1.1387753f, 1.1142856f, 1.0897958f, 1.065306f}),
-    run(165, 170, 1.0408162f),
-    at(171, {1.0797772f, 1.1187383f, 1.1576993f, 1.1966603f, 1.2356213f}),
-    at(176, {1.2745824f, 1.3135434f, 1.3525045f, 1.3914655f, 1.4304266f, 1.4693875f, 1.5083486f, 1.5473096f}),
-    at(184, {1.5862707f, 1.6252317f, 1.6641928f, 1.7031538f, 1.7421149f, 1.7810758f, 1.8200369f, 1.858998f}),
-    at(192, {1.897959f, 1.897959f, 1.9428569f, 1.987755f, 2.0326529f, 2.077551f, 2.1224487f, 2.1673467f}),
-    at(200, {2.2122447f, 2.2571425f, 2.3020406f, 2.3469386f, 2.3918364f, 2.4367344f, 2.4816325f, 2.5265303f}),
-    run(208, 211, 2.5714283f),
-    at(212, {0.0f}),
-    run(213, 216, 2.6326528f),
-    run(217, 232, 2.6938777f),
-    at(233, {2.7244897f}),
-    run(234, 255, 2.7551017f)});
+    at(0, {-0.1224493f, -0.1224493f}, kChosen),
+    run(2, 4, 2.265306f, kChosen),
+    run(5, 7, 3.0612245f, kChosen),
+    run(8, 12, 3.1224494f, kChosen),
+    at(13, {2.938776f, 2.938776f, 2.9455788f}, kChosen),
+    at(16, {2.9455788f, 2.9523814f, 2.9523814f, 2.9591842f, 2.9591842f, 2.965987f, 2.9693882f, 2.9693882f}, kChosen),
+    at(24, {2.976191f, 2.976191f, 2.9829936f, 2.9863951f, 2.9863951f, 2.9931977f, 2.9965992f, 3.0000005f}, kChosen),
+    at(32, {3.0000005f, 3.0068033f, 3.0102046f, 3.0136058f, 3.0170074f, 3.0204086f, 3.02381f, 3.0272114f}, kChosen),
+    at(40, {3.0306127f, 3.034014f, 3.0374155f, 3.0408168f, 3.044218f, 3.0476196f, 3.0510209f, 3.0544221f}, kChosen),
+    at(48, {3.0578237f, 3.061225f, 3.0646262f, 3.0680277f, 3.071429f, 3.0748303f, 3.0782318f, 3.081633f}, kChosen),
+    at(56, {3.0850344f, 3.088436f, 3.0918372f, 3.0952384f, 3.09864f, 3.1020412f, 3.1054425f, 3.108844f}, kChosen),
+    at(64, {3.1122453f, 3.1156466f, 3.119048f, 3.1224494f, 2.9999995f, 2.9081628f, 2.8163261f, 2.7244895f}, kChosen),
+    at(72, {2.6326528f, 2.7244895f, 2.62585f, 2.5272107f, 2.4285712f, 2.329932f, 2.2312925f, 2.132653f}, kChosen),
+    at(80, {2.0340137f, 1.9353743f, 1.8367349f, 1.7317786f, 1.6268224f, 1.521866f, 1.4169097f, 1.3119534f}, kChosen),
+    at(88, {1.2069972f, 1.1020409f, 0.99708456f, 0.8921282f, 0.78717196f, 0.6822157f, 0.57725936f, 0.4723031f}, kChosen),
+    run(96, 101, 0.3673468f, kChosen),
+    at(102, {0.4504372f, 0.53352755f}, kChosen),
+    at(104, {0.616618f, 0.69970834f, 0.7827987f, 0.86588913f, 0.9489795f, 1.0320699f, 1.1151603f, 1.1982507f}, kChosen),
+    at(112, {1.2813411f, 1.3644315f, 1.4475218f}, kChosen),
+    run(115, 119, 1.5306122f, kChosen),
+    at(120, {1.5714285f, 1.6122448f, 1.6530612f, 1.6938775f, 1.7346938f, 1.7755101f, 1.8163264f, 1.8571427f}, kChosen),
+    run(128, 130, 1.897959f, kChosen),
+    at(131, {1.8734692f, 1.8489794f, 1.8244896f, 1.7999998f, 1.7755101f}, kChosen),
+    at(136, {1.7510202f, 1.7265304f, 1.7020407f, 1.6775508f, 1.653061f, 1.6285713f, 1.6040815f, 1.5795916f}, kChosen),
+    at(144, {1.5551019f, 1.5306121f, 1.5061222f, 1.4816325f, 1.4571427f, 1.432653f, 1.4081631f, 1.3836733f}, kChosen),
+    at(152, {1.3591835f, 1.3346937f, 1.3102039f, 1.2857141f, 1.2612244f, 1.2367345f, 1.2122447f, 1.187755f}, kChosen),
+    at(160, {1.1632651f, 1.1387753f, 1.1142856f, 1.0897958f, 1.065306f}, kChosen),
+    run(165, 170, 1.0408162f, kChosen),
+    at(171, {1.0797772f, 1.1187383f, 1.1576993f, 1.1966603f, 1.2356213f}, kChosen),
+    at(176, {1.2745824f, 1.3135434f, 1.3525045f, 1.3914655f, 1.4304266f, 1.4693875f, 1.5083486f, 1.5473096f}, kChosen),
+    at(184, {1.5862707f, 1.6252317f, 1.6641928f, 1.7031538f, 1.7421149f, 1.7810758f, 1.8200369f, 1.858998f}, kChosen),
+    at(192, {1.897959f, 1.897959f, 1.9428569f, 1.987755f, 2.0326529f, 2.077551f, 2.1224487f, 2.1673467f}, kChosen),
+    at(200, {2.2122447f, 2.2571425f, 2.3020406f, 2.3469386f, 2.3918364f, 2.4367344f, 2.4816325f, 2.5265303f}, kChosen),
+    run(208, 211, 2.5714283f, kChosen),
+    at(212, {0.0f}, kGiven),
+    run(213, 216, 2.6326528f, kChosen),
+    run(217, 232, 2.6938777f, kChosen),
+    at(233, {2.7244897f}, kChosen),
+    run(234, 255, 2.7551017f, kChosen)});
 
 constexpr auto kSinglebandCompressor2Curve_1f001 = curve_points<256>({
-    at(0, {-1.3061228f, -1.3061228f}),
-    run(2, 4, -11.510204f),
-    run(5, 7, -10.748299f),
-    at(8, {-9.632653f, -9.632653f}),
-    run(10, 12, -9.061224f),
-    at(13, {-8.163265f, -8.163265f, -7.6734695f}),
-    at(16, {-7.6734695f, -6.7346945f, -6.7346945f, -5.877551f, -5.877551f, -4.3265305f, -4.0408163f, -4.0408163f}),
-    at(24, {-1.8775506f, -1.8775506f, 0.7346935f, 0.8979592f, 0.8979592f, 1.6326528f, 1.4693874f, 1.6326528f}),
-    at(32, {1.6326528f, 2.2857141f, 2.0408163f, 2.1224494f}),
-    run(36, 54, 3.265306f),
-    at(55, {3.210884f}),
-    at(56, {3.1564627f, 3.1020408f}),
-    run(58, 60, 3.265306f),
-    at(61, {3.2244897f, 3.1836734f, 3.0204082f}),
-    at(64, {2.9387755f, 2.9387755f, 2.857143f, 2.8163266f, 2.7755103f, 2.857143f, 2.6938777f, 2.6530614f}),
-    run(72, 75, 2.612245f),
-    at(76, {2.3129253f, 2.1768708f, 2.0408163f, 1.9591831f}),
-    at(80, {1.7414969f, 1.605442f, 1.4693874f, 1.3877549f, 1.1428571f, 1.0612246f, 0.7346935f, 0.3265311f}),
-    at(88, {0.0f, -0.2448978f, -0.4081635f, -0.5714293f, -0.9795914f, -1.3061228f, -1.9591842f, -2.4489799f}),
-    at(96, {-11.918367f}),
-    run(97, 99, -12.0f),
-    at(100, {-11.510204f, -11.510204f, -11.428571f, -11.346939f}),
-    at(104, {-11.265306f}),
-    run(105, 127, -12.0f),
-    at(128, {-11.999999f}),
-    run(129, 140, -12.0f),
-    at(141, {-11.918367f, -11.918367f, -12.0f}),
-    at(144, {-12.0f, -12.000001f}),
-    run(146, 158, -12.0f),
-    run(159, 162, -11.836735f),
-    run(163, 166, -11.918367f),
-    run(167, 208, -12.0f),
-    at(209, {-11.995703f, -11.991406f, -11.98711f, 0.0f, -11.978518f, -11.974221f, -11.969925f}),
-    at(216, {-11.965628f, -11.961331f, -11.957035f, -11.952739f, -11.948442f, -11.944146f, -11.93985f, -11.935554f}),
-    at(224, {-11.931257f, -11.92696f, -11.922664f, -11.918367f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f}),
-    at(232, {-11.896886f, -11.89259f, -11.888292f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f}),
-    at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}),
-    run(244, 255, -11.918367f)});
+    at(0, {-1.3061228f, -1.3061228f}, kChosen),
+    run(2, 4, -11.510204f, kChosen),
+    run(5, 7, -10.748299f, kChosen),
+    at(8, {-9.632653f, -9.632653f}, kChosen),
+    run(10, 12, -9.061224f, kChosen),
+    at(13, {-8.163265f, -8.163265f, -7.6734695f}, kChosen),
+    at(16, {-7.6734695f, -6.7346945f, -6.7346945f, -5.877551f, -5.877551f, -4.3265305f, -4.0408163f, -4.0408163f}, kChosen),
+    at(24, {-1.8775506f, -1.8775506f, 0.7346935f, 0.8979592f, 0.8979592f, 1.6326528f, 1.4693874f, 1.6326528f}, kChosen),
+    at(32, {1.6326528f, 2.2857141f, 2.0408163f, 2.1224494f}, kChosen),
+    run(36, 54, 3.265306f, kChosen),
+    at(55, {3.210884f}, kChosen),
+    at(56, {3.1564627f, 3.1020408f}, kChosen),
+    run(58, 60, 3.265306f, kChosen),
+    at(61, {3.2244897f, 3.1836734f, 3.0204082f}, kChosen),
+    at(64, {2.9387755f, 2.9387755f, 2.857143f, 2.8163266f, 2.7755103f, 2.857143f, 2.6938777f, 2.6530614f}, kChosen),
+    run(72, 75, 2.612245f, kChosen),
+    at(76, {2.3129253f, 2.1768708f, 2.0408163f, 1.9591831f}, kChosen),
+    at(80, {1.7414969f, 1.605442f, 1.4693874f, 1.3877549f, 1.1428571f, 1.0612246f, 0.7346935f, 0.3265311f}, kChosen),
+    at(88, {0.0f, -0.2448978f, -0.4081635f, -0.5714293f, -0.9795914f, -1.3061228f, -1.9591842f, -2.4489799f}, kChosen),
+    at(96, {-11.918367f}, kChosen),
+    run(97, 99, -12.0f, kChosen),
+    at(100, {-11.510204f, -11.510204f, -11.428571f, -11.346939f}, kChosen),
+    at(104, {-11.265306f}, kChosen),
+    run(105, 127, -12.0f, kChosen),
+    at(128, {-11.999999f}, kGiven),
+    run(129, 140, -12.0f, kChosen),
+    at(141, {-11.918367f, -11.918367f, -12.0f}, kChosen),
+    at(144, {-12.0f, -12.000001f}, kChosen),
+    run(146, 158, -12.0f, kChosen),
+    run(159, 162, -11.836735f, kChosen),
+    run(163, 166, -11.918367f, kChosen),
+    run(167, 208, -12.0f, kChosen),
+    at(209, {-11.995703f, -11.991406f, -11.98711f, 0.0f, -11.978518f, -11.974221f, -11.969925f}, kChosen),
+    at(216, {-11.965628f, -11.961331f, -11.957035f, -11.952739f, -11.948442f, -11.944146f, -11.93985f, -11.935554f}, kChosen),
+    at(224, {-11.931257f, -11.92696f, -11.922664f, -11.918367f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f}, kChosen),
+    at(232, {-11.896886f, -11.89259f, -11.888292f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f}, kChosen),
+    at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}, kChosen),
+    run(244, 255, -11.918367f, kChosen)});
 
 constexpr auto kPreCompressorCurve_26001 = curve_points<256>({
-    at(0, {-10.938775f, -10.938775f}),
-    run(2, 20, -10.857143f),
-    run(21, 25, -10.938775f),
-    run(26, 29, -11.020409f),
-    run(30, 32, -10.857143f),
-    run(33, 35, -10.693877f),
-    at(36, {-10.612246f, -10.52041f, -10.428573f, -10.336736f}),
-    at(40, {-10.244899f, -10.153062f, -10.061226f, -9.969389f, -9.877552f, -9.623584f, -9.369616f, -9.115647f}),
-    at(48, {-8.861679f, -8.607711f, -8.353743f, -8.099774f, -7.8458056f, -7.5918374f, -8.408163f, -8.244898f}),
-    at(56, {-7.8589983f, -7.4730983f, -7.0871987f, -6.7012987f, -6.315399f, -5.929499f, -5.5435996f, -5.1576996f}),
-    at(64, {-4.7718f, -4.3859005f, -4.0000005f, -3.486881f, -2.9737613f, -2.4606419f, -1.9475222f, -1.4344026f}),
-    at(72, {-0.92128307f, -0.4081635f, 0.0f, 0.1632646f, 0.4081635f, 0.4081635f}),
-    run(78, 80, 0.4897957f),
-    run(81, 87, 0.5714289f),
-    at(88, {0.6530614f, 0.6530614f}),
-    run(90, 103, 0.7346935f),
-    run(104, 120, 0.6530614f),
-    run(121, 127, 0.5714289f),
-    run(128, 147, 0.4897957f),
-    run(148, 152, 0.5714289f),
-    run(153, 172, 0.6530614f),
-    run(173, 178, 0.5714289f),
-    run(179, 206, 0.4897957f),
-    run(207, 211, 0.5714289f),
-    at(212, {0.0f}),
-    run(213, 221, 0.5714289f),
-    run(222, 237, 0.4897957f),
-    run(238, 255, 0.4081635f)});
-
-constexpr PresetStep kPNR[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
+    at(0, {-10.938775f, -10.938775f}, kChosen),
+    run(2, 20, -10.857143f, kChosen),
+    run(21, 25, -10.938775f, kChosen),
+    run(26, 29, -11.020409f, kChosen),
+    run(30, 32, -10.857143f, kChosen),
+    run(33, 35, -10.693877f, kChosen),
+    at(36, {-10.612246f, -10.52041f, -10.428573f, -10.336736f}, kChosen),
+    at(40, {-10.244899f, -10.153062f, -10.061226f, -9.969389f, -9.877552f, -9.623584f, -9.369616f, -9.115647f}, kChosen),
+    at(48, {-8.861679f, -8.607711f, -8.353743f, -8.099774f, -7.8458056f, -7.5918374f, -8.408163f, -8.244898f}, kChosen),
+    at(56, {-7.8589983f, -7.4730983f, -7.0871987f, -6.7012987f, -6.315399f, -5.929499f, -5.5435996f, -5.1576996f}, kChosen),
+    at(64, {-4.7718f, -4.3859005f, -4.0000005f, -3.486881f, -2.9737613f, -2.4606419f, -1.9475222f, -1.4344026f}, kChosen),
+    at(72, {-0.92128307f, -0.4081635f, 0.0f, 0.1632646f, 0.4081635f, 0.4081635f}, kChosen),
+    run(78, 80, 0.4897957f, kChosen),
+    run(81, 87, 0.5714289f, kChosen),
+    at(88, {0.6530614f, 0.6530614f}, kChosen),
+    run(90, 103, 0.7346935f, kChosen),
+    run(104, 120, 0.6530614f, kChosen),
+    run(121, 127, 0.5714289f, kChosen),
+    run(128, 147, 0.4897957f, kChosen),
+    run(148, 152, 0.5714289f, kChosen),
+    run(153, 172, 0.6530614f, kChosen),
+    run(173, 178, 0.5714289f, kChosen),
+    run(179, 206, 0.4897957f, kChosen),
+    run(207, 211, 0.5714289f, kChosen),
+    at(212, {0.0f}, kGiven),
+    run(213, 221, 0.5714289f, kChosen),
+    run(222, 237, 0.4897957f, kChosen),
+    run(238, 255, 0.4081635f, kChosen)});
 
 constexpr PresetStep kDeclipperA_1e003_web[] = {
     flag(351, 1),                       // DcEnable Enabled
@@ -258,26 +257,6 @@ constexpr PresetStep kDeclipperF[] = {
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
-constexpr PresetStep kDequantizerA_1e003_web_1e004_web[] = {
-    flag(3030, 1),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDequantizerB[] = {
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifierA_1e003_web_1e004_web[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateA_1e003_web_1e004_web[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -292,25 +271,6 @@ constexpr PresetStep kNoiseGateB_1e003_web_1e004_web_26001[] = {
     number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
     number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissA[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-};
-
-constexpr PresetStep kFMHissB_1e003_web_1e004_web[] = {
-    number(319, 7.5000005f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonA_1e003_web_1e004_web[] = {
-    number(6, 1.0f),                    // MainPreA Pre amplifier
-    number(7, 0.95f),                   // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2A_1e003_web_1e004_web[] = {
@@ -394,10 +354,6 @@ constexpr PresetStep kZadozerEdovovuz2D_1e003_web_1e004_web[] = {
     number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2E[] = {
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-};
-
 constexpr PresetStep kZadozerEdovovuz2F_1e003_web_1e004_web[] = {
     number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
     number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
@@ -430,10 +386,6 @@ constexpr PresetStep kZadozerEdovovuz2J_1e003_web_1e004_web[] = {
     number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
 };
 
-constexpr PresetStep kZadozerEdovovuz2K[] = {
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-};
-
 constexpr PresetStep kZadozerEdovovuz2L_1e003_web_1e004_web[] = {
     number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
@@ -454,10 +406,6 @@ constexpr PresetStep kZadozerEdovovuz2N_1e003_web_1e004_web[] = {
     number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2O[] = {
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-};
-
 constexpr PresetStep kZadozerEdovovuz2P_1e003_web_1e004_web[] = {
     number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
     number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
@@ -466,20 +414,12 @@ constexpr PresetStep kZadozerEdovovuz2P_1e003_web_1e004_web[] = {
     number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2Q[] = {
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-};
-
 constexpr PresetStep kZadozerEdovovuz2R_1e003_web_1e004_web[] = {
     number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
     text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
     number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
     number(2451, 3.5f),                 // XpRsLMul Punch big spike removal - band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2S[] = {
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2T_1e003_web_1e004_web[] = {
@@ -623,18 +563,10 @@ constexpr PresetStep kZadozerEdovovuz2Z5_1e003_web_1e004_web[] = {
     number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001[] = {
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-};
-
 constexpr PresetStep kZadozerEdovovuz2Z7_1e003_web_1e004_web[] = {
     number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
     number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001[] = {
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z9_1e003_web_1e004_web[] = {
@@ -643,25 +575,10 @@ constexpr PresetStep kZadozerEdovovuz2Z9_1e003_web_1e004_web[] = {
     number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
 };
 
-constexpr PresetStep kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001[] = {
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-};
-
 constexpr PresetStep kZadozerEdovovuz2Z11_1e003_web_1e004_web[] = {
     number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
     number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kPhaseRotatorA_1e003_web_1e004_web[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.00006f),            // PrFrq Start frequency
-    number(259, 1400.0001f),            // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizerA_1e003_web_1e004_web_26001[] = {
@@ -828,24 +745,6 @@ constexpr PresetStep kPostAgcCompressorF_1e003_web_1e004_web[] = {
     number(1850, 1.5000001f),           // PACFAttF Fast Attack
 };
 
-constexpr PresetStep kPostAgcCompressorG[] = {
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-};
-
-constexpr PresetStep kPostAgcCompressorH_1e003_web_1e004_web[] = {
-    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-};
-
-constexpr PresetStep kPostAgcCompressorI[] = {
-    curve(1275, kFlat256),              // PACPEQ PEQ
-};
-
 constexpr PresetStep kStereoA_1e003_web_1e004_web[] = {
     flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
 };
@@ -925,16 +824,6 @@ constexpr PresetStep kStereoDelayE[] = {
     number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kEqualizerA_1e003_web_1e004_web_26001[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
-};
-
 constexpr PresetStep kMultibandCompressor3A_1e003_web_1e004_web[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "Old"),                  // Mb34 Compressor Type
@@ -957,12 +846,6 @@ constexpr PresetStep kMultibandCompressor3C_1e003_web_1e004_web[] = {
     flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.07f),                // Mb3Flat Flat frequency response new
     flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
-};
-
-constexpr PresetStep kMultibandCompressor3D[] = {
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 512.0f),               // Mb4GatW Gate level
 };
 
 constexpr PresetStep kMultibandCompressor3E_1e003_web_1e004_web[] = {
@@ -1200,32 +1083,6 @@ constexpr PresetStep kMultibandCompressor3Z10_1e003_web_1e004_web[] = {
 
 constexpr PresetStep kMultibandCompressor3Z11[] = {
     number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-};
-
-constexpr PresetStep kMultibandCompressor3Z12_1e003_web_1e004_web[] = {
-    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.5f),                 // MbRlGa Release Gamma band 7
-    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z13[] = {
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Z14_1e003_web_1e004_web[] = {
-    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.5f),                 // MbRlGa Release Gamma band 8
-    number(2502, 2.0f),                 // Si2UpTr Inertia band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z15[] = {
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Z16_1e003_web_1e004_web[] = {
-    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.5f),                 // MbRlGa Release Gamma band 9
-    number(2503, 2.0f),                 // Si2UpTr Inertia band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Z17[] = {
@@ -1466,34 +1323,6 @@ constexpr PresetStep kMultibandCompressor3Z23[] = {
     number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z24_1e003_web_1e004_web[] = {
-    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.83f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.79f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.79f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.79f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.79f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.79f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.79f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.79f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.83f),                // Mb3FlatV Flat band tops value band 9
-};
-
 constexpr PresetStep kMultibandCompressor3Z25_1e003_web_1e004_web_26001[] = {
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -1525,22 +1354,6 @@ constexpr PresetStep kMultibandCompressor3Z25_1e003_web_1e004_web_26001[] = {
     number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
     number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-};
-
-constexpr PresetStep kMultibandCompressor3Z26[] = {
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z27_1e003_web_1e004_web_26001[] = {
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor3Z28_1e003_web_1e004_web[] = {
@@ -1603,13 +1416,6 @@ constexpr PresetStep kMultibandCompressor3Z36_1e003_web_1e004_web[] = {
     flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z37_1e003_web_1e004_web[] = {
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-};
-
 constexpr PresetStep kMultibandCompressor3Z38_1e003_web_1e004_web[] = {
     number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
 };
@@ -1649,15 +1455,6 @@ constexpr PresetStep kMultibandCompressor3Z44_1e003_web_1e004_web[] = {
     flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor3Z45_1e003_web_1e004_web[] = {
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-};
-
 constexpr PresetStep kMultibandCompressor3Z46_1e003_web_1e004_web[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
@@ -1666,13 +1463,6 @@ constexpr PresetStep kMultibandCompressor3Z46_1e003_web_1e004_web[] = {
     flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
     number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
     number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-};
-
-constexpr PresetStep kMultibandCompressor3Z47_1e003_web_1e004_web_1f001[] = {
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
 };
 
 constexpr PresetStep kMultibandCompressor3Z48_1e003_web_1e004_web[] = {
@@ -1688,12 +1478,6 @@ constexpr PresetStep kMultibandCompressor3Z49_1e003_web_1e004_web_26001[] = {
     number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
     number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
     number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-};
-
-constexpr PresetStep kMultibandCompressor3Z50[] = {
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Z51_1e003_web_1e004_web[] = {
@@ -2331,17 +2115,6 @@ constexpr PresetStep kDovoDuzeE_1e003_web_1e004_web[] = {
     number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
 };
 
-constexpr PresetStep kOutputFilterA_1e003_web_1e004_web[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 15.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 21500.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
 constexpr PresetStep kBassBoostA_1e003_web_1e004_web[] = {
     flag(244, 0),                       // BbEnable Enabled
     flag(245, 0),                       // BbDiff Difference
@@ -2396,15 +2169,6 @@ constexpr PresetStep kSinglebandCompressor2D_1e003_web_1e004_web[] = {
     number(554, 1000.83496f),           // Si2Ups Release (time to rise 10 dB in ms)
 };
 
-constexpr PresetStep kSinglebandCompressor2E[] = {
-    number(3025, 50.0f),                // S3RThres Max Release Speed
-    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
-    number(3023, 1.0f),                 // S3NSlowR Release Shape
-    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3026, 0.0f),                 // S3RNonL Exponential Release
-};
-
 constexpr PresetStep kSinglebandCompressor2F_1e003_web_1e004_web[] = {
     number(824, 8.001489f),             // Si2Brak Soft release start
     number(2459, 0.75f),                // Si2RlGa Release Gamma
@@ -2451,38 +2215,6 @@ constexpr PresetStep kSinglebandCompressor2J_1e003_web_1e004_web[] = {
 
 constexpr PresetStep kSinglebandCompressor2K_1e003_web_1e004_web[] = {
     curve(565, kSideChainDown11_7),// Si2PEQ PEQ
-};
-
-constexpr PresetStep kSinglebandCompressorA_1e003_web_1e004_web[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kCommonB[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationA_1e003_web_1e004_web[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterA_1e003_web_1e004_web[] = {
-    flag(105, 1),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_1e003_web_1e004_web[] = {
@@ -2553,10 +2285,6 @@ constexpr PresetStep kCommonG_1e003_web_1e004_web[] = {
     number(294, 0.66f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass
 };
 
-constexpr PresetStep kCommonH_1e003_web_1e004_web[] = {
-    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
-};
-
 constexpr PresetStep kCommonI_1e003_web_1e004_web[] = {
     number(394, 1.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivi
     number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
@@ -2580,14 +2308,6 @@ constexpr PresetStep kCommonJ_1e003_web_1e004_web[] = {
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
     flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
     flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud high
-};
-
-constexpr PresetStep kCommonK_1e003_web_1e004_web_26001[] = {
-    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
-    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs M
-    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs S
-    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs t
-    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs H
 };
 
 constexpr PresetStep kCommonL_1e003_web_1e004_web[] = {
@@ -2754,17 +2474,6 @@ constexpr PresetStep kDeclipperJ_1f001_26001[] = {
     number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
 };
 
-constexpr PresetStep kDequantizerC_1f001_26001[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-};
-
-constexpr PresetStep kDelossifierB_1f001_26001[] = {
-    flag(2782, 0),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
 constexpr PresetStep kNoiseGateC_1f001[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -2776,16 +2485,6 @@ constexpr PresetStep kNoiseGateC_1f001[] = {
     number(222, 6.4210367f),            // NoisLvl5 Relative noise gate level - Band 5
     number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
     number(224, 5.1412716f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFMHissC_1f001[] = {
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
-};
-
-constexpr PresetStep kCommonN_1f001[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
@@ -2834,144 +2533,6 @@ constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
     number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z14_1f001_26001[] = {
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z15_1f001_26001[] = {
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z16_1f001[] = {
-    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z17_1f001_26001[] = {
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z18_1f001[] = {
-    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z19_1f001_26001[] = {
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z20_1f001_26001[] = {
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z21_1f001[] = {
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z22_1f001_26001[] = {
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z23_1f001_26001[] = {
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z24_1f001_26001[] = {
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z25_1f001_26001[] = {
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z27_1f001_26001[] = {
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z28_1f001[] = {
-    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z29_1f001_26001[] = {
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z30_1f001[] = {
-    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z31_1f001_26001[] = {
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z32_1f001[] = {
-    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z33_1f001_26001[] = {
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotatorB_1f001[] = {
@@ -3471,18 +3032,6 @@ constexpr PresetStep kMultibandCompressor3Z78_1f001[] = {
     number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
 };
 
-constexpr PresetStep kMultibandCompressor3Z79_1f001[] = {
-    number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.5f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 0),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 2.306e-6f),            // Mb3Coup Band 9 coupling to band 1
-    number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
-    number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
-};
-
 constexpr PresetStep kMultibandCompressor5Z21_1f001[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -3776,32 +3325,9 @@ constexpr PresetStep kSinglebandCompressor2Q_1f001[] = {
     curve(565, kSinglebandCompressor2Curve_1f001),// Si2PEQ PEQ
 };
 
-constexpr PresetStep kSinglebandCompressorB_1f001[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimizationB_1f001[] = {
     flag(278, 1),                       // LoEnab Enabled
     number(279, 10.05f),                // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kFinalLimiterB_1f001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonO_1f001[] = {
@@ -3903,10 +3429,6 @@ constexpr PresetStep kNoiseGateD_26001[] = {
     number(13, 1.0f),                   // NoisLevl Noise level
 };
 
-constexpr PresetStep kFMHissD_26001[] = {
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
-};
-
 constexpr PresetStep kCommonQ_26001[] = {
     number(6, 3.0f),                    // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
@@ -3956,24 +3478,6 @@ constexpr PresetStep kZadozerEdovovuz2ZPart2_34_26001[] = {
     number(2267, 0.88f),  // XpMult Multiplier - band 4
     number(2277, 0.2f),  // XpDetct Dynamics Detection - band 4
     number(2268, 0.88f),  // XpMult Multiplier - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z35_26001[] = {
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z36_26001[] = {
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-};
-
-constexpr PresetStep kZadozerEdovovuz2Z37_26001[] = {
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
 };
 
 constexpr PresetStep kZadozerEdovovuz2ZPart1_26_1f001[] = {
@@ -4159,17 +3663,6 @@ constexpr PresetStep kZadozerEdovovuz2ZPart5_38_26001[] = {
     number(2645, 160.0f),  // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),  // NDPkBP Smoothing bass power band 5
     number(2626, 3.2952678f),  // NDRmsBS RMS block size band 6
-};
-
-constexpr PresetStep kPhaseRotatorC_26001[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPreCompressorQ_26001[] = {
@@ -5440,19 +4933,6 @@ constexpr PresetStep kBassBoostF_26001[] = {
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
-constexpr PresetStep kSinglebandCompressor2R_26001[] = {
-    flag(549, 0),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    text(3699, "Old"),                  // Sb12 Compressor Type
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 1.0f),                  // Si2Amp Singleband Drive
-    number(823, 1.0f),                  // Si2AmpO Output Level
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(557, 1.0f),                  // Si2Knee Knee
-    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
-};
-
 constexpr PresetStep kSinglebandCompressor2S_26001[] = {
     number(2458, 1.0f),                 // Si2AtGa Attack Gamma
     number(558, 2097152.0f),            // Si2Lim Limit level
@@ -5505,13 +4985,6 @@ constexpr PresetStep kSinglebandCompressorC_26001[] = {
     number(447, 0.000149978f),          // SiAgUpSp AGC RMS style Attack speed
     number(448, 0.014998496f),          // SiAgDnSp AGC RMS style Decay speed
     number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimizationC_26001[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-    flag(3941, 0),                      // LoEnabFM Enabled FM
-    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kFinalLimiterC_26001[] = {
@@ -5608,29 +5081,29 @@ constexpr PresetStep kCommonT_26001[] = {
 }  // namespace
 
 const PresetSegment body_1e003_web[] = {
-    kPNR, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerA_1e003_web_1e004_web, kDequantizerB,
-    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissB_1e003_web_1e004_web,
-    kCommonA_1e003_web_1e004_web, kZadozerEdovovuz2A_1e003_web_1e004_web,
+    kPnrPnEnableOff, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
+    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
+    kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E,
+    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOn,
     kZadozerEdovovuz2F_1e003_web_1e004_web, kZadozerEdovovuz2G_1e003_web_1e004_web,
     kZadozerEdovovuz2H_1e003_web_1e004_web, kZadozerEdovovuz2I_1e003_web_1e004_web,
-    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
+    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV2,
     kZadozerEdovovuz2L_1e003_web_1e004_web, kZadozerEdovovuz2M_1e003_web_1e004_web,
-    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O,
-    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Q,
-    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV5,
     kZadozerEdovovuz2T_1e003_web_1e004_web, kZadozerEdovovuz2U_1e003_web_1e004_web,
     kZadozerEdovovuz2V_1e003_web_1e004_web, kZadozerEdovovuz2W_1e003_web_1e004_web,
     kZadozerEdovovuz2X_1e003_web_1e004_web, kZadozerEdovovuz2Y_1e003_web_1e004_web,
     kZadozerEdovovuz2Z1_1e003_web_1e004_web, kZadozerEdovovuz2Z2_1e003_web_1e004_web,
     kZadozerEdovovuz2Z3_1e003_web_1e004_web, kZadozerEdovovuz2Z4_1e003_web_1e004_web,
-    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorA_1e003_web_1e004_web,
+    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorPrEnableOffPrFrq700_00006,
     kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
     kPreCompressorA_1e003_web_1e004_web, kPreCompressorB_1e003_web_1e004_web,
     kPreCompressorC_1e003_web_1e004_web, kPreCompressorD_1e003_web_1e004_web,
@@ -5641,14 +5114,14 @@ const PresetSegment body_1e003_web[] = {
     kPreCompressorBassB_1e003_web_1e004_web, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
-    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorG,
-    kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI, kStereoA_1e003_web_1e004_web,
+    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
     kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
     kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelay,
-    kEqualizerA_1e003_web_1e004_web_26001, kMultibandCompressor3A_1e003_web_1e004_web,
+    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
     kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3D, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5664,30 +5137,30 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z6_1e003_web_1e004_web, kMultibandCompressor3Z7,
     kMultibandCompressor3Z8_1e003_web_1e004_web, kMultibandCompressor3Z9,
     kMultibandCompressor3Z10_1e003_web_1e004_web, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z12_1e003_web_1e004_web, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z14_1e003_web_1e004_web, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z16_1e003_web_1e004_web, kMultibandCompressor3Z17,
+    kMultibandCompressor3Z12MbAtGa0_5, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
+    kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
     kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24_1e003_web_1e004_web,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26,
-    kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z24Mb3Steep32,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
     kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z32_1e003_web_1e004_web, kMultibandCompressor3Z33_1e003_web_1e004_web,
     kMultibandCompressor3Z34_1e003_web_1e004_web, kMultibandCompressor3Z35_1e003_web_1e004_web,
-    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Z37_1e003_web_1e004_web,
+    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z38_1e003_web_1e004_web, kMultibandCompressor3Z39_1e003_web_1e004_web,
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
-    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45_1e003_web_1e004_web,
+    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
     kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
-    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
     kMultibandCompressor3Z53_1e003_web_1e004_web, kMultibandCompressor3Z54_1e003_web_1e004_web,
     kMultibandCompressor3Z55_1e003_web_1e004_web, kMultibandCompressor3Z56_1e003_web_1e004_web,
@@ -5747,46 +5220,46 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
     kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001,
     kDovoDuzeC_1e003_web_1e004_web, kDovoDuzeD_1e003_web_1e004_web_26001,
-    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
+    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001,
     kBassBoostC_1e003_web_1e004_web, kSinglebandCompressor2A_1e003_web_1e004_web,
     kSinglebandCompressor2B_1e003_web_1e004_web, kSinglebandCompressor2C,
-    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
+    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2S3RThres50,
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
-    kSinglebandCompressorA_1e003_web_1e004_web, kCommonB,
-    kLossyCompressionOutputOptimizationA_1e003_web_1e004_web, kFinalLimiterA_1e003_web_1e004_web,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
     kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
-    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web,
-    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001,
+    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonZ40LdMdClip1_19,
+    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonZ35LdDisSprOn,
     kCommonL_1e003_web_1e004_web, kCommonM_1e003_web_1e004_web_26001,
 };
 
 const PresetSegment body_1e004_web[] = {
-    kPNR, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerA_1e003_web_1e004_web, kDequantizerB,
-    kDelossifierA_1e003_web_1e004_web, kNoiseGateA_1e003_web_1e004_web,
-    kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA, kFMHissB_1e003_web_1e004_web,
-    kCommonA_1e003_web_1e004_web, kZadozerEdovovuz2A_1e003_web_1e004_web,
+    kPnrPnEnableOff, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
+    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
+    kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2E,
+    kZadozerEdovovuz2D_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOn,
     kZadozerEdovovuz2F_1e003_web_1e004_web, kZadozerEdovovuz2G_1e003_web_1e004_web,
     kZadozerEdovovuz2H_1e003_web_1e004_web, kZadozerEdovovuz2I_1e003_web_1e004_web,
-    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2K,
+    kZadozerEdovovuz2J_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV2,
     kZadozerEdovovuz2L_1e003_web_1e004_web, kZadozerEdovovuz2M_1e003_web_1e004_web,
-    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2O,
-    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Q,
-    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2S,
+    kZadozerEdovovuz2N_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2P_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2R_1e003_web_1e004_web, kZadozerEdovovuz2Si2DiffOnV5,
     kZadozerEdovovuz2T_1e003_web_1e004_web, kZadozerEdovovuz2U_1e003_web_1e004_web,
     kZadozerEdovovuz2V_1e003_web_1e004_web, kZadozerEdovovuz2W_1e003_web_1e004_web,
     kZadozerEdovovuz2X_1e003_web_1e004_web, kZadozerEdovovuz2Y_1e003_web_1e004_web,
     kZadozerEdovovuz2Z1_1e003_web_1e004_web, kZadozerEdovovuz2Z2_1e003_web_1e004_web,
     kZadozerEdovovuz2Z3_1e003_web_1e004_web, kZadozerEdovovuz2Z4_1e003_web_1e004_web,
-    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorA_1e003_web_1e004_web,
+    kZadozerEdovovuz2Z5_1e003_web_1e004_web, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z7_1e003_web_1e004_web, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z9_1e003_web_1e004_web, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z11_1e003_web_1e004_web, kPhaseRotatorPrEnableOffPrFrq700_00006,
     kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
     kPreCompressorA_1e003_web_1e004_web, kPreCompressorB_1e003_web_1e004_web,
     kPreCompressorC_1e003_web_1e004_web, kPreCompressorD_1e003_web_1e004_web,
@@ -5797,14 +5270,14 @@ const PresetSegment body_1e004_web[] = {
     kPreCompressorBassB_1e003_web_1e004_web, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
-    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorG,
-    kPostAgcCompressorH_1e003_web_1e004_web, kPostAgcCompressorI, kStereoA_1e003_web_1e004_web,
+    kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
     kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
     kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelay,
-    kEqualizerA_1e003_web_1e004_web_26001, kMultibandCompressor3A_1e003_web_1e004_web,
+    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
     kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3D, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5820,30 +5293,30 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z6_1e003_web_1e004_web, kMultibandCompressor3Z7,
     kMultibandCompressor3Z8_1e003_web_1e004_web, kMultibandCompressor3Z9,
     kMultibandCompressor3Z10_1e003_web_1e004_web, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z12_1e003_web_1e004_web, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z14_1e003_web_1e004_web, kMultibandCompressor3Z15,
-    kMultibandCompressor3Z16_1e003_web_1e004_web, kMultibandCompressor3Z17,
+    kMultibandCompressor3Z12MbAtGa0_5, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
+    kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
     kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24_1e003_web_1e004_web,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26,
-    kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z24Mb3Steep32,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
     kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z32_1e003_web_1e004_web, kMultibandCompressor3Z33_1e003_web_1e004_web,
     kMultibandCompressor3Z34_1e003_web_1e004_web, kMultibandCompressor3Z35_1e003_web_1e004_web,
-    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Z37_1e003_web_1e004_web,
+    kMultibandCompressor3Z36_1e003_web_1e004_web, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
     kMultibandCompressor3Z38_1e003_web_1e004_web, kMultibandCompressor3Z39_1e003_web_1e004_web,
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
-    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45_1e003_web_1e004_web,
+    kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
     kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
+    kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
-    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
     kMultibandCompressor3Z53_1e003_web_1e004_web, kMultibandCompressor3Z54_1e003_web_1e004_web,
     kMultibandCompressor3Z55_1e003_web_1e004_web, kMultibandCompressor3Z56_1e003_web_1e004_web,
@@ -5901,65 +5374,65 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
     kDovoDuzeA_1e003_web_1e004_web, kDovoDuzeB_1e003_web_1e004_web_26001,
     kDovoDuzeC_1e003_web_1e004_web, kDovoDuzeD_1e003_web_1e004_web_26001,
-    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterA_1e003_web_1e004_web,
+    kDovoDuzeE_1e003_web_1e004_web, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostA_1e003_web_1e004_web, kBassBoostB_1e003_web_1e004_web_26001,
     kBassBoostC_1e003_web_1e004_web, kSinglebandCompressor2A_1e003_web_1e004_web,
     kSinglebandCompressor2B_1e003_web_1e004_web, kSinglebandCompressor2C,
-    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2E,
+    kSinglebandCompressor2D_1e003_web_1e004_web, kSinglebandCompressor2S3RThres50,
     kSinglebandCompressor2F_1e003_web_1e004_web, kSinglebandCompressor2G,
     kSinglebandCompressor2H_1e003_web_1e004_web, kSinglebandCompressor2I_1e003_web_1e004_web,
     kSinglebandCompressor2J_1e003_web_1e004_web, kSinglebandCompressor2K_1e003_web_1e004_web,
-    kSinglebandCompressorA_1e003_web_1e004_web, kCommonB,
-    kLossyCompressionOutputOptimizationA_1e003_web_1e004_web, kFinalLimiterA_1e003_web_1e004_web,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
     kCommonC_1e003_web_1e004_web, kCommonD_1e003_web_1e004_web, kCommonE,
-    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonH_1e003_web_1e004_web,
-    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonK_1e003_web_1e004_web_26001,
+    kCommonF_1e003_web_1e004_web, kCommonG_1e003_web_1e004_web, kCommonZ40LdMdClip1_19,
+    kCommonI_1e003_web_1e004_web, kCommonJ_1e003_web_1e004_web, kCommonZ35LdDisSprOn,
     kCommonL_1e003_web_1e004_web, kCommonM_1e003_web_1e004_web_26001,
 };
 
 const PresetSegment body_1f001[] = {
-    kPNR, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
-    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB,
-    kDelossifierB_1f001_26001, kNoiseGateC_1f001, kFMHissA, kFMHissC_1f001, kCommonN_1f001,
+    kPnrPnEnableOff, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
+    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1,
     kZadozerEdovovuz2ZPart1_12_1f001, kZadozerEdovovuz2ZPart2_12_1f001,
-    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14_1f001_26001,
-    kZadozerEdovovuz2E, kZadozerEdovovuz2Z15_1f001_26001, kZadozerEdovovuz2Z16_1f001,
-    kZadozerEdovovuz2Z17_1f001_26001, kZadozerEdovovuz2Z18_1f001, kZadozerEdovovuz2Z19_1f001_26001,
-    kZadozerEdovovuz2K, kZadozerEdovovuz2Z20_1f001_26001, kZadozerEdovovuz2Z21_1f001,
-    kZadozerEdovovuz2Z22_1f001_26001, kZadozerEdovovuz2O, kZadozerEdovovuz2Z23_1f001_26001,
-    kZadozerEdovovuz2Q, kZadozerEdovovuz2Z24_1f001_26001, kZadozerEdovovuz2S,
-    kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2ZPart1_26_1f001,
+    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_26_1f001,
     kZadozerEdovovuz2ZPart2_26_1f001, kZadozerEdovovuz2ZPart3_26_1f001,
     kZadozerEdovovuz2ZPart4_26_1f001, kZadozerEdovovuz2ZPart5_26_1f001,
-    kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z28_1f001, kZadozerEdovovuz2Z29_1f001_26001,
-    kZadozerEdovovuz2Z30_1f001, kZadozerEdovovuz2Z31_1f001_26001, kZadozerEdovovuz2Z32_1f001,
-    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
     kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
     kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
-    kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorI, kStereoG_1f001,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorPACPEQKFlat256, kStereoG_1f001,
     kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayF_1f001,
-    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay, kEqualizerB_1f001,
-    kMultibandCompressor3Z58_1f001, kMultibandCompressor3D, kMultibandCompressor3Z59_1f001,
+    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerB_1f001,
+    kMultibandCompressor3Z58_1f001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z59_1f001,
     kMultibandCompressor3F, kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001,
     kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
     kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
+    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
     kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
     kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21, kMultibandCompressor3Z72_1f001,
-    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26,
+    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26Mb3Coup0,
     kMultibandCompressor3Z74_1f001, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z75_1f001, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z76_1f001, kMultibandCompressor3Z77_1f001_26001,
-    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z79_1f001, kMultibandCompressor3Z50, kMultibandCompressor3Z8Part1_0_1f001,
+    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_0_1f001,
     kMultibandCompressor3Z8Part2_0_1f001, kMultibandCompressorA_1e003_web_1e004_web_1f001,
     kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
     kMultibandCompressorD_1e003_web_1e004_web_1f001,
@@ -6013,59 +5486,59 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressor5Z16_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Z17_1e003_web_1e004_web_1f001, kMultibandCompressor5Z18,
     kOutputFilterB_1f001, kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C,
-    kSinglebandCompressor2M_1f001, kSinglebandCompressor2E, kSinglebandCompressor2N_1f001,
+    kSinglebandCompressor2M_1f001, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1f001,
     kSinglebandCompressor2G, kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2Q_1f001, kSinglebandCompressorB_1f001, kCommonB,
-    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterB_1f001, kCommonO_1f001, kCommonE,
+    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonO_1f001, kCommonE,
     kCommonP_1f001,
 };
 
 const PresetSegment body_26001[] = {
-    kPNR, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
-    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerC_1f001_26001, kDequantizerB,
-    kDelossifierB_1f001_26001, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFMHissA,
-    kFMHissD_26001, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
+    kPnrPnEnableOff, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
+    kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
     kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2Z14_1f001_26001, kZadozerEdovovuz2E, kZadozerEdovovuz2Z15_1f001_26001,
-    kZadozerEdovovuz2Z35_26001, kZadozerEdovovuz2Z17_1f001_26001, kZadozerEdovovuz2Z36_26001,
-    kZadozerEdovovuz2Z19_1f001_26001, kZadozerEdovovuz2K, kZadozerEdovovuz2Z20_1f001_26001,
-    kZadozerEdovovuz2Z37_26001, kZadozerEdovovuz2Z22_1f001_26001, kZadozerEdovovuz2O,
-    kZadozerEdovovuz2Z23_1f001_26001, kZadozerEdovovuz2Q, kZadozerEdovovuz2Z24_1f001_26001,
-    kZadozerEdovovuz2S, kZadozerEdovovuz2Z25_1f001_26001, kZadozerEdovovuz2ZPart1_38_26001,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,
+    kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1,
+    kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_38_26001,
     kZadozerEdovovuz2ZPart2_38_26001, kZadozerEdovovuz2ZPart3_38_26001,
     kZadozerEdovovuz2ZPart4_38_26001, kZadozerEdovovuz2ZPart5_38_26001,
-    kZadozerEdovovuz2Z27_1f001_26001, kZadozerEdovovuz2Z6_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z29_1f001_26001, kZadozerEdovovuz2Z8_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z31_1f001_26001, kZadozerEdovovuz2Z10_1e003_web_1e004_web_26001,
-    kZadozerEdovovuz2Z33_1f001_26001, kPhaseRotatorC_26001,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorPrEnableOffMbIBack128,
     kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
     kPreCompressorQ_26001, kPreCompressorM_1f001_26001, kPreCompressorR_26001,
     kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001,
     kPostAgcCompressorC, kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE,
-    kPostAgcCompressorK_1f001_26001, kPostAgcCompressorG, kPostAgcCompressorL_1f001_26001,
-    kPostAgcCompressorI, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
-    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelay,
-    kEqualizerA_1e003_web_1e004_web_26001, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
+    kPostAgcCompressorK_1f001_26001, kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001,
+    kPostAgcCompressorPACPEQKFlat256, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
+    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
     kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeH_26001,
-    kMultibandCompressor3Z81_26001, kMultibandCompressor3D, kMultibandCompressor3Z82_26001,
+    kMultibandCompressor3Z81_26001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z82_26001,
     kMultibandCompressor3F, kMultibandCompressor3Z83_26001, kMultibandCompressor3Z61_1f001_26001,
     kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
     kMultibandCompressor3Z66_1f001_26001, kMultibandCompressor3Z11,
-    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13,
-    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15,
+    kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
     kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
     kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
     kMultibandCompressor3Z84_26001, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z26, kMultibandCompressor3Z27_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z85_26001, kMultibandCompressor3Z77_1f001_26001,
     kMultibandCompressor3Z86_26001, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z50, kMultibandCompressor3Z8Part1_7_26001,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_7_26001,
     kMultibandCompressor3Z8Part2_7_26001, kMultibandCompressorX_26001, kMultibandCompressorB,
     kMultibandCompressorY_26001, kMultibandCompressorJ, kMultibandCompressorZ1_26001,
     kMultibandCompressorL, kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001,
@@ -6083,12 +5556,12 @@ const PresetSegment body_26001[] = {
     kMultibandCompressor5Z42_26001, kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
     kMultibandCompressor5Z43_26001, kMultibandCompressor5Z18, kOutputFilterC_26001,
     kBassBoostE_26001, kBassBoostB_1e003_web_1e004_web_26001, kBassBoostF_26001,
-    kSinglebandCompressor2R_26001, kSinglebandCompressor2C, kSinglebandCompressor2S_26001,
-    kSinglebandCompressor2E, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
+    kSinglebandCompressor2Si2EnabOff, kSinglebandCompressor2C, kSinglebandCompressor2S_26001,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
     kSinglebandCompressor2U_26001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonB,
-    kLossyCompressionOutputOptimizationC_26001, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
-    kCommonS_26001, kCommonK_1e003_web_1e004_web_26001, kCommonT_26001,
+    kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
+    kCommonS_26001, kCommonZ35LdDisSprOn, kCommonT_26001,
     kCommonM_1e003_web_1e004_web_26001,
 };
 

@@ -9,9 +9,12 @@
 // the one of presets/shared_curves.h.
 // A section in which the bodies differ only in some stretches is cut into
 // parts (`...PartN`), each one segment per group of bodies that set it alike.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -21,168 +24,158 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseDelay_8005 = curve_points<256>({
-    run(0, 25, 8.163263f),
-    at(26, {8.095237f, 8.061224f, 8.061224f, 7.993197f, 7.9591837f, 7.959184f}),
-    at(32, {7.959184f}),
-    run(33, 50, 7.9591837f),
-    at(51, {7.8571434f, 7.755103f}),
-    run(53, 55, 7.551019f),
-    at(56, {7.5510187f, 7.5510187f, 7.551019f, 7.482992f, 7.4149656f, 7.346939f, 7.0748305f, 6.802722f}),
-    at(64, {6.530614f, 6.4285717f, 6.12245f, 5.9183655f, 5.7142854f, 5.306121f, 5.102041f, 4.8979607f}),
-    at(72, {4.6938763f, 4.489796f, 3.8775516f, 3.6443152f, 3.4110792f, 3.1778429f, 2.6530623f, 2.4489784f}),
-    at(80, {2.0408177f, 1.8877566f, 1.8367338f, 0.8163249f, 0.5442166f, 0.2721083f}),
-    run(86, 255, 0.0f)});
+    run(0, 25, 8.163263f, kChosen),
+    at(26, {8.095237f, 8.061224f, 8.061224f, 7.993197f, 7.9591837f, 7.959184f}, kChosen),
+    at(32, {7.959184f}, kChosen),
+    run(33, 50, 7.9591837f, kChosen),
+    at(51, {7.8571434f, 7.755103f}, kChosen),
+    run(53, 55, 7.551019f, kChosen),
+    at(56, {7.5510187f, 7.5510187f, 7.551019f, 7.482992f, 7.4149656f, 7.346939f, 7.0748305f, 6.802722f}, kChosen),
+    at(64, {6.530614f, 6.4285717f, 6.12245f, 5.9183655f, 5.7142854f, 5.306121f, 5.102041f, 4.8979607f}, kChosen),
+    at(72, {4.6938763f, 4.489796f, 3.8775516f, 3.6443152f, 3.4110792f, 3.1778429f, 2.6530623f, 2.4489784f}, kChosen),
+    at(80, {2.0408177f, 1.8877566f, 1.8367338f, 0.8163249f, 0.5442166f, 0.2721083f}, kChosen),
+    run(86, 255, 0.0f, kGiven)});
 
 constexpr auto kAgcSideChain_8005 = curve_points<256>({
-    at(0, {-3.346939f, -3.346939f}),
-    run(2, 4, -3.2857144f),
-    run(5, 7, -3.0612245f),
-    run(8, 18, -2.8571434f),
-    at(19, {-2.8163266f, -2.8163266f, -2.755102f, -2.7142856f, -2.7142856f}),
-    at(24, {-2.6122456f, -2.6122456f, -2.5795922f, -2.5632656f, -2.5632656f, -2.530612f, -2.5306122f, -2.530612f}),
-    at(32, {-2.530612f, -2.510204f, -2.4693878f, -2.4489796f, -2.4285715f, -2.4081633f, -2.367347f, -2.3469388f}),
-    at(40, {-2.3265307f, -2.3061223f, -2.265306f, -2.244898f, -2.2244897f, -2.2040815f, -2.1632652f, -2.142857f}),
-    at(48, {-2.1224484f, -2.1150272f, -2.1076062f, -2.1001852f, -2.092764f, -2.085343f, -2.0779219f, -2.0705006f}),
-    at(56, {-2.0630796f, -2.0556586f, -2.0482373f, -2.0408163f, -1.9941692f, -1.947522f, -1.9008749f, -1.8542278f}),
-    at(64, {-1.8075807f, -1.7609335f, -1.7142863f, -1.6530612f, -1.5714287f, -1.5102041f, -1.4285713f, -1.3673469f}),
-    at(72, {-1.2857143f, -1.2244898f, -1.1632653f, -1.0816327f, -1.0204082f, -0.9387755f, -0.877551f, -0.7959184f}),
-    at(80, {-0.7346935f, -0.6122449f, -0.4897957f, -0.4897957f, 0.0f, 0.4693878f, 0.9591837f, 1.4489796f}),
-    at(88, {1.9183673f, 2.4081633f, 2.877551f, 3.367347f, 3.857143f, 4.3265305f, 4.8163266f, 4.8163266f}),
-    at(96, {4.489796f, 4.3061223f, 4.142857f, 3.9591837f, 3.7755103f, 3.5918367f, 3.4081633f, 3.244898f}),
-    at(104, {3.0612245f, 2.877551f, 2.6938777f, 2.5306122f, 2.3469388f, 2.1632652f, 1.9795918f, 1.8163265f}),
-    at(112, {1.6326528f, 1.5510204f}),
-    run(114, 118, 1.4693874f),
-    at(119, {1.4897959f}),
-    at(120, {1.5306122f, 1.5510206f, 1.5782313f, 1.605442f, 1.6326528f, 1.6530612f, 1.6530612f, 1.6734694f}),
-    at(128, {1.6938771f, 1.7346939f, 1.7755102f, 1.8163265f, 1.8367347f, 1.877551f, 1.9183673f, 1.9591831f}),
-    at(136, {2.0081627f, 2.0571423f, 2.1061218f, 2.1551013f, 2.204081f, 2.2857144f, 2.367347f, 2.4489796f}),
-    at(144, {2.530612f, 2.5510204f, 2.5714285f, 2.5918367f, 2.6122448f, 2.632653f, 2.6530612f, 2.6734693f}),
-    at(152, {2.6938777f, 2.7210886f, 2.7482994f, 2.7755103f, 2.7959185f, 2.8163266f, 2.8367348f, 2.857143f}),
-    at(160, {2.8921282f, 2.9271135f, 2.962099f, 2.9970846f, 3.03207f, 3.0670555f, 3.1020408f, 3.1020408f}),
-    at(168, {3.122449f, 3.122449f, 3.142857f, 3.142857f, 3.1632652f, 3.1632652f, 3.1836734f, 3.2489796f}),
-    at(176, {3.3142855f, 3.3795917f, 3.4448977f, 3.5102038f, 3.5510204f, 3.5714285f, 3.6122448f, 3.632653f}),
-    at(184, {3.6734693f, 3.6938777f, 3.734694f, 3.755102f, 3.7959185f, 3.8163266f, 3.857143f, 3.877551f}),
-    at(192, {3.918367f, 3.9999995f, 4.0544214f, 4.108844f, 4.1632657f, 4.265306f, 4.387755f, 4.4897957f}),
-    at(200, {4.591837f, 4.714286f, 4.8163266f, 4.9183674f, 5.0408163f, 5.142857f, 5.244898f, 5.367347f}),
-    at(208, {5.4693875f, 5.6530614f, 5.857143f, 6.040817f, 0.0f, 6.2040825f}),
-    run(214, 218, 6.367347f),
-    at(219, {6.1836734f, 5.979592f, 5.7959185f, 5.612245f, 5.408163f}),
-    at(224, {5.2244897f, 5.0816326f, 4.9591837f, 4.8163266f, 4.6734695f, 4.5510206f, 4.408163f, 4.285714f}),
-    at(232, {4.142857f, 4.0f, 3.877551f, 3.734694f, 3.5918367f, 3.4693878f, 3.3265307f, 3.2040815f}),
-    at(240, {3.0612245f, 2.9795918f, 2.9183674f, 2.8367348f, 2.7755103f}),
-    run(245, 253, 2.6938777f),
-    at(254, {2.6530614f, 2.612245f})});
+    at(0, {-3.346939f, -3.346939f}, kChosen),
+    run(2, 4, -3.2857144f, kChosen),
+    run(5, 7, -3.0612245f, kChosen),
+    run(8, 18, -2.8571434f, kChosen),
+    at(19, {-2.8163266f, -2.8163266f, -2.755102f, -2.7142856f, -2.7142856f}, kChosen),
+    at(24, {-2.6122456f, -2.6122456f, -2.5795922f, -2.5632656f, -2.5632656f, -2.530612f, -2.5306122f, -2.530612f}, kChosen),
+    at(32, {-2.530612f, -2.510204f, -2.4693878f, -2.4489796f, -2.4285715f, -2.4081633f, -2.367347f, -2.3469388f}, kChosen),
+    at(40, {-2.3265307f, -2.3061223f, -2.265306f, -2.244898f, -2.2244897f, -2.2040815f, -2.1632652f, -2.142857f}, kChosen),
+    at(48, {-2.1224484f, -2.1150272f, -2.1076062f, -2.1001852f, -2.092764f, -2.085343f, -2.0779219f, -2.0705006f}, kChosen),
+    at(56, {-2.0630796f, -2.0556586f, -2.0482373f, -2.0408163f, -1.9941692f, -1.947522f, -1.9008749f, -1.8542278f}, kChosen),
+    at(64, {-1.8075807f, -1.7609335f, -1.7142863f, -1.6530612f, -1.5714287f, -1.5102041f, -1.4285713f, -1.3673469f}, kChosen),
+    at(72, {-1.2857143f, -1.2244898f, -1.1632653f, -1.0816327f, -1.0204082f, -0.9387755f, -0.877551f, -0.7959184f}, kChosen),
+    at(80, {-0.7346935f, -0.6122449f, -0.4897957f, -0.4897957f, 0.0f, 0.4693878f, 0.9591837f, 1.4489796f}, kChosen),
+    at(88, {1.9183673f, 2.4081633f, 2.877551f, 3.367347f, 3.857143f, 4.3265305f, 4.8163266f, 4.8163266f}, kChosen),
+    at(96, {4.489796f, 4.3061223f, 4.142857f, 3.9591837f, 3.7755103f, 3.5918367f, 3.4081633f, 3.244898f}, kChosen),
+    at(104, {3.0612245f, 2.877551f, 2.6938777f, 2.5306122f, 2.3469388f, 2.1632652f, 1.9795918f, 1.8163265f}, kChosen),
+    at(112, {1.6326528f, 1.5510204f}, kChosen),
+    run(114, 118, 1.4693874f, kChosen),
+    at(119, {1.4897959f}, kChosen),
+    at(120, {1.5306122f, 1.5510206f, 1.5782313f, 1.605442f, 1.6326528f, 1.6530612f, 1.6530612f, 1.6734694f}, kChosen),
+    at(128, {1.6938771f, 1.7346939f, 1.7755102f, 1.8163265f, 1.8367347f, 1.877551f, 1.9183673f, 1.9591831f}, kChosen),
+    at(136, {2.0081627f, 2.0571423f, 2.1061218f, 2.1551013f, 2.204081f, 2.2857144f, 2.367347f, 2.4489796f}, kChosen),
+    at(144, {2.530612f, 2.5510204f, 2.5714285f, 2.5918367f, 2.6122448f, 2.632653f, 2.6530612f, 2.6734693f}, kChosen),
+    at(152, {2.6938777f, 2.7210886f, 2.7482994f, 2.7755103f, 2.7959185f, 2.8163266f, 2.8367348f, 2.857143f}, kChosen),
+    at(160, {2.8921282f, 2.9271135f, 2.962099f, 2.9970846f, 3.03207f, 3.0670555f, 3.1020408f, 3.1020408f}, kChosen),
+    at(168, {3.122449f, 3.122449f, 3.142857f, 3.142857f, 3.1632652f, 3.1632652f, 3.1836734f, 3.2489796f}, kChosen),
+    at(176, {3.3142855f, 3.3795917f, 3.4448977f, 3.5102038f, 3.5510204f, 3.5714285f, 3.6122448f, 3.632653f}, kChosen),
+    at(184, {3.6734693f, 3.6938777f, 3.734694f, 3.755102f, 3.7959185f, 3.8163266f, 3.857143f, 3.877551f}, kChosen),
+    at(192, {3.918367f, 3.9999995f, 4.0544214f, 4.108844f, 4.1632657f, 4.265306f, 4.387755f, 4.4897957f}, kChosen),
+    at(200, {4.591837f, 4.714286f, 4.8163266f, 4.9183674f, 5.0408163f, 5.142857f, 5.244898f, 5.367347f}, kChosen),
+    at(208, {5.4693875f, 5.6530614f, 5.857143f, 6.040817f, 0.0f, 6.2040825f}, kChosen),
+    run(214, 218, 6.367347f, kChosen),
+    at(219, {6.1836734f, 5.979592f, 5.7959185f, 5.612245f, 5.408163f}, kChosen),
+    at(224, {5.2244897f, 5.0816326f, 4.9591837f, 4.8163266f, 4.6734695f, 4.5510206f, 4.408163f, 4.285714f}, kChosen),
+    at(232, {4.142857f, 4.0f, 3.877551f, 3.734694f, 3.5918367f, 3.4693878f, 3.3265307f, 3.2040815f}, kChosen),
+    at(240, {3.0612245f, 2.9795918f, 2.9183674f, 2.8367348f, 2.7755103f}, kChosen),
+    run(245, 253, 2.6938777f, kChosen),
+    at(254, {2.6530614f, 2.612245f}, kChosen)});
 
 constexpr auto kEqualizerCurve_8005 = curve_points<256>({
-    run(0, 4, 2.8163261f),
-    run(5, 7, 2.8469386f),
-    at(8, {2.877551f, 2.877551f}),
-    run(10, 12, 2.9387753f),
-    run(13, 16, 3.0612245f),
-    at(17, {3.0787172f, 3.0787172f, 3.09621f, 3.09621f, 3.113703f}),
-    run(22, 29, 3.1224494f),
-    at(30, {2.9999995f}),
-    run(31, 34, 3.1224494f),
-    at(35, {3.0612245f, 3.0612245f, 2.954082f, 2.9693878f}),
-    run(39, 43, 3.0612245f),
-    run(44, 49, 3.1224494f),
-    run(50, 54, 3.0612245f),
-    run(55, 61, 3.1224494f),
-    at(62, {3.0612245f}),
-    run(63, 73, 2.9999995f),
-    at(74, {2.877551f, 2.8163261f, 2.7551017f, 2.6938777f, 2.6938777f}),
-    run(79, 81, 2.5714283f),
-    at(82, {2.4489794f, 2.3265307f, 2.3265307f, 2.265306f, 2.0816326f, 2.0204082f}),
-    at(88, {1.7142856f, 1.6530607f, 1.6530607f, 1.469388f, 1.1632655f, 1.1020405f, 0.9795921f, 0.8571428f}),
-    at(96, {0.8571428f}),
-    run(97, 99, 0.7959185f),
-    at(100, {0.7346938f, 0.7346938f, 0.7959185f, 0.7959185f}),
-    at(104, {0.9795921f, 1.0408162f, 1.1020405f, 1.1632655f, 1.2244896f, 1.3469388f, 1.4081638f, 1.4387755f}),
-    at(112, {1.4693873f, 1.4999998f, 1.5306122f, 1.5918372f}),
-    run(116, 136, 1.6530607f),
-    run(137, 139, 1.7142856f),
-    run(140, 144, 1.7755105f),
-    at(145, {1.8367349f, 1.8367349f, 1.8367348f, 1.8367348f}),
-    run(149, 163, 1.8367349f),
-    at(164, {1.836735f, 1.8367349f, 1.8367348f}),
-    run(167, 169, 1.8367349f),
-    run(170, 175, 1.897959f),
-    run(176, 182, 2.0204082f),
-    run(183, 194, 2.0816326f),
-    at(195, {2.1428573f}),
-    run(196, 202, 2.2040815f),
-    at(203, {2.3265307f, 2.387755f, 2.4183671f, 2.4489794f, 2.4897957f}),
-    at(208, {2.530612f, 2.5714283f, 2.61516f, 2.658892f, 0.0f, 2.7463555f, 2.7900875f, 2.6938777f}),
-    at(216, {2.7857144f, 2.877551f, 2.877551f, 2.938776f}),
-    run(220, 222, 2.9999995f),
-    at(223, {3.1224494f}),
-    at(224, {3.1224494f}),
-    run(225, 255, 3.183673f)});
+    run(0, 4, 2.8163261f, kChosen),
+    run(5, 7, 2.8469386f, kChosen),
+    at(8, {2.877551f, 2.877551f}, kChosen),
+    run(10, 12, 2.9387753f, kChosen),
+    run(13, 16, 3.0612245f, kChosen),
+    at(17, {3.0787172f, 3.0787172f, 3.09621f, 3.09621f, 3.113703f}, kChosen),
+    run(22, 29, 3.1224494f, kChosen),
+    at(30, {2.9999995f}, kChosen),
+    run(31, 34, 3.1224494f, kChosen),
+    at(35, {3.0612245f, 3.0612245f, 2.954082f, 2.9693878f}, kChosen),
+    run(39, 43, 3.0612245f, kChosen),
+    run(44, 49, 3.1224494f, kChosen),
+    run(50, 54, 3.0612245f, kChosen),
+    run(55, 61, 3.1224494f, kChosen),
+    at(62, {3.0612245f}, kChosen),
+    run(63, 73, 2.9999995f, kChosen),
+    at(74, {2.877551f, 2.8163261f, 2.7551017f, 2.6938777f, 2.6938777f}, kChosen),
+    run(79, 81, 2.5714283f, kChosen),
+    at(82, {2.4489794f, 2.3265307f, 2.3265307f, 2.265306f, 2.0816326f, 2.0204082f}, kChosen),
+    at(88, {1.7142856f, 1.6530607f, 1.6530607f, 1.469388f, 1.1632655f, 1.1020405f, 0.9795921f, 0.8571428f}, kChosen),
+    at(96, {0.8571428f}, kChosen),
+    run(97, 99, 0.7959185f, kChosen),
+    at(100, {0.7346938f, 0.7346938f, 0.7959185f, 0.7959185f}, kChosen),
+    at(104, {0.9795921f, 1.0408162f, 1.1020405f, 1.1632655f, 1.2244896f, 1.3469388f, 1.4081638f, 1.4387755f}, kChosen),
+    at(112, {1.4693873f, 1.4999998f, 1.5306122f, 1.5918372f}, kChosen),
+    run(116, 136, 1.6530607f, kChosen),
+    run(137, 139, 1.7142856f, kChosen),
+    run(140, 144, 1.7755105f, kChosen),
+    at(145, {1.8367349f, 1.8367349f, 1.8367348f, 1.8367348f}, kChosen),
+    run(149, 163, 1.8367349f, kChosen),
+    at(164, {1.836735f, 1.8367349f, 1.8367348f}, kChosen),
+    run(167, 169, 1.8367349f, kChosen),
+    run(170, 175, 1.897959f, kChosen),
+    run(176, 182, 2.0204082f, kChosen),
+    run(183, 194, 2.0816326f, kChosen),
+    at(195, {2.1428573f}, kChosen),
+    run(196, 202, 2.2040815f, kChosen),
+    at(203, {2.3265307f, 2.387755f, 2.4183671f, 2.4489794f, 2.4897957f}, kChosen),
+    at(208, {2.530612f, 2.5714283f, 2.61516f, 2.658892f, 0.0f, 2.7463555f, 2.7900875f, 2.6938777f}, kChosen),
+    at(216, {2.7857144f, 2.877551f, 2.877551f, 2.938776f}, kChosen),
+    run(220, 222, 2.9999995f, kChosen),
+    at(223, {3.1224494f}, kChosen),
+    at(224, {3.1224494f}, kChosen),
+    run(225, 255, 3.183673f, kChosen)});
 
 constexpr auto kSinglebandSideChain_20001 = curve_points<256>({
-    at(0, {-7.6734695f, -7.6734695f}),
-    run(2, 4, -7.244898f),
-    run(5, 7, -6.0f),
-    at(8, {-4.734694f, -4.734694f}),
-    run(10, 12, -4.591837f),
-    at(13, {-4.367347f, -4.367347f, -4.1632648f}),
-    at(16, {-4.1632648f, -4.0408163f, -4.0408163f, -3.8163266f, -3.8163266f, -3.5714285f, -3.4693878f, -3.4693878f}),
-    at(24, {-3.2244902f, -3.2244902f, -3.0204082f, -2.9183674f, -2.9183674f, -2.7142856f, -2.6122448f, -2.408163f}),
-    at(32, {-2.408163f, -2.2857144f, -2.142857f, -2.0204082f, -1.8979592f, -1.7755102f, -1.6326531f, -1.5102041f}),
-    at(40, {-1.3877549f, -1.2653061f, -1.1632653f, -1.0612245f, -0.9387755f, -0.8367347f, -0.7142857f, -0.6122449f}),
-    at(48, {-0.4897964f, -0.4285714f, -0.3469388f, -0.2857143f, -0.2040816f, -0.122449f, -0.0612245f, 0.0204082f}),
-    at(56, {0.0816332f, 0.1632646f}),
-    run(58, 84, 0.0f),
-    run(85, 92, -0.0816321f),
-    run(93, 255, 0.0f)});
+    at(0, {-7.6734695f, -7.6734695f}, kChosen),
+    run(2, 4, -7.244898f, kChosen),
+    run(5, 7, -6.0f, kChosen),
+    at(8, {-4.734694f, -4.734694f}, kChosen),
+    run(10, 12, -4.591837f, kChosen),
+    at(13, {-4.367347f, -4.367347f, -4.1632648f}, kChosen),
+    at(16, {-4.1632648f, -4.0408163f, -4.0408163f, -3.8163266f, -3.8163266f, -3.5714285f, -3.4693878f, -3.4693878f}, kChosen),
+    at(24, {-3.2244902f, -3.2244902f, -3.0204082f, -2.9183674f, -2.9183674f, -2.7142856f, -2.6122448f, -2.408163f}, kChosen),
+    at(32, {-2.408163f, -2.2857144f, -2.142857f, -2.0204082f, -1.8979592f, -1.7755102f, -1.6326531f, -1.5102041f}, kChosen),
+    at(40, {-1.3877549f, -1.2653061f, -1.1632653f, -1.0612245f, -0.9387755f, -0.8367347f, -0.7142857f, -0.6122449f}, kChosen),
+    at(48, {-0.4897964f, -0.4285714f, -0.3469388f, -0.2857143f, -0.2040816f, -0.122449f, -0.0612245f, 0.0204082f}, kChosen),
+    at(56, {0.0816332f, 0.1632646f}, kChosen),
+    run(58, 84, 0.0f, kGiven),
+    run(85, 92, -0.0816321f, kChosen),
+    run(93, 255, 0.0f, kGiven)});
 
 constexpr auto kSinglebandSideChain_8005 = curve_points<256>({
-    at(0, {1.8775517f, 1.8775517f}),
-    run(2, 4, 1.9591837f),
-    run(5, 7, 2.2040815f),
-    at(8, {2.4489799f, 2.4489799f}),
-    run(10, 12, 2.510204f),
-    at(13, {2.6054423f, 2.6054423f, 2.6938777f}),
-    at(16, {2.6938777f, 2.734694f, 2.734694f, 2.8095238f, 2.8095238f, 2.8843536f, 2.9183674f, 2.9183674f}),
-    at(24, {2.9931974f, 2.9931974f, 3.0408163f, 3.0680273f, 3.0680273f, 3.1156464f, 3.1360545f, 3.1836734f}),
-    at(32, {3.1836734f}),
-    run(33, 54, 3.265306f),
-    at(55, {3.210884f}),
-    at(56, {3.1564627f, 3.1020408f}),
-    run(58, 60, 3.265306f),
-    at(61, {3.1836734f, 3.1020408f, 3.0204082f}),
-    at(64, {2.9387755f, 2.8979592f, 2.857143f, 2.8163266f, 2.7755103f, 2.734694f, 2.6938777f, 2.6530612f}),
-    run(72, 75, 2.612245f),
-    at(76, {2.435374f, 2.265306f, 2.0884354f, 1.9183673f}),
-    at(80, {1.7414969f, 1.5238096f, 1.3061224f, 1.0884354f, 0.8707483f, 0.6530612f, 0.4353741f, 0.2176871f}),
-    at(88, {0.0f, -0.4013605f, -0.8095238f, -1.2108845f, -1.6122448f, -2.0136054f, -2.4217687f, -2.8231294f}),
-    at(96, {-3.2244902f, -4.1564627f, -5.095238f, -6.0272107f, -6.9591837f, -7.8911567f, -8.82313f, -9.761905f}),
-    at(104, {-10.693877f}),
-    run(105, 127, -12.0f),
-    at(128, {-11.999999f}),
-    run(129, 140, -12.0f),
-    at(141, {-11.918367f, -11.918367f, -12.0f}),
-    at(144, {-12.0f, -12.000001f}),
-    run(146, 158, -12.0f),
-    run(159, 162, -11.836735f),
-    run(163, 166, -11.918367f),
-    run(167, 208, -12.0f),
-    at(209, {-11.995704f, -11.991407f, -11.987111f, 0.0f, -11.978518f, -11.974221f, -11.969925f}),
-    at(216, {-11.965629f, -11.961332f, -11.957036f, -11.95274f, -11.948442f, -11.944146f, -11.93985f, -11.935554f}),
-    at(224, {-11.931257f, -11.926961f, -11.922665f, -11.918368f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f}),
-    at(232, {-11.896886f, -11.89259f, -11.888293f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f}),
-    at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}),
-    run(244, 255, -11.918367f)});
-
-constexpr PresetStep kFmTransmitter_20001[] = {
-    flag(109, 1),                       // FmEnab Enabled
-    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
-    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
-    flag(110, 1),                       // FmPreOn Pre-emphasize
-    number(115, 9.0f),                  // FmPilVol Pilot signal volume
-    number(116, 4.5f),                  // FmRdsVol RDS signal volume
-    number(159, 1.0f),                  // FmOverdr FM overdrive volume
-};
+    at(0, {1.8775517f, 1.8775517f}, kGiven),
+    run(2, 4, 1.9591837f, kChosen),
+    run(5, 7, 2.2040815f, kChosen),
+    at(8, {2.4489799f, 2.4489799f}, kChosen),
+    run(10, 12, 2.510204f, kChosen),
+    at(13, {2.6054423f, 2.6054423f, 2.6938777f}, kChosen),
+    at(16, {2.6938777f, 2.734694f, 2.734694f, 2.8095238f, 2.8095238f, 2.8843536f, 2.9183674f, 2.9183674f}, kChosen),
+    at(24, {2.9931974f, 2.9931974f, 3.0408163f, 3.0680273f, 3.0680273f, 3.1156464f, 3.1360545f, 3.1836734f}, kChosen),
+    at(32, {3.1836734f}, kGiven),
+    run(33, 54, 3.265306f, kChosen),
+    at(55, {3.210884f}, kChosen),
+    at(56, {3.1564627f, 3.1020408f}, kChosen),
+    run(58, 60, 3.265306f, kChosen),
+    at(61, {3.1836734f, 3.1020408f, 3.0204082f}, kChosen),
+    at(64, {2.9387755f, 2.8979592f, 2.857143f, 2.8163266f, 2.7755103f, 2.734694f, 2.6938777f, 2.6530612f}, kChosen),
+    run(72, 75, 2.612245f, kChosen),
+    at(76, {2.435374f, 2.265306f, 2.0884354f, 1.9183673f}, kChosen),
+    at(80, {1.7414969f, 1.5238096f, 1.3061224f, 1.0884354f, 0.8707483f, 0.6530612f, 0.4353741f, 0.2176871f}, kChosen),
+    at(88, {0.0f, -0.4013605f, -0.8095238f, -1.2108845f, -1.6122448f, -2.0136054f, -2.4217687f, -2.8231294f}, kChosen),
+    at(96, {-3.2244902f, -4.1564627f, -5.095238f, -6.0272107f, -6.9591837f, -7.8911567f, -8.82313f, -9.761905f}, kChosen),
+    at(104, {-10.693877f}, kGiven),
+    run(105, 127, -12.0f, kChosen),
+    at(128, {-11.999999f}, kChosen),
+    run(129, 140, -12.0f, kChosen),
+    at(141, {-11.918367f, -11.918367f, -12.0f}, kChosen),
+    at(144, {-12.0f, -12.000001f}, kChosen),
+    run(146, 158, -12.0f, kChosen),
+    run(159, 162, -11.836735f, kChosen),
+    run(163, 166, -11.918367f, kChosen),
+    run(167, 208, -12.0f, kChosen),
+    at(209, {-11.995704f, -11.991407f, -11.987111f, 0.0f, -11.978518f, -11.974221f, -11.969925f}, kChosen),
+    at(216, {-11.965629f, -11.961332f, -11.957036f, -11.95274f, -11.948442f, -11.944146f, -11.93985f, -11.935554f}, kChosen),
+    at(224, {-11.931257f, -11.926961f, -11.922665f, -11.918368f, -11.914071f, -11.909775f, -11.9054785f, -11.901182f}, kChosen),
+    at(232, {-11.896886f, -11.89259f, -11.888293f, -11.883996f, -11.8797f, -11.875403f, -11.871107f, -11.866811f}, kChosen),
+    at(240, {-11.8625145f, -11.858218f, -11.853921f, -11.849625f}, kChosen),
+    run(244, 255, -11.918367f, kGiven)});
 
 constexpr PresetStep kFmTransmitter_8005[] = {
     flag(109, 1),                       // FmEnab Enabled
@@ -325,10 +318,6 @@ constexpr PresetStep kBs412Part2_1e002_1e003_1e004[] = {
     number(2155, 1.0f),  // COMPMp Multipath clipper - level
 };
 
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
 constexpr PresetStep kDeclipperPart1_20001[] = {
     flag(351, 1),  // DcEnable Enabled
     flag(356, 0),  // DcAnalog Analog input
@@ -429,108 +418,6 @@ constexpr PresetStep kDeclipperPart2_1e002_1e003_1e004[] = {
     flag(377, 1),  // DcDynMay Dynamically increase maybe clipped level
     number(362, 4095.0f),  // DcNotBel Not clipped if below (absolute)
 };
-constexpr PresetStep kDeclipperPart3_20001_8005[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.92f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-constexpr PresetStep kDeclipperPart3_1e002_1e003_1e004[] = {
-    number(364, 0.45f),  // DcStrMar Clipping straight line margin
-    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),  // DcIfType Declip if (type)
-    number(372, 0.91999996f),  // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDequantizer_20001_1e002_1e003_1e004[] = {
-    flag(3030, 1),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDequantizer_8005[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifier_20001_8005[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kDelossifier_1e002_1e003_1e004[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate_20001[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.11458556f),            // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kNoiseGate_8005[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 1.0f),                   // NoisLevl Noise level
-    number(218, 2.8764298f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 0.5367979f),            // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 0.3101309f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kNoiseGate_1e002[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.099964075f),           // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
 constexpr PresetStep kNoiseGate_1e003_1e004[] = {
     flag(11, 1),                        // NoisEnab Enabled
     flag(12, 0),                        // NoisDiff Difference
@@ -542,16 +429,6 @@ constexpr PresetStep kNoiseGate_1e003_1e004[] = {
     number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
     number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
     number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss_20001_8005[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kFmHiss_1e002_1e003_1e004[] = {
@@ -567,18 +444,6 @@ constexpr PresetStep kFmHiss_1e002_1e003_1e004[] = {
 constexpr PresetStep kCommonLevels_20001[] = {
     number(6, 5.621f),                  // MainPreA Pre amplifier
     number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kCommonLevels_8005[] = {
-    number(6, 10.0f),                   // MainPreA Pre amplifier
-    number(7, 0.988f),                  // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
-
-constexpr PresetStep kCommonLevels_1e002_1e003_1e004[] = {
-    number(6, 1.0f),                    // MainPreA Pre amplifier
-    number(7, 0.95f),                   // MainPosA Post amplifier
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
@@ -1271,17 +1136,6 @@ constexpr PresetStep kZadozerPart9_8005[] = {
     number(2659, 3.0f),  // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPhaseRotator_20001[] = {
-    flag(257, 1),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 2.38f),                 // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseRotator_8005[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -1293,36 +1147,11 @@ constexpr PresetStep kPhaseRotator_8005[] = {
     number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
-constexpr PresetStep kPhaseRotator_1e002_1e003_1e004[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.00006f),            // PrFrq Start frequency
-    number(259, 1400.0001f),            // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 112.0f),                // MbIBack Low latency look back samples
-    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kPhaseEqualizer_20001[] = {
-    flag(1894, 1),                      // PhEqOn Enabled
-    number(3016, 2.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kPhaseEqualizer11_2),     // PhEqPeq PEQ
-};
-
 constexpr PresetStep kPhaseEqualizer_8005[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 1.0f),                 // PhLookA Lookahead
     number(3018, 0.75f),                // PhLookA Lookahead Slope
     curve(1895, kPhaseDelay_8005),      // PhEqPeq PEQ
-};
-
-constexpr PresetStep kPhaseEqualizer_1e002_1e003_1e004[] = {
-    flag(1894, 0),                      // PhEqOn Enabled
-    number(3016, 1.0f),                 // PhLookA Lookahead
-    number(3018, 0.5f),                 // PhLookA Lookahead Slope
-    curve(1895, kFlat256),              // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressorPart1_20001[] = {
@@ -1503,28 +1332,12 @@ constexpr PresetStep kPreCompressorPart3_1e002_1e003_1e004[] = {
     number(2753, 10.0f),  // AgSepHIR New style highs AGC - increase release speed
 };
 
-constexpr PresetStep kPreCompressorBass_20001[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 0.4f),                  // AbRelMax Maximum relative volume
-    number(342, 2.1303e-05f),           // AbUp Attack speed
-    number(343, 0.0001943f),            // AbDn Decay speed
-    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
 constexpr PresetStep kPreCompressorBass_8005[] = {
     flag(340, 1),                       // AbEnab Enabled
     number(341, 1.19f),                 // AbRelMax Maximum relative volume
     number(342, 1.5741e-05f),           // AbUp Attack speed
     number(343, 0.002024945f),          // AbDn Decay speed
     number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
-};
-
-constexpr PresetStep kPreCompressorBass_1e002_1e003_1e004[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_20001[] = {
@@ -1695,26 +1508,6 @@ constexpr PresetStep kStereoPart1_20001[] = {
     number(228, 3.5f),  // StBoStr Stereo Boost strength
     number(229, 5.0f),  // StBoMxIn Stereo Boost maximum amplification
 };
-constexpr PresetStep kStereoPart1_8005[] = {
-    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 80.0f),  // StAzLim AZIMUTH limit
-    number(18, 0.5f),  // StAzSpd AZIMUTH change speed
-    flag(227, 0),  // StBoosEn Stereo Boost Enabled
-    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.5f),  // StBoStr Stereo Boost strength
-    number(229, 1.5f),  // StBoMxIn Stereo Boost maximum amplification
-};
-constexpr PresetStep kStereoPart1_1e002_1e003_1e004[] = {
-    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 20.0f),  // StAzLim AZIMUTH limit
-    number(18, 0.099999994f),  // StAzSpd AZIMUTH change speed
-    flag(227, 0),  // StBoosEn Stereo Boost Enabled
-    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),  // StBoStr Stereo Boost strength
-    number(229, 3.0f),  // StBoMxIn Stereo Boost maximum amplification
-};
 constexpr PresetStep kStereoPart2_20001[] = {
     number(230, 0.65f),  // StBoMxIn Stereo Boost multiplier
     flag(226, 1),  // StImagEn Stereo Image Enabled
@@ -1727,19 +1520,6 @@ constexpr PresetStep kStereoPart2_20001[] = {
     number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),  // StImStSt Mono or stereo only
 };
-constexpr PresetStep kStereoPart2_8005_1e002_1e003_1e004[] = {
-    number(230, 1.0f),  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),  // StImagEn Stereo Image Enabled
-    flag(15, 0),  // StImDiff Stereo Image Difference
-    flag(16, 0),  // StImCBas Center bass
-    number(23, 0.0f),  // StImPhas Extra phase shift
-    number(19, 1.0f),  // StImPhas Image phase amplifier
-    number(22, 1.0f),  // StImWidt Image width amplifier
-    number(21, 1.0f),  // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),  // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),  // StImStSt Mono or stereo only
-};
-
 constexpr PresetStep kStereoDelayPart1_20001[] = {
     flag(2800, 1),  // StDlOn Enabled
     flag(2801, 0),  // StDlDiff Difference
@@ -1803,17 +1583,6 @@ constexpr PresetStep kStereoDelayPart1_1e002_1e003_1e004[] = {
     number(2823, 0.0008f),  // StDlPDRS Peak detection release speed
     number(2824, 0.5f),  // StDlPDR2 Peak detection relative release speed for volume
 };
-constexpr PresetStep kStereoDelayPart2_20001_8005[] = {
-    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),  // StDlLook Lookahead time
-};
 constexpr PresetStep kStereoDelayPart2_1e002_1e003_1e004[] = {
     number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
     number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
@@ -1824,16 +1593,6 @@ constexpr PresetStep kStereoDelayPart2_1e002_1e003_1e004[] = {
     number(2811, 0.001f),  // StDlAtRS Attenuation release speed
     number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
     number(2820, 2.0f),  // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
-};
-
-constexpr PresetStep kEqualizer_20001_1e002_1e003_1e004[] = {
-    flag(1003, 0),                      // EqOn Enabled
-    curve(1004, kFlat256),              // EqPeq PEQ
 };
 
 constexpr PresetStep kEqualizer_8005[] = {
@@ -3147,34 +2906,6 @@ constexpr PresetStep kMb3BandsPart13_1e002[] = {
     number(3153, 1.0f),  // M4Peak Peak mode band 3
     flag(3133, 1),  // M4B1770 ITU-BS.1770 band 3
 };
-constexpr PresetStep kMb3BandsPart14_20001_1e002_1e003_1e004[] = {
-    number(3173, 0.0f),  // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),  // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),  // M4Peak Peak mode band 4
-    flag(3134, 0),  // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),  // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),  // M4Peak Peak mode band 5
-    flag(3135, 0),  // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),  // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),  // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),  // M4Peak Peak mode band 6
-    flag(3136, 0),  // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),  // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),  // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),  // M4Peak Peak mode band 7
-    flag(3137, 0),  // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),  // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),  // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),  // M4Peak Peak mode band 8
-    flag(3138, 0),  // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),  // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),  // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),  // M4Peak Peak mode band 9
-    flag(3139, 0),  // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),  // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),  // M4LPFS Lowpass Filter frequency band 9
-};
 constexpr PresetStep kMb3BandsPart14_8005[] = {
     number(3173, 2.97f),  // M4Ahead Lookahead (ms) band 3
     number(3163, 125.23479f),  // M4LPFS Lowpass Filter frequency band 3
@@ -3257,34 +2988,6 @@ constexpr PresetStep kMb3BandsPart15_8005[] = {
     number(991, 64.0f),  // Mb3Steep Steepness left band 9
     number(2779, 0.75f),  // Mb3FlatV Flat band tops value band 9
 };
-constexpr PresetStep kMb3BandsPart15_1e002_1e003_1e004[] = {
-    number(993, 32.0f),  // Mb3Steep Steepness right band 1
-    number(2771, 0.83f),  // Mb3FlatV Flat band tops value band 1
-    number(984, 32.0f),  // Mb3Steep Steepness left band 2
-    number(994, 32.0f),  // Mb3Steep Steepness right band 2
-    number(2772, 0.79f),  // Mb3FlatV Flat band tops value band 2
-    number(985, 32.0f),  // Mb3Steep Steepness left band 3
-    number(995, 32.0f),  // Mb3Steep Steepness right band 3
-    number(2773, 0.79f),  // Mb3FlatV Flat band tops value band 3
-    number(986, 32.0f),  // Mb3Steep Steepness left band 4
-    number(996, 32.0f),  // Mb3Steep Steepness right band 4
-    number(2774, 0.79f),  // Mb3FlatV Flat band tops value band 4
-    number(987, 32.0f),  // Mb3Steep Steepness left band 5
-    number(997, 32.0f),  // Mb3Steep Steepness right band 5
-    number(2775, 0.79f),  // Mb3FlatV Flat band tops value band 5
-    number(988, 32.0f),  // Mb3Steep Steepness left band 6
-    number(998, 32.0f),  // Mb3Steep Steepness right band 6
-    number(2776, 0.79f),  // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),  // Mb3Steep Steepness left band 7
-    number(999, 32.0f),  // Mb3Steep Steepness right band 7
-    number(2777, 0.79f),  // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),  // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),  // Mb3Steep Steepness right band 8
-    number(2778, 0.79f),  // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),  // Mb3Steep Steepness left band 9
-    number(2779, 0.83f),  // Mb3FlatV Flat band tops value band 9
-};
-
 constexpr PresetStep kMb3SpectralBalancePart1_20001_1e003_1e004[] = {
     flag(3848, 0),  // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),  // Mb5SBCTh Band 1 SBC threshold
@@ -3366,18 +3069,6 @@ constexpr PresetStep kMb3CouplingPart1_8005[] = {
     number(2893, 0.2f),  // Mb3Coup Band 2 coupling to band 3
     number(2894, 0.0f),  // Mb3Coup Band 2 coupling to band 4
 };
-constexpr PresetStep kMb3CouplingPart2_20001_1e002_1e003_1e004[] = {
-    number(2895, 0.0f),  // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),  // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),  // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),  // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),  // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),  // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),  // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),  // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),  // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),  // Mb3Coup Band 3 coupling to band 3
-};
 constexpr PresetStep kMb3CouplingPart2_8005[] = {
     number(2895, 0.013733651f),  // Mb3Coup Band 2 coupling to band 5
     number(2896, 0.003240021f),  // Mb3Coup Band 2 coupling to band 6
@@ -3457,19 +3148,6 @@ constexpr PresetStep kMb3CouplingPart4_8005[] = {
     number(2929, 0.00561171f),  // Mb3Coup Band 5 coupling to band 9
     flag(2985, 1),  // Mb3CoupA Band 5 coupling automatic
     flag(2995, 1),  // Mb3CoupN Band 5 coupling normalize
-};
-constexpr PresetStep kMb3CouplingPart5_20001_1e002_1e003_1e004[] = {
-    number(2931, 0.0f),  // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),  // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),  // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),  // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),  // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),  // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),  // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),  // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),  // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),  // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),  // Mb3CoupN Band 6 coupling normalize
 };
 constexpr PresetStep kMb3CouplingPart5_8005[] = {
     number(2931, 0.000501618f),  // Mb3Coup Band 6 coupling to band 1
@@ -3846,45 +3524,6 @@ constexpr PresetStep kMb3Tweaks_8005[] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMb3Tweaks_1e002[] = {
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.140127f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5677999f),           // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.1547008f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5677999f),           // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.06354f),             // MB3RmsBS RMS block size band 4
-    number(2674, 1.5677999f),           // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.9857202f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5677999f),           // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.9185119f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5677999f),           // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.8598833f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5677999f),           // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.8082905f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5677999f),           // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.762538f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kMb3Tweaks_1e003_1e004[] = {
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
@@ -3922,88 +3561,6 @@ constexpr PresetStep kMb3Tweaks_1e003_1e004[] = {
     number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
     number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMb5Main_20001[] = {
@@ -5079,16 +4636,6 @@ constexpr PresetStep kMb5BandsPart10_20001[] = {
     number(3411, 1000.0f),  // Mb5Rat Ratio band 5
     number(3351, 1.0f),  // Mb5ChSe Channel separation band 5
 };
-constexpr PresetStep kMb5BandsPart10_8005[] = {
-    text(3360, "Peak"),  // Mb5Dete Detection type band 4
-    number(3370, 1.0f),  // M4Peak Peak mode band 4
-    flag(3380, 0),  // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),  // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),  // Mb5FB Feedback band 5
-    number(3411, 3.0f),  // Mb5Rat Ratio band 5
-    number(3351, 0.0f),  // Mb5ChSe Channel separation band 5
-};
 constexpr PresetStep kMb5BandsPart10_1e002[] = {
     text(3360, "RMS (improved)"),  // Mb5Dete Detection type band 4
     number(3370, 1.0f),  // M4Peak Peak mode band 4
@@ -5335,38 +4882,6 @@ constexpr PresetStep kMb5BandsPart14_1e002_1e003_1e004[] = {
     number(3465, 0.83f),  // Mb5FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb5SpectralBalance_20001_1e003[] = {
-    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-};
-
 constexpr PresetStep kMb5SpectralBalance_1e002[] = {
     flag(3880, 1),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3882, 2.0f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -5563,19 +5078,6 @@ constexpr PresetStep kMb5CouplingPart4_8005[] = {
     flag(3570, 1),  // Mb5CoupA Band 4 coupling automatic
     flag(3580, 1),  // Mb5CoupN Band 4 coupling normalize
 };
-constexpr PresetStep kMb5CouplingPart4_1e002_1e003_1e004[] = {
-    number(3497, 0.0f),  // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),  // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),  // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),  // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),  // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),  // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),  // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),  // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),  // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),  // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),  // Mb5CoupN Band 4 coupling normalize
-};
 constexpr PresetStep kMb5CouplingPart5_20001[] = {
     number(3507, 0.005932616f),  // Mb5Coup Band 5 coupling to band 1
     number(3508, 0.024301408f),  // Mb5Coup Band 5 coupling to band 2
@@ -5707,42 +5209,6 @@ constexpr PresetStep kMb5CouplingPart8_20001[] = {
     flag(3575, 1),  // Mb5CoupA Band 9 coupling automatic
     flag(3585, 1),  // Mb5CoupN Band 9 coupling normalize
 };
-constexpr PresetStep kMb5CouplingPart8_8005_1e002_1e003_1e004[] = {
-    number(3547, 0.0f),  // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),  // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),  // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),  // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),  // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),  // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),  // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),  // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),  // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),  // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),  // Mb5CoupN Band 9 coupling normalize
-};
-
-constexpr PresetStep kDovoDuze[] = {
-    flag(3915, 0),                      // BiyfOn12 Enabled
-    flag(3916, 1),                      // BiyfOn Enabled 1
-    number(3918, 1.5f),                 // BiyfVol Volume 1
-    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
-    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
-    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
-    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
-    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
-    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
-    number(3925, 2.5f),                 // BiyfLVM Allow voice rumble 1
-    flag(3926, 1),                      // Biy2On Enabled 2
-    number(3928, 1.0f),                 // Biy2Vol Volume 2
-    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
-    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
-    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
-    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
-    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
-    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
-    number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
-};
-
 constexpr PresetStep kOutputFilter_20001[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 35.0f),                 // BpHigFrq Highpass filter
@@ -5762,17 +5228,6 @@ constexpr PresetStep kOutputFilter_8005[] = {
     flag(407, 1),                       // BpPost Highpass post filter
     flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
     number(99, 16000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kOutputFilter_1e002_1e003_1e004[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 15.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 1),                       // BpPost Highpass post filter
-    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 21500.0f),               // BpLowFrq Lowpass filter
     flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
@@ -5801,20 +5256,6 @@ constexpr PresetStep kBassBoost_8005[] = {
     number(250, 450.0f),                // BbHFrq2 End lowpass frequency of output filter
     flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
     number(251, 1.5f),                  // BbClp Clip level
-    flag(253, 1),                       // BbPreLou Preserve louder peaks
-};
-
-constexpr PresetStep kBassBoost_1e002_1e003_1e004[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 1.0f),                  // BbStren Strength
-    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
-    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 2.5f),                  // BbClp Clip level
     flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
@@ -6009,66 +5450,6 @@ constexpr PresetStep kSingleband2Part3_1e002_1e003_1e004[] = {
     number(2620, 3.0f),  // Si2PkBP Smoothing bass power
     flag(564, 1),  // Si2PeqOn Peq On
     curve(565, kSideChainDown11_7),  // Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband_20001_8005[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kClassicSingleband_1e002_1e003_1e004[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy_20001_8005[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kLimitingLossy_1e002_1e003_1e004[] = {
-    flag(278, 0),                       // LoEnab Enabled
-    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper_20001[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
-};
-
-constexpr PresetStep kSimpleClipper_8005[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kSimpleClipper_1e002_1e003_1e004[] = {
@@ -6374,55 +5755,55 @@ constexpr PresetStep kRuriravuvo_1e002_1e003_1e004[] = {
 }  // namespace
 
 const PresetSegment body_20001_fm[] = {
-    kFmTransmitter_20001, kBs412_20001, kPnr, kDeclipperPart1_20001, kDeclipperPart2_20001,
-    kDeclipperPart3_20001_8005, kDequantizer_20001_1e002_1e003_1e004, kDelossifier_20001_8005,
-    kNoiseGate_20001, kFmHiss_20001_8005, kCommonLevels_20001, kZadozerPart1_20001,
+    kFmTransmitterFmEnabOnFmPilVol9, kBs412_20001, kPnrPnEnableOff, kDeclipperPart1_20001, kDeclipperPart2_20001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_11458556, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001,
     kZadozerPart2_20001, kZadozerPart3_20001, kZadozerPart4_20001, kZadozerPart5_20001,
     kZadozerPart6_20001, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_20001, kPhaseEqualizer_20001, kPreCompressorPart1_20001,
-    kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBass_20001,
+    kPhaseRotatorPrEnableOnPrRot2_38, kPhaseEqualizerPhEqOnOnPhLookA2, kPreCompressorPart1_20001,
+    kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBassAbEnabOffAbRelMax0_4,
     kPostAgcCompressorPart1_20001, kPostAgcCompressorPart2_20001, kPostAgcCompressorPart3_20001,
     kPostAgcCompressorPart4_20001, kPostAgcCompressorPart5_20001, kStereoPart1_20001,
-    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayPart2_20001_8005, kChannelDelay,
-    kEqualizer_20001_1e002_1e003_1e004, kMb3MainPart1_20001, kMb3MainPart2_20001,
+    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
     kMb3BandsPart1_20001, kMb3BandsPart2_20001, kMb3BandsPart3_20001, kMb3BandsPart4_20001,
     kMb3BandsPart5_20001, kMb3BandsPart6_20001, kMb3BandsPart7_20001, kMb3BandsPart8_20001,
     kMb3BandsPart9_20001_8005, kMb3BandsPart10_20001_1e003_1e004, kMb3BandsPart11_20001_1e003_1e004,
     kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_20001_1e003_1e004,
-    kMb3BandsPart14_20001_1e002_1e003_1e004, kMb3BandsPart15_20001,
+    kMb3BandsM4Ahead0, kMb3BandsPart15_20001,
     kMb3SpectralBalancePart1_20001_1e003_1e004, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
-    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMb3CouplingPart2_20001_1e002_1e003_1e004,
+    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
     kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
-    kMb3CouplingPart5_20001_1e002_1e003_1e004, kMb3CouplingPart6_20001_1e002_1e003_1e004,
+    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
     kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001, kMb3Tweaks_20001,
-    kOldMultiband, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
     kMb5BandsPart4_20001, kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005,
     kMb5BandsPart8_20001, kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001,
     kMb5BandsPart12_20001, kMb5BandsPart13_20001, kMb5BandsPart14_20001,
-    kMb5SpectralBalance_20001_1e003, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
     kMb5CouplingPart3_20001, kMb5CouplingPart4_20001, kMb5CouplingPart5_20001,
-    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuze,
+    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off,
     kOutputFilter_20001, kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001,
-    kSingleband2Part3_20001, kClassicSingleband_20001_8005, kHardLimit, kLimitingLossy_20001_8005,
-    kSimpleClipper_20001, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
+    kSingleband2Part3_20001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
     kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001, kAdvancedClipperPart5_20001,
     kRuriravuvo_20001,
 };
 
 const PresetSegment body_8005[] = {
     kFmTransmitter_8005, kBs412Part1_8005, kBs412Part2_8005, kDeclipperPart1_8005,
-    kDeclipperPart2_8005, kDeclipperPart3_20001_8005, kDequantizer_8005, kDelossifier_20001_8005,
-    kNoiseGate_8005, kFmHiss_20001_8005, kCommonLevels_8005, kZadozerPart1_8005, kZadozerPart2_8005,
+    kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerPart1_8005, kZadozerPart2_8005,
     kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005, kZadozerPart6_8005,
     kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005, kPhaseRotator_8005,
     kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
     kPreCompressorPart3_8005, kPreCompressorBass_8005,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_8005,
-    kPostAgcCompressorPart5_8005, kStereoPart1_8005, kStereoPart2_8005_1e002_1e003_1e004,
-    kStereoDelayPart1_8005, kStereoDelayPart2_20001_8005, kChannelDelay, kEqualizer_8005,
+    kPostAgcCompressorPart5_8005, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayPart1_8005, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8005,
     kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005, kMb3BandsPart2_8005,
     kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005, kMb3BandsPart6_8005,
     kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005, kMb3BandsPart10_8005,
@@ -6430,112 +5811,112 @@ const PresetSegment body_8005[] = {
     kMb3BandsPart15_8005, kMb3CouplingPart1_8005, kMb3CouplingPart2_8005, kMb3CouplingPart3_8005,
     kMb3CouplingPart4_8005, kMb3CouplingPart5_8005, kMb3CouplingPart6_8005, kMb3CouplingPart7_8005,
     kMb3CouplingPart8_8005, kMb3DetectionPart1_8005, kMb3DetectionPart2_8005,
-    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kOldMultiband, kMb5Main_8005, kMb5BandsPart1_8005,
+    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_8005, kMb5BandsPart1_8005,
     kMb5BandsPart2_8005, kMb5BandsPart3_8005, kMb5BandsPart4_8005, kMb5BandsPart5_8005,
     kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005, kMb5BandsPart8_8005, kMb5BandsPart9_8005,
-    kMb5BandsPart10_8005, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
+    kMultibandCompressor5Mb5DetePeak, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
     kMb5BandsPart14_8005, kMb5CouplingPart1_8005, kMb5CouplingPart2_8005,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_8005, kMb5CouplingPart5_8005,
     kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
-    kMb5CouplingPart8_8005_1e002_1e003_1e004, kOutputFilter_8005, kBassBoost_8005,
+    kMultibandCompressor5Mb5Coup0Mb5Coup0, kOutputFilter_8005, kBassBoost_8005,
     kSingleband2Part1_8005, kSingleband2Part2_8005, kSingleband2Part3_8005,
-    kClassicSingleband_20001_8005, kHardLimit, kLimitingLossy_20001_8005, kSimpleClipper_8005,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
     kAdvancedClipper_8005, kRuriravuvo_8005,
 };
 
 const PresetSegment body_1e002_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004, kPnr,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
     kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
-    kDeclipperPart3_1e002_1e003_1e004, kDequantizer_20001_1e002_1e003_1e004,
-    kDelossifier_1e002_1e003_1e004, kNoiseGate_1e002, kFmHiss_1e002_1e003_1e004,
-    kCommonLevels_1e002_1e003_1e004, kZadozerPart1_1e002_1e003_1e004,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHiss_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004, kPreCompressorPart1_1e002,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e002,
     kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
-    kPreCompressorBass_1e002_1e003_1e004, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
+    kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoPart1_1e002_1e003_1e004, kStereoPart2_8005_1e002_1e003_1e004,
-    kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelay,
-    kEqualizer_20001_1e002_1e003_1e004, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
+    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
     kMb3BandsPart1_1e002, kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002,
     kMb3BandsPart5_1e002, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
     kMb3BandsPart8_1e002, kMb3BandsPart9_1e002, kMb3BandsPart10_1e002, kMb3BandsPart11_1e002,
     kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_1e002,
-    kMb3BandsPart14_20001_1e002_1e003_1e004, kMb3BandsPart15_1e002_1e003_1e004,
+    kMb3BandsM4Ahead0, kMultibandCompressor3Z24Mb3Steep32,
     kMb3SpectralBalancePart1_1e002, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
-    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMb3CouplingPart2_20001_1e002_1e003_1e004,
+    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
     kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
-    kMb3CouplingPart5_20001_1e002_1e003_1e004, kMb3CouplingPart6_20001_1e002_1e003_1e004,
+    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
-    kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3Tweaks_1e002,
-    kOldMultiband, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
+    kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e002, kMb5BandsPart7_1e002,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e002,
     kMb5BandsPart11_1e002, kMb5BandsPart12_1e002_1e003_1e004, kMb5BandsPart13_1e002_1e003_1e004,
     kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e002,
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
-    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_1e002_1e003_1e004,
+    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMb5CouplingPart8_8005_1e002_1e003_1e004, kDovoDuze,
-    kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
-    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kHardLimit,
-    kLimitingLossy_1e002_1e003_1e004, kSimpleClipper_1e002_1e003_1e004,
+    kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
     kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
     kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
     kAdvancedClipperPart5_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,
 };
 
 const PresetSegment body_1e003_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004, kPnr,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
     kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
-    kDeclipperPart3_1e002_1e003_1e004, kDequantizer_20001_1e002_1e003_1e004,
-    kDelossifier_1e002_1e003_1e004, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
-    kCommonLevels_1e002_1e003_1e004, kZadozerPart1_1e002_1e003_1e004,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
-    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBass_1e002_1e003_1e004,
+    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoPart1_1e002_1e003_1e004,
-    kStereoPart2_8005_1e002_1e003_1e004, kStereoDelayPart1_1e002_1e003_1e004,
-    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelay, kEqualizer_20001_1e002_1e003_1e004,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
     kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
     kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsPart14_20001_1e002_1e003_1e004,
-    kMb3BandsPart15_1e002_1e003_1e004, kMb3SpectralBalancePart1_20001_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
     kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
-    kMb3CouplingPart2_20001_1e002_1e003_1e004, kMb3CouplingPart3_20001_1e002_1e003_1e004,
-    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingPart5_20001_1e002_1e003_1e004,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
+    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kOldMultiband, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
     kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
     kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004,
-    kMb5SpectralBalance_20001_1e003, kMb5CouplingPart1_1e002_1e003_1e004,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_1e002_1e003_1e004,
     kMb5CouplingPart2_1e002_1e003_1e004, kMb5CouplingPart3_8005_1e002_1e003_1e004,
-    kMb5CouplingPart4_1e002_1e003_1e004, kMb5CouplingPart5_1e002_1e003_1e004,
+    kMultibandCompressor5Mb5Coup0Mb5Coup1, kMb5CouplingPart5_1e002_1e003_1e004,
     kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
-    kMb5CouplingPart8_8005_1e002_1e003_1e004, kDovoDuze, kOutputFilter_1e002_1e003_1e004,
-    kBassBoost_1e002_1e003_1e004, kSingleband2Part1_1e002_1e003_1e004,
+    kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
+    kBassBoostBbEnableOffBbHFrq2250_00002, kSingleband2Part1_1e002_1e003_1e004,
     kSingleband2Part2_1e002_1e003_1e004, kSingleband2Part3_1e002_1e003_1e004,
-    kClassicSingleband_1e002_1e003_1e004, kHardLimit, kLimitingLossy_1e002_1e003_1e004,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
     kSimpleClipper_1e002_1e003_1e004, kAdvancedClipperPart1_1e002_1e003_1e004,
     kAdvancedClipperPart2_1e002_1e003_1e004, kAdvancedClipperPart3_1e002_1e003_1e004,
     kAdvancedClipperPart4_1e002_1e003_1e004, kAdvancedClipperPart5_1e002_1e003_1e004,
@@ -6543,49 +5924,49 @@ const PresetSegment body_1e003_fm[] = {
 };
 
 const PresetSegment body_1e004_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004, kPnr,
-    kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004, kDeclipperPart3_1e002_1e003_1e004,
-    kDequantizer_20001_1e002_1e003_1e004, kDelossifier_1e002_1e003_1e004, kNoiseGate_1e003_1e004,
-    kFmHiss_1e002_1e003_1e004, kCommonLevels_1e002_1e003_1e004, kZadozerPart1_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
+    kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004, kDeclipperDcStrMar0_45DcIfMar0_91999996,
+    kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004,
+    kFmHiss_1e002_1e003_1e004, kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotator_1e002_1e003_1e004, kPhaseEqualizer_1e002_1e003_1e004,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
-    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBass_1e002_1e003_1e004,
+    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoPart1_1e002_1e003_1e004,
-    kStereoPart2_8005_1e002_1e003_1e004, kStereoDelayPart1_1e002_1e003_1e004,
-    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelay, kEqualizer_20001_1e002_1e003_1e004,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
     kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
     kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsPart14_20001_1e002_1e003_1e004,
-    kMb3BandsPart15_1e002_1e003_1e004, kMb3SpectralBalancePart1_20001_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
     kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
-    kMb3CouplingPart2_20001_1e002_1e003_1e004, kMb3CouplingPart3_20001_1e002_1e003_1e004,
-    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingPart5_20001_1e002_1e003_1e004,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
+    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kOldMultiband, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
     kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
     kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e004,
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
-    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_1e002_1e003_1e004,
+    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMb5CouplingPart8_8005_1e002_1e003_1e004, kDovoDuze,
-    kOutputFilter_1e002_1e003_1e004, kBassBoost_1e002_1e003_1e004,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
-    kSingleband2Part3_1e002_1e003_1e004, kClassicSingleband_1e002_1e003_1e004, kHardLimit,
-    kLimitingLossy_1e002_1e003_1e004, kSimpleClipper_1e002_1e003_1e004,
+    kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
     kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
     kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
     kAdvancedClipperPart5_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,

@@ -6,9 +6,12 @@
 // Each curve is a list of rows at its point indices (runs of one value and
 // stretches), and a curve that bodies of other files send too is the one of
 // presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -18,25 +21,21 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kSi2PEQ_565_20001 = curve_points<256>({
-    at(0, {-7.6734695f, -7.6734695f}),
-    run(2, 4, -7.244898f),
-    run(5, 7, -6.0f),
-    at(8, {-4.734694f, -4.734694f}),
-    run(10, 12, -4.591837f),
-    at(13, {-4.367347f, -4.367347f, -4.1632648f}),
-    at(16, {-4.1632648f, -4.0408163f, -4.0408163f, -3.8163266f, -3.8163266f, -3.5714285f, -3.4693878f, -3.4693878f}),
-    at(24, {-3.2244902f, -3.2244902f, -3.0204082f, -2.9183674f, -2.9183674f, -2.7142856f, -2.6122448f, -2.408163f}),
-    at(32, {-2.408163f, -2.2857144f, -2.142857f, -2.0204082f, -1.8979592f, -1.7755102f, -1.6326531f, -1.5102041f}),
-    at(40, {-1.3877549f, -1.2653061f, -1.1632653f, -1.0612245f, -0.9387755f, -0.8367347f, -0.7142857f, -0.6122449f}),
-    at(48, {-0.4897964f, -0.4285714f, -0.3469388f, -0.0816321f, -0.0816321f, -0.122449f, -0.0612245f, 0.0204082f}),
-    at(56, {0.0816332f, 0.1632646f}),
-    run(58, 84, 0.0f),
-    run(85, 92, -0.0816321f),
-    run(93, 255, 0.0f)});
-
-constexpr PresetStep kPnr_20001[] = {
-    flag(2868, 0),                      // PnEnable
-};
+    at(0, {-7.6734695f, -7.6734695f}, kGiven),
+    run(2, 4, -7.244898f, kChosen),
+    run(5, 7, -6.0f, kChosen),
+    at(8, {-4.734694f, -4.734694f}, kChosen),
+    run(10, 12, -4.591837f, kChosen),
+    at(13, {-4.367347f, -4.367347f, -4.1632648f}, kChosen),
+    at(16, {-4.1632648f, -4.0408163f, -4.0408163f, -3.8163266f, -3.8163266f, -3.5714285f, -3.4693878f, -3.4693878f}, kChosen),
+    at(24, {-3.2244902f, -3.2244902f, -3.0204082f, -2.9183674f, -2.9183674f, -2.7142856f, -2.6122448f, -2.408163f}, kChosen),
+    at(32, {-2.408163f, -2.2857144f, -2.142857f, -2.0204082f, -1.8979592f, -1.7755102f, -1.6326531f, -1.5102041f}, kChosen),
+    at(40, {-1.3877549f, -1.2653061f, -1.1632653f, -1.0612245f, -0.9387755f, -0.8367347f, -0.7142857f, -0.6122449f}, kChosen),
+    at(48, {-0.4897964f, -0.4285714f, -0.3469388f, -0.0816321f, -0.0816321f, -0.122449f, -0.0612245f, 0.0204082f}, kChosen),
+    at(56, {0.0816332f, 0.1632646f}, kChosen),
+    run(58, 84, 0.0f, kGiven),
+    run(85, 92, -0.0816321f, kChosen),
+    run(93, 255, 0.0f, kGiven)});
 
 constexpr PresetStep kDeclipper_20001[] = {
     flag(351, 1),                       // DcEnable
@@ -77,16 +76,6 @@ constexpr PresetStep kDeclipper_20001[] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDequantizer_20001[] = {
-    flag(3030, 1),                      // DqEnable
-    number(3031, 16.0f),                // DqBits
-    number(3034, 2.0f),                 // DqMxRed
-    number(3035, 1.0f),                 // DqRdStar
-    number(3033, 0.71f),                // DqStepRd
-    number(3032, 0.8f),                 // DqQual
-    text(3802, "All"),                  // DqSizes
-};
-
 constexpr PresetStep kDelossifier_20001[] = {
     flag(2782, 1),                      // DLPrEnab
     flag(3960, 1),                      // DLPrEnab
@@ -105,29 +94,6 @@ constexpr PresetStep kDelossifier_20001[] = {
     flag(3977, 0),                      // DLPrHoTS
     flag(3973, 0),                      // DLPrHoTp
     flag(3970, 0),                      // DLPrHist
-};
-
-constexpr PresetStep kNoiseGate_20001[] = {
-    flag(11, 1),                        // NoisEnab
-    flag(12, 0),                        // NoisDiff
-    number(13, 0.11458556f),            // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 1.0f),                  // NoisLvl%d
-    number(223, 1.0f),                  // NoisLvl%d
-    number(224, 1.0f),                  // NoisLvl%d
-};
-
-constexpr PresetStep kFmHiss_20001[] = {
-    flag(313, 0),                       // FmHiEnab
-    flag(314, 0),                       // FmHiDiff
-    number(315, 25.0f),                 // FmHiMed
-    number(316, 2.0f),                  // FmHiMMul
-    number(317, 150.0f),                // FmHiRed
-    number(318, 2.5f),                  // FmHiHist
-    number(319, 7.5f),                  // FmHiHiMe
 };
 
 constexpr PresetStep kMainGains_20001[] = {
@@ -371,24 +337,6 @@ constexpr PresetStep kZadozerEdovovuz2_20001[] = {
     number(2659, 0.0f),                 // NDPkBP
 };
 
-constexpr PresetStep kPhaseRotator_20001[] = {
-    flag(257, 1),                       // PrEnable
-    flag(2455, 0),                      // PrEarly
-    number(258, 700.0f),                // PrFrq
-    number(259, 1400.0f),               // PrSpd
-    number(260, 2.38f),                 // PrRot
-    number(261, 0.98f),                 // PrSmoot
-    number(332, 128.0f),                // MbIBack
-    number(333, 32.0f),                 // MbIAhead
-};
-
-constexpr PresetStep kPhaseEqualizer_20001[] = {
-    flag(1894, 1),                      // PhEqOn
-    number(3016, 2.0f),                 // PhLookA
-    number(3018, 0.5f),                 // PhLookA
-    curve(1895, kPhaseEqualizer11_2),   // PhEqPeq
-};
-
 constexpr PresetStep kPreCompressor_20001[] = {
     flag(25, 1),                        // AgEnable
     number(27, 49971.996f),             // AgTarget
@@ -438,14 +386,6 @@ constexpr PresetStep kPreCompressor_20001[] = {
     number(2751, 6100.0f),              // AHSepHFr
     number(2752, 6.0f),                 // AHSepHFS
     number(2753, 10.0f),                // AgSepHIR
-};
-
-constexpr PresetStep kPreCompressorBass_20001[] = {
-    flag(340, 0),                       // AbEnab
-    number(341, 0.4f),                  // AbRelMax
-    number(342, 2.1303e-05f),           // AbUp
-    number(343, 0.0001943f),            // AbDn
-    number(344, 2.0f),                  // AbRmPA
 };
 
 constexpr PresetStep kPostAgcCompressor_20001[] = {
@@ -525,47 +465,6 @@ constexpr PresetStep kStereo_20001[] = {
     number(21, 1.0f),                   // StImMxPh
     number(20, 1.0f),                   // StImLim
     number(24, 0.0f),                   // StImStSt
-};
-
-constexpr PresetStep kStereoDelay_20001[] = {
-    flag(2800, 1),                      // StDlOn
-    flag(2801, 0),                      // StDlDiff
-    number(2803, 1.0f),                 // StDlLvl
-    number(2802, 10.0f),                // StDlChan
-    number(2804, 0.33f),                // StDlMax
-    number(2805, 0.66f),                // StDlMaxZ
-    number(2806, 0.02f),                // StDlMinZ
-    number(2813, 36.0f),                // StDlHipS
-    number(2814, 250.0f),               // StDlHipE
-    number(2815, 2500.0f),              // StDlLopS
-    number(2816, 15000.0f),             // StDlLopE
-    number(2817, 0.43f),                // StDlLopL
-    number(2826, 0.66f),                // StDlPVES
-    number(2828, 4e-05f),               // StDlMETH
-    number(2831, 1.3f),                 // StDlPDCM
-    number(2832, 2.5f),                 // StDlPDCS
-    number(2822, 0.02f),                // StDlPDAS
-    number(2823, 0.0008f),              // StDlPDRS
-    number(2824, 0.5f),                 // StDlPDR2
-    number(2821, 0.001f),               // StDlPDFS
-    number(2825, 1.0f),                 // StDlPDSM
-    number(2808, 0.1f),                 // StDlPFAS
-    number(2809, 5e-05f),               // StDlPFRS
-    number(2812, 16.0f),                // StDl2nd
-    number(2810, 0.01f),                // StDlAtAS
-    number(2811, 0.001f),               // StDlAtRS
-    number(2807, 1.4e-05f),             // StDlSOIT
-    number(2820, 2.0f),                 // StDlLook
-};
-
-constexpr PresetStep kChannelDelay_20001[] = {
-    flag(543, 0),                       // StAzFake
-    number(97, 0.0f),                   // StAzChan
-};
-
-constexpr PresetStep kEqualizer_20001[] = {
-    flag(1003, 0),                      // EqOn
-    curve(1004, kFlat256),     // EqPeq
 };
 
 constexpr PresetStep kDovoDuze_20001[] = {
@@ -1216,88 +1115,6 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(2699, 3.0f),                 // MB3PkBP
 };
 
-constexpr PresetStep kMultibandCompressor_20001[] = {
-    flag(33, 0),                        // MbEnable
-    flag(34, 0),                        // MbDiff
-    flag(91, 0),                        // MbEnEq
-    flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-05f),                 // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-05f),                 // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-05f),                 // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-05f),                 // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-05f),                 // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-05f),                 // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-05f),                 // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-05f),                 // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-05f),                 // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-05f),                 // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
-};
-
 constexpr PresetStep kMultibandCompressor5_20001[] = {
     flag(3182, 1),                      // Mb5Enab
     flag(3943, 0),                      // Mb5Comb
@@ -1768,25 +1585,6 @@ constexpr PresetStep kMultibandCompressor5_20001[] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kDeravovuVorez_20001[] = {
-    flag(3953, 0),                      // HiyfOn
-    flag(3967, 0),                      // HiyfDiff
-    flag(3995, 1),                      // HiyfHpMp
-    text(3969, "After Multibands"),     // HiyfBefM
-    flag(3994, 0),                      // HiyfHpAu
-    number(3966, 1.0f),                 // HiyfVol
-    number(3956, 32.0f),                // HiyfSW
-    number(3957, 0.5f),                 // HiyfSD
-    number(3965, 9200.0f),              // HiyfEF
-    number(3964, 11025.0f),             // HiyfSF
-    number(3968, 2.5f),                 // HiyfPDM
-    number(4019, 1000.0f),              // HiyfPDX
-    flag(3958, 1),                      // HiyfBLOC
-    flag(3959, 0),                      // HiyfX4
-    flag(3954, 0),                      // Hiyf008
-    number(4018, 0.0f),                 // HiyfNL
-};
-
 constexpr PresetStep kOutputFilter_20001[] = {
     flag(98, 1),                        // BpEnable
     number(100, 20.0f),                 // BpHigFrq
@@ -1873,38 +1671,11 @@ constexpr PresetStep kSinglebandCompressor2_20001[] = {
     curve(565, kSi2PEQ_565_20001),      // Si2PEQ
 };
 
-constexpr PresetStep kSinglebandCompressor_20001[] = {
-    flag(281, 0),                       // SiEnab
-    flag(282, 0),                       // SiDiff
-    flag(287, 0),                       // SiAgc
-    number(283, 1.5f),                  // SiMaxVol
-    number(284, 0.004095f),             // SiUpSp
-    number(285, 0.000539601f),          // SiDownSp
-    number(286, 0.0f),                  // SiCoLi
-    number(288, 25000.0f),              // SiAgMaxV
-    number(447, 7e-06f),                // SiAgUpSp
-    number(448, 0.000241506f),          // SiAgDnSp
-    number(289, 1.5f),                  // SiRmPA1
-};
-
-constexpr PresetStep kHardLimitOutput_20001[] = {
-    flag(10, 1),                        // HaEnab
-};
-
 constexpr PresetStep kLossyCompressionOutputOptimization_20001[] = {
     flag(278, 1),                       // LoEnab
     number(279, 3.46f),                 // LoTime
     flag(3941, 0),                      // LoEnabFM
     number(3942, 0.0f),                 // LoTimeFM
-};
-
-constexpr PresetStep kFinalLimiter_20001[] = {
-    flag(105, 0),                       // FiLiEnab
-    flag(106, 0),                       // FiLiDiff
-    number(107, 1.0f),                  // FiLiAmp
-    flag(206, 0),                       // FiLiLoCp
-    flag(204, 0),                       // FiLiPrOn
-    number(205, 1.75f),                 // FiLiPrAm
 };
 
 constexpr PresetStep kExtraLoudness_20001[] = {
@@ -1995,35 +1766,35 @@ constexpr PresetStep kExtraLoudness_20001[] = {
 }  // namespace
 
 const PresetSegment body_20001_web[] = {
-    kPnr_20001,
+    kPnrPnEnableOff,
     kDeclipper_20001,
-    kDequantizer_20001,
+    kDequantizerDqEnableOnDqBits16,
     kDelossifier_20001,
-    kNoiseGate_20001,
-    kFmHiss_20001,
+    kNoiseGateNoisEnabOnNoisLevl0_11458556,
+    kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20001,
     kZadozerEdovovuz2_20001,
-    kPhaseRotator_20001,
-    kPhaseEqualizer_20001,
+    kPhaseRotatorPrEnableOnPrRot2_38,
+    kPhaseEqualizerPhEqOnOnPhLookA2,
     kPreCompressor_20001,
-    kPreCompressorBass_20001,
+    kPreCompressorBassAbEnabOffAbRelMax0_4,
     kPostAgcCompressor_20001,
     kStereo_20001,
-    kStereoDelay_20001,
-    kChannelDelay_20001,
-    kEqualizer_20001,
+    kStereoDelayStDlOnOnStDlPVES0_66,
+    kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff,
     kDovoDuze_20001,
     kMultibandCompressor3_20001,
-    kMultibandCompressor_20001,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressor5_20001,
-    kDeravovuVorez_20001,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilter_20001,
     kBassBoost_20001,
     kSinglebandCompressor2_20001,
-    kSinglebandCompressor_20001,
-    kHardLimitOutput_20001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_20001,
-    kFinalLimiter_20001,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kExtraLoudness_20001,
 };
 

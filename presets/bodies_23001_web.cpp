@@ -5,9 +5,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -18,100 +21,96 @@ using namespace curve_rows;
 
 constexpr auto kPhEqPeq_23001_web = curve_points<256>({
     run(0, 7, 16.32653f, kGiven),
-    at(8, {16.22449f, 16.22449f}),
-    run(10, 12, 15.938775f),
-    at(13, {15.755102f, 15.755102f, 15.571428f}),
-    at(16, {15.571428f, 15.367347f, 15.367347f, 15.183674f, 15.183674f, 15.0f}),
+    at(8, {16.22449f, 16.22449f}, kChosen),
+    run(10, 12, 15.938775f, kChosen),
+    at(13, {15.755102f, 15.755102f, 15.571428f}, kChosen),
+    at(16, {15.571428f, 15.367347f, 15.367347f, 15.183674f, 15.183674f, 15.0f}, kChosen),
     run(22, 29, 14.897958f, kGiven),
-    at(30, {14.836735f, 14.693878f}),
-    at(32, {14.693878f, 14.510204f, 14.346939f, 14.163265f, 14.0f, 13.816326f, 13.653061f, 13.469388f}),
-    at(40, {13.285714f, 13.122449f, 12.938775f, 12.77551f, 12.591837f, 12.428572f, 12.2449f, 12.2449f}),
-    at(48, {11.632654f, 11.22449f, 10.816326f, 10.408163f, 10.000001f, 9.448979f, 8.918367f, 8.367347f}),
-    at(56, {7.8163266f, 7.285714f, 6.734694f, 6.1836734f, 5.6530614f, 5.102041f, 4.5510206f, 4.020408f}),
-    at(64, {3.4693873f, 2.6530612f, 1.8367347f, 1.0204082f, 0.2040803f}),
+    at(30, {14.836735f, 14.693878f}, kChosen),
+    at(32, {14.693878f, 14.510204f, 14.346939f, 14.163265f, 14.0f, 13.816326f, 13.653061f, 13.469388f}, kChosen),
+    at(40, {13.285714f, 13.122449f, 12.938775f, 12.77551f, 12.591837f, 12.428572f, 12.2449f, 12.2449f}, kChosen),
+    at(48, {11.632654f, 11.22449f, 10.816326f, 10.408163f, 10.000001f, 9.448979f, 8.918367f, 8.367347f}, kChosen),
+    at(56, {7.8163266f, 7.285714f, 6.734694f, 6.1836734f, 5.6530614f, 5.102041f, 4.5510206f, 4.020408f}, kChosen),
+    at(64, {3.4693873f, 2.6530612f, 1.8367347f, 1.0204082f, 0.2040803f}, kChosen),
     run(69, 255, 0.0f, kGiven)});
 
 constexpr auto kAgPeq_23001_web = curve_points<256>({
     run(0, 4, -1.7142863f, kGiven),
-    run(5, 7, -1.6122448f),
-    at(8, {-1.5102041f, -1.5102041f}),
-    run(10, 12, -1.3673469f),
-    at(13, {-1.2653061f, -1.2653061f, -1.1632653f}),
-    at(16, {-1.1632653f, -1.0612245f, -1.0612245f, -0.9795914f, -0.9795914f, -0.877551f, -0.81632656f, -0.81632656f}),
-    at(24, {-0.71428573f, -0.71428573f, -0.63265306f, -0.5714286f, -0.5714286f, -0.46938777f, -0.42857143f, -0.32653f}),
-    at(32, {-0.32653f, -0.2244898f, -0.12244898f, -0.020408163f, 0.020408163f, 0.20408164f, 0.40816328f, 0.59183675f}),
-    at(40, {0.79591835f, 0.9795917f, 1.1836735f, 1.3673469f, 1.5714285f, 1.755102f, 1.9591837f, 2.142857f}),
-    at(48, {2.3469388f, 2.5306122f, 2.7142856f, 2.9183674f, 3.1020408f, 3.3061225f, 3.489796f, 3.6938775f}),
-    at(56, {3.877551f, 4.0816326f, 4.265306f, 4.4693875f}),
+    run(5, 7, -1.6122448f, kChosen),
+    at(8, {-1.5102041f, -1.5102041f}, kChosen),
+    run(10, 12, -1.3673469f, kChosen),
+    at(13, {-1.2653061f, -1.2653061f, -1.1632653f}, kChosen),
+    at(16, {-1.1632653f, -1.0612245f, -1.0612245f, -0.9795914f, -0.9795914f, -0.877551f, -0.81632656f, -0.81632656f}, kChosen),
+    at(24, {-0.71428573f, -0.71428573f, -0.63265306f, -0.5714286f, -0.5714286f, -0.46938777f, -0.42857143f, -0.32653f}, kChosen),
+    at(32, {-0.32653f, -0.2244898f, -0.12244898f, -0.020408163f, 0.020408163f, 0.20408164f, 0.40816328f, 0.59183675f}, kChosen),
+    at(40, {0.79591835f, 0.9795917f, 1.1836735f, 1.3673469f, 1.5714285f, 1.755102f, 1.9591837f, 2.142857f}, kChosen),
+    at(48, {2.3469388f, 2.5306122f, 2.7142856f, 2.9183674f, 3.1020408f, 3.3061225f, 3.489796f, 3.6938775f}, kChosen),
+    at(56, {3.877551f, 4.0816326f, 4.265306f, 4.4693875f}, kChosen),
     run(60, 72, 4.6530614f, kGiven),
-    at(73, {4.408163f, 4.142857f, 3.8979592f, 3.632653f, 3.3877552f, 3.122449f, 2.877551f}),
-    at(80, {2.6122448f, 2.367347f, 2.122449f, 1.8571428f, 1.6122448f, 1.3469387f, 1.1020408f, 0.8367347f}),
-    at(88, {0.59183675f, 0.3265306f, 0.08163265f, -0.08163265f, -0.53061223f, -0.9591837f, -1.4081633f, -1.8367347f}),
-    at(96, {-2.2857141f, -2.3877552f, -2.4693878f, -2.5714285f, -2.6530612f, -2.7551022f, -2.8367348f, -2.9387755f}),
-    at(104, {-3.0408163f, -3.122449f, -3.2244897f, -3.3061225f, -3.4081633f, -3.489796f}),
+    at(73, {4.408163f, 4.142857f, 3.8979592f, 3.632653f, 3.3877552f, 3.122449f, 2.877551f}, kChosen),
+    at(80, {2.6122448f, 2.367347f, 2.122449f, 1.8571428f, 1.6122448f, 1.3469387f, 1.1020408f, 0.8367347f}, kChosen),
+    at(88, {0.59183675f, 0.3265306f, 0.08163265f, -0.08163265f, -0.53061223f, -0.9591837f, -1.4081633f, -1.8367347f}, kChosen),
+    at(96, {-2.2857141f, -2.3877552f, -2.4693878f, -2.5714285f, -2.6530612f, -2.7551022f, -2.8367348f, -2.9387755f}, kChosen),
+    at(104, {-3.0408163f, -3.122449f, -3.2244897f, -3.3061225f, -3.4081633f, -3.489796f}, kChosen),
     run(110, 122, -3.591837f, kGiven),
-    at(123, {-3.5510204f, -3.510204f, -3.4693878f, -3.4285715f, -3.3877552f}),
-    at(128, {-3.346939f, -3.2448978f, -3.142857f, -3.0612245f, -2.9591837f, -2.857143f, -2.7551022f, -2.6530612f}),
-    at(136, {-2.5714285f, -2.4693878f, -2.367347f, -2.2653062f, -2.1632652f, -2.0816326f, -1.9795918f, -1.8775511f}),
-    at(144, {-1.7755102f, -1.6734694f, -1.5918367f, -1.4897959f, -1.3877552f, -1.2857143f, -1.1836735f, -1.1020408f}),
-    at(152, {-1.0f}),
+    at(123, {-3.5510204f, -3.510204f, -3.4693878f, -3.4285715f, -3.3877552f}, kChosen),
+    at(128, {-3.346939f, -3.2448978f, -3.142857f, -3.0612245f, -2.9591837f, -2.857143f, -2.7551022f, -2.6530612f}, kChosen),
+    at(136, {-2.5714285f, -2.4693878f, -2.367347f, -2.2653062f, -2.1632652f, -2.0816326f, -1.9795918f, -1.8775511f}, kChosen),
+    at(144, {-1.7755102f, -1.6734694f, -1.5918367f, -1.4897959f, -1.3877552f, -1.2857143f, -1.1836735f, -1.1020408f}, kChosen),
+    at(152, {-1.0f}, kChosen),
     run(153, 159, -0.8979592f, kGiven),
-    at(160, {-0.9795914f, -1.0612245f, -1.1632653f, -1.244898f, -1.3265306f, -1.4285715f, -1.5102041f, -1.5918367f}),
-    at(168, {-1.6938776f, -1.7755102f, -1.8571428f, -1.9591837f, -2.0408163f, -2.142857f, -2.2244897f, -2.3061225f}),
-    at(176, {-2.4081633f, -2.489796f, -2.5714285f, -2.6734693f, -2.7551022f, -2.8367348f, -2.9387755f}),
+    at(160, {-0.9795914f, -1.0612245f, -1.1632653f, -1.244898f, -1.3265306f, -1.4285715f, -1.5102041f, -1.5918367f}, kChosen),
+    at(168, {-1.6938776f, -1.7755102f, -1.8571428f, -1.9591837f, -2.0408163f, -2.142857f, -2.2244897f, -2.3061225f}, kChosen),
+    at(176, {-2.4081633f, -2.489796f, -2.5714285f, -2.6734693f, -2.7551022f, -2.8367348f, -2.9387755f}, kChosen),
     run(183, 188, -3.0204077f, kGiven),
-    at(189, {-2.9183674f, -2.8163266f, -2.7142856f}),
-    at(192, {-2.6122456f, -2.489796f, -2.367347f, -2.2448978f, -2.122449f, -2.0f, -1.8775511f, -1.755102f}),
-    at(200, {-1.6326531f, -1.5102041f, -1.3877552f, -1.2653061f, -1.1428572f, -1.0204082f, -0.8979592f, -0.7755102f}),
-    at(208, {-0.6530612f, -0.53061223f, -0.40816328f, -0.2857143f, -0.1632653f, -0.040816326f, 0.040816326f, 0.26530612f}),
-    at(216, {0.48979592f, 0.71428573f, 0.93877554f, 1.1632653f, 1.3877552f, 1.6122448f, 1.8367347f, 2.0612245f}),
-    at(224, {2.2857141f, 2.2857141f, 0.9795917f, 0.9795917f, 1.3061224f, 1.6326531f, 1.9591837f, 2.2857141f}),
-    at(232, {2.1020408f, 1.8979592f, 1.7142857f, 1.5306122f, 1.3265306f, 1.1428572f, 0.9591837f, 0.75510204f}),
-    at(240, {0.5714286f, 0.3877551f, 0.18367347f, 0.0f, -0.10204082f, -0.2244898f, -0.32653f, -0.42857143f}),
-    at(248, {-0.5510204f, -0.6530612f, -0.75510204f, -0.877551f, -0.9795914f, -1.0816326f, -1.2040817f, -1.3061228f})});
+    at(189, {-2.9183674f, -2.8163266f, -2.7142856f}, kChosen),
+    at(192, {-2.6122456f, -2.489796f, -2.367347f, -2.2448978f, -2.122449f, -2.0f, -1.8775511f, -1.755102f}, kChosen),
+    at(200, {-1.6326531f, -1.5102041f, -1.3877552f, -1.2653061f, -1.1428572f, -1.0204082f, -0.8979592f, -0.7755102f}, kChosen),
+    at(208, {-0.6530612f, -0.53061223f, -0.40816328f, -0.2857143f, -0.1632653f, -0.040816326f, 0.040816326f, 0.26530612f}, kChosen),
+    at(216, {0.48979592f, 0.71428573f, 0.93877554f, 1.1632653f, 1.3877552f, 1.6122448f, 1.8367347f, 2.0612245f}, kChosen),
+    at(224, {2.2857141f, 2.2857141f, 0.9795917f, 0.9795917f, 1.3061224f, 1.6326531f, 1.9591837f, 2.2857141f}, kChosen),
+    at(232, {2.1020408f, 1.8979592f, 1.7142857f, 1.5306122f, 1.3265306f, 1.1428572f, 0.9591837f, 0.75510204f}, kChosen),
+    at(240, {0.5714286f, 0.3877551f, 0.18367347f, 0.0f, -0.10204082f, -0.2244898f, -0.32653f, -0.42857143f}, kChosen),
+    at(248, {-0.5510204f, -0.6530612f, -0.75510204f, -0.877551f, -0.9795914f, -1.0816326f, -1.2040817f, -1.3061228f}, kChosen)});
 
 constexpr auto kEqPeq_23001_web = curve_points<256>({
     at(0, {-3.1224484f, -3.1224484f}, kGiven),
-    run(2, 4, -2.7551022f),
-    run(5, 7, -2.2040815f),
-    at(8, {-1.8367347f, -1.8367347f}),
-    run(10, 12, -1.3469387f),
-    at(13, {-0.97959185f, -0.97959185f, -0.6122453f}),
-    at(16, {-0.6122453f, -0.0612241f, -0.0612241f, 0.06122449f, 0.06122449f, 0.85714287f, 1.2857143f, 1.2857143f}),
-    at(24, {2.0816326f, 2.0816326f, 2.877551f, 3.2448978f, 3.2448978f, 4.0408163f, 4.4693875f, 5.265306f}),
-    at(32, {5.265306f, 5.387755f, 5.5102043f, 5.6938777f, 5.8163266f, 5.9387755f, 6.0612245f, 6.1836734f}),
-    at(40, {6.3061223f, 6.4897957f, 6.612245f, 6.7346935f, 6.7959185f, 6.8571424f}),
-    run(46, 49, 6.7959185f),
-    run(50, 56, 6.8571424f),
-    at(57, {6.7346935f, 6.612245f, 6.4897957f, 6.367347f, 6.244898f, 6.122449f, 6.0f}),
-    at(64, {5.87755f, 5.755102f, 5.571429f, 5.4489794f, 5.3265305f, 5.2040815f, 5.020408f, 4.897959f}),
-    at(72, {4.7755103f, 4.6530614f, 4.4693875f, 4.3469386f, 4.2244897f, 4.102041f, 3.9183674f, 3.7959185f}),
-    at(80, {3.6734695f, 3.367347f, 3.122449f, 2.8163266f, 2.5714285f, 2.2653062f, 1.9591837f, 1.7142857f}),
-    at(88, {1.4081633f, 1.1020408f, 0.85714287f, 0.5510204f, 0.30612245f, 0.0f, -0.12244898f, -0.24489796f}),
-    at(96, {-0.3673468f, -0.42857143f, -0.48979592f, -0.48979592f, -0.5510204f, -0.6122453f, -0.67346936f, -0.67346936f}),
-    at(104, {-0.7346939f}),
+    run(2, 4, -2.7551022f, kChosen),
+    run(5, 7, -2.2040815f, kChosen),
+    at(8, {-1.8367347f, -1.8367347f}, kChosen),
+    run(10, 12, -1.3469387f, kChosen),
+    at(13, {-0.97959185f, -0.97959185f, -0.6122453f}, kChosen),
+    at(16, {-0.6122453f, -0.0612241f, -0.0612241f, 0.06122449f, 0.06122449f, 0.85714287f, 1.2857143f, 1.2857143f}, kChosen),
+    at(24, {2.0816326f, 2.0816326f, 2.877551f, 3.2448978f, 3.2448978f, 4.0408163f, 4.4693875f, 5.265306f}, kChosen),
+    at(32, {5.265306f, 5.387755f, 5.5102043f, 5.6938777f, 5.8163266f, 5.9387755f, 6.0612245f, 6.1836734f}, kChosen),
+    at(40, {6.3061223f, 6.4897957f, 6.612245f, 6.7346935f, 6.7959185f, 6.8571424f}, kChosen),
+    run(46, 49, 6.7959185f, kChosen),
+    run(50, 56, 6.8571424f, kChosen),
+    at(57, {6.7346935f, 6.612245f, 6.4897957f, 6.367347f, 6.244898f, 6.122449f, 6.0f}, kChosen),
+    at(64, {5.87755f, 5.755102f, 5.571429f, 5.4489794f, 5.3265305f, 5.2040815f, 5.020408f, 4.897959f}, kChosen),
+    at(72, {4.7755103f, 4.6530614f, 4.4693875f, 4.3469386f, 4.2244897f, 4.102041f, 3.9183674f, 3.7959185f}, kChosen),
+    at(80, {3.6734695f, 3.367347f, 3.122449f, 2.8163266f, 2.5714285f, 2.2653062f, 1.9591837f, 1.7142857f}, kChosen),
+    at(88, {1.4081633f, 1.1020408f, 0.85714287f, 0.5510204f, 0.30612245f, 0.0f, -0.12244898f, -0.24489796f}, kChosen),
+    at(96, {-0.3673468f, -0.42857143f, -0.48979592f, -0.48979592f, -0.5510204f, -0.6122453f, -0.67346936f, -0.67346936f}, kChosen),
+    at(104, {-0.7346939f}, kChosen),
     run(105, 114, -0.7959187f, kGiven),
-    at(115, {-0.67346936f, -0.48979592f, -0.3673468f, -0.18367347f}),
-    run(119, 158, -0.0612241f),
-    at(159, {0.0f}),
-    at(160, {0.0f, 0.06122449f, 0.06122449f, 0.12244898f, 0.12244898f, 0.18367347f, 0.18367347f, 0.24489796f}),
-    at(168, {0.24489796f, 0.30612245f, 0.30612245f, 0.36734694f, 0.36734694f, 0.42857143f, 0.42857143f}),
-    run(175, 179, 0.489796f),
-    run(180, 187, 0.5510204f),
-    run(188, 192, 0.6122451f),
-    at(193, {0.67346936f, 0.7346939f, 0.79591835f, 0.79591835f, 0.85714287f, 0.9183673f, 0.97959185f}),
-    at(200, {1.0408163f, 1.1020408f, 1.1632653f, 1.1632653f, 1.2244898f, 1.2857143f, 1.3469387f, 1.4081633f}),
-    at(208, {1.4693878f, 1.5306122f, 1.5918367f, 1.5918367f, 1.6530613f, 1.7142857f, 1.7755102f, 1.8367347f}),
-    at(216, {1.8979592f, 1.9591837f, 1.9591837f, 2.0204082f, 2.0816326f}),
+    at(115, {-0.67346936f, -0.48979592f, -0.3673468f, -0.18367347f}, kChosen),
+    run(119, 158, -0.0612241f, kChosen),
+    at(159, {0.0f}, kChosen),
+    at(160, {0.0f, 0.06122449f, 0.06122449f, 0.12244898f, 0.12244898f, 0.18367347f, 0.18367347f, 0.24489796f}, kChosen),
+    at(168, {0.24489796f, 0.30612245f, 0.30612245f, 0.36734694f, 0.36734694f, 0.42857143f, 0.42857143f}, kChosen),
+    run(175, 179, 0.489796f, kChosen),
+    run(180, 187, 0.5510204f, kChosen),
+    run(188, 192, 0.6122451f, kChosen),
+    at(193, {0.67346936f, 0.7346939f, 0.79591835f, 0.79591835f, 0.85714287f, 0.9183673f, 0.97959185f}, kChosen),
+    at(200, {1.0408163f, 1.1020408f, 1.1632653f, 1.1632653f, 1.2244898f, 1.2857143f, 1.3469387f, 1.4081633f}, kChosen),
+    at(208, {1.4693878f, 1.5306122f, 1.5918367f, 1.5918367f, 1.6530613f, 1.7142857f, 1.7755102f, 1.8367347f}, kChosen),
+    at(216, {1.8979592f, 1.9591837f, 1.9591837f, 2.0204082f, 2.0816326f}, kChosen),
     run(221, 230, 2.1428573f, kGiven),
-    at(231, {2.0204082f}),
-    at(232, {1.8979592f, 1.7755102f, 1.6530613f, 1.5306122f, 1.4081633f, 1.2857143f, 1.1632653f, 0.97959185f}),
-    at(240, {0.85714287f, 0.7346939f, 0.6122451f, 0.489796f, 0.36734694f, 0.24489796f, 0.12244898f, 0.0f}),
-    at(248, {-0.0612241f, -0.18367347f, -0.24489796f, -0.30612245f, -0.3673468f, -0.48979592f, -0.5510204f, -0.6122453f})});
-
-constexpr PresetStep kPNR_23001_web[] = {
-    flag(2868, 0),
-};
+    at(231, {2.0204082f}, kChosen),
+    at(232, {1.8979592f, 1.7755102f, 1.6530613f, 1.5306122f, 1.4081633f, 1.2857143f, 1.1632653f, 0.97959185f}, kChosen),
+    at(240, {0.85714287f, 0.7346939f, 0.6122451f, 0.489796f, 0.36734694f, 0.24489796f, 0.12244898f, 0.0f}, kChosen),
+    at(248, {-0.0612241f, -0.18367347f, -0.24489796f, -0.30612245f, -0.3673468f, -0.48979592f, -0.5510204f, -0.6122453f}, kChosen)});
 
 constexpr PresetStep kDeclipper_23001_web[] = {
     flag(351, 1), flag(356, 1), flag(1546, 1), number(353, 1.0f), number(352, 0.925f),
@@ -124,28 +123,10 @@ constexpr PresetStep kDeclipper_23001_web[] = {
     number(384, 1.62f), number(385, 0.9f),
 };
 
-constexpr PresetStep kDequantizer_23001_web[] = {
-    flag(3030, 0), number(3031, 16.0f), number(3034, 2.0f), number(3035, 1.0f),
-    number(3033, 0.71f), number(3032, 0.8f), text(3802, "All"),
-};
-
-constexpr PresetStep kDelossifier_23001_web[] = {
-    flag(2782, 0), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
-};
-
 constexpr PresetStep kNoiseGate_23001_web[] = {
     flag(11, 1), flag(12, 0), number(13, 0.3507757f), number(218, 0.6573187f),
     number(219, 0.62671244f), number(220, 0.5923698f), number(221, 0.6367931f),
     number(222, 0.8587873f), number(223, 0.99715614f), number(224, 1.2533377f),
-};
-
-constexpr PresetStep kFMHiss_23001_web[] = {
-    flag(313, 0), flag(314, 0), number(315, 25.0f), number(316, 2.0f), number(317, 150.0f),
-    number(318, 2.5f), number(319, 7.5f),
-};
-
-constexpr PresetStep kCommon_23001_web[] = {
-    number(6, 12.588f), number(7, 1.0f), flag(540, 1),
 };
 
 constexpr PresetStep kZadozerEdovovuz2_23001_web[] = {
@@ -231,27 +212,6 @@ constexpr PresetStep kPreCompressor_23001_web[] = {
     number(2752, 6.0f), number(2753, 10.0f),
 };
 
-constexpr PresetStep kPreCompressorBass_23001_web[] = {
-    flag(340, 0), number(341, 1.2f), number(342, 5.0304e-05f), number(343, 0.00214576f),
-    number(344, 1.0f),
-};
-
-constexpr PresetStep kPostAgcCompressor_23001_web[] = {
-    flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 1.0f), number(1262, 1.1186664f),
-    number(1267, 1.3f), number(1265, 21.983566f), number(3710, 50.0f), flag(3786, 1),
-    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
-    number(1268, 103002.68f), number(3714, 4.0f), number(2505, 0.02f), number(2701, 70.0f),
-    flag(3715, 0), number(1264, 126.10269f), number(3716, 50.0f), flag(3787, 1),
-    number(3717, 1.0f), number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.0f),
-    number(1533, 32.15975f), number(2457, 1.0f), number(2493, 0.74f), number(2716, 0.0f),
-    number(3721, 4.0f), number(3722, 0.0f), number(1266, 512.0f), text(1532, "Peak"),
-    number(3723, 1.0f), flag(1270, 0), flag(1271, 0), number(1531, 0.0f), number(1263, 2.500529f),
-    number(1269, 0.0f), number(3724, 200.0f), number(3725, 0.0f), number(1877, 0.0f),
-    flag(1808, 0), number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
-    number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
-    number(2615, 160.0f), number(2616, 3.0f), flag(1274, 0), curve(1275, kFlat256),
-};
-
 constexpr PresetStep kStereo_23001_web[] = {
     flag(225, 1), number(17, 50.0f), number(18, 0.35f), flag(227, 1), flag(242, 0), flag(231, 1),
     number(228, 1.0f), number(229, 1.25f), number(230, 1.0f), flag(226, 1), flag(15, 0),
@@ -270,20 +230,8 @@ constexpr PresetStep kStereoDelay_23001_web[] = {
     number(2820, 3.2f),
 };
 
-constexpr PresetStep kChannelDelay_23001_web[] = {
-    flag(543, 0), number(97, 0.0f),
-};
-
 constexpr PresetStep kEqualizer_23001_web[] = {
     flag(1003, 1), curve(1004, kEqPeq_23001_web),
-};
-
-constexpr PresetStep kDovoDuze_23001_web[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), flag(3916, 1), number(3918, 1.05f),
-    number(3920, 50.0f), number(3922, 6.0f), number(3921, 48.0f), number(3919, 1.5f),
-    number(3923, 0.3f), number(3924, 160.0f), number(3925, 1.0f), flag(3926, 1),
-    number(3928, 1.04f), number(3930, 85.0f), number(3932, 4.0f), number(3931, 96.0f),
-    number(3929, 1.5f), number(3933, 0.3f), number(3934, 160.0f), number(3935, 1.0f),
 };
 
 constexpr PresetStep kMultibandCompressor3_23001_web[] = {
@@ -443,147 +391,6 @@ constexpr PresetStep kMultibandCompressor3_23001_web[] = {
     number(2699, 3.0f),
 };
 
-constexpr PresetStep kMultibandCompressor_23001_web[] = {
-    flag(33, 0), flag(34, 0), flag(91, 0), flag(92, 1), flag(90, 1), number(85, 1.0f),
-    flag(290, 0), number(405, 1.0f), number(455, 4.0f), number(456, 7.0f), number(406, 0.0f),
-    flag(334, 1), number(331, 0.3f), flag(87, 0), flag(88, 0), flag(89, 0), number(93, 1.0f),
-    number(94, 0.0007f), number(95, 2.5f), number(320, 43.066406f), number(75, 1.0f),
-    number(35, 6270.0f), number(45, 5e-05f), number(55, 0.0001f), number(65, 2.75f),
-    number(321, 86.13281f), number(76, 1.0f), number(36, 7290.0f), number(46, 5e-05f),
-    number(56, 0.0002f), number(66, 3.0f), number(322, 172.26562f), number(77, 1.0f),
-    number(37, 7290.0f), number(47, 5e-05f), number(57, 0.0003f), number(67, 2.75f),
-    number(323, 344.53125f), number(78, 1.0f), number(38, 7120.0f), number(48, 5e-05f),
-    number(58, 0.0004f), number(68, 2.5f), number(324, 689.0625f), number(79, 1.0f),
-    number(39, 7120.0f), number(49, 5e-05f), number(59, 0.0004f), number(69, 2.25f),
-    number(325, 1378.125f), number(80, 1.0f), number(40, 6780.0f), number(50, 0.0f),
-    number(60, 0.0004f), number(70, 2.0f), number(326, 2756.25f), number(81, 1.0f),
-    number(41, 5420.0f), number(51, 5e-05f), number(61, 0.0004f), number(71, 1.8f),
-    number(327, 5512.5f), number(82, 1.22f), number(42, 7012.0f), number(52, 5e-05f),
-    number(62, 0.0004f), number(72, 1.6f), number(328, 10000.0f), number(83, 1.32f),
-    number(43, 8391.0f), number(53, 5e-05f), number(63, 0.0004f), number(73, 1.5f),
-    number(329, 15000.0f), number(84, 1.29f), number(44, 10000.0f), number(54, 5e-05f),
-    number(64, 0.0004f), number(74, 1.4f),
-};
-
-constexpr PresetStep kMultibandCompressor5_23001_web[] = {
-    flag(3182, 1), number(3183, 1.0f), number(3184, 0.7960029f), number(3185, 1.0f),
-    number(3186, 1.0f), number(3187, 1.2967137f), number(3188, 1.9870442f), flag(3191, 0),
-    number(3193, 5.0f), number(3194, 0.01731302f), flag(3195, 1), number(3196, 0.1f),
-    flag(3812, 0), number(3793, 4.0f), number(3794, 1027.888f), number(3795, 512.0f),
-    number(3198, 0.2f), flag(3199, 0), number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0),
-    number(3203, 0.0f), number(3204, 0.0f), number(3205, 0.0f), number(3206, 0.0f),
-    number(3207, 61.092144f), number(3217, 1.8000001f), number(3227, 50.0f), flag(3766, 1),
-    number(3237, 1.0f), number(3247, 0.1f), number(3257, 0.05f), number(3208, 238.26604f),
-    number(3218, 1.2f), number(3228, 50.0f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 1019.8807f), number(3219, 0.6f), number(3229, 50.0f),
-    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
-    number(3210, 3632.2769f), number(3220, 0.6f), number(3230, 50.0f), flag(3769, 1),
-    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 13330.487f),
-    number(3221, 0.62650627f), number(3231, 50.0f), flag(3770, 1), number(3241, 1.0f),
-    number(3251, 0.1f), number(3261, 0.05f), number(3212, 16800.0f), number(3222, 0.6f),
-    number(3232, 50.0f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
-    number(3262, 0.05f), number(3213, 18600.0f), number(3223, 0.6f), number(3233, 50.0f),
-    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
-    number(3214, 20400.0f), number(3224, 0.6f), number(3234, 50.0f), flag(3773, 1),
-    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 22200.0f),
-    number(3225, 0.6f), number(3235, 50.0f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
-    number(3265, 0.05f), number(3267, 54.759926f), number(3277, 50.0f), flag(3776, 1),
-    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.025f), number(3317, 0.0f),
-    number(3268, 27.098955f), number(3278, 50.0f), flag(3777, 1), number(3288, 1.0f),
-    number(3298, 0.0f), number(3308, 0.025f), number(3318, 0.0f), number(3269, 20.651949f),
-    number(3279, 50.0f), flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f),
-    number(3309, 0.025f), number(3319, 0.0f), number(3270, 17.807175f), number(3280, 50.0f),
-    flag(3779, 1), number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.025f),
-    number(3320, 0.0f), number(3271, 3.3334239f), number(3281, 50.0f), flag(3780, 1),
-    number(3291, 1.0f), number(3301, 0.0f), number(3311, 0.025f), number(3321, 0.0f),
-    number(3272, 1.875f), number(3282, 50.0f), flag(3781, 1), number(3292, 1.0f),
-    number(3302, 0.0f), number(3312, 0.025f), number(3322, 0.0f), number(3273, 1.875f),
-    number(3283, 50.0f), flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f),
-    number(3313, 0.025f), number(3323, 0.0f), number(3274, 1.875f), number(3284, 50.0f),
-    flag(3783, 1), number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.025f),
-    number(3324, 0.0f), number(3275, 1.875f), number(3285, 50.0f), flag(3784, 1),
-    number(3295, 1.0f), number(3305, 0.0f), number(3315, 0.025f), number(3325, 0.0f),
-    number(3657, 4.0f), number(3667, 0.0f), number(3677, 711.8064f), number(3658, 4.0f),
-    number(3668, 0.0f), number(3678, 808.37976f), number(3659, 4.0f), number(3669, 0.0f),
-    number(3679, 385.09952f), number(3660, 4.0f), number(3670, 0.0f), number(3680, 439.21152f),
-    number(3661, 4.0f), number(3671, 0.0f), number(3681, 256.47775f), number(3662, 4.0f),
-    number(3672, 0.0f), number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f),
-    number(3683, 512.0f), number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f),
-    number(3665, 4.0f), number(3675, 0.0f), number(3685, 512.0f), number(3736, 1.0085888f),
-    number(3327, 8192.0f), number(3337, 1.0f), number(3387, 0.98f), number(3737, 1.021637f),
-    number(3328, 8192.0f), number(3338, 1.0f), number(3388, 1.04f), number(3738, 1.0129161f),
-    number(3329, 8192.0f), number(3339, 1.0f), number(3389, 0.98f), number(3739, 1.0260307f),
-    number(3330, 8192.0f), number(3340, 1.0f), number(3390, 1.03f), number(3740, 1.0f),
-    number(3331, 8192.0f), number(3341, 1.0f), number(3391, 1.04f), number(3741, 1.0f),
-    number(3332, 8192.0f), number(3342, 1.0f), number(3392, 1.01f), number(3742, 1.0f),
-    number(3333, 8192.0f), number(3343, 1.0f), number(3393, 1.0f), number(3743, 1.0f),
-    number(3334, 8192.0f), number(3344, 1.0f), number(3394, 1.0f), number(3744, 1.0f),
-    number(3335, 8192.0f), number(3345, 1.0f), number(3395, 1.0f), number(3617, 13572.915f),
-    number(3607, 4.0f), flag(3687, 0), number(3618, 14236.457f), number(3608, 4.0f), flag(3688, 0),
-    number(3619, 15022.917f), number(3609, 4.0f), flag(3689, 0), number(3620, 16658.531f),
-    number(3610, 4.0f), flag(3690, 0), number(3621, 16119.763f), number(3611, 4.0f), flag(3691, 0),
-    number(3622, 35911.582f), number(3612, 4.0f), flag(3692, 0), number(3623, 10894.822f),
-    number(3613, 4.0f), flag(3693, 0), number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0),
-    number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f),
-    number(3407, 1000.0f), number(3347, 1.0f), text(3357, "Peak"), number(3367, 1.0f),
-    flag(3377, 0), number(3427, 0.0f), number(3417, 200.0f), number(3398, 1.0f),
-    number(3408, 1000.0f), number(3348, 1.0f), text(3358, "Peak"), number(3368, 1.0f),
-    flag(3378, 0), number(3428, 0.0f), number(3418, 200.0f), number(3399, 1.0f),
-    number(3409, 1000.0f), number(3349, 1.0f), text(3359, "Peak"), number(3369, 1.0f),
-    flag(3379, 0), number(3429, 0.0f), number(3419, 200.0f), number(3400, 1.0f),
-    number(3410, 1000.0f), number(3350, 1.0f), text(3360, "Peak"), number(3370, 1.0f),
-    flag(3380, 0), number(3430, 0.0f), number(3420, 200.0f), number(3401, 1.0f),
-    number(3411, 1000.0f), number(3351, 1.0f), text(3361, "Peak"), number(3371, 1.0f),
-    flag(3381, 0), number(3431, 0.0f), number(3421, 200.0f), number(3402, 1.0f),
-    number(3412, 1000.0f), number(3352, 1.0f), text(3362, "Peak"), number(3372, 1.0f),
-    flag(3382, 0), number(3432, 0.0f), number(3422, 200.0f), number(3403, 1.0f),
-    number(3413, 1000.0f), number(3353, 1.0f), text(3363, "Peak"), number(3373, 1.0f),
-    flag(3383, 0), number(3433, 0.0f), number(3423, 200.0f), number(3404, 1.0f),
-    number(3414, 1000.0f), number(3354, 1.0f), text(3364, "Peak"), number(3374, 1.0f),
-    flag(3384, 0), number(3434, 0.0f), number(3424, 200.0f), number(3405, 1.0f),
-    number(3415, 1000.0f), number(3355, 1.0f), text(3365, "Peak"), number(3375, 1.0f),
-    flag(3385, 0), number(3435, 0.0f), number(3425, 200.0f), number(3447, 37.0f),
-    number(3457, 0.75f), number(3438, 30.0f), number(3448, 35.0f), number(3458, 0.75f),
-    number(3439, 32.0f), number(3449, 33.0f), number(3459, 0.75f), number(3440, 32.0f),
-    number(3450, 50.0f), number(3460, 0.75f), number(3441, 32.0f), number(3451, 32.0f),
-    number(3461, 0.75f), number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.75f),
-    number(3443, 32.0f), number(3453, 32.0f), number(3463, 0.75f), number(3444, 32.0f),
-    number(3454, 32.0f), number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f),
-    flag(3880, 0), number(3882, 2.5f), number(3892, 3.0f), number(3902, 2.0f), flag(3881, 1),
-    number(3883, 2.5f), number(3893, 3.0f), number(3903, 2.0f), number(3884, 2.5f),
-    number(3894, 3.0f), number(3904, 2.0f), number(3885, 2.5f), number(3895, 3.0f),
-    number(3905, 2.0f), number(3886, 2.5f), number(3896, 3.0f), number(3906, 2.0f),
-    number(3887, 2.5f), number(3897, 3.0f), number(3907, 2.0f), number(3888, 2.5f),
-    number(3898, 3.0f), number(3908, 2.0f), number(3889, 2.5f), number(3899, 3.0f),
-    number(3909, 2.0f), number(3890, 2.5f), number(3900, 3.0f), number(3910, 2.0f),
-    number(3467, 1.0f), number(3468, 0.012301562f), number(3469, 0.000420429f),
-    number(3470, 2.2022e-05f), number(3471, 1.84e-06f), number(3472, 0.0f), number(3473, 0.0f),
-    number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1), flag(3577, 1),
-    number(3477, 0.07125923f), number(3478, 1.0f), number(3479, 0.034176853f),
-    number(3480, 0.001790144f), number(3481, 0.000149538f), number(3482, 0.0f), number(3483, 0.0f),
-    number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1), flag(3578, 1),
-    number(3487, 0.002477589f), number(3488, 0.034176853f), number(3489, 1.0f),
-    number(3490, 0.052378833f), number(3491, 0.004370931f), number(3492, 0.0f), number(3493, 0.0f),
-    number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1), flag(3579, 1),
-    number(3497, 0.000129847f), number(3498, 0.001790144f), number(3499, 0.052378833f),
-    number(3500, 1.0f), number(3501, 0.08184275f), number(3502, 0.0f), number(3503, 0.0f),
-    number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1), flag(3580, 1), number(3507, 1.84e-06f),
-    number(3508, 2.5361e-05f), number(3509, 0.000742057f), number(3510, 0.014167123f),
-    number(3511, 1.0f), number(3512, 0.0f), number(3513, 0.0f), number(3514, 0.0f),
-    number(3515, 0.0f), flag(3571, 1), flag(3581, 1), number(3517, 8.4612e-05f),
-    number(3518, 0.000383325f), number(3519, 0.001933268f), number(3520, 0.013277031f),
-    number(3521, 0.056505233f), number(3522, 1.0f), number(3523, 0.0f), number(3524, 0.0f),
-    number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 1.6764e-05f),
-    number(3528, 7.5948e-05f), number(3529, 0.000383039f), number(3530, 0.00202206f),
-    number(3531, 0.010664407f), number(3532, 0.055669352f), number(3533, 1.0f), number(3534, 0.0f),
-    number(3535, 0.0f), flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f),
-    number(3539, 0.0f), number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f),
-    number(3543, 0.0f), number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1),
-    number(3547, 0.0f), number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f),
-    number(3551, 0.0f), number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f),
-    number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
-};
-
 constexpr PresetStep kOutputFilter_23001_web[] = {
     flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "2"), flag(407, 1), flag(408, 1),
     number(99, 17000.0f), flag(1884, 1),
@@ -610,16 +417,6 @@ constexpr PresetStep kSinglebandCompressor2_23001_web[] = {
     number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
     number(562, 1.0f), number(563, 0.0f), number(2617, 10.0f), number(2618, 1.5678f),
     number(2619, 160.0f), number(2620, 3.0f), flag(564, 0), curve(565, kFlat256),
-};
-
-constexpr PresetStep kSinglebandCompressor_23001_web[] = {
-    flag(281, 0), flag(282, 0), flag(287, 1), number(283, 1.5f), number(284, 0.004095f),
-    number(285, 0.000539601f), number(286, 0.0f), number(288, 25000.0f), number(447, 7e-06f),
-    number(448, 0.000241506f), number(289, 1.5f),
-};
-
-constexpr PresetStep kCommonB_23001_web[] = {
-    flag(10, 1),
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimization_23001_web[] = {
@@ -654,14 +451,14 @@ constexpr PresetStep kCommonC_23001_web[] = {
 }  // namespace
 
 const PresetSegment body_23001_web[] = {
-    kPNR_23001_web, kDeclipper_23001_web, kDequantizer_23001_web, kDelossifier_23001_web,
-    kNoiseGate_23001_web, kFMHiss_23001_web, kCommon_23001_web, kZadozerEdovovuz2_23001_web,
+    kPnrPnEnableOff, kDeclipper_23001_web, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web,
     kPhaseRotator_23001_web, kPhaseEqualizer_23001_web, kPreCompressor_23001_web,
-    kPreCompressorBass_23001_web, kPostAgcCompressor_23001_web, kStereo_23001_web,
-    kStereoDelay_23001_web, kChannelDelay_23001_web, kEqualizer_23001_web, kDovoDuze_23001_web,
-    kMultibandCompressor3_23001_web, kMultibandCompressor_23001_web,
-    kMultibandCompressor5_23001_web, kOutputFilter_23001_web, kBassBoost_23001_web,
-    kSinglebandCompressor2_23001_web, kSinglebandCompressor_23001_web, kCommonB_23001_web,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOn, kStereo_23001_web,
+    kStereoDelay_23001_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_23001_web, kEqualizerAndDovoDuzeBiyfOn12On,
+    kMultibandCompressor3_23001_web, kMultibandCompressorMbEnableOffMbEnEqBfOn,
+    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029, kOutputFilter_23001_web, kBassBoost_23001_web,
+    kSinglebandCompressor2_23001_web, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_23001_web, kFinalLimiter_23001_web, kCommonC_23001_web,
 };
 

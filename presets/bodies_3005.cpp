@@ -4,9 +4,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -16,65 +19,59 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kAgcSideChain_3005 = curve_points<256>({
-    run(0, 20, 0.0f),
-    at(21, {0.163265f, 0.285714f, 0.285714f}),
-    at(24, {0.530612f, 0.530612f, 0.755102f, 0.877551f, 0.877551f, 1.122449f, 1.244898f, 1.367347f}),
-    at(32, {1.367347f, 1.591837f, 1.714286f, 1.836735f, 1.959184f, 2.081633f, 2.204082f, 2.326531f}),
-    at(40, {2.428571f, 2.55102f, 2.673469f, 2.795918f, 2.918367f, 3.040816f, 3.163265f, 3.285714f}),
-    at(48, {3.387755f, 3.510204f, 3.632653f}),
-    run(51, 65, 3.755102f),
-    at(66, {3.714286f, 3.673469f, 3.653061f, 3.612245f, 3.571429f, 3.530612f}),
-    at(72, {3.489796f, 3.469388f, 3.428571f, 3.394558f, 3.360544f, 3.326531f, 3.292517f, 3.258503f}),
-    at(80, {3.22449f, 3.163265f, 3.142857f, 3.102041f, 3.061224f, 3.027211f, 2.993197f, 2.959184f}),
-    at(88, {2.918367f, 2.877551f, 2.836735f, 2.795918f, 2.77551f, 2.734694f, 2.693878f, 2.306122f}),
-    at(96, {1.938776f, 1.551021f, 1.44898f, 1.346939f, 1.244898f, 1.163265f, 1.061224f, 0.959184f}),
-    at(104, {0.857143f, 0.755102f, 0.653061f, 0.55102f, 0.469388f, 0.367347f, 0.265306f, 0.163265f}),
-    at(112, {-0.081632f, -0.163265f, -0.244898f, -0.306122f, -0.387755f, -0.469388f, -0.55102f, -0.632653f}),
-    at(120, {-0.693878f, -0.77551f, -0.857143f, -0.938776f, -1.020408f, -1.081633f, -1.163265f, -1.244898f}),
-    at(128, {-1.326531f, -1.408163f, -1.469388f, -1.55102f, -1.632653f, -1.714286f, -1.795918f, -1.857143f}),
-    at(136, {-1.938776f, -2.020408f, -2.102041f, -2.183673f, -2.265306f, -2.326531f, -2.408163f, -2.489796f}),
-    at(144, {-2.571429f, -2.653061f, -2.714286f, -2.795918f, -2.877551f, -2.959184f, -3.040816f, -3.102041f}),
-    at(152, {-3.183673f, -3.265306f, -3.346939f, -3.428571f, -3.503401f, -3.578231f, -3.653061f, -3.727891f}),
-    at(160, {-3.802721f, -3.877551f, -3.952381f, -4.027211f, -4.102041f, -4.204082f, -4.265306f, -4.346939f}),
-    at(168, {-4.428571f, -4.510204f, -4.591837f, -4.666667f, -4.741497f, -4.816327f, -4.897959f, -4.979592f}),
-    at(176, {-5.040816f, -5.122449f, -5.204082f, -5.285714f, -5.367347f, -5.428571f, -5.510204f, -5.591837f}),
-    at(184, {-5.673469f, -5.755102f, -5.836735f, -5.897959f, -5.979592f, -6.061224f, -6.142857f, -6.22449f}),
-    at(192, {-6.285714f, -6.367347f, -6.44898f, -6.530612f, -6.605442f, -6.680272f, -6.755102f, -6.836735f}),
-    at(200, {-6.918367f, -7.0f, -7.061224f, -7.142857f, -7.22449f, -7.306122f, -7.387755f, -7.44898f}),
-    at(208, {-7.530612f, -7.612245f, -7.693878f, -7.77551f, -7.836735f, -7.918367f, -8.0f, -8.081633f}),
-    at(216, {-8.163265f, -8.22449f, -8.306122f, -8.387755f, -8.469388f, -8.55102f, -8.612245f, -8.693878f}),
-    at(224, {-8.77551f, -8.857143f, -8.938776f, -9.0f, -9.081633f, -9.163265f, -9.244898f, -9.326531f}),
-    at(232, {-9.408163f, -9.469388f, -9.55102f, -9.632653f, -9.714286f, -9.795918f, -9.857143f, -9.931973f}),
-    at(240, {-10.006803f, -10.081633f, -10.183673f, -10.244898f, -10.326531f, -10.408163f, -10.489796f, -10.571429f}),
-    at(248, {-10.632653f, -10.714286f, -10.795918f, -10.877551f, -10.959184f, -11.020408f, -11.102041f, -11.183673f})});
+    run(0, 20, 0.0f, kGiven),
+    at(21, {0.163265f, 0.285714f, 0.285714f}, kChosen),
+    at(24, {0.530612f, 0.530612f, 0.755102f, 0.877551f, 0.877551f, 1.122449f, 1.244898f, 1.367347f}, kChosen),
+    at(32, {1.367347f, 1.591837f, 1.714286f, 1.836735f, 1.959184f, 2.081633f, 2.204082f, 2.326531f}, kChosen),
+    at(40, {2.428571f, 2.55102f, 2.673469f, 2.795918f, 2.918367f, 3.040816f, 3.163265f, 3.285714f}, kChosen),
+    at(48, {3.387755f, 3.510204f, 3.632653f}, kChosen),
+    run(51, 65, 3.755102f, kChosen),
+    at(66, {3.714286f, 3.673469f, 3.653061f, 3.612245f, 3.571429f, 3.530612f}, kChosen),
+    at(72, {3.489796f, 3.469388f, 3.428571f, 3.394558f, 3.360544f, 3.326531f, 3.292517f, 3.258503f}, kChosen),
+    at(80, {3.22449f, 3.163265f, 3.142857f, 3.102041f, 3.061224f, 3.027211f, 2.993197f, 2.959184f}, kChosen),
+    at(88, {2.918367f, 2.877551f, 2.836735f, 2.795918f, 2.77551f, 2.734694f, 2.693878f, 2.306122f}, kChosen),
+    at(96, {1.938776f, 1.551021f, 1.44898f, 1.346939f, 1.244898f, 1.163265f, 1.061224f, 0.959184f}, kChosen),
+    at(104, {0.857143f, 0.755102f, 0.653061f, 0.55102f, 0.469388f, 0.367347f, 0.265306f, 0.163265f}, kChosen),
+    at(112, {-0.081632f, -0.163265f, -0.244898f, -0.306122f, -0.387755f, -0.469388f, -0.55102f, -0.632653f}, kChosen),
+    at(120, {-0.693878f, -0.77551f, -0.857143f, -0.938776f, -1.020408f, -1.081633f, -1.163265f, -1.244898f}, kChosen),
+    at(128, {-1.326531f, -1.408163f, -1.469388f, -1.55102f, -1.632653f, -1.714286f, -1.795918f, -1.857143f}, kChosen),
+    at(136, {-1.938776f, -2.020408f, -2.102041f, -2.183673f, -2.265306f, -2.326531f, -2.408163f, -2.489796f}, kChosen),
+    at(144, {-2.571429f, -2.653061f, -2.714286f, -2.795918f, -2.877551f, -2.959184f, -3.040816f, -3.102041f}, kChosen),
+    at(152, {-3.183673f, -3.265306f, -3.346939f, -3.428571f, -3.503401f, -3.578231f, -3.653061f, -3.727891f}, kChosen),
+    at(160, {-3.802721f, -3.877551f, -3.952381f, -4.027211f, -4.102041f, -4.204082f, -4.265306f, -4.346939f}, kChosen),
+    at(168, {-4.428571f, -4.510204f, -4.591837f, -4.666667f, -4.741497f, -4.816327f, -4.897959f, -4.979592f}, kChosen),
+    at(176, {-5.040816f, -5.122449f, -5.204082f, -5.285714f, -5.367347f, -5.428571f, -5.510204f, -5.591837f}, kChosen),
+    at(184, {-5.673469f, -5.755102f, -5.836735f, -5.897959f, -5.979592f, -6.061224f, -6.142857f, -6.22449f}, kChosen),
+    at(192, {-6.285714f, -6.367347f, -6.44898f, -6.530612f, -6.605442f, -6.680272f, -6.755102f, -6.836735f}, kChosen),
+    at(200, {-6.918367f, -7.0f, -7.061224f, -7.142857f, -7.22449f, -7.306122f, -7.387755f, -7.44898f}, kChosen),
+    at(208, {-7.530612f, -7.612245f, -7.693878f, -7.77551f, -7.836735f, -7.918367f, -8.0f, -8.081633f}, kChosen),
+    at(216, {-8.163265f, -8.22449f, -8.306122f, -8.387755f, -8.469388f, -8.55102f, -8.612245f, -8.693878f}, kChosen),
+    at(224, {-8.77551f, -8.857143f, -8.938776f, -9.0f, -9.081633f, -9.163265f, -9.244898f, -9.326531f}, kChosen),
+    at(232, {-9.408163f, -9.469388f, -9.55102f, -9.632653f, -9.714286f, -9.795918f, -9.857143f, -9.931973f}, kChosen),
+    at(240, {-10.006803f, -10.081633f, -10.183673f, -10.244898f, -10.326531f, -10.408163f, -10.489796f, -10.571429f}, kChosen),
+    at(248, {-10.632653f, -10.714286f, -10.795918f, -10.877551f, -10.959184f, -11.020408f, -11.102041f, -11.183673f}, kChosen)});
 
 constexpr auto kEqualizerCurve_3005 = curve_points<256>({
-    run(0, 23, 0.0f),
-    at(24, {3.612245f, 3.612245f, 3.489796f, 3.367347f, 3.367347f, 3.122449f}),
-    run(30, 32, 3.0f),
-    at(33, {3.061224f, 3.102041f, 3.163265f, 3.204082f, 3.265306f, 3.306122f}),
-    run(39, 47, 3.367347f),
-    at(48, {3.265306f, 3.163265f, 3.061224f, 2.959184f, 2.857143f, 2.755102f, 2.653061f, 2.55102f}),
-    at(56, {2.44898f, 2.346939f, 2.244898f, 2.142857f, 2.040816f, 1.938776f, 1.816327f, 1.714286f}),
-    at(64, {1.612245f, 1.510204f, 1.408163f, 1.306122f, 1.204082f, 1.102041f, 1.0f, 0.897959f}),
-    at(72, {0.795918f, 0.693878f, 0.591837f}),
-    run(75, 81, 0.489796f),
-    run(82, 92, 0.428572f),
-    run(93, 102, 0.306123f),
-    run(103, 205, 0.0f),
-    at(206, {0.183673f, 0.265306f}),
-    at(208, {0.326531f, 0.408163f, 0.469388f, 0.55102f, 0.632653f, 0.693878f, 0.77551f, 0.857143f}),
-    at(216, {0.918367f, 1.0f, 1.061224f, 1.142857f, 1.22449f, 1.285714f, 1.367347f, 1.428571f}),
-    at(224, {1.510204f, 1.591837f, 1.653061f, 1.734694f, 1.795918f, 1.877551f, 1.959184f, 2.020408f}),
-    at(232, {2.102041f, 2.183673f, 2.244898f, 2.326531f, 2.387755f, 2.469388f, 2.55102f, 2.612245f}),
-    at(240, {2.693878f, 2.755102f, 2.836735f, 2.918367f, 2.979592f, 3.061224f, 3.122449f, 3.204082f}),
-    at(248, {3.285714f, 3.346939f, 3.428571f, 3.510204f, 3.571429f, 3.653061f, 3.714286f, 3.795918f})});
-
-constexpr PresetStep kCommonLevels[] = {
-    number(6, 12.588f),                 // MainPreA Pre amplifier
-    number(7, 1.0f),                    // MainPosA Post amplifier
-    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
-};
+    run(0, 23, 0.0f, kGiven),
+    at(24, {3.612245f, 3.612245f, 3.489796f, 3.367347f, 3.367347f, 3.122449f}, kChosen),
+    run(30, 32, 3.0f, kChosen),
+    at(33, {3.061224f, 3.102041f, 3.163265f, 3.204082f, 3.265306f, 3.306122f}, kChosen),
+    run(39, 47, 3.367347f, kChosen),
+    at(48, {3.265306f, 3.163265f, 3.061224f, 2.959184f, 2.857143f, 2.755102f, 2.653061f, 2.55102f}, kChosen),
+    at(56, {2.44898f, 2.346939f, 2.244898f, 2.142857f, 2.040816f, 1.938776f, 1.816327f, 1.714286f}, kChosen),
+    at(64, {1.612245f, 1.510204f, 1.408163f, 1.306122f, 1.204082f, 1.102041f, 1.0f, 0.897959f}, kChosen),
+    at(72, {0.795918f, 0.693878f, 0.591837f}, kChosen),
+    run(75, 81, 0.489796f, kChosen),
+    run(82, 92, 0.428572f, kChosen),
+    run(93, 102, 0.306123f, kChosen),
+    run(103, 205, 0.0f, kGiven),
+    at(206, {0.183673f, 0.265306f}, kChosen),
+    at(208, {0.326531f, 0.408163f, 0.469388f, 0.55102f, 0.632653f, 0.693878f, 0.77551f, 0.857143f}, kChosen),
+    at(216, {0.918367f, 1.0f, 1.061224f, 1.142857f, 1.22449f, 1.285714f, 1.367347f, 1.428571f}, kChosen),
+    at(224, {1.510204f, 1.591837f, 1.653061f, 1.734694f, 1.795918f, 1.877551f, 1.959184f, 2.020408f}, kChosen),
+    at(232, {2.102041f, 2.183673f, 2.244898f, 2.326531f, 2.387755f, 2.469388f, 2.55102f, 2.612245f}, kChosen),
+    at(240, {2.693878f, 2.755102f, 2.836735f, 2.918367f, 2.979592f, 3.061224f, 3.122449f, 3.204082f}, kChosen),
+    at(248, {3.285714f, 3.346939f, 3.428571f, 3.510204f, 3.571429f, 3.653061f, 3.714286f, 3.795918f}, kChosen)});
 
 constexpr PresetStep kDeclipper[] = {
     flag(351, 0),                       // DcEnable Enabled
@@ -113,29 +110,6 @@ constexpr PresetStep kDeclipper[] = {
     number(383, 1.0f),                  // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.5f),                  // DcVeiS2N Veil speed drop time reduction time after spike
     number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.93084276f),            // NoisLevl Noise level
-    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 1.1078262f),            // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5f),                  // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kPreCompressor[] = {
@@ -225,11 +199,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
     number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
     number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -440,88 +409,6 @@ constexpr PresetStep kMb3[] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
 };
 
-constexpr PresetStep kOldMultiband[] = {
-    flag(33, 1),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 1),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 0),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
-    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
-    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
-    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
-    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kOutputFilter[] = {
     flag(98, 1),                        // BpEnable Enabled
     number(100, 30.0f),                 // BpHigFrq Highpass filter
@@ -553,54 +440,6 @@ constexpr PresetStep kPhaseRotator[] = {
     number(261, 0.9f),                  // PrSmoot Smoothness
     number(332, 112.0f),                // MbIBack Low latency look back samples
     number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
-};
-
-constexpr PresetStep kSingleband2[] = {
-    flag(549, 0),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    number(551, 10.0f),                 // Si2Amp Singleband Drive
-    number(559, 0.5f),                  // Si2ChSe Channel separation
-    number(823, 0.08f),                 // Si2AmpO Output Level
-    text(822, "RMS"),                   // Si2Dete Detection type
-    number(821, 1.0f),                  // Si2FB Feedback
-    number(552, 16384.0f),              // Si2Thre Threshold level
-    number(553, 1000.0f),               // Si2Rat Ratio
-    number(555, 0.7702547f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(557, 10.1f),                 // Si2Knee Knee
-    number(1878, 0.0f),                 // Si2Look Look-ahead time
-    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
-    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
-    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
-    number(1852, 1.5f),                 // Si2FAttF Fast Attack
-    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
-    number(556, 512.0f),                // Si2Gat Gate level
-    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
-    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
-    number(558, 2097152.0f),            // Si2Lim Limit level
-    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
-    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
-    flag(564, 0),                       // Si2PeqOn Peq On
-    curve(565, kFlat256),               // Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 1),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
 };
 
 constexpr PresetStep kLimitingLossy[] = {
@@ -670,9 +509,9 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_3005[] = {
-    kCommonLevels, kDeclipper, kNoiseGate, kFmHiss, kPreCompressor, kPreCompressorBass,
-    kPostAgcCompressor, kStereo, kChannelDelay, kEqualizer, kMb3, kOldMultiband, kOutputFilter,
-    kBassBoost, kPhaseRotator, kSingleband2, kClassicSingleband, kHardLimit, kLimitingLossy,
+    kCommonMainPreA12_588, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBass,
+    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kOldMultibandMbEnableOn, kOutputFilter,
+    kBassBoost, kPhaseRotator, kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLimitingLossy,
     kSimpleClipper, kAdvancedClipper,
 };
 

@@ -4,9 +4,12 @@
 // curves. Each curve is a list of rows at its point indices (runs of one value
 // and stretches), and a curve that bodies of other files send too is the one
 // of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -16,137 +19,137 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kPhaseDelay_300a = curve_points<256>({
-    run(0, 12, 42.040817f),
-    run(13, 25, 42.2449f),
-    run(26, 28, 42.857143f),
-    at(29, {40.612244f, 39.795918f, 38.97959f}),
-    at(32, {38.97959f, 37.55102f, 36.734695f, 35.918365f, 35.10204f, 34.489796f, 33.67347f, 32.857143f}),
-    at(40, {32.040817f, 31.22449f, 30.408163f, 29.795918f, 28.979591f, 28.163265f, 27.34694f, 26.530613f}),
-    at(48, {25.918367f, 25.102041f, 24.285713f, 23.469387f, 22.65306f, 22.040815f, 21.22449f, 20.408163f}),
-    at(56, {19.591837f, 18.77551f, 18.163265f, 17.34694f, 16.530613f, 15.714286f, 14.897959f, 14.285714f}),
-    at(64, {13.469388f, 12.653061f, 11.836735f, 11.020408f, 10.204082f, 9.591837f, 8.77551f, 7.959184f}),
-    at(72, {7.142857f, 6.326531f, 5.714286f, 4.897959f, 4.081633f, 3.265306f, 2.44898f, 1.836735f}),
-    at(80, {1.020408f, 0.2040803f, 0.4081643f}),
-    run(83, 86, 0.2040803f),
-    at(87, {0.2040804f}),
-    run(88, 134, 0.2040803f),
-    run(135, 255, 0.0f)});
+    run(0, 12, 42.040817f, kGiven),
+    run(13, 25, 42.2449f, kGiven),
+    run(26, 28, 42.857143f, kChosen),
+    at(29, {40.612244f, 39.795918f, 38.97959f}, kChosen),
+    at(32, {38.97959f, 37.55102f, 36.734695f, 35.918365f, 35.10204f, 34.489796f, 33.67347f, 32.857143f}, kChosen),
+    at(40, {32.040817f, 31.22449f, 30.408163f, 29.795918f, 28.979591f, 28.163265f, 27.34694f, 26.530613f}, kChosen),
+    at(48, {25.918367f, 25.102041f, 24.285713f, 23.469387f, 22.65306f, 22.040815f, 21.22449f, 20.408163f}, kChosen),
+    at(56, {19.591837f, 18.77551f, 18.163265f, 17.34694f, 16.530613f, 15.714286f, 14.897959f, 14.285714f}, kChosen),
+    at(64, {13.469388f, 12.653061f, 11.836735f, 11.020408f, 10.204082f, 9.591837f, 8.77551f, 7.959184f}, kChosen),
+    at(72, {7.142857f, 6.326531f, 5.714286f, 4.897959f, 4.081633f, 3.265306f, 2.44898f, 1.836735f}, kChosen),
+    at(80, {1.020408f, 0.2040803f, 0.4081643f}, kChosen),
+    run(83, 86, 0.2040803f, kGiven),
+    at(87, {0.2040804f}, kGiven),
+    run(88, 134, 0.2040803f, kGiven),
+    run(135, 255, 0.0f, kGiven)});
 
 constexpr auto kAgcSideChain_300a = curve_points<256>({
-    at(0, {0.0f, 0.0f}),
-    run(2, 4, -0.0816327f),
-    run(5, 7, 0.0816327f),
-    at(8, {0.163265f, 0.163265f}),
-    run(10, 16, 0.2448978f),
-    run(17, 20, 0.163265f),
-    run(21, 23, 0.081633f),
-    at(24, {0.0f, 0.0f}),
-    run(26, 43, -0.0816321f),
-    at(44, {-0.163265f, -0.244898f, -0.326531f, -0.408163f}),
-    at(48, {-0.489796f, -0.5714293f, -0.489796f, -0.408163f, -0.326531f, -0.163265f, -0.081633f}),
-    run(55, 57, 0.0f),
-    run(58, 67, 0.081633f),
-    run(68, 70, 0.163265f),
-    at(71, {0.1632653f}),
-    at(72, {-0.1632653f, -0.081633f, 0.0f, -0.081633f, -0.081633f, 0.0f}),
-    run(78, 80, -0.081633f),
-    at(81, {-0.163265f, -0.163265f}),
-    run(83, 122, -0.2448978f),
-    at(123, {-0.244898f}),
-    run(124, 127, -0.163265f),
-    run(128, 132, -0.081633f),
-    run(133, 139, 0.0f),
-    run(140, 156, 0.0816332f),
-    at(157, {-0.0816327f}),
+    at(0, {0.0f, 0.0f}, kGiven),
+    run(2, 4, -0.0816327f, kChosen),
+    run(5, 7, 0.0816327f, kChosen),
+    at(8, {0.163265f, 0.163265f}, kChosen),
+    run(10, 16, 0.2448978f, kChosen),
+    run(17, 20, 0.163265f, kChosen),
+    run(21, 23, 0.081633f, kChosen),
+    at(24, {0.0f, 0.0f}, kGiven),
+    run(26, 43, -0.0816321f, kChosen),
+    at(44, {-0.163265f, -0.244898f, -0.326531f, -0.408163f}, kChosen),
+    at(48, {-0.489796f, -0.5714293f, -0.489796f, -0.408163f, -0.326531f, -0.163265f, -0.081633f}, kChosen),
+    run(55, 57, 0.0f, kGiven),
+    run(58, 67, 0.081633f, kChosen),
+    run(68, 70, 0.163265f, kChosen),
+    at(71, {0.1632653f}, kChosen),
+    at(72, {-0.1632653f, -0.081633f, 0.0f, -0.081633f, -0.081633f, 0.0f}, kChosen),
+    run(78, 80, -0.081633f, kChosen),
+    at(81, {-0.163265f, -0.163265f}, kChosen),
+    run(83, 122, -0.2448978f, kChosen),
+    at(123, {-0.244898f}, kChosen),
+    run(124, 127, -0.163265f, kChosen),
+    run(128, 132, -0.081633f, kChosen),
+    run(133, 139, 0.0f, kGiven),
+    run(140, 156, 0.0816332f, kChosen),
+    at(157, {-0.0816327f}, kChosen),
     run(158, 244, 0.0f, kGiven),
-    at(245, {-0.0816327f, -0.1632653f, -0.4081633f}),
-    at(248, {-0.8979592f, -1.5510204f, -9.877552f, -10.693877f, -11.346939f, -11.67347f, -11.755102f, -11.918367f})});
+    at(245, {-0.0816327f, -0.1632653f, -0.4081633f}, kChosen),
+    at(248, {-0.8979592f, -1.5510204f, -9.877552f, -10.693877f, -11.346939f, -11.67347f, -11.755102f, -11.918367f}, kChosen)});
 
 constexpr auto kEqualizerCurve_300a = curve_points<256>({
-    at(0, {-0.2448975f, -0.2448975f}),
-    run(2, 4, 0.6734694f),
-    run(5, 7, 0.979592f),
+    at(0, {-0.2448975f, -0.2448975f}, kGiven),
+    run(2, 4, 0.6734694f, kChosen),
+    run(5, 7, 0.979592f, kChosen),
     at(8, {1.897959f, 1.897959f}, kGiven),
-    run(10, 12, 1.959184f),
-    at(13, {2.265306f, 2.265306f, 2.44898f}),
-    at(16, {2.44898f, 2.632653f, 2.632653f, 2.816327f, 2.816327f, 3.0f, 3.061224f, 3.061224f}),
-    at(24, {3.2448978f, 3.2448978f, 3.367347f, 3.428571f, 3.428571f, 3.673469f, 3.734694f, 3.857143f}),
-    at(32, {3.857143f, 4.040816f, 4.163265f, 4.22449f, 4.346939f, 4.469388f, 4.530612f, 4.653061f}),
-    at(40, {4.714286f, 4.836735f, 4.959184f, 5.020408f, 5.1428566f, 5.204082f, 5.326531f, 5.387755f}),
-    at(48, {5.44898f, 5.510204f, 5.632653f, 5.693877f, 5.693877f, 5.632653f}),
-    run(54, 62, 5.571429f),
-    run(63, 68, 5.6326528f),
-    at(69, {5.44898f, 5.326531f, 5.1428566f}),
-    at(72, {4.959184f, 4.714286f, 4.530612f, 4.346939f, 4.102041f, 3.918367f, 3.734694f, 3.489796f}),
-    at(80, {3.3061228f, 3.122449f, 2.938776f, 2.816327f, 2.632653f, 2.44898f, 2.265306f, 2.081633f}),
-    at(88, {1.897959f, 1.714286f, 1.591837f, 1.408163f, 1.2244896f, 1.163265f, 1.040816f, 0.979592f}),
-    at(96, {0.918367f, 0.795918f, 0.734694f, 0.673469f, 0.55102f, 0.489796f, 0.428571f, 0.306122f}),
-    at(104, {0.2448983f, 0.183673f}),
-    run(106, 128, 0.0612249f),
-    at(129, {0.0f, 0.061224f, 0.122449f, 0.244898f, 0.306122f, 0.367347f, 0.428571f}),
-    at(136, {0.55102f, 0.612245f}),
-    run(138, 141, 0.6734694f),
-    run(142, 145, 0.673469f),
-    run(146, 153, 0.612245f),
-    run(154, 157, 0.55102f),
+    run(10, 12, 1.959184f, kChosen),
+    at(13, {2.265306f, 2.265306f, 2.44898f}, kChosen),
+    at(16, {2.44898f, 2.632653f, 2.632653f, 2.816327f, 2.816327f, 3.0f, 3.061224f, 3.061224f}, kChosen),
+    at(24, {3.2448978f, 3.2448978f, 3.367347f, 3.428571f, 3.428571f, 3.673469f, 3.734694f, 3.857143f}, kChosen),
+    at(32, {3.857143f, 4.040816f, 4.163265f, 4.22449f, 4.346939f, 4.469388f, 4.530612f, 4.653061f}, kChosen),
+    at(40, {4.714286f, 4.836735f, 4.959184f, 5.020408f, 5.1428566f, 5.204082f, 5.326531f, 5.387755f}, kChosen),
+    at(48, {5.44898f, 5.510204f, 5.632653f, 5.693877f, 5.693877f, 5.632653f}, kChosen),
+    run(54, 62, 5.571429f, kChosen),
+    run(63, 68, 5.6326528f, kChosen),
+    at(69, {5.44898f, 5.326531f, 5.1428566f}, kChosen),
+    at(72, {4.959184f, 4.714286f, 4.530612f, 4.346939f, 4.102041f, 3.918367f, 3.734694f, 3.489796f}, kChosen),
+    at(80, {3.3061228f, 3.122449f, 2.938776f, 2.816327f, 2.632653f, 2.44898f, 2.265306f, 2.081633f}, kChosen),
+    at(88, {1.897959f, 1.714286f, 1.591837f, 1.408163f, 1.2244896f, 1.163265f, 1.040816f, 0.979592f}, kChosen),
+    at(96, {0.918367f, 0.795918f, 0.734694f, 0.673469f, 0.55102f, 0.489796f, 0.428571f, 0.306122f}, kChosen),
+    at(104, {0.2448983f, 0.183673f}, kChosen),
+    run(106, 128, 0.0612249f, kChosen),
+    at(129, {0.0f, 0.061224f, 0.122449f, 0.244898f, 0.306122f, 0.367347f, 0.428571f}, kChosen),
+    at(136, {0.55102f, 0.612245f}, kChosen),
+    run(138, 141, 0.6734694f, kChosen),
+    run(142, 145, 0.673469f, kChosen),
+    run(146, 153, 0.612245f, kChosen),
+    run(154, 157, 0.55102f, kChosen),
     at(158, {0.5510201f, 0.5510201f}, kGiven),
-    at(160, {0.489796f, 0.428571f, 0.367347f, 0.244898f, 0.183673f, 0.122449f, 0.061224f}),
-    run(167, 181, 0.0f),
-    at(182, {0.1224485f, 0.122449f}),
-    run(184, 187, 0.183673f),
-    run(188, 191, 0.244898f),
-    run(192, 194, 0.306122f),
-    run(195, 198, 0.367347f),
-    run(199, 201, 0.428571f),
-    run(202, 205, 0.489796f),
-    run(206, 209, 0.55102f),
-    at(210, {0.612245f, 0.6122451f, 0.0f}),
-    run(213, 216, 0.6122451f),
-    at(217, {0.673469f, 0.673469f, 0.734694f, 0.734694f, 0.795918f, 0.795918f, 0.857143f}),
-    at(224, {0.918367f, 0.918367f, 0.979592f, 0.979592f, 1.040816f, 1.040816f, 1.102041f, 1.163265f}),
-    at(232, {1.163265f, 1.22449f, 1.22449f, 1.285714f, 1.285714f}),
-    run(237, 240, 1.3469388f),
-    at(241, {1.22449f, 1.102041f, 0.979592f, 0.857143f, 0.734694f, 0.55102f, 0.428571f}),
-    at(248, {0.306122f, 0.183673f}),
-    run(250, 255, 0.0612249f)});
+    at(160, {0.489796f, 0.428571f, 0.367347f, 0.244898f, 0.183673f, 0.122449f, 0.061224f}, kChosen),
+    run(167, 181, 0.0f, kGiven),
+    at(182, {0.1224485f, 0.122449f}, kChosen),
+    run(184, 187, 0.183673f, kChosen),
+    run(188, 191, 0.244898f, kChosen),
+    run(192, 194, 0.306122f, kChosen),
+    run(195, 198, 0.367347f, kChosen),
+    run(199, 201, 0.428571f, kChosen),
+    run(202, 205, 0.489796f, kChosen),
+    run(206, 209, 0.55102f, kChosen),
+    at(210, {0.612245f, 0.6122451f, 0.0f}, kChosen),
+    run(213, 216, 0.6122451f, kGiven),
+    at(217, {0.673469f, 0.673469f, 0.734694f, 0.734694f, 0.795918f, 0.795918f, 0.857143f}, kChosen),
+    at(224, {0.918367f, 0.918367f, 0.979592f, 0.979592f, 1.040816f, 1.040816f, 1.102041f, 1.163265f}, kChosen),
+    at(232, {1.163265f, 1.22449f, 1.22449f, 1.285714f, 1.285714f}, kChosen),
+    run(237, 240, 1.3469388f, kChosen),
+    at(241, {1.22449f, 1.102041f, 0.979592f, 0.857143f, 0.734694f, 0.55102f, 0.428571f}, kChosen),
+    at(248, {0.306122f, 0.183673f}, kChosen),
+    run(250, 255, 0.0612249f, kChosen)});
 
 constexpr auto kSinglebandSideChain_300a = curve_points<256>({
-    at(0, {-11.755102f, -11.755102f}),
-    run(2, 9, -12.0f),
-    run(10, 12, -11.999999f),
-    at(13, {-12.0f, -12.0f, -11.918367f}),
-    at(16, {-11.918367f, -11.591837f, -11.591837f, -11.673469f, -11.673469f, -11.836735f}),
-    run(22, 34, -11.918367f),
-    at(35, {-11.836735f, -11.673469f, -11.591837f, -11.673469f, -11.836735f}),
-    run(40, 63, -11.918367f),
-    run(64, 67, -11.836735f),
-    run(68, 71, -11.755102f),
-    run(72, 75, -11.673469f),
-    at(76, {-11.591837f, -11.591837f, -11.265306f, -11.020408f}),
-    at(80, {-10.693878f, -10.44898f, -10.122449f, -9.877551f, -9.632653f, -9.306122f, -9.061224f, -8.734694f}),
-    at(88, {-8.489796f, -8.244898f, -7.918367f, -7.673469f, -7.346939f, -7.102041f, -6.77551f, -6.530612f}),
-    at(96, {-6.285714f, -5.959184f, -5.714286f, -5.387755f, -5.1428576f, -4.979592f, -4.816327f, -4.653061f}),
-    at(104, {-4.571429f, -4.408163f, -4.244898f, -4.081633f, -3.918367f, -3.755102f, -3.591837f, -3.510204f}),
-    at(112, {-3.346939f, -3.183673f, -3.020408f, -2.857143f, -2.693878f, -2.612245f, -2.44898f, -2.285714f}),
-    at(120, {-2.1224484f, -2.040816f, -1.877551f, -1.795918f, -1.632653f, -1.55102f, -1.387755f, -1.306122f}),
-    at(128, {-1.142857f, -1.061224f, -0.897959f, -0.816327f, -0.653061f, -0.571429f, -0.408163f, -0.326531f}),
-    at(136, {-0.163265f}),
-    run(137, 147, -0.0816321f),
-    at(148, {-0.163265f, -0.326531f, -0.408163f, -0.571429f}),
-    at(152, {-0.653061f, -0.816327f, -0.897959f, -1.061224f, -1.142857f, -1.306122f, -1.387755f, -1.55102f}),
-    at(160, {-1.6326528f, -1.714286f, -1.795918f, -1.959184f, -2.040816f, -2.122449f, -2.204082f, -2.367347f}),
-    at(168, {-2.44898f, -2.530612f, -2.612245f, -2.77551f, -2.857143f, -2.938776f, -3.020408f, -3.183673f}),
-    at(176, {-3.265306f, -3.346939f, -3.428571f, -3.591837f, -3.673469f, -3.755102f, -3.918367f, -4.0f}),
-    at(184, {-4.081633f, -4.244898f, -4.326531f, -4.408163f, -4.571429f, -4.653061f, -4.734694f, -4.897959f}),
-    at(192, {-4.979592f, -5.142857f, -5.22449f, -5.306122f, -5.469388f, -5.55102f, -5.632653f, -5.795918f}),
-    at(200, {-5.877551f, -5.959184f, -6.122449f, -6.204082f, -6.367347f, -6.44898f, -6.612245f, -6.693878f}),
-    at(208, {-6.857143f, -6.938776f, -7.102041f, -7.183674f, 0.0f, -7.4285717f, -7.510204f, -7.591837f}),
-    at(216, {-7.755102f, -7.836735f, -7.918367f, -8.0f, -8.081633f, -8.244898f, -8.326531f}),
-    run(223, 226, -8.408163f),
-    at(227, {-8.489796f, -8.571429f, -8.653061f, -8.816327f, -8.897959f}),
-    at(232, {-8.979592f, -9.061224f, -9.142857f, -9.22449f, -9.306122f, -9.469388f, -9.55102f, -9.632653f}),
-    at(240, {-9.714286f, -9.877551f, -9.959184f, -10.122449f, -10.285714f, -10.44898f, -10.530612f, -10.693878f}),
-    at(248, {-10.857143f, -10.938776f, -11.102041f, -11.265306f, -11.428571f, -11.673469f, -11.836735f, -12.0f})});
+    at(0, {-11.755102f, -11.755102f}, kGiven),
+    run(2, 9, -12.0f, kGiven),
+    run(10, 12, -11.999999f, kChosen),
+    at(13, {-12.0f, -12.0f, -11.918367f}, kChosen),
+    at(16, {-11.918367f, -11.591837f, -11.591837f, -11.673469f, -11.673469f, -11.836735f}, kChosen),
+    run(22, 34, -11.918367f, kChosen),
+    at(35, {-11.836735f, -11.673469f, -11.591837f, -11.673469f, -11.836735f}, kChosen),
+    run(40, 63, -11.918367f, kChosen),
+    run(64, 67, -11.836735f, kChosen),
+    run(68, 71, -11.755102f, kChosen),
+    run(72, 75, -11.673469f, kChosen),
+    at(76, {-11.591837f, -11.591837f, -11.265306f, -11.020408f}, kChosen),
+    at(80, {-10.693878f, -10.44898f, -10.122449f, -9.877551f, -9.632653f, -9.306122f, -9.061224f, -8.734694f}, kChosen),
+    at(88, {-8.489796f, -8.244898f, -7.918367f, -7.673469f, -7.346939f, -7.102041f, -6.77551f, -6.530612f}, kChosen),
+    at(96, {-6.285714f, -5.959184f, -5.714286f, -5.387755f, -5.1428576f, -4.979592f, -4.816327f, -4.653061f}, kChosen),
+    at(104, {-4.571429f, -4.408163f, -4.244898f, -4.081633f, -3.918367f, -3.755102f, -3.591837f, -3.510204f}, kChosen),
+    at(112, {-3.346939f, -3.183673f, -3.020408f, -2.857143f, -2.693878f, -2.612245f, -2.44898f, -2.285714f}, kChosen),
+    at(120, {-2.1224484f, -2.040816f, -1.877551f, -1.795918f, -1.632653f, -1.55102f, -1.387755f, -1.306122f}, kChosen),
+    at(128, {-1.142857f, -1.061224f, -0.897959f, -0.816327f, -0.653061f, -0.571429f, -0.408163f, -0.326531f}, kChosen),
+    at(136, {-0.163265f}, kChosen),
+    run(137, 147, -0.0816321f, kChosen),
+    at(148, {-0.163265f, -0.326531f, -0.408163f, -0.571429f}, kChosen),
+    at(152, {-0.653061f, -0.816327f, -0.897959f, -1.061224f, -1.142857f, -1.306122f, -1.387755f, -1.55102f}, kChosen),
+    at(160, {-1.6326528f, -1.714286f, -1.795918f, -1.959184f, -2.040816f, -2.122449f, -2.204082f, -2.367347f}, kChosen),
+    at(168, {-2.44898f, -2.530612f, -2.612245f, -2.77551f, -2.857143f, -2.938776f, -3.020408f, -3.183673f}, kChosen),
+    at(176, {-3.265306f, -3.346939f, -3.428571f, -3.591837f, -3.673469f, -3.755102f, -3.918367f, -4.0f}, kChosen),
+    at(184, {-4.081633f, -4.244898f, -4.326531f, -4.408163f, -4.571429f, -4.653061f, -4.734694f, -4.897959f}, kChosen),
+    at(192, {-4.979592f, -5.142857f, -5.22449f, -5.306122f, -5.469388f, -5.55102f, -5.632653f, -5.795918f}, kChosen),
+    at(200, {-5.877551f, -5.959184f, -6.122449f, -6.204082f, -6.367347f, -6.44898f, -6.612245f, -6.693878f}, kChosen),
+    at(208, {-6.857143f, -6.938776f, -7.102041f, -7.183674f, 0.0f, -7.4285717f, -7.510204f, -7.591837f}, kChosen),
+    at(216, {-7.755102f, -7.836735f, -7.918367f, -8.0f, -8.081633f, -8.244898f, -8.326531f}, kChosen),
+    run(223, 226, -8.408163f, kChosen),
+    at(227, {-8.489796f, -8.571429f, -8.653061f, -8.816327f, -8.897959f}, kChosen),
+    at(232, {-8.979592f, -9.061224f, -9.142857f, -9.22449f, -9.306122f, -9.469388f, -9.55102f, -9.632653f}, kChosen),
+    at(240, {-9.714286f, -9.877551f, -9.959184f, -10.122449f, -10.285714f, -10.44898f, -10.530612f, -10.693878f}, kChosen),
+    at(248, {-10.857143f, -10.938776f, -11.102041f, -11.265306f, -11.428571f, -11.673469f, -11.836735f, -12.0f}, kChosen)});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),                       // FmEnab Enabled
@@ -155,20 +158,6 @@ constexpr PresetStep kFmTransmitter[] = {
     flag(110, 1),                       // FmPreOn Pre-emphasize
     text(111, "50"),                    // FmPreTm Pre-emphasis time
     number(159, 1.16f),                 // FmOverdr FM overdrive volume
-};
-
-constexpr PresetStep kBs412[] = {
-    flag(422, 0),                       // B412On Enabled
-    number(424, 1.0f),                  // B412Amp Input amplification
-    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
-    number(454, 75.0f),                 // B412Dev Max MPX deviation
-    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
-};
-
-constexpr PresetStep kBs412Singleband[] = {
-    number(450, 2.2565e-05f),           // 412Up BS412 Attack speed
-    number(451, 0.000252777f),          // 412Down BS412 Decay speed
-    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
 };
 
 constexpr PresetStep kBs412Composite[] = {
@@ -188,89 +177,6 @@ constexpr PresetStep kBs412Composite[] = {
     text(2156, "Hilbert"),              // COMPSSBT Composite clipper - Single sideband type
     flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
     number(2155, 2.0f),                 // COMPMp Multipath clipper - level
-};
-
-constexpr PresetStep kPnr[] = {
-    flag(2868, 0),                      // PnEnable Enabled
-};
-
-constexpr PresetStep kDeclipper[] = {
-    flag(351, 1),                       // DcEnable Enabled
-    flag(356, 0),                       // DcAnalog Analog input
-    flag(1546, 1),                      // DcMp3 MP3 input
-    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
-    number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 30.0f),                 // DcQual Quality
-    number(355, 0.9f),                  // DcStepRd Reduction precision
-    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 0.91f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 0.91f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-};
-
-constexpr PresetStep kDequantizer[] = {
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-};
-
-constexpr PresetStep kDelossifier[] = {
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-};
-
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
-    number(13, 0.018053332f),           // NoisLevl Noise level
-    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
-    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
-    number(220, 1.6113403f),            // NoisLvl3 Relative noise gate level - Band 3
-    number(221, 2.2980883f),            // NoisLvl4 Relative noise gate level - Band 4
-    number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
-    number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
-    number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),                       // FmHiEnab Enabled
-    flag(314, 0),                       // FmHiDiff Difference
-    number(315, 25.0f),                 // FmHiMed FM median pos
-    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
-    number(317, 150.0f),                // FmHiRed FM reduce
-    number(318, 2.5f),                  // FmHiHist FM delay
-    number(319, 7.5021214f),            // FmHiHiMe FM delay median
 };
 
 constexpr PresetStep kCommonLevels[] = {
@@ -514,17 +420,6 @@ constexpr PresetStep kZadozer[] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kPhaseRotator[] = {
-    flag(257, 0),                       // PrEnable Enabled
-    flag(2455, 0),                      // PrEarly As early as possible
-    number(258, 700.0f),                // PrFrq Start frequency
-    number(259, 1400.0f),               // PrSpd Start speed
-    number(260, 4.0f),                  // PrRot Number of rotations
-    number(261, 0.98f),                 // PrSmoot Smoothness
-    number(332, 128.0f),                // MbIBack Low latency look back samples
-    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
-};
-
 constexpr PresetStep kPhaseEqualizer[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 1.35f),                // PhLookA Lookahead
@@ -579,14 +474,6 @@ constexpr PresetStep kPreCompressor[] = {
     number(2751, 4001.0f),              // AHSepHFr New style highs AGC - highs frequency
     number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
     number(2753, 100.0f),               // AgSepHIR New style highs AGC - increase release speed
-};
-
-constexpr PresetStep kPreCompressorBass[] = {
-    flag(340, 0),                       // AbEnab Enabled
-    number(341, 1.2f),                  // AbRelMax Maximum relative volume
-    number(342, 5.0304e-05f),           // AbUp Attack speed
-    number(343, 0.00214576f),           // AbDn Decay speed
-    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPostAgcCompressor[] = {
@@ -645,64 +532,6 @@ constexpr PresetStep kPostAgcCompressor[] = {
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
     curve(1275, kFlat256),              // PACPEQ PEQ
-};
-
-constexpr PresetStep kStereo[] = {
-    flag(14, 1),                        // StEnable Enabled
-    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
-    number(17, 66.0f),                  // StAzLim AZIMUTH limit
-    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
-    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
-    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
-    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
-    number(228, 1.0f),                  // StBoStr Stereo Boost strength
-    number(229, 1.23f),                 // StBoMxIn Stereo Boost maximum amplification
-    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
-    flag(226, 0),                       // StImagEn Stereo Image Enabled
-    flag(15, 0),                        // StImDiff Stereo Image Difference
-    flag(16, 0),                        // StImCBas Center bass
-    number(23, 0.0f),                   // StImPhas Extra phase shift
-    number(19, 1.0f),                   // StImPhas Image phase amplifier
-    number(22, 1.0f),                   // StImWidt Image width amplifier
-    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
-    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
-    number(24, 0.0f),                   // StImStSt Mono or stereo only
-};
-
-constexpr PresetStep kStereoDelay[] = {
-    flag(2800, 1),                      // StDlOn Enabled
-    flag(2801, 0),                      // StDlDiff Difference
-    number(2803, 1.0f),                 // StDlLvl Boost
-    number(2802, 10.0f),                // StDlChan Delay
-    number(2804, 0.33f),                // StDlMax Limit below
-    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
-    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
-    number(2813, 36.0f),                // StDlHipS Highpass start frequency
-    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
-    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
-    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
-    number(2817, 0.43f),                // StDlLopL Lowpass end level
-    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
-    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
-    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
-    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
-    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
-    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
-    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
-    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
-    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
-    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
-    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
-    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
-    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
-    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
-    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
-    number(2820, 2.0f),                 // StDlLook Lookahead time
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),                       // StAzFake Fake Stereo Enabled
-    number(97, 0.0f),                   // StAzChan Left Delay
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -1825,31 +1654,6 @@ constexpr PresetStep kMb5[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kOutputFilter[] = {
-    flag(98, 1),                        // BpEnable Enabled
-    number(100, 25.0f),                 // BpHigFrq Highpass filter
-    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
-    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
-    flag(407, 0),                       // BpPost Highpass post filter
-    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
-    number(99, 17000.0f),               // BpLowFrq Lowpass filter
-    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
-};
-
-constexpr PresetStep kBassBoost[] = {
-    flag(244, 0),                       // BbEnable Enabled
-    flag(245, 0),                       // BbDiff Difference
-    number(2857, 0.5f),                 // BbDrive Drive
-    number(529, 0.2f),                  // BbStren Strength
-    number(247, 63.0f),                 // BbFrq1 Start lowpass frequency of input filter
-    number(248, 200.0f),                // BbFrq2 End lowpass frequency of input filter
-    number(249, 230.0f),                // BbHFrq1 Start lowpass frequency of output filter
-    number(250, 280.0f),                // BbHFrq2 End lowpass frequency of output filter
-    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
-    number(251, 0.8f),                  // BbClp Clip level
-    flag(253, 0),                       // BbPreLou Preserve louder peaks
-};
-
 constexpr PresetStep kSingleband2[] = {
     flag(549, 1),                       // Si2Enab Enabled
     flag(550, 0),                       // Si2Diff Difference
@@ -1909,38 +1713,6 @@ constexpr PresetStep kSingleband2[] = {
     number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
     flag(564, 1),                       // Si2PeqOn Peq On
     curve(565, kSinglebandSideChain_300a),// Si2PEQ PEQ
-};
-
-constexpr PresetStep kClassicSingleband[] = {
-    flag(281, 0),                       // SiEnab Enabled
-    flag(282, 0),                       // SiDiff Difference
-    flag(287, 0),                       // SiAgc AGC RMS style Enabled
-    number(283, 1.5f),                  // SiMaxVol Maximum volume
-    number(284, 0.004095f),             // SiUpSp Attack speed
-    number(285, 0.000539601f),          // SiDownSp Decay speed
-    number(286, 0.0f),                  // SiCoLi Above Top Limiter
-    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
-    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
-    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
-    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
-};
-
-constexpr PresetStep kHardLimit[] = {
-    flag(10, 1),                        // HaEnab Hard limit output
-};
-
-constexpr PresetStep kLimitingLossy[] = {
-    flag(278, 1),                       // LoEnab Enabled
-    number(279, 9.84f),                 // LoTime Spike Protation pre-emphasis time
-};
-
-constexpr PresetStep kSimpleClipper[] = {
-    flag(105, 0),                       // FiLiEnab Enabled
-    flag(106, 0),                       // FiLiDiff Difference
-    number(107, 1.0f),                  // FiLiAmp Pre-amp
-    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
-    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
-    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kAdvancedClipper[] = {
@@ -2025,11 +1797,11 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_300a_fm[] = {
-    kFmTransmitter, kBs412, kBs412Singleband, kBs412Composite, kPnr, kDeclipper, kDequantizer,
-    kDelossifier, kNoiseGate, kFmHiss, kCommonLevels, kZadozer, kPhaseRotator, kPhaseEqualizer,
-    kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kStereoDelay, kChannelDelay,
-    kEqualizer, kMb3, kOldMultiband, kMb5, kOutputFilter, kBassBoost, kSingleband2,
-    kClassicSingleband, kHardLimit, kLimitingLossy, kSimpleClipper, kAdvancedClipper,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kPnrPnEnableOff, kDeclipperDcEnableOnDcQual30, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels, kZadozer, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor, kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer, kMb3, kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

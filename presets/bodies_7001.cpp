@@ -6,9 +6,12 @@
 // scale of the equaliser curves. Each curve is a list of rows at its point
 // indices (runs of one value and stretches), and a curve that bodies of other
 // files send too is the one of presets/shared_curves.h.
+// A segment that bodies of other files send alike is the one of
+// presets/shared_segments.h.
 
 #include "presets/body_tables.h"
 #include "presets/shared_curves.h"
+#include "presets/shared_segments.h"
 
 namespace vantrel::body_tables {
 
@@ -18,30 +21,30 @@ using namespace preset_steps;
 using namespace curve_rows;
 
 constexpr auto kCurve1004 = curve_points<256>({
-    at(0, {7.530612f, 7.530612f}),
-    run(2, 4, 7.040816f),
-    run(5, 7, 6.612245f),
-    at(8, {6.244898f, 6.244898f}),
-    run(10, 12, 5.938776f),
-    at(13, {5.693877f, 5.693877f, 5.448979f}),
-    at(16, {5.448979f, 5.32653f, 5.32653f, 4.959184f, 4.959184f, 4.897959f, 4.653062f, 4.653062f}),
-    at(24, {4.469388f, 4.469388f, 4.3469386f, 4.163265f, 4.163265f, 4.0408163f, 3.979592f, 3.734694f}),
-    at(32, {3.734694f, 3.6122448f, 3.489796f, 3.367347f, 3.1836734f, 3.0612245f, 2.9387755f, 2.816326f}),
-    at(40, {2.6938775f, 2.5714285f, 2.510204f, 2.387755f, 2.3265307f, 2.2040815f, 2.142857f, 2.0204082f}),
-    at(48, {1.9591837f, 1.8367347f, 1.775511f, 1.7142857f, 1.7142857f, 1.6530613f, 1.5918367f, 1.5918367f}),
-    at(56, {1.530612f, 1.4081633f}),
-    run(58, 60, 1.346939f),
-    at(61, {1.2244898f, 1.1020408f, 1.0408163f}),
-    run(64, 66, 0.918367f),
-    at(67, {0.79591835f, 0.673469f, 0.6122449f, 0.48979592f, 0.42857143f}),
-    at(72, {0.30612245f, 0.24489796f, 0.18367347f, 0.06122449f}),
-    run(76, 210, 0.0f),
-    at(211, {0.183673f, 0.24489796f, 0.367347f, 0.48979592f, 0.6122449f}),
-    at(216, {0.79591835f, 0.9183673f, 1.040816f, 1.2244898f, 1.4081633f, 1.6530613f, 1.8367347f, 2.020408f}),
-    at(224, {2.142857f, 2.204082f, 2.3877552f, 2.5714285f, 2.7551022f, 2.938776f, 3.367347f, 3.612245f}),
-    at(232, {3.9795918f, 4.346939f, 4.959184f, 5.693877f, 6.122449f, 6.428572f, 6.612245f, 6.857143f}),
-    at(240, {7.040816f, 7.163265f, 7.285714f, 7.408164f, 7.591837f, 7.714286f, 7.836735f, 8.020408f}),
-    at(248, {8.142858f, 8.204082f, 8.32653f, 8.448979f, 8.510204f, 8.632653f, 8.816326f, 9.0f})});
+    at(0, {7.530612f, 7.530612f}, kChosen),
+    run(2, 4, 7.040816f, kChosen),
+    run(5, 7, 6.612245f, kChosen),
+    at(8, {6.244898f, 6.244898f}, kChosen),
+    run(10, 12, 5.938776f, kChosen),
+    at(13, {5.693877f, 5.693877f, 5.448979f}, kChosen),
+    at(16, {5.448979f, 5.32653f, 5.32653f, 4.959184f, 4.959184f, 4.897959f, 4.653062f, 4.653062f}, kChosen),
+    at(24, {4.469388f, 4.469388f, 4.3469386f, 4.163265f, 4.163265f, 4.0408163f, 3.979592f, 3.734694f}, kChosen),
+    at(32, {3.734694f, 3.6122448f, 3.489796f, 3.367347f, 3.1836734f, 3.0612245f, 2.9387755f, 2.816326f}, kChosen),
+    at(40, {2.6938775f, 2.5714285f, 2.510204f, 2.387755f, 2.3265307f, 2.2040815f, 2.142857f, 2.0204082f}, kChosen),
+    at(48, {1.9591837f, 1.8367347f, 1.775511f, 1.7142857f, 1.7142857f, 1.6530613f, 1.5918367f, 1.5918367f}, kChosen),
+    at(56, {1.530612f, 1.4081633f}, kChosen),
+    run(58, 60, 1.346939f, kChosen),
+    at(61, {1.2244898f, 1.1020408f, 1.0408163f}, kChosen),
+    run(64, 66, 0.918367f, kChosen),
+    at(67, {0.79591835f, 0.673469f, 0.6122449f, 0.48979592f, 0.42857143f}, kChosen),
+    at(72, {0.30612245f, 0.24489796f, 0.18367347f, 0.06122449f}, kChosen),
+    run(76, 210, 0.0f, kChosen),
+    at(211, {0.183673f, 0.24489796f, 0.367347f, 0.48979592f, 0.6122449f}, kChosen),
+    at(216, {0.79591835f, 0.9183673f, 1.040816f, 1.2244898f, 1.4081633f, 1.6530613f, 1.8367347f, 2.020408f}, kChosen),
+    at(224, {2.142857f, 2.204082f, 2.3877552f, 2.5714285f, 2.7551022f, 2.938776f, 3.367347f, 3.612245f}, kChosen),
+    at(232, {3.9795918f, 4.346939f, 4.959184f, 5.693877f, 6.122449f, 6.428572f, 6.612245f, 6.857143f}, kChosen),
+    at(240, {7.040816f, 7.163265f, 7.285714f, 7.408164f, 7.591837f, 7.714286f, 7.836735f, 8.020408f}, kChosen),
+    at(248, {8.142858f, 8.204082f, 8.32653f, 8.448979f, 8.510204f, 8.632653f, 8.816326f, 9.0f}, kChosen)});
 
 constexpr PresetStep kFmTransmitter[] = {
     flag(109, 1),
@@ -50,34 +53,6 @@ constexpr PresetStep kFmTransmitter[] = {
     number(115, 8.08f),
     number(116, 4.5f),
     number(159, 1.0f),
-};
-
-constexpr PresetStep kBs412[] = {
-    flag(422, 0),
-    number(424, 1.0f),
-    number(425, 0.0f),
-    number(454, 75.0f),
-    number(426, 2.75f),
-};
-
-constexpr PresetStep kSinglebandCompressor[] = {
-    number(450, 2.2565e-05f),
-    number(451, 0.000252777f),
-    number(452, 1.5f),
-};
-
-constexpr PresetStep kBs412_b[] = {
-    number(430, 3.0f),
-    number(427, 1.0f),
-    number(428, 1.0f),
-    number(429, 0.0f),
-    number(453, 0.15f),
-};
-
-constexpr PresetStep kCommon[] = {
-    number(6, 1e+01f),
-    number(7, 1.0f),
-    flag(540, 1),
 };
 
 constexpr PresetStep kDeclipper[] = {
@@ -117,29 +92,6 @@ constexpr PresetStep kDeclipper[] = {
     number(383, 1.0f),
     number(384, 1.5f),
     number(385, 0.9f),
-};
-
-constexpr PresetStep kNoiseGate[] = {
-    flag(11, 1),
-    flag(12, 0),
-    number(13, 0.93084276f),
-    number(218, 1.0f),
-    number(219, 1.0f),
-    number(220, 1.0f),
-    number(221, 1.0f),
-    number(222, 1.0f),
-    number(223, 1.0f),
-    number(224, 1.1078262f),
-};
-
-constexpr PresetStep kFmHiss[] = {
-    flag(313, 0),
-    flag(314, 0),
-    number(315, 25.0f),
-    number(316, 2.0f),
-    number(317, 1.5e+02f),
-    number(318, 2.5f),
-    number(319, 7.5f),
 };
 
 constexpr PresetStep kPreCompressor[] = {
@@ -229,11 +181,6 @@ constexpr PresetStep kStereo[] = {
     number(21, 1.0f),
     number(20, 1.0f),
     number(24, 0.0f),
-};
-
-constexpr PresetStep kChannelDelay[] = {
-    flag(543, 0),
-    number(97, 0.0f),
 };
 
 constexpr PresetStep kEqualizer[] = {
@@ -444,88 +391,6 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(1875, 0.0f),
 };
 
-constexpr PresetStep kMultibandCompressor[] = {
-    flag(33, 1),
-    flag(34, 0),
-    flag(91, 0),
-    flag(92, 1),
-    flag(90, 1),
-    number(85, 1.0f),
-    flag(290, 0),
-    number(405, 1.0f),
-    number(455, 4.0f),
-    number(456, 7.0f),
-    number(406, 0.0f),
-    flag(334, 1),
-    number(331, 0.3f),
-    flag(87, 0),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
-    number(94, 0.0007f),
-    number(95, 2.5f),
-    number(320, 43.066406f),
-    number(75, 1.0f),
-    number(35, 6.27e+03f),
-    number(45, 5e-05f),
-    number(55, 0.0001f),
-    number(65, 2.75f),
-    number(321, 86.13281f),
-    number(76, 1.0f),
-    number(36, 7.29e+03f),
-    number(46, 5e-05f),
-    number(56, 0.0002f),
-    number(66, 3.0f),
-    number(322, 172.26562f),
-    number(77, 1.0f),
-    number(37, 7.29e+03f),
-    number(47, 5e-05f),
-    number(57, 0.0003f),
-    number(67, 2.75f),
-    number(323, 344.53125f),
-    number(78, 1.0f),
-    number(38, 7.12e+03f),
-    number(48, 5e-05f),
-    number(58, 0.0004f),
-    number(68, 2.5f),
-    number(324, 689.0625f),
-    number(79, 1.0f),
-    number(39, 7.12e+03f),
-    number(49, 5e-05f),
-    number(59, 0.0004f),
-    number(69, 2.25f),
-    number(325, 1378.125f),
-    number(80, 1.0f),
-    number(40, 6.78e+03f),
-    number(50, 5e-05f),
-    number(60, 0.0004f),
-    number(70, 2.0f),
-    number(326, 2756.25f),
-    number(81, 1.0f),
-    number(41, 5.42e+03f),
-    number(51, 5e-05f),
-    number(61, 0.0004f),
-    number(71, 1.8f),
-    number(327, 5512.5f),
-    number(82, 1.22f),
-    number(42, 7012.0f),
-    number(52, 5e-05f),
-    number(62, 0.0004f),
-    number(72, 1.6f),
-    number(328, 1e+04f),
-    number(83, 1.32f),
-    number(43, 8391.0f),
-    number(53, 5e-05f),
-    number(63, 0.0004f),
-    number(73, 1.5f),
-    number(329, 1.5e+04f),
-    number(84, 1.29f),
-    number(44, 1e+04f),
-    number(54, 5e-05f),
-    number(64, 0.0004f),
-    number(74, 1.4f),
-};
-
 constexpr PresetStep kOutputFilter[] = {
     flag(98, 1),
     number(100, 3e+01f),
@@ -557,59 +422,6 @@ constexpr PresetStep kPhaseRotator[] = {
     number(261, 0.98f),
     number(332, 112.0f),
     number(333, 2e+01f),
-};
-
-constexpr PresetStep kSinglebandCompressor2[] = {
-    flag(549, 0),
-    flag(550, 0),
-    number(551, 1e+01f),
-    number(559, 0.5f),
-    number(823, 0.08f),
-    text(822, "RMS"),
-    number(821, 1.0f),
-    number(552, 16384.0f),
-    number(553, 1e+03f),
-    number(555, 0.7702547f),
-    number(554, 0.001f),
-    number(824, 0.0f),
-    number(557, 10.1f),
-    number(1878, 0.0f),
-    flag(1806, 0),
-    number(1807, 2.0f),
-    number(1855, 4.0f),
-    number(1852, 1.5f),
-    number(1853, 1.0f),
-    number(556, 512.0f),
-    number(562, 1.0f),
-    number(563, 0.0f),
-    number(558, 2097152.0f),
-    flag(560, 1),
-    flag(561, 0),
-    flag(564, 0),
-    curve(565, kFlat256),
-};
-
-constexpr PresetStep kSinglebandCompressor_b[] = {
-    flag(281, 0),
-    flag(282, 0),
-    flag(287, 1),
-    number(283, 1.5f),
-    number(284, 0.004095f),
-    number(285, 0.000539601f),
-    number(286, 0.0f),
-    number(288, 2.5e+04f),
-    number(447, 7e-06f),
-    number(448, 0.000241506f),
-    number(289, 1.5f),
-};
-
-constexpr PresetStep kCommon_b[] = {
-    flag(10, 1),
-};
-
-constexpr PresetStep kLossyCompressionOutputOptimization[] = {
-    flag(278, 0),
-    number(279, 15.0f),
 };
 
 constexpr PresetStep kFinalLimiter[] = {
@@ -674,11 +486,11 @@ constexpr PresetStep kCommon_c[] = {
 }  // namespace
 
 const PresetSegment body_7001[] = {
-    kFmTransmitter, kBs412, kSinglebandCompressor, kBs412_b, kCommon, kDeclipper, kNoiseGate,
-    kFmHiss, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelay,
-    kEqualizer, kMultibandCompressor3, kMultibandCompressor, kOutputFilter, kBassBoost,
-    kPhaseRotator, kSinglebandCompressor2, kSinglebandCompressor_b, kCommon_b,
-    kLossyCompressionOutputOptimization, kFinalLimiter, kCommon_c,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3, kCommonLevelsMainPreA10MainPosA1, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer, kMultibandCompressor3, kOldMultibandMbEnableOn, kOutputFilter, kBassBoost,
+    kPhaseRotator, kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiter, kCommon_c,
 };
 
 }  // namespace vantrel::body_tables

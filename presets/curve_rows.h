@@ -2,14 +2,15 @@
 // Equaliser curves of the preset bodies as rows that carry their point
 // indices, and the one interpreter that expands them into the point arrays a
 // curve step sends (point 0 first). A row is either
-//   run(first, last, value)      points first .. last all at one value, or
-//   at(first, {v0, v1, ...})     a stretch: point first at v0, first + 1 at v1, ...
+//   run(first, last, value, origin)    points first .. last all at one value, or
+//   at(first, {v0, v1, ...}, origin)   a stretch: point first at v0, first + 1 at v1, ...
 // and carries where its values come from (`PointOrigin`, last argument):
-// kGiven where the preset's tables state the row so (they write curves as
-// such runs, "value at points first-last"), kChosen for a value picked within
-// what the tables leave free, kOpen (the default) while the row is not yet
-// checked against them; the mark is for the reader and changes no value. The rows of a curve must cover its points in order,
-// each once: anything else does not compile.
+// kGiven where the preset's tables state every value of the row at its
+// points (they write curves as runs, "value at points first-last", and as
+// single points), kChosen for values picked within what they leave free (a
+// curve given by its shape, by samples or by a rounded digest). The mark is
+// for the reader and changes no value. The rows of a curve must cover its
+// points in order, each once: anything else does not compile.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +18,9 @@
 
 namespace vantrel::curve_rows {
 
-enum class PointOrigin : uint8_t { Given, Chosen, Open };
+enum class PointOrigin : uint8_t { Given, Chosen };
 inline constexpr PointOrigin kGiven = PointOrigin::Given;
 inline constexpr PointOrigin kChosen = PointOrigin::Chosen;
-inline constexpr PointOrigin kOpen = PointOrigin::Open;
 
 // One row: a run (its value) or a stretch (up to kMaxStretch values).
 inline constexpr std::size_t kMaxStretch = 8;
@@ -31,14 +31,14 @@ struct Row {
     bool stretch = false;
     float value = 0.0f;
     float values[kMaxStretch] = {};
-    PointOrigin origin = kOpen;
+    PointOrigin origin = kChosen;
 };
 
-constexpr Row run(int32_t first, int32_t last, float value, PointOrigin origin = kOpen) {
+constexpr Row run(int32_t first, int32_t last, float value, PointOrigin origin) {
     return Row{first, last, false, value, {}, origin};
 }
 
-constexpr Row at(int32_t first, std::initializer_list<float> values, PointOrigin origin = kOpen) {
+constexpr Row at(int32_t first, std::initializer_list<float> values, PointOrigin origin) {
     if (values.size() < 1 || values.size() > kMaxStretch) throw "a stretch holds 1 to kMaxStretch values";
     Row r{first, first + static_cast<int32_t>(values.size()) - 1, true, 0.0f, {}, origin};
     std::size_t i = 0;

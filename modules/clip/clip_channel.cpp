@@ -17,19 +17,6 @@ ClipChannel::ClipChannel() { set_initial_state(); }
 
 ClipChannel::~ClipChannel() = default;
 
-void ClipChannel::clear_state() {
-    slot0_.fill(0.0f);
-    slot1_.fill(0.0f);
-    clean_.fill(0.0f);
-    bin_ceilings_.fill(0.0f);
-    clip_excess_.fill(0.0f);
-    full_band_.fill(0.0f);
-    highs_.fill(0.0f);
-    bass_reference_.fill(0.0f);
-    peak_mask_.fill(0);
-    set_initial_state();
-}
-
 void ClipChannel::set_initial_state() {
     channel_index = -1;
     envelope = voice_weight = overlap_weight = inverse_envelope = nullptr;

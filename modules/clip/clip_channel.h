@@ -179,8 +179,6 @@ public:
     ClipChannel();
     ~ClipChannel() override;
     void reset() override;
-    // Clears every buffer and cache, then resets.
-    void clear_state();
     void set_block_order(int32_t order);
 
     // ------------------------------------------------------------ the stage
@@ -359,8 +357,6 @@ public:
     void fft_band_filter(float* x, float f1, float f2, float f3, float f4) const;
     int32_t lowpass_copy(const float* src, float* dst, float f3, float f4) const;
     void move_highs(float* a, float* b, float f3, float f4);
-    const float* bass_reference() const { return bass_reference_.data(); }
-    const uint8_t* peak_mask() const { return peak_mask_.data(); }
     // Where the bass history lives (its own unless the chain shares one).
     ClipBassHistory* history = &own_history_;
     ClipBassHistory* own_history() { return &own_history_; }
@@ -390,9 +386,6 @@ public:
     // band below 2400-4800 Hz; returns the weight of the final series.
     float protect_highs_gap(float* scratch, bool oversample, int32_t overlap256,
                             int32_t overlap1024);
-    const float* input_peaks() const { return input_peaks_.data(); }
-    const float* reduction_peaks() const { return reduction_peaks_.data(); }
-    uint8_t prelimit_stats_updated = 0;
 
     // ------------------------------------------------------------ against a reference
     // Frame by frame (256 points, hop 128) no bin of `data` may come out
@@ -440,9 +433,6 @@ public:
     const float* prelimit_window() const { return prelimit_window_.data(); }
     float* bin_ceilings() { return bin_ceilings_.data(); }
     float* short_ceilings() { return short_ceilings_.data(); }
-    float* medium_ceilings() { return medium_ceilings_.data(); }
-    // Number of 256-point frames of the last measurement.
-    int32_t short_frames() const { return short_frame_count_; }
     float* clip_excess() { return clip_excess_.data(); }
     // The clip levels of the high band, one per 25 samples (relative to the
     // ceiling envelope).
@@ -505,8 +495,6 @@ private:
     ZeroedStorage<float, kClipSpectrumFloats> mid_;
     ZeroedStorage<float, kClipSpectrumFloats> prelimit_spectrum_;
     ZeroedStorage<float, kClipSpectrumFloats> mid_scratch_;
-    std::array<float, 2080> input_peaks_{};
-    std::array<float, 2080> reduction_peaks_{};
     // The spectral clip against a reference.
     alignas(64) std::array<float, 256> sqrt_window_{};
     alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};

@@ -63,7 +63,6 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
     pull_back(mid, b800, b4500);
     pull_back(high, 0, half + 1);
     for (int32_t k = 0; k <= half; ++k) {
-        const float before = magnitude(ref, k);
         const float* from = high;
         if (k < b800) {
             from = low;
@@ -74,14 +73,7 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         }
         ref[2 * k] = from[2 * k];
         ref[2 * k + 1] = from[2 * k + 1];
-        if (k < static_cast<int32_t>(input_peaks_.size())) {
-            input_peaks_[static_cast<std::size_t>(k)] =
-                std::max(input_peaks_[static_cast<std::size_t>(k)], before);
-            reduction_peaks_[static_cast<std::size_t>(k)] =
-                std::max(reduction_peaks_[static_cast<std::size_t>(k)], before - magnitude(ref, k));
-        }
     }
-    prelimit_stats_updated = 1;
 }
 
 void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t ov,

@@ -269,7 +269,6 @@ public:
     const float* upsampled(int32_t c) const { return up4_[static_cast<std::size_t>(c & 1)].data(); }
     const float* excess() const { return excess_.data(); }
 
-    const float* wrap_table() const { return wrap_table_.data(); }
     const float* join_table() const { return join_table_.data(); }
 
     // ---- the block flow
@@ -366,8 +365,6 @@ public:
     // The members the series writes, for the mask passes of the 16x clip.
     float mask_use_area = 1.0f;
     int32_t mask_first_pass = 100;
-    const std::array<float, 13>& step_softness() const { return step_softness_; }
-    int32_t step_softness_count() const { return step_softness_count_; }
 
     // ---- the mask limiting of the 16x composite
     // Which passes of a series measure the composite's FM spectrum against

@@ -296,7 +296,6 @@ void FhModule::bin_step(float* spectrum) {
     }
     published_[0].set(meter_[6]);
     published_[1].set(meter_[7]);
-    new_frame_ = 1;
 }
 
 // Back to values: the frame with short fades at its edges and its means put

@@ -51,17 +51,11 @@ public:
     // In place on the interleaved block.
     void remove_hiss(const HissCall& call);
 
-    // The nine meter values (see the glossary) and whether a frame has been
-    // processed since the flag was last taken.
+    // The nine meter values (see the glossary).
     const std::array<float, 9>& meter() const { return meter_; }
     // The latest frame's removed and input magnitude sums, for the block
     // statistics (written by the processing thread, read by the collector).
     const std::array<MeterValue, 2>& published_sums() const { return published_; }
-    bool take_new_frame() {
-        const bool was = new_frame_ != 0;
-        new_frame_ = 0;
-        return was;
-    }
 
 private:
     void set_order(int32_t n);
@@ -92,7 +86,6 @@ private:
     int32_t read_step_ = 0;
     uint8_t primed_ = 0;
     uint8_t cleared_once_ = 0;
-    uint8_t new_frame_ = 0;
     uint8_t learning_ = 1;
     int32_t learning_count_ = 0;
     int32_t hold1_ = 0, hold2_ = 0;

@@ -24,21 +24,21 @@ constexpr bool builds(Make /*unused*/) {
     return requires { typename std::integral_constant<int, (Make{}(), 0)>; };
 }
 
-static_assert(builds([] { return curve_points<4>({run(0, 1, 1.0f), at(2, {2.0f, 3.0f})}); }));
-static_assert(!builds([] { return curve_points<4>({run(0, 1, 1.0f), at(3, {2.0f})}); }),
+static_assert(builds([] { return curve_points<4>({run(0, 1, 1.0f, kChosen), at(2, {2.0f, 3.0f}, kChosen)}); }));
+static_assert(!builds([] { return curve_points<4>({run(0, 1, 1.0f, kChosen), at(3, {2.0f}, kChosen)}); }),
               "a point left out");
-static_assert(!builds([] { return curve_points<4>({run(0, 2, 1.0f), at(2, {2.0f, 3.0f})}); }),
+static_assert(!builds([] { return curve_points<4>({run(0, 2, 1.0f, kChosen), at(2, {2.0f, 3.0f}, kChosen)}); }),
               "a point set twice");
-static_assert(!builds([] { return curve_points<4>({at(2, {2.0f, 3.0f}), run(0, 1, 1.0f)}); }),
+static_assert(!builds([] { return curve_points<4>({at(2, {2.0f, 3.0f}, kChosen), run(0, 1, 1.0f, kChosen)}); }),
               "rows out of order");
-static_assert(!builds([] { return curve_points<4>({run(0, 2, 1.0f)}); }), "the last point left out");
-static_assert(!builds([] { return curve_points<4>({run(0, 4, 1.0f)}); }), "a point past the last");
-static_assert(!builds([] { return curve_points<4>({run(0, 1, 1.0f), run(3, 2, 1.0f)}); }),
+static_assert(!builds([] { return curve_points<4>({run(0, 2, 1.0f, kChosen)}); }), "the last point left out");
+static_assert(!builds([] { return curve_points<4>({run(0, 4, 1.0f, kChosen)}); }), "a point past the last");
+static_assert(!builds([] { return curve_points<4>({run(0, 1, 1.0f, kChosen), run(3, 2, 1.0f, kChosen)}); }),
               "a run that ends before it starts");
 
 TEST(CurveRows, RunsAndStretchesPutEveryValueAtItsIndex) {
-    constexpr auto curve = curve_points<10>({run(0, 2, 0.5f), at(3, {1.25f, -2.0f}),
-                                             run(5, 5, 7.0f), at(6, {0.1f, 0.2f, 0.3f, 0.4f})});
+    constexpr auto curve = curve_points<10>({run(0, 2, 0.5f, kChosen), at(3, {1.25f, -2.0f}, kChosen),
+                                             run(5, 5, 7.0f, kChosen), at(6, {0.1f, 0.2f, 0.3f, 0.4f}, kChosen)});
     const std::array<float, 10> expected = {0.5f, 0.5f, 0.5f, 1.25f, -2.0f,
                                             7.0f, 0.1f, 0.2f, 0.3f, 0.4f};
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -48,7 +48,7 @@ TEST(CurveRows, RunsAndStretchesPutEveryValueAtItsIndex) {
 }
 
 TEST(CurveRows, ANegativeZeroKeepsItsSign) {
-    constexpr auto curve = curve_points<3>({run(0, 1, -0.0f), at(2, {-0.0f})});
+    constexpr auto curve = curve_points<3>({run(0, 1, -0.0f, kChosen), at(2, {-0.0f}, kChosen)});
     for (float point : curve.points) EXPECT_TRUE(std::signbit(point));
 }
 

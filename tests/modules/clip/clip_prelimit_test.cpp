@@ -39,7 +39,6 @@ TEST_F(ClipPrelimit, CandidatesEqualToTheReferenceGiveTheReference) {
     ch.prelimit_spectrum(high.data(), low.data(), mid.data(), out.data(), 4096, 0.5f);
     for (int i = 0; i < 4098; ++i)
         ASSERT_NEAR(out[i], ref[i], 1e-3f * std::fabs(ref[i]) + 1e-3f) << i;
-    EXPECT_EQ(ch.prelimit_stats_updated, 1);
 
     std::vector<float> block(4096), frames(4096, 0.0f), window(256), scratch(kClipRunFloats);
     fill_noise(block.data(), 4096, 5000.0, 8);

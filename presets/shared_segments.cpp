@@ -1,0 +1,5378 @@
+// The step segments that bodies in more than one file send alike
+// (shared_segments.h).
+
+#include "presets/shared_segments.h"
+
+#include "presets/shared_curves.h"
+
+namespace vantrel::body_tables {
+
+using namespace preset_steps;
+using namespace curve_rows;
+
+constexpr PresetStep kBassBoostBbDrive0_5[9] = {
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 0.2f),                  // BbStren Strength
+    number(247, 63.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 200.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 230.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 280.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 0.8f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbDrive1[11] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 1.0f),                 // BbDrive
+    number(529, 0.25f),                 // BbStren
+    number(247, 46.0f),                 // BbFrq1
+    number(248, 250.0f),                // BbFrq2
+    number(249, 250.0f),                // BbHFrq1
+    number(250, 300.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.75f),                 // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbDrive1_28[11] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 1.28f),                // BbDrive
+    number(529, 0.46f),                 // BbStren
+    number(247, 63.0f),                 // BbFrq1
+    number(248, 200.0f),                // BbFrq2
+    number(249, 230.0f),                // BbHFrq1
+    number(250, 280.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.06f),                 // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbHFrq2250[11] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbHFrq2250_00002[11] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.00002f),            // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 2.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbStren0_2[11] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(2857, 0.5f),                 // BbDrive
+    number(529, 0.2f),                  // BbStren
+    number(247, 63.0f),                 // BbFrq1
+    number(248, 200.0f),                // BbFrq2
+    number(249, 230.0f),                // BbHFrq1
+    number(250, 280.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 0.8f),                  // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbStren0_54[10] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 0.54f),                 // BbStren Strength
+    number(247, 62.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 165.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 165.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 0.86f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbStren1[10] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 120.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 120.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 250.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOffBbStren3[10] = {
+    flag(244, 0),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(529, 3.0f),                  // BbStren
+    number(247, 62.0f),                 // BbFrq1
+    number(248, 202.0f),                // BbFrq2
+    number(249, 293.0f),                // BbHFrq1
+    number(250, 343.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 0.18f),                 // BbClp
+    flag(253, 1),                       // BbPreLou
+};
+
+constexpr PresetStep kBassBoostBbEnableOffV2[2] = {
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+};
+
+constexpr PresetStep kBassBoostBbEnableOnBbDrive0_02[11] = {
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.02f),                // BbDrive Drive
+    number(529, 0.4f),                  // BbStren Strength
+    number(247, 110.0f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 201.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 320.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 440.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 0.18f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
+};
+
+constexpr PresetStep kBassBoostBbEnableOnBbDrive0_5[11] = {
+    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
+    number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
+    flag(253, 1),
+};
+
+constexpr PresetStep kBassBoostBbEnableOnBbStren0_9[10] = {
+    flag(244, 1),                       // BbEnable
+    flag(245, 0),                       // BbDiff
+    number(529, 0.9f),                  // BbStren
+    number(247, 80.0f),                 // BbFrq1
+    number(248, 175.0f),                // BbFrq2
+    number(249, 520.0f),                // BbHFrq1
+    number(250, 704.0f),                // BbHFrq2
+    flag(252, 1),                       // BbClpRel
+    number(251, 1.0f),                  // BbClp
+    flag(253, 0),                       // BbPreLou
+};
+
+constexpr PresetStep kBs4122B412Dow3[5] = {
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),                 // B412Head Headroom
+};
+
+constexpr PresetStep kBs412B412Dow3[4] = {
+    number(430, 3.0f),                  // B412Dow
+    number(427, 1.0f),                  // B412DeE
+    number(428, 1.0f),                  // B412DeB
+    number(429, 0.0f),                  // B412DeBP
+};
+
+constexpr PresetStep kBs412B412Head0_15[2] = {
+    number(453, 0.15f),                 // B412Head
+    flag(2151, 1),                      // COMPOS
+};
+
+constexpr PresetStep kBs412B412OnOffB412Amp0_31[2] = {
+    flag(422, 0),                       // B412On
+    number(424, 0.31f),                 // B412Amp
+};
+
+constexpr PresetStep kBs412B412OnOffB412Amp0_49[5] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 0.49f),                 // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+};
+
+constexpr PresetStep kBs412B412OnOffB412Amp1[2] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 1.0f),                  // B412Amp Input amplification
+};
+
+constexpr PresetStep kBs412B412OnOffB412Amp1B412Tar0[5] = {
+    flag(422, 0),                       // B412On Enabled
+    number(424, 1.0f),                  // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+};
+
+constexpr PresetStep kBs412B412OnOffB412Tar0[4] = {
+    flag(422, 0),                       // B412On Enabled
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(453, 0.15f),                 // B412Head Headroom
+};
+
+constexpr PresetStep kBs412COMPLimPOff[8] = {
+    flag(2169, 0),                      // COMPLimP
+    number(2170, 1.2f),                 // COMPLimV
+    flag(2152, 0),                      // COMPOST
+    flag(2158, 0),                      // COMPMpPO
+    flag(2153, 0),                      // COMPOSSB
+    text(2156, "Steep Optimal"),        // COMPSSBT
+    flag(2154, 0),                      // COMPMpOn
+    number(2155, 2.0f),                 // COMPMp
+};
+
+constexpr PresetStep kBs412COMPQOff[7] = {
+    flag(4014, 0),                      // COMPQ
+    number(4015, 3.0f),                 // COMPQSt
+    number(4017, 0.1f),                 // COMPQLvl
+    flag(4001, 0),                      // MPImagEn
+    flag(4002, 0),                      // MPImDiff
+    number(4003, 3500.0f),              // MpImagF1
+    number(4004, 6000.0f),              // MpImagF1
+};
+
+constexpr PresetStep kChannelDelayStAzFakeOffStAzChan0[2] = {
+    flag(543, 0),                       // StAzFake Fake Stereo Enabled
+    number(97, 0.0f),                   // StAzChan Left Delay
+};
+
+constexpr PresetStep kChannelDelayStAzFakeOffStAzChan0_039[2] = {
+    flag(543, 0),                       // StAzFake
+    number(97, 0.039f),                 // StAzChan
+};
+
+constexpr PresetStep kChannelDelayStAzFakeOffStAzChanMinus0_028[2] = {
+    flag(543, 0),                       // StAzFake
+    number(97, -0.028f),                // StAzChan
+};
+
+constexpr PresetStep kChannelDelayStAzFakeOn[2] = {
+    flag(543, 1),                       // StAzFake
+    number(97, 0.0f),                   // StAzChan
+};
+
+constexpr PresetStep kCommonHaEnabOff[1] = {
+    flag(10, 0),                        // HaEnab Hard limit output
+};
+
+constexpr PresetStep kCommonHaEnabOn[1] = {
+    flag(10, 1),                        // HaEnab
+};
+
+constexpr PresetStep kCommonLdBsDcOff[1] = {
+    flag(262, 0),                       // LdBsDc
+};
+
+constexpr PresetStep kCommonLdBsPrEnOff[4] = {
+    flag(212, 0),                       // LdBsPrEn
+    flag(213, 0),                       // LdBsPr2S
+    number(214, 200.0f),                // LdBsFilt
+    number(215, 100.0f),                // LdBsShap
+};
+
+constexpr PresetStep kCommonLdDivezoOff[5] = {
+    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using composite clipping
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
+    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
+    number(3813, 0.75f),                // LdStokUA Extra loudness - Ruriravuvo - CPU - use area
+};
+
+constexpr PresetStep kCommonLdEnabOn[1] = {
+    flag(539, 1),                       // LdEnab
+};
+
+constexpr PresetStep kCommonLdValNor1[1] = {
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+};
+
+constexpr PresetStep kCommonLevelsMainPreA10MainPosA0_988[3] = {
+    number(6, 10.0f),                   // MainPreA Pre amplifier
+    number(7, 0.988f),                  // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonLevelsMainPreA10MainPosA1[3] = {
+    number(6, 10.0f),                   // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonLevelsMainPreA12_91[3] = {
+    number(6, 12.91f),                  // MainPreA
+    number(7, 1.0f),                    // MainPosA
+    flag(540, 1),                       // MainPosL
+};
+
+constexpr PresetStep kCommonLevelsMainPreA15_854[3] = {
+    number(6, 15.854f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonLevelsMainPreA23_037[3] = {
+    number(6, 23.037f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonLevelsMainPreA25_689[3] = {
+    number(6, 25.689f), number(7, 1.0f), flag(540, 1),
+};
+
+constexpr PresetStep kCommonLevelsMainPreA26_65[3] = {
+    number(6, 26.65f),                  // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonMainPreA0_53[3] = {
+    number(6, 0.53f),
+    number(7, 1.0f),
+    flag(540, 1),
+};
+
+constexpr PresetStep kCommonMainPreA1[3] = {
+    number(6, 1.0f),                    // MainPreA Pre amplifier
+    number(7, 0.95f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
+};
+
+constexpr PresetStep kCommonMainPreA12_588[3] = {
+    number(6, 12.588f), number(7, 1.0f), flag(540, 1),
+};
+
+constexpr PresetStep kCommonMainPreA3_983[3] = {
+    number(6, 3.983f), number(7, 0.95f), flag(540, 1),
+};
+
+constexpr PresetStep kCommonZ35LdDisSprOn[5] = {
+    flag(3832, 1),                      // LdDisSpr
+    number(3833, 1.0f),                 // LdDisSpM
+    number(3831, 0.0f),                 // LdDisSmS
+    number(3829, 0.25f),                // LdDisPur
+    number(3830, 50.0f),                // LdDisBig
+};
+
+constexpr PresetStep kCommonZ40LdMdClip1_19[1] = {
+    number(3828, 1.19f),                // LdMdClip
+};
+
+constexpr PresetStep kDeclipperDcEnableOff[1] = {
+    flag(351, 0),                       // DcEnable Enabled
+};
+
+constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp0[36] = {
+    flag(351, 0),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 0.0f),                  // DcMp3Smp
+    number(352, 1.0f),                  // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 0),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 0.67f),                 // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 4095.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.91999996f),           // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp1[36] = {
+    flag(351, 0),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 25.0f),                 // DcQual
+    number(355, 0.87f),                 // DcStepRd
+    number(358, 0.11f),                 // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 4.0f),                  // DcMaxPk
+    number(386, 1.0f),                  // DcIncStr
+    number(387, 1.0f),                  // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2.04e+03f),             // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDeclipperDcEnableOn[1] = {
+    flag(351, 1),                       // DcEnable Enabled
+};
+
+constexpr PresetStep kDeclipperDcEnableOnDcQual25[36] = {
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDeclipperDcEnableOnDcQual30[36] = {
+    flag(351, 1),                       // DcEnable
+    flag(356, 0),                       // DcAnalog
+    flag(1546, 1),                      // DcMp3
+    number(353, 1.0f),                  // DcMp3Smp
+    number(352, 0.925f),                // DcMp3Mar
+    flag(367, 1),                       // DcTiltOn
+    flag(363, 1),                       // DcChkTil
+    number(366, 0.0f),                  // DcTilDef
+    number(368, -0.25f),                // DcTilMin
+    number(369, 0.25f),                 // DcTilMax
+    number(375, 0.027777778f),          // DcTilMov
+    number(354, 30.0f),                 // DcQual
+    number(355, 0.9f),                  // DcStepRd
+    number(358, 0.165f),                // DcMaxDis
+    flag(365, 0),                       // DcForHi
+    number(357, 2.0f),                  // DcMaxPk
+    number(386, 0.91f),                 // DcIncStr
+    number(387, 0.91f),                 // DcIncTxt
+    number(359, 0.97f),                 // DcMarDef
+    number(360, 0.8f),                  // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.67f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 2040.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDeclipperDcIncStr0_9[20] = {
+    number(386, 0.9f),                  // DcIncStr
+    number(387, 0.9f),                  // DcIncTxt
+    number(359, 0.95f),                 // DcMarDef
+    number(360, 0.79f),                 // DcMarLik
+    flag(376, 1),                       // DcDynLik
+    number(361, 0.66f),                 // DcMarMay
+    flag(377, 1),                       // DcDynMay
+    number(362, 4090.0f),               // DcNotBel
+    number(364, 0.45f),                 // DcStrMar
+    flag(381, 1),                       // DcShoMOn
+    number(380, 0.27f),                 // DcShoMar
+    number(373, 0.31f),                 // DcLMIgnL
+    number(374, 0.62f),                 // DcLMIgnS
+    text(371, "3"),                     // DcIfType
+    number(372, 0.92f),                 // DcIfMar
+    flag(370, 0),                       // DcChkSym
+    number(382, 0.44f),                 // DcVeiNDw
+    number(383, 1.16f),                 // DcVeiSDw
+    number(384, 1.62f),                 // DcVeiS2N
+    number(385, 0.9f),                  // DcVeiMar
+};
+
+constexpr PresetStep kDeclipperDcIncStrDcIncStr1[20] = {
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDeclipperDcStrMar0_45DcIfMar0_91999996[12] = {
+    number(364, 0.45f),  // DcStrMar Clipping straight line margin
+    flag(381, 1),  // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),  // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),  // DcIfType Declip if (type)
+    number(372, 0.91999996f),  // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),  // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),  // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),  // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),  // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDeclipperDcStrMar0_45DcIfMar0_92[12] = {
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetri
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDelossifierDLPrDiffOff[3] = {
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 2.0f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOff[1] = {
+    flag(2782, 0),                      // DLPrEnab
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOffDLPrEff1_5[4] = {
+    flag(2782, 0),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 1.5f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOffDLPrEff2[4] = {
+    flag(2782, 0),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOffDLPrEnabOn[17] = {
+    flag(2782, 0),
+    flag(3960, 1),
+    flag(2783, 0),
+    number(2784, 1.5f),
+    flag(2785, 0),
+    flag(3961, 1),
+    flag(3962, 0),
+    number(3971, 1.41f),
+    number(3972, 5.0f),
+    flag(4000, 1),
+    number(3980, 6e+02f),
+    flag(3974, 1),
+    flag(3975, 1),
+    flag(3976, 1),
+    flag(3977, 0),
+    flag(3973, 0),
+    flag(3970, 0),
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff1_5[4] = {
+    flag(2782, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff2[4] = {
+    flag(2782, 1),                      // DLPrEnab
+    flag(2783, 0),                      // DLPrDiff
+    number(2784, 2.0f),                 // DLPrEff
+    flag(2785, 0),                      // DLPrTEST
+};
+
+constexpr PresetStep kDelossifierDLPrEnabOnDLPrEnabOn[17] = {
+    flag(2782, 1),
+    flag(3960, 1),
+    flag(2783, 0),
+    number(2784, 1.5f),
+    flag(2785, 0),
+    flag(3961, 1),
+    flag(3962, 0),
+    number(3971, 1.41f),
+    number(3972, 5.0f),
+    flag(4000, 1),
+    number(3980, 6e+02f),
+    flag(3974, 1),
+    flag(3975, 1),
+    flag(3976, 1),
+    flag(3977, 0),
+    flag(3973, 0),
+    flag(3970, 0),
+};
+
+constexpr PresetStep kDequantizerDqBits16[6] = {
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+};
+
+constexpr PresetStep kDequantizerDqEnableOff[1] = {
+    flag(3030, 0),                      // DqEnable Enabled
+};
+
+constexpr PresetStep kDequantizerDqEnableOffDqBits16[7] = {
+    flag(3030, 0),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+};
+
+constexpr PresetStep kDequantizerDqEnableOn[1] = {
+    flag(3030, 1),                      // DqEnable Enabled
+};
+
+constexpr PresetStep kDequantizerDqEnableOnDqBits16[7] = {
+    flag(3030, 1),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+};
+
+constexpr PresetStep kDeravovuVorezHiyfOnOffHiyfBLOCOff[16] = {
+    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
+    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 9200.0f),
+    number(3964, 11025.0f), number(3968, 2.5f), number(4019, 1000.0f), flag(3958, 0), flag(3959, 0),
+    flag(3954, 0), number(4018, 0.0f),
+};
+
+constexpr PresetStep kDeravovuVorezHiyfOnOffHiyfBLOCOn[16] = {
+    flag(3953, 0),                      // HiyfOn Highs On
+    flag(3967, 0),                      // HiyfDiff Difference
+    flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
+    text(3969, "After Multibands"),     // HiyfBefM Before Multibands
+    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
+    number(3966, 1.0f),                 // HiyfVol Effect strength
+    number(3956, 32.0f),                // HiyfSW Highs - Shape width
+    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
+    number(3965, 9200.0f),              // HiyfEF Maximum working above
+    number(3964, 11025.0f),             // HiyfSF Slope up to
+    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
+    number(4019, 1000.0f),              // HiyfPDX Peak Distance Maximum
+    flag(3958, 1),                      // HiyfBLOC Highs - Block during collection of shape
+    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
+    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
+    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
+};
+
+constexpr PresetStep kDovoDuzeBiy2LPPF4[6] = {
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kDovoDuzeBiyfOn12Off[19] = {
+    flag(3915, 0),                      // BiyfOn12 Enabled
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.5f),                 // BiyfVol Volume 1
+    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 2.5f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.0f),                 // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 2.5f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kDovoDuzeBiyfOn12On[21] = {
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Between Multibands"),   // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 0.36f),                // BiyfVol Volume 1
+    number(3920, 52.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 9.756667f),            // BiyfLPPF Look at frequencies upto 1
+    number(3921, 12.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 0.39f),                // Biy2Vol Volume 2
+    number(3930, 120.0f),               // Biy2LPF Peak frequency 2
+    number(3932, 20.0f),                // Biy2LPPF Look at frequencies upto 2
+    number(3931, 24.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kEqualizerAndDovoDuzeBiyfOn12On[20] = {
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.05f),                // BiyfVol Volume 1
+    number(3920, 50.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.04f),                // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
+};
+
+constexpr PresetStep kEqualizerEqOnOff[2] = {
+    flag(1003, 0),                      // EqOn
+    curve(1004, kFlat256),       // EqPeq
+};
+
+constexpr PresetStep kEqualizerEqOnOn[1] = {
+    flag(1003, 1),                      // EqOn
+};
+
+constexpr PresetStep kEqualizerEqOnOnEqPeqKEqualizerLift15[2] = {
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerLift1_5),       // EqPeq PEQ
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_6[6] = {
+    flag(105, 0), flag(106, 0), number(107, 0.6f), flag(206, 0), flag(204, 1), number(205, 1.75f),
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_9971428[6] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.9971428f),            // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75[6] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1_5[6] = {
+    flag(105, 0),
+    flag(106, 0),
+    number(107, 1.5f),
+    flag(206, 0),
+    flag(204, 1),
+    number(205, 1.75f),
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiPrAm1_5[6] = {
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.5f),                  // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOnFiLiPrAm1[6] = {
+    flag(105, 1),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.0f),                  // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kFinalLimiterFiLiEnabOnFiLiPrAm1_75[6] = {
+    flag(105, 1),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
+};
+
+constexpr PresetStep kFmHissFmHiEnabOffFmHiHiMe7_5[7] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5f),                  // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kFmHissFmHiEnabOffFmHiHiMe7_5021214[7] = {
+    flag(313, 0),                       // FmHiEnab Enabled
+    flag(314, 0),                       // FmHiDiff Difference
+    number(315, 25.0f),                 // FmHiMed FM median pos
+    number(316, 2.0f),                  // FmHiMMul FM measure max multiplier
+    number(317, 150.0f),                // FmHiRed FM reduce
+    number(318, 2.5f),                  // FmHiHist FM delay
+    number(319, 7.5021214f),            // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kFmHissFmHiEnabOffV2[6] = {
+    flag(313, 0),                       // FmHiEnab
+    flag(314, 0),                       // FmHiDiff
+    number(315, 25.0f),                 // FmHiMed
+    number(316, 2.0f),                  // FmHiMMul
+    number(317, 150.0f),                // FmHiRed
+    number(318, 2.5f),                  // FmHiHist
+};
+
+constexpr PresetStep kFmHissFmHiHiMe7_5[1] = {
+    number(319, 7.5f),                  // FmHiHiMe
+};
+
+constexpr PresetStep kFmHissFmHiHiMe7_5000005[1] = {
+    number(319, 7.5000005f),            // FmHiHiMe FM delay median
+};
+
+constexpr PresetStep kFmHissFmHiHiMe7_5021214[1] = {
+    number(319, 7.5021214f),            // FmHiHiMe
+};
+
+constexpr PresetStep kFmTransmitterFmEnabOnFmLowP15500V2[4] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+};
+
+constexpr PresetStep kFmTransmitterFmEnabOnFmLowP15600[5] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15600.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    number(159, 1.08f),                 // FmOverdr FM overdrive volume
+};
+
+constexpr PresetStep kFmTransmitterFmEnabOnFmPilVol9[7] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 15500.0f),             // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    number(115, 9.0f),                  // FmPilVol Pilot signal volume
+    number(116, 4.5f),                  // FmRdsVol RDS signal volume
+    number(159, 1.0f),                  // FmOverdr FM overdrive volume
+};
+
+constexpr PresetStep kFmTransmitterFmEnabOnFmPreOnOn[3] = {
+    flag(109, 1),                       // FmEnab Enabled
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    text(111, "50"),                    // FmPreTm Pre-emphasis time
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabFMOff[2] = {
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff[4] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime10[2] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15[2] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001[2] = {
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 15.000001f),            // LoTime Spike Protation pre-emphasis time
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime20[2] = {
+    flag(278, 0), number(279, 20.0f),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOn[1] = {
+    flag(278, 1),                       // LoEnab
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime10[2] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 10.0f),                 // LoTime
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff[4] = {
+    flag(278, 1), number(279, 10.0f), flag(3941, 0), number(3942, 0.0f),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15[2] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 15.0f),                 // LoTime
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff[4] = {
+    flag(278, 1),
+    number(279, 15.0f),
+    flag(3941, 0),
+    number(3942, 0.0f),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime17[2] = {
+    flag(278, 1), number(279, 17.0f),
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119[2] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 19.759119f),            // LoTime
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84[2] = {
+    flag(278, 1),                       // LoEnab
+    number(279, 9.84f),                 // LoTime
+};
+
+constexpr PresetStep kLossyCompressionOutputOptimizationLoTime15[1] = {
+    number(279, 15.0f),                 // LoTime
+};
+
+constexpr PresetStep kMb3BandsM4Ahead0[26] = {
+    number(3173, 0.0f),  // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),  // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),  // M4Peak Peak mode band 4
+    flag(3134, 0),  // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),  // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),  // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),  // M4Peak Peak mode band 5
+    flag(3135, 0),  // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),  // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),  // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),  // M4Peak Peak mode band 6
+    flag(3136, 0),  // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),  // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),  // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),  // M4Peak Peak mode band 7
+    flag(3137, 0),  // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),  // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),  // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),  // M4Peak Peak mode band 8
+    flag(3138, 0),  // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),  // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),  // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),  // M4Peak Peak mode band 9
+    flag(3139, 0),  // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),  // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),  // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMb3CouplingMb3Coup0[11] = {
+    number(2931, 0.0f),  // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.0f),  // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.0f),  // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.0f),  // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.0f),  // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),  // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),  // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),  // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),  // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),  // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),  // Mb3CoupN Band 6 coupling normalize
+};
+
+constexpr PresetStep kMb3CouplingMb3Coup1[27] = {
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMb3SoundM4LPFS200[9] = {
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMb3TweaksMB3RmsBS40[36] = {
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.140127f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5677999f),           // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 3.1547008f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5677999f),           // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.06354f),             // MB3RmsBS RMS block size band 4
+    number(2674, 1.5677999f),           // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.9857202f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5677999f),           // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.9185119f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5677999f),           // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.8598833f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5677999f),           // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.8082905f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5677999f),           // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.762538f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5677999f),           // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMb5FlatCompatMb5FlatBOn[1] = {
+    flag(3812, 1),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+};
+
+constexpr PresetStep kMb5SpectralBalanceMb5SBCOnOff[29] = {
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3M4GSpdW4[3] = {
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+};
+
+constexpr PresetStep kMultibandCompressor3MB3PkBV1_5678[15] = {
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 3.0f),                 // MB3PkBP
+    number(2667, 2.181399f),            // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.1604686f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.1438682f),           // MB3RmsBS
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 160.0f),               // MB3PkBS
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup0V2[4] = {
+    number(2921, 0.0f),                 // Mb3Coup
+    number(2922, 0.0f),                 // Mb3Coup
+    number(2923, 0.0f),                 // Mb3Coup
+    number(2924, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup1[5] = {
+    number(2891, 0.0f),                 // Mb3Coup
+    number(2892, 1.0f),                 // Mb3Coup
+    number(2893, 0.0f),                 // Mb3Coup
+    number(2894, 0.0f),                 // Mb3Coup
+    number(2895, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOn[6] = {
+    number(2896, 0.0f),                 // Mb3Coup
+    number(2897, 0.0f),                 // Mb3Coup
+    number(2898, 0.0f),                 // Mb3Coup
+    number(2899, 0.0f),                 // Mb3Coup
+    flag(2982, 1),                      // Mb3CoupA
+    flag(2992, 1),                      // Mb3CoupN
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2[10] = {
+    number(2895, 0.0f),
+    number(2896, 0.0f),
+    number(2897, 0.0f),
+    number(2898, 0.0f),
+    number(2899, 0.0f),
+    flag(2982, 1),
+    flag(2992, 1),
+    number(2901, 0.0f),
+    number(2902, 0.0f),
+    number(2903, 1.0f),
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
+    number(899, 520.0f),                // Mb3Thre
+    number(949, 0.0f),                  // Si2Knee
+    number(959, 0.1f),                  // Mb3Gat
+    number(969, 8192.0f),               // Mb3Lim
+    number(2709, 0.001f),               // Mb3LimRl
+    number(869, 0.0f),                  // Mb3AmpO
+    number(900, 520.0f),                // Mb3Thre
+    number(950, 0.0f),                  // Si2Knee
+    number(960, 0.1f),                  // Mb3Gat
+    number(970, 8192.0f),               // Mb3Lim
+    number(2710, 0.001f),               // Mb3LimRl
+    number(870, 0.0f),                  // Mb3AmpO
+    number(901, 1.0f),                  // Mb3Thre
+    number(951, 0.0f),                  // Si2Knee
+    number(961, 0.1f),                  // Mb3Gat
+    number(971, 8192.0f),               // Mb3Lim
+    number(2711, 0.001f),               // Mb3LimRl
+    number(871, 0.0f),                  // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa1_2[24] = {
+    number(2460, 1.2f),                 // MbAtGa
+    number(2470, 1.4f),                 // MbRlGa
+    number(2495, 0.0f),                 // Si2UpTr
+    number(2718, 0.41f),                // MB3Spri
+    number(2461, 1.05f),                // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.5f),                 // Si2UpTr
+    number(2719, 0.4f),                 // MB3Spri
+    number(2462, 1.2f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.4f),                 // Si2UpTr
+    number(2720, 0.47f),                // MB3Spri
+    number(2463, 1.31f),                // MbAtGa
+    number(2473, 1.0f),                 // MbRlGa
+    number(2498, 0.5f),                 // Si2UpTr
+    number(2721, 0.44f),                // MB3Spri
+    number(2464, 1.25f),                // MbAtGa
+    number(2474, 1.0f),                 // MbRlGa
+    number(2499, 1.2f),                 // Si2UpTr
+    number(2722, 0.31f),                // MB3Spri
+    number(2465, 1.5f),                 // MbAtGa
+    number(2475, 1.2f),                 // MbRlGa
+    number(2500, 1.8f),                 // Si2UpTr
+    number(2723, 0.27f),                // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa3_05[57] = {
+    number(2466, 3.05f),                // MbAtGa
+    number(2476, 0.5f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(2724, 0.0f),                 // MB3Spri
+    number(2467, 0.5f),                 // MbAtGa
+    number(2477, 0.5f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(2725, 0.0f),                 // MB3Spri
+    number(2468, 0.5f),                 // MbAtGa
+    number(2478, 0.5f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
+    number(2726, 0.0f),                 // MB3Spri
+    flag(1810, 0),                      // Mb3FAOn
+    number(1820, 1.1f),                 // Mb3FARat
+    number(1830, 0.0f),                 // Mb3FAttF
+    number(1840, 1.0f),                 // Mb3FRelF
+    number(1856, 1.0f),                 // Mb3FMin
+    flag(1811, 0),                      // Mb3FAOn
+    number(1821, 1.3826799f),           // Mb3FARat
+    number(1831, 33.00448f),            // Mb3FAttF
+    number(1841, 1.8613198f),           // Mb3FRelF
+    number(1857, 1.0f),                 // Mb3FMin
+    flag(1812, 0),                      // Mb3FAOn
+    number(1822, 2.559905f),            // Mb3FARat
+    number(1832, 0.0f),                 // Mb3FAttF
+    number(1842, 1.1961854f),           // Mb3FRelF
+    number(1858, 1.0f),                 // Mb3FMin
+    flag(1813, 0),                      // Mb3FAOn
+    number(1823, 1.89224f),             // Mb3FARat
+    number(1833, 5.32185f),             // Mb3FAttF
+    number(1843, 1.5306005f),           // Mb3FRelF
+    number(1859, 1.0f),                 // Mb3FMin
+    flag(1814, 0),                      // Mb3FAOn
+    number(1824, 1.5572912f),           // Mb3FARat
+    number(1834, 4.377673f),            // Mb3FAttF
+    number(1844, 1.4062408f),           // Mb3FRelF
+    number(1860, 1.0001725f),           // Mb3FMin
+    flag(1815, 0),                      // Mb3FAOn
+    number(1825, 1.5392022f),           // Mb3FARat
+    number(1835, 3.6886852f),           // Mb3FAttF
+    number(1845, 1.2285104f),           // Mb3FRelF
+    number(1861, 1.0f),                 // Mb3FMin
+    flag(1816, 0),                      // Mb3FAOn
+    number(1826, 1.5512347f),           // Mb3FARat
+    number(1836, 3.5874736f),           // Mb3FAttF
+    number(1846, 1.0998614f),           // Mb3FRelF
+    number(1862, 1.0f),                 // Mb3FMin
+    flag(1817, 0),                      // Mb3FAOn
+    number(1827, 1.2953676f),           // Mb3FARat
+    number(1837, 2.7e-08f),             // Mb3FAttF
+    number(1847, 1.0f),                 // Mb3FRelF
+    number(1863, 1.0f),                 // Mb3FMin
+    flag(1818, 0),                      // Mb3FAOn
+    number(1828, 1.25f),                // Mb3FARat
+    number(1838, 0.0f),                 // Mb3FAttF
+    number(1848, 1.0f),                 // Mb3FRelF
+    number(1864, 1.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa4_15[24] = {
+    number(2460, 4.15f),                // MbAtGa
+    number(2470, 1.0f),                 // MbRlGa
+    number(2495, 0.2f),                 // Si2UpTr
+    number(2718, 0.5f),                 // MB3Spri
+    number(2461, 2.9f),                 // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.5f),                 // Si2UpTr
+    number(2719, 0.66f),                // MB3Spri
+    number(2462, 1.6f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.2f),                 // Si2UpTr
+    number(2720, 0.55f),                // MB3Spri
+    number(2463, 1.7f),                 // MbAtGa
+    number(2473, 1.0f),                 // MbRlGa
+    number(2498, 0.2f),                 // Si2UpTr
+    number(2721, 0.45f),                // MB3Spri
+    number(2464, 2.0f),                 // MbAtGa
+    number(2474, 1.0f),                 // MbRlGa
+    number(2499, 0.3f),                 // Si2UpTr
+    number(2722, 0.67f),                // MB3Spri
+    number(2465, 1.9f),                 // MbAtGa
+    number(2475, 1.0f),                 // MbRlGa
+    number(2500, 0.6f),                 // Si2UpTr
+    number(2723, 0.73f),                // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3Si2Ups0_001[14] = {
+    number(929, 0.001f),                // Si2Ups
+    number(939, 0.0f),                  // Si2Brak
+    number(840, 19500.0f),              // Mb3Frq%02d
+    number(910, 1000.0f),               // Si2Rat
+    number(920, 0.0f),                  // Si2Dwn
+    number(930, 0.001f),                // Si2Ups
+    number(940, 0.0f),                  // Si2Brak
+    number(841, 21750.0f),              // Mb3Frq%02d
+    number(911, 1000.0f),               // Si2Rat
+    number(921, 0.0f),                  // Si2Dwn
+    number(931, 0.001001409f),          // Si2Ups
+    number(941, 0.0f),                  // Si2Brak
+    number(893, 19909.926f),            // Mb3Thre
+    number(943, 0.0f),                  // Si2Knee
+};
+
+constexpr PresetStep kMultibandCompressor3Z12MbAtGa0_5[3] = {
+    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.5f),                 // MbRlGa Release Gamma band 7
+    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z13MB3Spri0[1] = {
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z14MbAtGa0_5[3] = {
+    number(2467, 0.5f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.5f),                 // MbRlGa Release Gamma band 8
+    number(2502, 2.0f),                 // Si2UpTr Inertia band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z15MB3Spri0[1] = {
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Z16MbAtGa0_5[3] = {
+    number(2468, 0.5f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.5f),                 // MbRlGa Release Gamma band 9
+    number(2503, 2.0f),                 // Si2UpTr Inertia band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z24Mb3Steep32[25] = {
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.83f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.79f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.79f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.79f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.79f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.79f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.79f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.79f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.83f),                // Mb3FlatV Flat band tops value band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Z26Mb3Coup0[3] = {
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor3Z27Mb3Coup0[7] = {
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3Z32Mb3Look0[11] = {
+    number(1874, 0.0f),                 // Mb3Look
+    number(2514, 0.03f),                // Mb3LimD
+    number(861, 0.0f),                  // Mb3ChSe
+    text(881, "Peak"),                  // Mb3Dete
+    number(891, 1.0f),                  // Mb3FB
+    number(1875, 0.0f),                 // Mb3Look
+    number(2515, 0.03f),                // Mb3LimD
+    number(2661, 40.0f),                // MB3RmsBS
+    number(2671, 1.5678f),              // MB3PkBV
+    number(2681, 160.0f),               // MB3PkBS
+    number(2691, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3Z33MB3RmsBS21_902617[29] = {
+    number(2662, 21.902617f),           // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 160.0f),               // MB3PkBS
+    number(2692, 3.0f),                 // MB3PkBP
+    number(2663, 9.8404255f),           // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 160.0f),               // MB3PkBS
+    number(2693, 3.0f),                 // MB3PkBP
+    number(2664, 5.0085354f),           // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 160.0f),               // MB3PkBS
+    number(2694, 3.0f),                 // MB3PkBP
+    number(2665, 3.1550627f),           // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 160.0f),               // MB3PkBS
+    number(2695, 3.0f),                 // MB3PkBP
+    number(2666, 2.446093f),            // MB3RmsBS
+    number(2676, 0.1f),                 // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
+    number(2696, 5.0f),                 // MB3PkBP
+    number(2667, 21.0f),                // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
+    number(2697, 3.0f),                 // MB3PkBP
+    number(2668, 2.1437411f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
+    number(2698, 3.0f),                 // MB3PkBP
+    number(2669, 2.1232066f),           // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressor3Z34MB3PkBV1_5678[3] = {
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 160.0f),               // MB3PkBS
+    number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3Z45Mb3Coup0[6] = {
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z47Mb3Coup0[4] = {
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Z50Mb3Coup0[3] = {
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Z79Mb3Coup0_25[9] = {
+    number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.5f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 0),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 2.306e-6f),            // Mb3Coup Band 9 coupling to band 1
+    number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
+    number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
+};
+
+constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
+    number(3613, 4.0f),
+    flag(3693, 0),
+    number(3624, 2097152.0f),
+    number(3614, 4.0f),
+    flag(3694, 0),
+    number(3625, 2097152.0f),
+    number(3615, 4.0f),
+    flag(3695, 0),
+    number(3397, 1.0f),
+    number(3407, 3.0f),
+    number(3347, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5CoDoOff[8] = {
+    flag(3199, 0),                      // Mb5CoDo
+    number(3200, 0.71f),                // Mb5LoLo
+    number(3201, 0.71f),                // Mb5LoHi
+    flag(3202, 0),                      // Mb5NonLi
+    number(3203, 0.0f),                 // Mb5L1_0
+    number(3204, 0.0f),                 // Mb5L2_1
+    number(3205, 0.0f),                 // Mb5LN2N1
+    number(3206, 0.0f),                 // Mb5LN1N
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup0Mb5Coup0[11] = {
+    number(3547, 0.0f),
+    number(3548, 0.0f),
+    number(3549, 0.0f),
+    number(3550, 0.0f),
+    number(3551, 0.0f),
+    number(3552, 0.0f),
+    number(3553, 0.0f),
+    number(3554, 0.0f),
+    number(3555, 1.0f),
+    flag(3575, 1),
+    flag(3585, 1),
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup0Mb5Coup1[11] = {
+    number(3497, 0.0f),
+    number(3498, 0.0f),
+    number(3499, 0.0f),
+    number(3500, 1.0f),
+    number(3501, 0.0f),
+    number(3502, 0.0f),
+    number(3503, 0.0f),
+    number(3504, 0.0f),
+    number(3505, 0.0f),
+    flag(3570, 1),
+    flag(3580, 1),
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup1[27] = {
+    number(3533, 1.0f),                 // Mb5Coup
+    number(3534, 0.0f),                 // Mb5Coup
+    number(3535, 0.0f),                 // Mb5Coup
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.0f),                 // Mb5Coup
+    number(3538, 0.0f),                 // Mb5Coup
+    number(3539, 0.0f),                 // Mb5Coup
+    number(3540, 0.0f),                 // Mb5Coup
+    number(3541, 0.0f),                 // Mb5Coup
+    number(3542, 0.0f),                 // Mb5Coup
+    number(3543, 0.0f),                 // Mb5Coup
+    number(3544, 1.0f),                 // Mb5Coup
+    number(3545, 0.0f),                 // Mb5Coup
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 0.0f),                 // Mb5Coup
+    number(3548, 0.0f),                 // Mb5Coup
+    number(3549, 0.0f),                 // Mb5Coup
+    number(3550, 0.0f),                 // Mb5Coup
+    number(3551, 0.0f),                 // Mb5Coup
+    number(3552, 0.0f),                 // Mb5Coup
+    number(3553, 0.0f),                 // Mb5Coup
+    number(3554, 0.0f),                 // Mb5Coup
+    number(3555, 1.0f),                 // Mb5Coup
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5DetePeak[8] = {
+    text(3360, "Peak"),
+    number(3370, 1.0f),
+    flag(3380, 0),
+    number(3430, 0.0f),
+    number(3420, 200.0f),
+    number(3401, 1.0f),
+    number(3411, 3.0f),
+    number(3351, 0.0f),
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5EnabOn[1] = {
+    flag(3182, 1),                      // Mb5Enab
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466] = {
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 0.7960029f),           // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.2967137f),           // Mb5AttM Attack multiplier
+    number(3188, 1.9870442f),           // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 5.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.01731302f),          // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    number(3196, 0.1f),                 // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 1027.888f),            // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.2f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 61.092144f),           // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 238.26604f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 1019.8807f),           // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 3632.2769f),           // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 13330.487f),           // Mb5Frq05 Center frequency band 5
+    number(3221, 0.62650627f),          // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 16800.0f),             // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 18600.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 20400.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22200.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 54.759926f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 27.098955f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 20.651949f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 17.807175f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 3.3334239f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 711.8064f),            // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 808.37976f),           // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 385.09952f),           // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 439.21152f),           // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 256.47775f),           // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0085888f),           // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 0.98f),                // Mb5AmpO Output Level band 1
+    number(3737, 1.021637f),            // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.04f),                // Mb5AmpO Output Level band 2
+    number(3738, 1.0129161f),           // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 0.98f),                // Mb5AmpO Output Level band 3
+    number(3739, 1.0260307f),           // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.03f),                // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.04f),                // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.01f),                // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 13572.915f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 14236.457f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 15022.917f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 16658.531f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 16119.763f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 35911.582f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 10894.822f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 37.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 30.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 35.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 33.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 50.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.012301562f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.000420429f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 2.2022e-05f),          // Mb5Coup Band 1 coupling to band 4
+    number(3471, 1.84e-06f),            // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.07125923f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.034176853f),         // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.001790144f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.000149538f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.002477589f),         // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.034176853f),         // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.052378833f),         // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.004370931f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.000129847f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.001790144f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.052378833f),         // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.08184275f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 1.84e-06f),            // Mb5Coup Band 5 coupling to band 1
+    number(3508, 2.5361e-05f),          // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.000742057f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.014167123f),         // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 8.4612e-05f),          // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.000383325f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.001933268f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.013277031f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.056505233f),         // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 1.6764e-05f),          // Mb5Coup Band 7 coupling to band 1
+    number(3528, 7.5948e-05f),          // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.000383039f),         // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.00202206f),          // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.010664407f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.055669352f),         // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
+    flag(3182, 1),                      // Mb5Enab
+    number(3183, 1.0f),                 // Mb5Dens
+    number(3184, 1.0f),                 // Mb5Aggr
+    number(3185, 1.0f),                 // Mb5Drive
+    number(3186, 0.84f),                // Mb5Amp
+    number(3187, 1.0f),                 // Mb5AttM
+    number(3188, 1.0f),                 // Mb5RelM
+    flag(3191, 1),                      // Mb5HiMed
+    number(3193, 2.0f),                 // Mb5Bands
+    number(3194, 0.01f),                // Mb5Flat
+    flag(3195, 0),                      // Mb5FlatTp
+    number(3196, 0.01f),                // Mb5Flat
+    flag(3812, 0),                      // Mb5FlatBF
+    number(3793, 4.0f),                 // M5GSpdW
+    number(3794, 13.787438f),           // M5GStpW
+    number(3795, 16.940926f),           // Mb5GatW
+    number(3198, 0.0f),                 // Mb5Coup
+    flag(3199, 0),                      // Mb5CoDo
+    number(3200, 0.71f),                // Mb5LoLo
+    number(3201, 0.71f),                // Mb5LoHi
+    flag(3202, 0),                      // Mb5NonLi
+    number(3203, 0.0f),                 // Mb5L1_0
+    number(3204, 0.0f),                 // Mb5L2_1
+    number(3205, 0.0f),                 // Mb5LN2N1
+    number(3206, 0.0f),                 // Mb5LN1N
+    number(3207, 60.211273f),           // Mb5Frq%02d
+    number(3217, 4000.0f),              // Si2Dwn
+    number(3227, 1.0004251f),           // M4AThres
+    flag(3766, 1),                      // M5NSlAuA
+    number(3237, 1.0f),                 // M4NSlowA
+    number(3247, 0.1f),                 // M4ASlow
+    number(3257, 0.05f),                // M4ATSpd
+    number(3208, 568.4082f),            // Mb5Frq%02d
+    number(3218, 4000.0f),
+    number(3228, 0.9995948f),
+    flag(3767, 1),                      // M5NSlAuA
+    number(3238, 351.54556f),
+    number(3248, 0.1f),
+    number(3258, 0.05f),
+    number(3209, 16125.0f),             // Mb5Frq%02d
+    number(3219, 4.0f),
+    number(3229, 50.0f),
+    flag(3768, 1),                      // M5NSlAuA
+    number(3239, 1.0f),
+    number(3249, 0.1f),
+    number(3259, 0.05f),
+    number(3210, 17250.0f),             // Mb5Frq%02d
+    number(3220, 4.0f),
+    number(3230, 50.0f),
+    flag(3769, 1),                      // M5NSlAuA
+    number(3240, 1.0f),
+    number(3250, 0.1f),
+    number(3260, 0.05f),
+    number(3211, 18375.0f),             // Mb5Frq%02d
+    number(3221, 4.0f),
+    number(3231, 50.0f),
+    flag(3770, 1),                      // M5NSlAuA
+    number(3241, 1.0f),
+    number(3251, 0.1f),
+    number(3261, 0.05f),
+    number(3212, 19500.0f),             // Mb5Frq%02d
+    number(3222, 4.0f),
+    number(3232, 50.0f),
+    flag(3771, 1),                      // M5NSlAuA
+    number(3242, 1.0f),
+    number(3252, 0.1f),
+    number(3262, 0.05f),
+    number(3213, 20625.0f),             // Mb5Frq%02d
+    number(3223, 4.0f),
+    number(3233, 50.0f),
+    flag(3772, 1),                      // M5NSlAuA
+    number(3243, 1.0f),
+    number(3253, 0.1f),
+    number(3263, 0.05f),
+    number(3214, 21750.0f),             // Mb5Frq%02d
+    number(3224, 4.0f),
+    number(3234, 50.0f),
+    flag(3773, 1),                      // M5NSlAuA
+    number(3244, 1.0f),
+    number(3254, 0.1f),
+    number(3264, 0.05f),
+    number(3215, 22875.0f),             // Mb5Frq%02d
+    number(3225, 4.0f),
+    number(3235, 50.0f),
+    flag(3774, 1),                      // M5NSlAuA
+    number(3245, 1.0f),
+    number(3255, 0.1f),
+    number(3265, 0.05f),
+    number(3267, 0.001f),               // M5Ups
+    number(3277, 50.0f),                // M5RThres
+    flag(3776, 1),                      // M5NSlAuR
+    number(3287, 1.0f),                 // M5NSlowR
+    number(3297, 0.0f),                 // M5RSlow
+    number(3307, 0.00025f),             // M5RTSpd
+    number(3317, 0.0f),                 // M5RNonL
+    number(3268, 0.001f),
+    number(3278, 50.0f),
+    flag(3777, 1),                      // M5NSlAuR
+    number(3288, 1.0f),
+    number(3298, 0.0f),
+    number(3308, 0.00025f),
+    number(3318, 0.0f),
+    number(3269, 250.0f),
+    number(3279, 50.0f),
+    flag(3778, 1),                      // M5NSlAuR
+    number(3289, 1.0f),
+    number(3299, 0.0f),
+    number(3309, 0.00025f),
+    number(3319, 0.0f),
+    number(3270, 250.0f),
+    number(3280, 50.0f),
+    flag(3779, 1),                      // M5NSlAuR
+    number(3290, 1.0f),
+    number(3300, 0.0f),
+    number(3310, 0.00025f),
+    number(3320, 0.0f),
+    number(3271, 250.0f),
+    number(3281, 50.0f),
+    flag(3780, 1),                      // M5NSlAuR
+    number(3291, 1.0f),
+    number(3301, 0.0f),
+    number(3311, 0.00025f),
+    number(3321, 0.0f),
+    number(3272, 250.0f),
+    number(3282, 50.0f),
+    flag(3781, 1),                      // M5NSlAuR
+    number(3292, 1.0f),
+    number(3302, 0.0f),
+    number(3312, 0.00025f),
+    number(3322, 0.0f),
+    number(3273, 250.0f),
+    number(3283, 50.0f),
+    flag(3782, 1),                      // M5NSlAuR
+    number(3293, 1.0f),
+    number(3303, 0.0f),
+    number(3313, 0.00025f),
+    number(3323, 0.0f),
+    number(3274, 250.0f),
+    number(3284, 50.0f),
+    flag(3783, 1),                      // M5NSlAuR
+    number(3294, 1.0f),
+    number(3304, 0.0f),
+    number(3314, 0.00025f),
+    number(3324, 0.0f),
+    number(3275, 250.0f),
+    number(3285, 50.0f),
+    flag(3784, 1),                      // M5NSlAuR
+    number(3295, 1.0f),
+    number(3305, 0.0f),
+    number(3315, 0.00025f),
+    number(3325, 0.0f),
+    number(3657, 1.0f),                 // M4GSpd
+    number(3667, 0.0f),                 // M4GStp
+    number(3677, 0.1f),                 // M4GSlw
+    number(3658, 1.0f),
+    number(3668, 0.0f),
+    number(3678, 0.1f),
+    number(3659, 4.0f),
+    number(3669, 0.0f),
+    number(3679, 512.0f),
+    number(3660, 4.0f),
+    number(3670, 0.0f),
+    number(3680, 512.0f),
+    number(3661, 4.0f),
+    number(3671, 0.0f),
+    number(3681, 512.0f),
+    number(3662, 4.0f),
+    number(3672, 0.0f),
+    number(3682, 512.0f),
+    number(3663, 4.0f),
+    number(3673, 0.0f),
+    number(3683, 512.0f),
+    number(3664, 4.0f),
+    number(3674, 0.0f),
+    number(3684, 512.0f),
+    number(3665, 4.0f),
+    number(3675, 0.0f),
+    number(3685, 512.0f),
+    number(3736, 1.0f),                 // Mb5Dens
+    number(3327, 131072.0f),            // Mb5Thre
+    number(3337, 0.0f),                 // Si2Knee
+    number(3387, 1.23f),                // Mb5AmpO
+    number(3737, 1.0f),
+    number(3328, 131072.0f),            // Mb5Thre
+    number(3338, 0.0f),
+    number(3388, 1.0f),
+    number(3738, 1.0f),
+    number(3329, 8192.0f),              // Mb5Thre
+    number(3339, 10.0f),
+    number(3389, 1.0f),
+    number(3739, 1.0f),
+    number(3330, 8192.0f),              // Mb5Thre
+    number(3340, 10.0f),
+    number(3390, 1.0f),
+    number(3740, 1.0f),
+    number(3331, 8192.0f),              // Mb5Thre
+    number(3341, 10.0f),
+    number(3391, 1.0f),
+    number(3741, 1.0f),
+    number(3332, 8192.0f),              // Mb5Thre
+    number(3342, 10.0f),
+    number(3392, 1.0f),
+    number(3742, 1.0f),
+    number(3333, 8192.0f),              // Mb5Thre
+    number(3343, 10.0f),
+    number(3393, 1.0f),
+    number(3743, 1.0f),
+    number(3334, 8192.0f),              // Mb5Thre
+    number(3344, 10.0f),
+    number(3394, 1.0f),
+    number(3744, 1.0f),
+    number(3335, 8192.0f),              // Mb5Thre
+    number(3345, 10.0f),
+    number(3395, 1.0f),
+    number(3617, 20425.85f),            // Mb5Lim
+    number(3607, 7.8036942f),           // M5LTIME
+    flag(3687, 0),                      // M5LBC
+    number(3618, 50113.535f),           // Mb5Lim
+    number(3608, 23.350588f),           // M5LTIME
+    flag(3688, 0),                      // M5LBC
+    number(3619, 2097152.0f),           // Mb5Lim
+    number(3609, 4.0f),                 // M5LTIME
+    flag(3689, 0),                      // M5LBC
+    number(3620, 2097152.0f),           // Mb5Lim
+    number(3610, 4.0f),                 // M5LTIME
+    flag(3690, 0),                      // M5LBC
+    number(3621, 2097152.0f),           // Mb5Lim
+    number(3611, 4.0f),                 // M5LTIME
+    flag(3691, 0),                      // M5LBC
+    number(3622, 2097152.0f),           // Mb5Lim
+    number(3612, 4.0f),                 // M5LTIME
+    flag(3692, 0),                      // M5LBC
+    number(3623, 2097152.0f),           // Mb5Lim
+    number(3613, 4.0f),                 // M5LTIME
+    flag(3693, 0),                      // M5LBC
+    number(3624, 2097152.0f),           // Mb5Lim
+    number(3614, 4.0f),                 // M5LTIME
+    flag(3694, 0),                      // M5LBC
+    number(3625, 2097152.0f),           // Mb5Lim
+    number(3615, 4.0f),                 // M5LTIME
+    flag(3695, 0),                      // M5LBC
+    number(3397, 0.0f),                 // Mb5FB
+    number(3407, 1.0f),                 // Mb5Rat
+    number(3347, 0.0f),                 // Mb5ChSe
+    text(3357, "Peak"),                 // Mb5Dete
+    number(3367, 1.0f),                 // M4Peak
+    flag(3377, 0),                      // M4B1770
+    number(3427, 1.0f),                 // M4Ahead
+    number(3417, 200.0f),               // M4LPFS
+    number(3398, 0.0f),
+    number(3408, 1.0f),                 // Mb5Rat
+    number(3348, 0.0f),
+    text(3358, "Peak"),                 // Mb5Dete
+    number(3368, 1.0f),
+    flag(3378, 0),                      // M4B1770
+    number(3428, 0.97f),
+    number(3418, 200.0f),               // M4LPFS
+    number(3399, 1.0f),
+    number(3409, 3.0f),                 // Mb5Rat
+    number(3349, 0.0f),
+    text(3359, "Peak"),                 // Mb5Dete
+    number(3369, 1.0f),
+    flag(3379, 0),                      // M4B1770
+    number(3429, 0.0f),
+    number(3419, 200.0f),               // M4LPFS
+    number(3400, 1.0f),
+    number(3410, 3.0f),                 // Mb5Rat
+    number(3350, 0.0f),
+    text(3360, "Peak"),                 // Mb5Dete
+    number(3370, 1.0f),
+    flag(3380, 0),                      // M4B1770
+    number(3430, 0.0f),
+    number(3420, 200.0f),               // M4LPFS
+    number(3401, 1.0f),
+    number(3411, 3.0f),                 // Mb5Rat
+    number(3351, 0.0f),
+    text(3361, "Peak"),                 // Mb5Dete
+    number(3371, 1.0f),
+    flag(3381, 0),                      // M4B1770
+    number(3431, 0.0f),
+    number(3421, 200.0f),               // M4LPFS
+    number(3402, 1.0f),
+    number(3412, 3.0f),                 // Mb5Rat
+    number(3352, 0.0f),
+    text(3362, "Peak"),                 // Mb5Dete
+    number(3372, 1.0f),
+    flag(3382, 0),                      // M4B1770
+    number(3432, 0.0f),
+    number(3422, 200.0f),               // M4LPFS
+    number(3403, 1.0f),
+    number(3413, 3.0f),                 // Mb5Rat
+    number(3353, 0.0f),
+    text(3363, "Peak"),                 // Mb5Dete
+    number(3373, 1.0f),
+    flag(3383, 0),                      // M4B1770
+    number(3433, 0.0f),
+    number(3423, 200.0f),               // M4LPFS
+    number(3404, 1.0f),
+    number(3414, 3.0f),                 // Mb5Rat
+    number(3354, 0.0f),
+    text(3364, "Peak"),                 // Mb5Dete
+    number(3374, 1.0f),
+    flag(3384, 0),                      // M4B1770
+    number(3434, 0.0f),
+    number(3424, 200.0f),               // M4LPFS
+    number(3405, 1.0f),
+    number(3415, 3.0f),                 // Mb5Rat
+    number(3355, 0.0f),
+    text(3365, "Peak"),                 // Mb5Dete
+    number(3375, 1.0f),
+    flag(3385, 0),                      // M4B1770
+    number(3435, 0.0f),
+    number(3425, 200.0f),               // M4LPFS
+    number(3447, 38.0f),                // Mb5Steep
+    number(3457, 0.99f),                // Mb5FlatV
+    number(3438, 35.0f),
+    number(3448, 43.0f),
+    number(3458, 0.83f),
+    number(3439, 32.0f),
+    number(3449, 42.0f),
+    number(3459, 0.75f),
+    number(3440, 32.0f),
+    number(3450, 32.0f),
+    number(3460, 0.85f),
+    number(3441, 32.0f),
+    number(3451, 32.0f),
+    number(3461, 0.75f),
+    number(3442, 32.0f),
+    number(3452, 32.0f),
+    number(3462, 0.75f),
+    number(3443, 32.0f),
+    number(3453, 32.0f),
+    number(3463, 0.75f),
+    number(3444, 32.0f),
+    number(3454, 32.0f),
+    number(3464, 0.75f),
+    number(3445, 32.0f),
+    number(3465, 0.75f),
+    number(3467, 1.0f),
+    number(3468, 0.0f),
+    number(3469, 0.0f),
+    number(3470, 0.0f),
+    number(3471, 0.0f),
+    number(3472, 0.0f),
+    number(3473, 0.0f),
+    number(3474, 0.0f),
+    number(3475, 0.0f),
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.0f),
+    number(3478, 1.0f),
+    number(3479, 0.0f),
+    number(3480, 0.0f),
+    number(3481, 0.0f),
+    number(3482, 0.0f),
+    number(3483, 0.0f),
+    number(3484, 0.0f),
+    number(3485, 0.0f),
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.0f),
+    number(3488, 0.0f),
+    number(3489, 1.0f),
+    number(3490, 0.0f),
+    number(3491, 0.0f),
+    number(3492, 0.0f),
+    number(3493, 0.0f),
+    number(3494, 0.0f),
+    number(3495, 0.0f),
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.0f),
+    number(3498, 0.0f),
+    number(3499, 0.0f),
+    number(3500, 1.0f),
+    number(3501, 0.0f),
+    number(3502, 0.0f),
+    number(3503, 0.0f),
+    number(3504, 0.0f),
+    number(3505, 0.0f),
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.0f),
+    number(3508, 0.0f),
+    number(3509, 0.0f),
+    number(3510, 0.0f),
+    number(3511, 1.0f),
+    number(3512, 0.0f),
+    number(3513, 0.0f),
+    number(3514, 0.0f),
+    number(3515, 0.0f),
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.0f),
+    number(3518, 0.0f),
+    number(3519, 0.0f),
+    number(3520, 0.0f),
+    number(3521, 0.0f),
+    number(3522, 1.0f),
+    number(3523, 0.0f),
+    number(3524, 0.0f),
+    number(3525, 0.0f),
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.0f),
+    number(3528, 0.0f),
+    number(3529, 0.0f),
+    number(3530, 0.0f),
+    number(3531, 0.0f),
+    number(3532, 0.0f),
+    number(3533, 1.0f),
+    number(3534, 0.0f),
+    number(3535, 0.0f),
+    flag(3573, 1),                      // Mb5CoupA
+    flag(3583, 1),                      // Mb5CoupN
+    number(3537, 0.0f),
+    number(3538, 0.0f),
+    number(3539, 0.0f),
+    number(3540, 0.0f),
+    number(3541, 0.0f),
+    number(3542, 0.0f),
+    number(3543, 0.0f),
+    number(3544, 1.0f),
+    number(3545, 0.0f),
+    flag(3574, 1),                      // Mb5CoupA
+    flag(3584, 1),                      // Mb5CoupN
+    number(3547, 0.0f),
+    number(3548, 0.0f),
+    number(3549, 0.0f),
+    number(3550, 0.0f),
+    number(3551, 0.0f),
+    number(3552, 0.0f),
+    number(3553, 0.0f),
+    number(3554, 0.0f),
+    number(3555, 1.0f),
+    flag(3575, 1),                      // Mb5CoupA
+    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kMultibandCompressor5Z32Mb5FB1[1] = {
+    number(3397, 1.0f),                 // Mb5FB
+};
+
+constexpr PresetStep kMultibandCompressor5Z38Mb5Coup0_061055545[71] = {
+    number(3468, 0.061055545f),         // Mb5Coup
+    number(3469, 0.017820166f),         // Mb5Coup
+    number(3470, 0.005023544f),         // Mb5Coup
+    number(3471, 0.001417162f),         // Mb5Coup
+    number(3472, 0.000402926f),         // Mb5Coup
+    number(3473, 0.000196173f),         // Mb5Coup
+    number(3474, 0.0f),                 // Mb5Coup
+    number(3475, 0.0f),                 // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.32854596f),          // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.2918682f),           // Mb5Coup
+    number(3480, 0.082278274f),         // Mb5Coup
+    number(3481, 0.02321101f),          // Mb5Coup
+    number(3482, 0.006599332f),         // Mb5Coup
+    number(3483, 0.003211041f),         // Mb5Coup
+    number(3484, 0.0f),                 // Mb5Coup
+    number(3485, 0.0f),                 // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.10239659f),          // Mb5Coup
+    number(3488, 0.2918682f),           // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.2819022f),           // Mb5Coup
+    number(3491, 0.07952569f),          // Mb5Coup
+    number(3492, 0.022610651f),         // Mb5Coup
+    number(3493, 0.010980842f),         // Mb5Coup
+    number(3494, 0.0f),                 // Mb5Coup
+    number(3495, 0.0f),                 // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.029408535f),         // Mb5Coup
+    number(3498, 0.082278274f),         // Mb5Coup
+    number(3499, 0.2819022f),           // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.28210384f),          // Mb5Coup
+    number(3502, 0.08020747f),          // Mb5Coup
+    number(3503, 0.038686674f),         // Mb5Coup
+    number(3504, 0.0f),                 // Mb5Coup
+    number(3505, 0.0f),                 // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.008339412f),         // Mb5Coup
+    number(3508, 0.02321101f),          // Mb5Coup
+    number(3509, 0.07952569f),          // Mb5Coup
+    number(3510, 0.28210384f),          // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.28431892f),          // Mb5Coup
+    number(3513, 0.13379505f),          // Mb5Coup
+    number(3514, 0.0f),                 // Mb5Coup
+    number(3515, 0.0f),                 // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.002374502f),         // Mb5Coup
+    number(3518, 0.006599332f),         // Mb5Coup
+    number(3519, 0.022610651f),         // Mb5Coup
+    number(3520, 0.08020747f),          // Mb5Coup
+    number(3521, 0.28431892f),          // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.42937538f),          // Mb5Coup
+    number(3524, 0.0f),                 // Mb5Coup
+    number(3525, 0.0f),                 // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.000196196f),         // Mb5Coup
+    number(3528, 0.000544988f),         // Mb5Coup
+    number(3529, 0.00186724f),          // Mb5Coup
+    number(3530, 0.006623714f),         // Mb5Coup
+    number(3531, 0.023479704f),         // Mb5Coup
+    number(3532, 0.08258228f),          // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5Z42Mb5Coup0[71] = {
+    number(3468, 0.0f),                 // Mb5Coup
+    number(3469, 0.0f),                 // Mb5Coup
+    number(3470, 0.0f),                 // Mb5Coup
+    number(3471, 0.0f),                 // Mb5Coup
+    number(3472, 0.0f),                 // Mb5Coup
+    number(3473, 0.0f),                 // Mb5Coup
+    number(3474, 0.0f),                 // Mb5Coup
+    number(3475, 0.0f),                 // Mb5Coup
+    flag(3567, 1),                      // Mb5CoupA
+    flag(3577, 1),                      // Mb5CoupN
+    number(3477, 0.0f),                 // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.0f),                 // Mb5Coup
+    number(3480, 0.0f),                 // Mb5Coup
+    number(3481, 0.0f),                 // Mb5Coup
+    number(3482, 0.0f),                 // Mb5Coup
+    number(3483, 0.0f),                 // Mb5Coup
+    number(3484, 0.0f),                 // Mb5Coup
+    number(3485, 0.0f),                 // Mb5Coup
+    flag(3568, 1),                      // Mb5CoupA
+    flag(3578, 1),                      // Mb5CoupN
+    number(3487, 0.0f),                 // Mb5Coup
+    number(3488, 0.0f),                 // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.0f),                 // Mb5Coup
+    number(3491, 0.0f),                 // Mb5Coup
+    number(3492, 0.0f),                 // Mb5Coup
+    number(3493, 0.0f),                 // Mb5Coup
+    number(3494, 0.0f),                 // Mb5Coup
+    number(3495, 0.0f),                 // Mb5Coup
+    flag(3569, 1),                      // Mb5CoupA
+    flag(3579, 1),                      // Mb5CoupN
+    number(3497, 0.0f),                 // Mb5Coup
+    number(3498, 0.0f),                 // Mb5Coup
+    number(3499, 0.0f),                 // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.0f),                 // Mb5Coup
+    number(3502, 0.0f),                 // Mb5Coup
+    number(3503, 0.0f),                 // Mb5Coup
+    number(3504, 0.0f),                 // Mb5Coup
+    number(3505, 0.0f),                 // Mb5Coup
+    flag(3570, 1),                      // Mb5CoupA
+    flag(3580, 1),                      // Mb5CoupN
+    number(3507, 0.0f),                 // Mb5Coup
+    number(3508, 0.0f),                 // Mb5Coup
+    number(3509, 0.0f),                 // Mb5Coup
+    number(3510, 0.0f),                 // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.0f),                 // Mb5Coup
+    number(3513, 0.0f),                 // Mb5Coup
+    number(3514, 0.0f),                 // Mb5Coup
+    number(3515, 0.0f),                 // Mb5Coup
+    flag(3571, 1),                      // Mb5CoupA
+    flag(3581, 1),                      // Mb5CoupN
+    number(3517, 0.0f),                 // Mb5Coup
+    number(3518, 0.0f),                 // Mb5Coup
+    number(3519, 0.0f),                 // Mb5Coup
+    number(3520, 0.0f),                 // Mb5Coup
+    number(3521, 0.0f),                 // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.0f),                 // Mb5Coup
+    number(3524, 0.0f),                 // Mb5Coup
+    number(3525, 0.0f),                 // Mb5Coup
+    flag(3572, 1),                      // Mb5CoupA
+    flag(3582, 1),                      // Mb5CoupN
+    number(3527, 0.0f),                 // Mb5Coup
+    number(3528, 0.0f),                 // Mb5Coup
+    number(3529, 0.0f),                 // Mb5Coup
+    number(3530, 0.0f),                 // Mb5Coup
+    number(3531, 0.0f),                 // Mb5Coup
+    number(3532, 0.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5Z45Si2Dwn1_8000001[1] = {
+    number(3217, 1.8000001f),           // Si2Dwn
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOffMbComLim0_4[79] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 1),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 0.4f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.2f),                  // MbVoicPr Voice protection strength
+    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact stren
+    flag(87, 1),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
+    number(95, 20.0f),                  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
+    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqBfOn[79] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 1),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 0),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
+    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 0.0f),                   // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
+    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
+    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
+    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff[79] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
+    flag(33, 0),                        // MbEnable
+    flag(34, 0),                        // MbDiff
+    flag(91, 1),                        // MbEnEq
+    flag(92, 0),                        // MbEnEqBf
+    flag(90, 1),                        // MbEnClip
+    number(85, 1.0f),                   // MbComLim
+    flag(290, 1),                       // MbFlat
+    number(405, 1.0f),                  // MbVoicPr
+    number(455, 4.0f),                  // MbVoicB1
+    number(456, 7.0f),                  // MbVoicB2
+    number(406, 0.0f),                  // MbLckB12
+    flag(334, 1),                       // MbSteeOn
+    number(331, 0.3f),                  // MbSteep
+    flag(87, 1),                        // MbPost
+    flag(88, 0),                        // MbLinkAt
+    flag(89, 0),                        // MbLinkDc
+    number(93, 1.0f),                   // MbFiMax
+    number(94, 0.0007f),                // MbFiDow
+    number(95, 2.5f),                   // MbFiClp
+    number(320, 43.066406f),            // MbFrqB%02d
+    number(75, 1.0f),                   // MbEquB%02d
+    number(35, 6.27e+03f),              // MbMaxB%02d
+    number(45, 5.0e-05f),               // MbUp_B%02d
+    number(55, 0.0004f),                // MbDowB%02d
+    number(65, 3.0f),                   // MbClpB%02d
+    number(321, 86.13281f),             // MbFrqB%02d
+    number(76, 1.0f),                   // MbEquB%02d
+    number(36, 7.29e+03f),              // MbMaxB%02d
+    number(46, 5.0e-05f),               // MbUp_B%02d
+    number(56, 0.0004f),                // MbDowB%02d
+    number(66, 3.0f),                   // MbClpB%02d
+    number(322, 172.26562f),            // MbFrqB%02d
+    number(77, 1.0f),                   // MbEquB%02d
+    number(37, 7.29e+03f),              // MbMaxB%02d
+    number(47, 5.0e-05f),               // MbUp_B%02d
+    number(57, 0.0004f),                // MbDowB%02d
+    number(67, 2.5f),                   // MbClpB%02d
+    number(323, 344.53125f),            // MbFrqB%02d
+    number(78, 1.0f),                   // MbEquB%02d
+    number(38, 7.12e+03f),              // MbMaxB%02d
+    number(48, 5.0e-05f),               // MbUp_B%02d
+    number(58, 0.0004f),                // MbDowB%02d
+    number(68, 2.0f),                   // MbClpB%02d
+    number(324, 689.0625f),             // MbFrqB%02d
+    number(79, 1.0f),                   // MbEquB%02d
+    number(39, 7.12e+03f),              // MbMaxB%02d
+    number(49, 5.0e-05f),               // MbUp_B%02d
+    number(59, 0.0004f),                // MbDowB%02d
+    number(69, 2.0f),                   // MbClpB%02d
+    number(325, 1378.125f),             // MbFrqB%02d
+    number(80, 1.0f),                   // MbEquB%02d
+    number(40, 6.78e+03f),              // MbMaxB%02d
+    number(50, 5.0e-05f),               // MbUp_B%02d
+    number(60, 0.0004f),                // MbDowB%02d
+    number(70, 2.0f),                   // MbClpB%02d
+    number(326, 2756.25f),              // MbFrqB%02d
+    number(81, 1.0f),                   // MbEquB%02d
+    number(41, 5.42e+03f),              // MbMaxB%02d
+    number(51, 5.0e-05f),               // MbUp_B%02d
+    number(61, 0.0004f),                // MbDowB%02d
+    number(71, 2.0f),                   // MbClpB%02d
+    number(327, 5512.5f),               // MbFrqB%02d
+    number(82, 1.0f),                   // MbEquB%02d
+    number(42, 3.56e+03f),              // MbMaxB%02d
+    number(52, 5.0e-05f),               // MbUp_B%02d
+    number(62, 0.0004f),                // MbDowB%02d
+    number(72, 2.0f),                   // MbClpB%02d
+    number(328, 1.0e+04f),              // MbFrqB%02d
+    number(83, 1.0f),                   // MbEquB%02d
+    number(43, 2.2e+03f),               // MbMaxB%02d
+    number(53, 5.0e-05f),               // MbUp_B%02d
+    number(63, 0.0004f),                // MbDowB%02d
+    number(73, 2.0f),                   // MbClpB%02d
+    number(329, 1.5e+04f),              // MbFrqB%02d
+    number(84, 1.0f),                   // MbEquB%02d
+    number(44, 1.19e+03f),              // MbMaxB%02d
+    number(54, 5.0e-05f),               // MbUp_B%02d
+    number(64, 0.0004f),                // MbDowB%02d
+    number(74, 2.0f),                   // MbClpB%02d
+};
+
+constexpr PresetStep kMultibandCompressorMbEquB071[23] = {
+    number(81, 1.0f),
+    number(41, 5.42e3f),
+    number(51, 5.0e-5f),
+    number(61, 0.0004f),
+    number(71, 2.0f),
+    number(327, 5512.5f),
+    number(82, 1.0f),
+    number(42, 3.56e3f),
+    number(52, 5.0e-5f),
+    number(62, 0.0004f),
+    number(72, 2.0f),
+    number(328, 1.0e4f),
+    number(83, 1.0f),
+    number(43, 2.2e3f),
+    number(53, 5.0e-5f),
+    number(63, 0.0004f),
+    number(73, 2.0f),
+    number(329, 1.5e4f),
+    number(84, 1.0f),
+    number(44, 1.19e3f),
+    number(54, 5.0e-5f),
+    number(64, 0.0004f),
+    number(74, 2.0f),
+};
+
+constexpr PresetStep kMultibandCompressorMbEquB071_2989281[23] = {
+    number(81, 1.2989281f),
+    number(41, 6812.0f),
+    number(51, 5.2542e-5f),
+    number(61, 0.000804106f),
+    number(71, 1.8823478f),
+    number(327, 5570.0815f),
+    number(82, 1.3553225f),
+    number(42, 6174.0f),
+    number(52, 4.7483e-5f),
+    number(62, 0.000917948f),
+    number(72, 1.8789744f),
+    number(328, 8122.889f),
+    number(83, 1.4585323f),
+    number(43, 5881.0f),
+    number(53, 3.688e-5f),
+    number(63, 0.00112235f),
+    number(73, 1.7385494f),
+    number(329, 12921.783f),
+    number(84, 1.5673363f),
+    number(44, 4902.0f),
+    number(54, 3.7066e-5f),
+    number(64, 0.004810817f),
+    number(74, 1.7173886f),
+};
+
+constexpr PresetStep kMultibandCompressorMbMaxB092200[10] = {
+    number(43, 2.2e+03f),
+    number(53, 5e-05f),
+    number(63, 0.0004f),
+    number(73, 2.0f),
+    number(329, 1.5e+04f),
+    number(84, 1.0f),
+    number(44, 1.19e+03f),
+    number(54, 5e-05f),
+    number(64, 0.0004f),
+    number(74, 2.0f),
+};
+
+constexpr PresetStep kMultibandCompressorMbMaxB095881[10] = {
+    number(43, 5881.0f),
+    number(53, 3.688e-05f),
+    number(63, 0.00112235f),
+    number(73, 1.7385494f),
+    number(329, 12921.783f),
+    number(84, 1.5673363f),
+    number(44, 4902.0f),
+    number(54, 3.7066e-05f),
+    number(64, 0.004810817f),
+    number(74, 1.7173886f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOff[10] = {
+    flag(11, 0),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 1.0f),                   // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_018053332[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.018053332f),           // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.6113403f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.2980883f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.6047795f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 8.635927f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 8.600145f),             // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_032544166[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.032544166f),           // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.6628101f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.5038078f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.7743351f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 5.05351f),              // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_036781214[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.036781214f),           // NoisLevl Noise level
+    number(218, 0.840657f),             // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0730511f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.2225138f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.9304147f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 2.8518126f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 4.589461f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 4.096f),                // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_04632577[10] = {
+    flag(11, 1), flag(12, 0), number(13, 0.04632577f), number(218, 1.0870092f),
+    number(219, 1.3624573f), number(220, 1.5810378f), number(221, 2.5898433f),
+    number(222, 3.8912413f), number(223, 5.6278496f), number(224, 4.9968596f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_049626302[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.049626302f),           // NoisLevl Noise level
+    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_08245867[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.08245867f),            // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_099964075[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.099964075f),           // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_10107365[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.10107365f),            // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_10364759[10] = {
+    flag(11, 1), flag(12, 0), number(13, 0.10364759f), number(218, 1.2533362f),
+    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
+    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_11458556[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.11458556f),            // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.0f),                  // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_13252243[10] = {
+    flag(11, 1), flag(12, 0), number(13, 0.13252243f), number(218, 10.0f), number(219, 3.5012782f),
+    number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f),
+    number(223, 3.392014f), number(224, 3.4630651f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_15427707[10] = {
+    flag(11, 1), flag(12, 0), number(13, 0.15427707f), number(218, 1.2533362f),
+    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
+    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_29747468[10] = {
+    flag(11, 1),
+    flag(12, 0),
+    number(13, 0.29747468f),
+    number(218, 1.2553443f),
+    number(219, 1.1113474f),
+    number(220, 0.625f),
+    number(221, 0.51418906f),
+    number(222, 0.5233557f),
+    number(223, 0.5729026f),
+    number(224, 0.5957653f),
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_93084276[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.93084276f),            // NoisLevl Noise level
+    number(218, 1.0f),                  // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 1.0f),                  // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.1078262f),            // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl1NoisLvl11[10] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+    number(13, 1.0f),                   // NoisLevl
+    number(218, 1.0f),                  // NoisLvl%d
+    number(219, 1.0f),                  // NoisLvl%d
+    number(220, 1.0f),                  // NoisLvl%d
+    number(221, 1.0f),                  // NoisLvl%d
+    number(222, 1.0f),                  // NoisLvl%d
+    number(223, 1.0f),                  // NoisLvl%d
+    number(224, 1.0f),                  // NoisLvl%d
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnNoisLvl12_8764298[10] = {
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 1.0f),                   // NoisLevl Noise level
+    number(218, 2.8764298f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.0f),                  // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.0f),                  // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0f),                  // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.0f),                  // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 0.5367979f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 0.3101309f),            // NoisLvl7 Relative noise gate level - Band 7
+};
+
+constexpr PresetStep kNoiseGateNoisEnabOnV2[2] = {
+    flag(11, 1),                        // NoisEnab
+    flag(12, 0),                        // NoisDiff
+};
+
+constexpr PresetStep kOldMultibandMbEnableOffMbEnEqOff[17] = {
+    flag(33, 0),
+    flag(34, 0),
+    flag(91, 0),
+    flag(92, 0),
+    flag(90, 1),
+    number(85, 1.0f),
+    flag(290, 1),
+    number(405, 1.0f),
+    number(455, 4.0f),
+    number(456, 7.0f),
+    number(406, 0.0f),
+    flag(334, 1),
+    number(331, 0.3f),
+    flag(87, 0),
+    flag(88, 0),
+    flag(89, 0),
+    number(93, 1.0f),
+};
+
+constexpr PresetStep kOldMultibandMbEnableOffMbEnEqOn[17] = {
+    flag(33, 0),
+    flag(34, 0),
+    flag(91, 1),
+    flag(92, 0),
+    flag(90, 1),
+    number(85, 0.4f),
+    flag(290, 1),
+    number(405, 1.2f),
+    number(455, 1.0f),
+    number(456, 7.0f),
+    number(406, 0.23f),
+    flag(334, 1),
+    number(331, 0.59f),
+    flag(87, 1),
+    flag(88, 0),
+    flag(89, 0),
+    number(93, 1.0f),
+};
+
+constexpr PresetStep kOldMultibandMbEnableOn[79] = {
+    flag(33, 1),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 1),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 0),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0001f),                // MbDowB01 Decay speed - Band -1
+    number(65, 2.75f),                  // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0002f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0003f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.75f),                  // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.5f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.25f),                  // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 1.8f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.22f),                  // MbEquB08 Equalizer position - Band 6
+    number(42, 7012.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 1.6f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.32f),                  // MbEquB09 Equalizer position - Band 7
+    number(43, 8391.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 1.5f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.29f),                  // MbEquB10 Equalizer position - Band 8
+    number(44, 10000.0f),               // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kOldMultibandMbFiDow0_0007[39] = {
+    number(94, 0.0007f),
+    number(95, 2.5f),
+    number(320, 43.066406f),
+    number(75, 1.0f),
+    number(35, 6.27e3f),
+    number(45, 5.0e-5f),
+    number(55, 0.0004f),
+    number(65, 3.0f),
+    number(321, 86.13281f),
+    number(76, 1.0f),
+    number(36, 7.29e3f),
+    number(46, 5.0e-5f),
+    number(56, 0.0004f),
+    number(66, 3.0f),
+    number(322, 172.26562f),
+    number(77, 1.0f),
+    number(37, 7.29e3f),
+    number(47, 5.0e-5f),
+    number(57, 0.0004f),
+    number(67, 2.5f),
+    number(323, 344.53125f),
+    number(78, 1.0f),
+    number(38, 7.12e3f),
+    number(48, 5.0e-5f),
+    number(58, 0.0004f),
+    number(68, 2.0f),
+    number(324, 689.0625f),
+    number(79, 1.0f),
+    number(39, 7.12e3f),
+    number(49, 5.0e-5f),
+    number(59, 0.0004f),
+    number(69, 2.0f),
+    number(325, 1378.125f),
+    number(80, 1.0f),
+    number(40, 6.78e3f),
+    number(50, 5.0e-5f),
+    number(60, 0.0004f),
+    number(70, 2.0f),
+    number(326, 2756.25f),
+};
+
+constexpr PresetStep kOldMultibandMbFiDow0_23633708[39] = {
+    number(94, 0.23633708f),
+    number(95, 2.0e1f),
+    number(320, 54.701233f),
+    number(75, 1.3562274f),
+    number(35, 5149.0f),
+    number(45, 9.777e-6f),
+    number(55, 6.6267e-5f),
+    number(65, 2.0671854f),
+    number(321, 110.15463f),
+    number(76, 1.3338927f),
+    number(36, 5534.0f),
+    number(46, 2.3436e-5f),
+    number(56, 0.000192302f),
+    number(66, 2.0671854f),
+    number(322, 191.34758f),
+    number(77, 1.374663f),
+    number(37, 6314.0f),
+    number(47, 7.4691e-5f),
+    number(57, 0.000358778f),
+    number(67, 2.0671854f),
+    number(323, 400.04718f),
+    number(78, 1.237536f),
+    number(38, 6062.0f),
+    number(48, 7.0258e-5f),
+    number(58, 0.000853011f),
+    number(68, 2.0671854f),
+    number(324, 800.11536f),
+    number(79, 1.5000432f),
+    number(39, 6396.0f),
+    number(49, 6.3046e-5f),
+    number(59, 0.000854655f),
+    number(69, 2.0671854f),
+    number(325, 1398.768f),
+    number(80, 1.2556977f),
+    number(40, 6.59e3f),
+    number(50, 5.9459e-5f),
+    number(60, 0.000806134f),
+    number(70, 1.9757946f),
+    number(326, 2756.25f),
+};
+
+constexpr PresetStep kOutputFilterBpEnableOn[1] = {
+    flag(98, 1),                        // BpEnable
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq15[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 15.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 21500.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq20[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 20.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 0),                       // BpPost Highpass post filter
+    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 20000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq25[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 25.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 0),                       // BpPost Highpass post filter
+    flag(408, 0),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 17000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 16000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 16000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq40[8] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 40.0f),                 // BpHigFrq
+    text(243, "No"),                    // BpPlMode
+    text(379, "8"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 1),                       // BpPost
+    number(99, 16000.0f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq50[8] = {
+    flag(98, 1),                        // BpEnable
+    number(100, 5.0e+01f),              // BpHigFrq
+    text(243, "No"),                    // BpPlMode
+    text(379, "2"),                     // BpPlOrd
+    flag(407, 1),                       // BpPost
+    flag(408, 0),                       // BpPost
+    number(99, 1.8e+04f),               // BpLowFrq
+    flag(1884, 1),                      // BbLowPre
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15600[8] = {
+    flag(98, 1), number(100, 30.0f), text(243, "No"), text(379, "6"), flag(407, 1), flag(408, 1),
+    number(99, 15600.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15635[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 15635.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 0),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq18500[8] = {
+    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
+    number(99, 18500.0f), flag(1884, 1),
+};
+
+constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq19010[8] = {
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 19010.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256[4] = {
+    flag(1894, 0),                      // PhEqOn
+    number(3016, 1.0f),                 // PhLookA
+    number(3018, 0.5f),                 // PhLookA
+    curve(1895, kFlat256), // PhEqPeq
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2[2] = {
+    flag(1894, 0),                      // PhEqOn
+    curve(1895, kFlat256), // PhEqPeq
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76[2] = {
+    flag(1894, 0),                      // PhEqOn Enabled
+    curve(1895, kPhaseEqualizer7_6),      // PhEqPeq PEQ
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124[4] = {
+    flag(1894, 0),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseEqualizerBass12_4),       // PhEqPeq PEQ
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOnPhLookA1[4] = {
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseEqualizerBass12_4),       // PhEqPeq PEQ
+};
+
+constexpr PresetStep kPhaseEqualizerPhEqOnOnPhLookA2[4] = {
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 2.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseEqualizer11_2),     // PhEqPeq PEQ
+};
+
+constexpr PresetStep kPhaseRotatorPrEarlyOff[7] = {
+    flag(2455, 0),                      // PrEarly
+    number(258, 700.0f),                // PrFrq
+    number(259, 1400.0f),               // PrSpd
+    number(260, 4.0f),                  // PrRot
+    number(261, 0.98f),                 // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOffMbIBack128[8] = {
+    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 4.0f),
+    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700_00006[8] = {
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.00006f),            // PrFrq Start frequency
+    number(259, 1400.0001f),            // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOffPrRot1_6[8] = {
+    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
+    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOn[1] = {
+    flag(257, 1),                       // PrEnable
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 1.62f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq150[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 150.0f),                // PrFrq Start frequency
+    number(259, 850.0f),                // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.9f),                  // PrSmoot Smoothness
+    number(332, 0.0f),                  // MbIBack Low latency look back samples
+    number(333, 0.0f),                  // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq170[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 170.0f),                // PrFrq Start frequency
+    number(259, 400.0f),                // PrSpd Start speed
+    number(260, 1.6f),                  // PrRot Number of rotations
+    number(261, 0.991f),                // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq250[8] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 1),                      // PrEarly
+    number(258, 2.5e+02f),              // PrFrq
+    number(259, 1.5e+03f),              // PrSpd
+    number(260, 3.0f),                  // PrRot
+    number(261, 0.957f),                // PrSmoot
+    number(332, 128.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq350[8] = {
+    flag(257, 1),                       // PrEnable
+    flag(2455, 0),                      // PrEarly
+    number(258, 350.0f),                // PrFrq
+    number(259, 350.0f),                // PrSpd
+    number(260, 0.0f),                  // PrRot
+    number(261, 0.984f),                // PrSmoot
+    number(332, 112.0f),                // MbIBack
+    number(333, 32.0f),                 // MbIAhead
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq37[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 37.0f),                 // PrFrq Start frequency
+    number(259, 150.0f),                // PrSpd Start speed
+    number(260, 1.55f),                 // PrRot Number of rotations
+    number(261, 0.9f),                  // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq400[8] = {
+    flag(257, 1), flag(2455, 1), number(258, 400.0f), number(259, 800.0f), number(260, 1.62f),
+    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq42[8] = {
+    flag(257, 1), flag(2455, 0), number(258, 42.0f), number(259, 46.0f), number(260, 0.53f),
+    number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq510[8] = {
+    flag(257, 1),
+    flag(2455, 0),
+    number(258, 5.1e+02f),
+    number(259, 2.05e+03f),
+    number(260, 4.0f),
+    number(261, 1.0f),
+    number(332, 128.0f),
+    number(333, 32.0f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq700PrRot4[8] = {
+    flag(257, 1),
+    flag(2455, 1),
+    number(258, 7e+02f),
+    number(259, 1.4e+03f),
+    number(260, 4.0f),
+    number(261, 0.98f),
+    number(332, 112.0f),
+    number(333, 2e+01f),
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrRot0_71[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 0.71f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrRot2_38[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 2.38f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPhaseRotatorPrEnableOnPrRot3_2[8] = {
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 3.2f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
+};
+
+constexpr PresetStep kPnrAPnEnableOff[11] = {
+    flag(2868, 0),                      // PnEnable Enabled
+    flag(2869, 0),                      // PnDiff Differenec
+    flag(2879, 0),                      // PnAftDc After declipper
+    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
+    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
+    number(2873, 3.0f),                 // PnSiMul Sigma
+    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
+    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
+    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
+    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
+    flag(2878, 1),                      // PnExtern External PNR data available
+};
+
+constexpr PresetStep kPnrPnEnableOff[1] = {
+    flag(2868, 0),                      // PnEnable Enabled
+};
+
+constexpr PresetStep kPnrPnEnableOffPnDiffOff[10] = {
+    flag(2868, 0),                      // PnEnable Enabled
+    flag(2869, 0),                      // PnDiff Differenec
+    flag(2879, 0),                      // PnAftDc After declipper
+    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
+    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
+    number(2873, 3.0f),                 // PnSiMul Sigma
+    number(2874, 0.5f),                 // PnSiStp Sigma Steepness
+    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
+    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
+    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
+};
+
+constexpr PresetStep kPostAgcCompressorPACEnabOffPA12Old[7] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.5f),                 // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86%% in ms)
+};
+
+constexpr PresetStep kPostAgcCompressorPACEnabOffSi1Aggr1[36] = {
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1263, 3.0f),                 // PACRat Ratio
+    number(1265, 4.0f),                 // PACDwn Attack (time to drop 86% in ms)
+    number(1264, 50.0f),                // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(1262, 1.5f),                 // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+    number(1266, 512.0f),               // PACGat Gate level
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    text(1532, "RMS"),                  // PACDete Detection type
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    flag(1274, 0),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
+constexpr PresetStep kPostAgcCompressorPACEnabOn[55] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 1.1186664f),           // PACThre Relative threshold level
+    number(1267, 1.3f),                 // PACKnee Knee
+    number(1265, 21.983566f),           // PACDwn Attack (time to drop 86% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 103002.68f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.02f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 126.10269f),           // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 32.15975f),            // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.74f),                // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 2.500529f),            // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 0),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
+constexpr PresetStep kPostAgcCompressorPACFRelF1[4] = {
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+};
+
+constexpr PresetStep kPostAgcCompressorPACPEQKFlat256[1] = {
+    curve(1275, kFlat256),              // PACPEQ PEQ
+};
+
+constexpr PresetStep kPostAgcCompressorPACPkBV1_5677999[4] = {
+    number(2614, 1.5677999f),           // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax0_4[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 0.4f),                  // AbRelMax Maximum relative volume
+    number(342, 2.1303e-05f),           // AbUp Attack speed
+    number(343, 0.0001943f),            // AbDn Decay speed
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax1_01[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.01f),                 // AbRelMax Maximum relative volume
+    number(342, 1.2491e-05f),           // AbUp Attack speed
+    number(343, 0.000183568f),          // AbDn Decay speed
+    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRelMax2[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 2.0f),                  // AbRelMax Maximum relative volume
+    number(342, 2.1303e-05f),           // AbUp Attack speed
+    number(343, 0.0001943f),            // AbDn Decay speed
+    number(344, 2.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum vol
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRmPA1[5] = {
+    flag(340, 0),                       // AbEnab
+    number(341, 1.2f),                  // AbRelMax
+    number(342, 5.0304e-5f),            // AbUp
+    number(343, 0.00214576f),           // AbDn
+    number(344, 1.0f),                  // AbRmPA
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOffAbRmPA99[5] = {
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.2f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 99.0f),                 // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_7[5] = {
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 0.7f),                  // AbRelMax Maximum relative volume
+    number(342, 1.2937e-05f),           // AbUp Attack speed
+    number(343, 0.0003221f),            // AbDn Decay speed
+    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_79[5] = {
+    flag(340, 1), number(341, 0.79f), number(342, 0.001399646f), number(343, 0.033989638f),
+    number(344, 1.4f),
+};
+
+constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax1_01[5] = {
+    flag(340, 1), number(341, 1.01f), number(342, 1.2491e-05f), number(343, 0.000183568f),
+    number(344, 5.0f),
+};
+
+constexpr PresetStep kRuriravuvoLdDivezoOn[3] = {
+    flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not usi
+    number(2164, 1.02f),                // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
+};
+
+constexpr PresetStep kSingleband2Si2EnabOffSi2Amp10[27] = {
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(551, 10.0f),                 // Si2Amp Singleband Drive
+    number(559, 0.5f),                  // Si2ChSe Channel separation
+    number(823, 0.08f),                 // Si2AmpO Output Level
+    text(822, "RMS"),                   // Si2Dete Detection type
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(552, 16384.0f),              // Si2Thre Threshold level
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(555, 0.7702547f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(557, 10.1f),                 // Si2Knee Knee
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSingleband2Si2EnabOffSi2Dens1[39] = {
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 16384.0f),              // Si2Thre Threshold level
+    number(557, 10.0f),                 // Si2Knee Knee
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
+};
+
+constexpr PresetStep kSingleband2Si2LimRl70[3] = {
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+};
+
+constexpr PresetStep kSingleband2Si2Rat1000[1] = {
+    number(553, 1000.0f),               // Si2Rat Ratio
+};
+
+constexpr PresetStep kSinglebandCompressor2S3RThres50[6] = {
+    number(3025, 50.0f),                // S3RThres
+    flag(3789, 1),                      // S3NSlAuR
+    number(3023, 1.0f),                 // S3NSlowR
+    number(3024, 0.0f),                 // S3RSlow
+    number(3038, 0.025f),               // S3RTSpd
+    number(3026, 0.0f),                 // S3RNonL
+};
+
+constexpr PresetStep kSinglebandCompressor2Si2EnabOff[10] = {
+    flag(549, 0),
+    flag(550, 0),
+    text(3699, "Old"),
+    number(1887, 1.0f),
+    number(1888, 1.0f),
+    number(551, 1.0f),
+    number(823, 1.0f),
+    number(552, 16384.0f),
+    number(557, 1.0f),
+    number(555, 4.0f),
+};
+
+constexpr PresetStep kSinglebandCompressor2Si2FAOnOff[8] = {
+    flag(1806, 0),                      // Si2FAOn
+    number(1807, 2.0f),                 // Si2FARat
+    number(1855, 4.0f),                 // Si2FMin
+    number(1852, 1.5f),                 // Si2FAttF
+    number(1853, 1.0f),                 // Si2FRelF
+    number(562, 0.0f),                  // Si2DyRi
+    number(563, 0.0f),                  // Si2DyRi
+    number(2617, 10.0f),                // Si2RmsBS
+};
+
+constexpr PresetStep kSinglebandCompressor412Up2_2565eMinus05[3] = {
+    number(450, 2.2565e-5f),            // 412Up
+    number(451, 0.000252777f),          // 412Down
+    number(452, 1.5f),                  // 412RPA
+};
+
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgMaxV35000[11] = {
+    flag(281, 0),
+    flag(282, 0),
+    flag(287, 0),
+    number(283, 1.5f),
+    number(284, 0.004095f),
+    number(285, 0.000539601f),
+    number(286, 0.0f),
+    number(288, 3.5e+04f),
+    number(447, 7e-06f),
+    number(448, 0.000241506f),
+    number(289, 1.5f),
+};
+
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5[11] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOn[11] = {
+    flag(281, 0),                       // SiEnab
+    flag(282, 0),                       // SiDiff
+    flag(287, 1),                       // SiAgc
+    number(283, 1.5f),                  // SiMaxVol
+    number(284, 0.004095f),             // SiUpSp
+    number(285, 0.000539601f),          // SiDownSp
+    number(286, 0.0f),                  // SiCoLi
+    number(288, 25000.0f),              // SiAgMaxV
+    number(447, 7e-06f),                // SiAgUpSp
+    number(448, 0.000241506f),          // SiAgDnSp
+    number(289, 1.5f),                  // SiRmPA1
+};
+
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiMaxVol0_8[11] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-05f),           // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.05f),                 // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 2.363e-05f),            // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kSinglebandCompressorSiEnabOffSiRmPA199[11] = {
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 25000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-6f),                 // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 99.0f),                 // SiRmPA1 AGC RMS style Remove remaining peaks above
+};
+
+constexpr PresetStep kStereoDelayStDlMETH4eMinus05[15] = {
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
+};
+
+constexpr PresetStep kStereoDelayStDlOnOff[28] = {
+    flag(2800, 0),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 40.0f),                // StDlHipS
+    number(2814, 200.0f),               // StDlHipE
+    number(2815, 10000.0f),             // StDlLopS
+    number(2816, 20000.0f),             // StDlLopE
+    number(2817, 0.5f),                 // StDlLopL
+    number(2826, 0.75f),                // StDlPVES
+    number(2828, 4e-05f),               // StDlMETH
+    number(2831, 1.3f),                 // StDlPDCM
+    number(2832, 2.5f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5e-05f),               // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 2.0f),                 // StDlLook
+};
+
+constexpr PresetStep kStereoDelayStDlOnOnStDlHipS40[28] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 40.0f),                // StDlHipS Highpass start frequency
+    number(2814, 200.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 20000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
+};
+
+constexpr PresetStep kStereoDelayStDlOnOnStDlPVES0_66[28] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 36.0f),                // StDlHipS
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
+    number(2817, 0.43f),                // StDlLopL
+    number(2826, 0.66f),                // StDlPVES
+    number(2828, 4e-05f),               // StDlMETH
+    number(2831, 1.3f),                 // StDlPDCM
+    number(2832, 2.5f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5e-05f),               // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 2.0f),                 // StDlLook
+};
+
+constexpr PresetStep kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05[28] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+    number(2803, 1.0f),                 // StDlLvl
+    number(2802, 10.0f),                // StDlChan
+    number(2804, 0.33f),                // StDlMax
+    number(2805, 0.66f),                // StDlMaxZ
+    number(2806, 0.02f),                // StDlMinZ
+    number(2813, 36.0f),                // StDlHipS
+    number(2814, 250.0f),               // StDlHipE
+    number(2815, 2500.0f),              // StDlLopS
+    number(2816, 15000.0f),             // StDlLopE
+    number(2817, 0.43f),                // StDlLopL
+    number(2826, 0.6f),                 // StDlPVES
+    number(2828, 4e-05f),               // StDlMETH
+    number(2831, 1.3f),                 // StDlPDCM
+    number(2832, 2.5f),                 // StDlPDCS
+    number(2822, 0.02f),                // StDlPDAS
+    number(2823, 0.0008f),              // StDlPDRS
+    number(2824, 0.5f),                 // StDlPDR2
+    number(2821, 0.001f),               // StDlPDFS
+    number(2825, 1.0f),                 // StDlPDSM
+    number(2808, 0.1f),                 // StDlPFAS
+    number(2809, 5e-05f),               // StDlPFRS
+    number(2812, 16.0f),                // StDl2nd
+    number(2810, 0.01f),                // StDlAtAS
+    number(2811, 0.001f),               // StDlAtRS
+    number(2807, 1.4e-05f),             // StDlSOIT
+    number(2820, 2.0f),                 // StDlLook
+};
+
+constexpr PresetStep kStereoDelayStDlOnOnStDlPVES0_6V2[13] = {
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),                // StDlLopL Lowpass end level
+    number(2826, 0.6f),                 // StDlPVES Peak detection volume effect strength
+};
+
+constexpr PresetStep kStereoDelayStDlOnOnV2[2] = {
+    flag(2800, 1),                      // StDlOn
+    flag(2801, 0),                      // StDlDiff
+};
+
+constexpr PresetStep kStereoDelayStDlPDFS0_001[9] = {
+    number(2821, 0.001f),  // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),  // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),  // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),  // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),  // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),  // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),  // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),  // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),  // StDlLook Lookahead time
+};
+
+constexpr PresetStep kStereoStAzimEnOffStAzLim20[8] = {
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 20.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.099999994f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),  // StBoStr Stereo Boost strength
+    number(229, 3.0f),  // StBoMxIn Stereo Boost maximum amplification
+};
+
+constexpr PresetStep kStereoStAzimEnOffStAzLim80[8] = {
+    flag(225, 0),  // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 80.0f),  // StAzLim AZIMUTH limit
+    number(18, 0.5f),  // StAzSpd AZIMUTH change speed
+    flag(227, 0),  // StBoosEn Stereo Boost Enabled
+    flag(242, 1),  // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),  // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.5f),  // StBoStr Stereo Boost strength
+    number(229, 1.5f),  // StBoMxIn Stereo Boost maximum amplification
+};
+
+constexpr PresetStep kStereoStBoMxIn1StImPhas0_99[10] = {
+    number(230, 1.0f),
+    flag(226, 0),
+    flag(15, 0),
+    flag(16, 0),
+    number(23, 0.0f),
+    number(19, 0.99f),
+    number(22, 1.0f),
+    number(21, 0.25f),
+    number(20, 1.0f),
+    number(24, 0.0f),
+};
+
+constexpr PresetStep kStereoStBoMxIn1StImPhas1[10] = {
+    number(230, 1.0f),
+    flag(226, 0),
+    flag(15, 0),
+    flag(16, 0),
+    number(23, 0.0f),
+    number(19, 1.0f),
+    number(22, 1.0f),
+    number(21, 1.0f),
+    number(20, 1.0f),
+    number(24, 0.0f),
+};
+
+constexpr PresetStep kStereoStEnableOn[1] = {
+    flag(14, 1),                        // StEnable
+};
+
+constexpr PresetStep kStereoStEnableOnStAzLim66[19] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 66.0f),                  // StAzLim
+    number(18, 0.6f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.23f),                 // StBoMxIn
+    number(230, 1.0f),                  // StBoMxIn
+    flag(226, 0),                       // StImagEn
+    flag(15, 0),                        // StImDiff
+    flag(16, 0),                        // StImCBas
+    number(23, 0.0f),                   // StImPhas
+    number(19, 1.0f),                   // StImPhas
+    number(22, 1.0f),                   // StImWidt
+    number(21, 1.0f),                   // StImMxPh
+    number(20, 1.0f),                   // StImLim
+    number(24, 0.0f),                   // StImStSt
+};
+
+constexpr PresetStep kStereoStEnableOnStAzSpd1_6[19] = {
+    flag(14, 1), flag(225, 1), number(17, 6.0e1f), number(18, 1.6f), flag(227, 1), flag(242, 0),
+    flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
+    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
+    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
+};
+
+constexpr PresetStep kStereoStEnableOnStAzimEnOff[9] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 0),                       // StAzimEn
+    number(17, 33.0f),                  // StAzLim
+    number(18, 0.34f),                  // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 1),                       // StBoRevb
+    flag(231, 1),                       // StBoAbov
+    number(228, 1.2f),                  // StBoStr
+    number(229, 10.0f),                 // StBoMxIn
+};
+
+constexpr PresetStep kStereoStEnableOnStBoMxIn1_3[9] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 60.0f),                  // StAzLim
+    number(18, 0.4f),                   // StAzSpd
+    flag(227, 0),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.3f),                  // StBoMxIn
+};
+
+constexpr PresetStep kStereoStEnableOnStBoMxIn1_35[9] = {
+    flag(14, 1),                        // StEnable
+    flag(225, 1),                       // StAzimEn
+    number(17, 60.0f),                  // StAzLim
+    number(18, 0.4f),                   // StAzSpd
+    flag(227, 1),                       // StBoosEn
+    flag(242, 0),                       // StBoRevb
+    flag(231, 0),                       // StBoAbov
+    number(228, 1.0f),                  // StBoStr
+    number(229, 1.35f),                 // StBoMxIn
+};
+
+constexpr PresetStep kStereoStImMxPh1[3] = {
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042[26] = {
+    flag(2176, 1),
+    flag(2177, 0),
+    number(2517, 0.5956042f),
+    number(2178, 7.0f),
+    number(2179, 0.2f),
+    number(2180, 0.61f),
+    number(2181, 0.61f),
+    flag(2758, 0),
+    number(2182, 0.44f),
+    number(2264, 0.30213f),
+    number(2274, 0.2f),
+    number(2265, 0.30213f),
+    number(2275, 0.2f),
+    number(2266, 0.25f),
+    number(2276, 0.2f),
+    number(2267, 0.25f),
+    number(2277, 0.2f),
+    number(2268, 0.40488115f),
+    number(2278, 0.2f),
+    number(2269, 0.40366584f),
+    number(2279, 0.2f),
+    number(2270, 0.40366584f),
+    number(2280, 0.2f),
+    number(2271, 0.3016932f),
+    number(2281, 0.2f),
+    number(2272, 0.25f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt1[26] = {
+    flag(2176, 1),
+    flag(2177, 0),
+    number(2517, 1.0f),
+    number(2178, 9.0f),
+    number(2179, 0.2f),
+    number(2180, 0.61f),
+    number(2181, 0.61f),
+    flag(2758, 0),
+    number(2182, 0.44f),
+    number(2264, 0.88f),
+    number(2274, 0.2f),
+    number(2265, 0.88f),
+    number(2275, 0.2f),
+    number(2266, 0.88f),
+    number(2276, 0.2f),
+    number(2267, 0.88f),
+    number(2277, 0.2f),
+    number(2268, 0.88f),
+    number(2278, 0.2f),
+    number(2269, 0.86f),
+    number(2279, 0.2f),
+    number(2270, 0.84f),
+    number(2280, 0.2f),
+    number(2271, 0.82f),
+    number(2281, 0.2f),
+    number(2272, 0.8f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[45] = {
+    number(2240, 0.0f),
+    text(2250, "Peak"),
+    number(2260, 0.9f),
+    number(2241, 0.0f),
+    text(2251, "Peak"),
+    number(2261, 0.7f),
+    number(2242, 0.0f),
+    text(2252, "Peak"),
+    number(2262, 0.5f),
+    number(2621, 4e+01f),
+    number(2631, 1.5678f),
+    number(2641, 1.6e+02f),
+    number(2651, 3.0f),
+    number(2622, 36.577065f),
+    number(2632, 1.5678f),
+    number(2642, 1.6e+02f),
+    number(2652, 3.0f),
+    number(2623, 17.572876f),
+    number(2633, 1.5678f),
+    number(2643, 1.6e+02f),
+    number(2653, 3.0f),
+    number(2624, 8.89205f),
+    number(2634, 1.5678f),
+    number(2644, 1.6e+02f),
+    number(2654, 3.0f),
+    number(2625, 5.013363f),
+    number(2635, 1.5678f),
+    number(2645, 1.6e+02f),
+    number(2655, 3.0f),
+    number(2626, 3.2952678f),
+    number(2636, 1.5678f),
+    number(2646, 1.6e+02f),
+    number(2656, 3.0f),
+    number(2627, 2.5877404f),
+    number(2637, 1.5678f),
+    number(2647, 1.6e+02f),
+    number(2657, 3.0f),
+    number(2628, 2.2761297f),
+    number(2638, 1.5678f),
+    number(2648, 1.6e+02f),
+    number(2658, 3.0f),
+    number(2629, 2.1381679f),
+    number(2639, 1.5678f),
+    number(2649, 1.6e+02f),
+    number(2659, 3.0f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
+    number(2240, 0.0f),
+    text(2250, "Peak"),
+    number(2260, 0.9f),
+    number(2241, 0.0f),
+    text(2251, "Peak"),
+    number(2261, 0.9f),
+    number(2242, 0.0f),
+    text(2252, "Peak"),
+    number(2262, 0.9f),
+    number(2621, 1e+01f),
+    number(2631, 1.5678f),
+    number(2641, 1.6e+02f),
+    number(2651, 3.0f),
+    number(2622, 1e+01f),
+    number(2632, 1.5678f),
+    number(2642, 1.6e+02f),
+    number(2652, 3.0f),
+    number(2623, 1e+01f),
+    number(2633, 1.5678f),
+    number(2643, 1.6e+02f),
+    number(2653, 3.0f),
+    number(2624, 1e+01f),
+    number(2634, 1.5678f),
+    number(2644, 1.6e+02f),
+    number(2654, 3.0f),
+    number(2625, 1e+01f),
+    number(2635, 1.5678f),
+    number(2645, 1.6e+02f),
+    number(2655, 3.0f),
+    number(2626, 1e+01f),
+    number(2636, 1.5678f),
+    number(2646, 1.6e+02f),
+    number(2656, 3.0f),
+    number(2627, 1e+01f),
+    number(2637, 1.5678f),
+    number(2647, 1.6e+02f),
+    number(2657, 3.0f),
+    number(2628, 1e+01f),
+    number(2638, 1.5678f),
+    number(2648, 1.6e+02f),
+    number(2658, 3.0f),
+    number(2629, 1e+01f),
+    number(2639, 1.5678f),
+    number(2649, 1.6e+02f),
+    number(2659, 3.0f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOn[1] = {
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV2[1] = {
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV3[1] = {
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV4[1] = {
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV5[1] = {
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll1_062eMinus05[1] = {
+    number(2439, 1.062e-5f),            // XpFoll
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05[1] = {
+    number(2439, 1e-5f),                // XpFoll
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13[12] = {
+    number(2436, 1e-5f),                // XpFoll
+    number(2406, 0.4f),                 // XpSmR
+    number(2416, 0.13f),                // XpSmR
+    number(2426, 1.0f),                 // XpSmR
+    number(2437, 1e-5f),                // XpFoll
+    number(2407, 0.4f),                 // XpSmR
+    number(2417, 0.1f),                 // XpSmR
+    number(2427, 1.0f),                 // XpSmR
+    number(2438, 1e-5f),                // XpFoll
+    number(2408, 0.4f),                 // XpSmR
+    number(2418, 0.1f),                 // XpSmR
+    number(2428, 1.0f),                 // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5[17] = {
+    number(2442, 1e-5f),                // XpFoll
+    number(2412, 0.4f),                 // XpSmR
+    number(2422, 0.5f),                 // XpSmR
+    number(2432, 1.0f),                 // XpSmR
+    flag(2314, 1),                      // Si2Diff
+    number(2324, 1.0f),                 // XpRsLMul
+    number(2334, 0.0f),                 // XpRsLMul
+    text(2344, "0.015699999"),          // XpRsLMul
+    number(2354, 2.5f),                 // XpRsLMul
+    number(2444, 3.5f),                 // XpRsLMul
+    flag(2315, 1),                      // Si2Diff
+    number(2325, 1.0f),                 // XpRsLMul
+    number(2335, 0.0f),                 // XpRsLMul
+    text(2345, "0.0078"),               // XpRsLMul
+    number(2355, 2.6f),                 // XpRsLMul
+    number(2445, 3.5f),                 // XpRsLMul
+    flag(2316, 1),                      // Si2Diff
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul0[7] = {
+    number(2337, 0.0f),                 // XpRsLMul
+    text(2347, "0.0044"),               // XpRsLMul
+    number(2357, 2.5f),                 // XpRsLMul
+    number(2447, 3.5f),                 // XpRsLMul
+    flag(2318, 1),                      // Si2Diff
+    number(2328, 1.0f),                 // XpRsLMul
+    number(2338, 0.0f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul0004[14] = {
+    text(2348, "0.004"),                // XpRsLMul
+    number(2358, 2.4f),                 // XpRsLMul
+    number(2448, 3.5f),                 // XpRsLMul
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 1.0f),                 // XpRsLMul
+    number(2339, 0.0f),                 // XpRsLMul
+    text(2349, "0.0032"),               // XpRsLMul
+    number(2359, 2.3f),                 // XpRsLMul
+    number(2449, 3.5f),                 // XpRsLMul
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 1.0f),                 // XpRsLMul
+    number(2340, 0.0f),                 // XpRsLMul
+    text(2350, "0.0028"),               // XpRsLMul
+    number(2360, 2.1f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00041[14] = {
+    text(2348, "0.0041"),               // XpRsLMul
+    number(2358, 2.5f),                 // XpRsLMul
+    number(2448, 3.5f),                 // XpRsLMul
+    flag(2319, 1),                      // Si2Diff
+    number(2329, 1.0f),                 // XpRsLMul
+    number(2339, 0.0f),                 // XpRsLMul
+    text(2349, "0.0017"),               // XpRsLMul
+    number(2359, 2.1f),                 // XpRsLMul
+    number(2449, 3.5f),                 // XpRsLMul
+    flag(2320, 1),                      // Si2Diff
+    number(2330, 1.0f),                 // XpRsLMul
+    number(2340, 0.0f),                 // XpRsLMul
+    text(2350, "0.0005"),               // XpRsLMul
+    number(2360, 1.6f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul1[7] = {
+    number(2326, 1.0f),                 // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
+    text(2346, "0.0062"),               // XpRsLMul
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 3.5f),                 // XpRsLMul
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 1.0f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul1_05[7] = {
+    number(2326, 1.05f),                // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
+    text(2346, "0.0077"),               // XpRsLMul
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 3.5f),                 // XpRsLMul
+    flag(2317, 1),                      // Si2Diff
+    number(2327, 1.05f),                // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_5[13] = {
+    number(2450, 3.5f),                 // XpRsLMul
+    flag(2321, 1),                      // Si2Diff
+    number(2331, 1.0f),                 // XpRsLMul
+    number(2341, 0.0f),                 // XpRsLMul
+    text(2351, "0.0024"),               // XpRsLMul
+    number(2361, 1.9f),                 // XpRsLMul
+    number(2451, 3.3f),                 // XpRsLMul
+    flag(2322, 1),                      // Si2Diff
+    number(2332, 1.0f),                 // XpRsLMul
+    number(2342, 0.0f),                 // XpRsLMul
+    text(2352, "0.0018"),               // XpRsLMul
+    number(2362, 1.7f),                 // XpRsLMul
+    number(2452, 2.9f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_43228582[10] = {
+    number(2366, 0.43228582f),
+    number(2376, 0.031517293f),
+    number(2367, 0.49999997f),
+    number(2377, 0.044898674f),
+    number(2368, 0.7435049f),
+    number(2378, 0.0430715f),
+    number(2369, 0.77322143f),
+    number(2379, 0.047736272f),
+    number(2370, 0.8f),
+    number(2380, 0.06849035f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_85Mb3Frq0126[15] = {
+    number(2371, 0.85f),
+    number(2381, 0.08f),
+    number(2372, 0.9f),
+    number(2382, 0.09f),
+    number(2204, 26.0f),
+    number(2224, 32.0f),
+    number(2759, 0.75f),
+    number(2205, 59.0f),
+    number(2215, 32.0f),
+    number(2225, 32.0f),
+    number(2760, 0.75f),
+    number(2206, 131.0f),
+    number(2216, 32.0f),
+    number(2226, 32.0f),
+    number(2761, 0.75f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255[15] = {
+    number(2371, 0.85f),
+    number(2381, 0.08f),
+    number(2372, 0.9f),
+    number(2382, 0.09f),
+    number(2204, 46.30255f),
+    number(2224, 12.0f),
+    number(2759, 0.75f),
+    number(2205, 91.47525f),
+    number(2215, 6.0f),
+    number(2225, 16.0f),
+    number(2760, 0.75f),
+    number(2206, 196.64749f),
+    number(2216, 14.0f),
+    number(2226, 25.0f),
+    number(2761, 0.75f),
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR0_4[10] = {
+    number(2409, 0.4f),                 // XpSmR
+    number(2419, 0.1f),                 // XpSmR
+    number(2429, 1.0f),                 // XpSmR
+    number(2440, 1e-5f),                // XpFoll
+    number(2410, 0.4f),                 // XpSmR
+    number(2420, 0.13f),                // XpSmR
+    number(2430, 1.0f),                 // XpSmR
+    number(2441, 1e-5f),                // XpFoll
+    number(2411, 0.4f),                 // XpSmR
+    number(2421, 0.33f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR0_98[1] = {
+    number(2431, 0.98f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR1[1] = {
+    number(2431, 1.0f),                 // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z10NDRmsBS2_1381679[1] = {
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z14XpRsLMul1[5] = {
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z15XpRsLMul1[3] = {
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z16XpRsLMul2_5[3] = {
+    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z17XpRsLMul1[3] = {
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z18XpRsLMul2_5[3] = {
+    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z19XpRsLMul1[5] = {
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z20XpRsLMul1[3] = {
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z21XpRsLMul2_5[3] = {
+    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z22XpRsLMul1[5] = {
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z23XpRsLMul1[5] = {
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z24XpRsLMul1[5] = {
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z25XpRsLMul1[23] = {
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z27NDPkBV1_5678[3] = {
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z28NDRmsBS2_2237523[1] = {
+    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z29NDPkBV1_5678[3] = {
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z30NDRmsBS2_2040093[1] = {
+    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z31NDPkBV1_5678[3] = {
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z32NDRmsBS2_187468[1] = {
+    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z33NDPkBV1_5678[3] = {
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z35XpRsLMul2_6[3] = {
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z36XpRsLMul2_7[3] = {
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z37XpRsLMul2_4[3] = {
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z6NDRmsBS2_5877404[1] = {
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z8NDRmsBS2_2761297[1] = {
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+};
+
+constexpr PresetStep kZadozerMainMb3EnabOn[2] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+};
+
+constexpr PresetStep kZadozerMb3Steep26[85] = {
+    number(2217, 26.0f),                // Mb3Steep
+    number(2227, 17.0f),                // Mb3Steep
+    number(2762, 0.75f),                // NDFlatV
+    number(2208, 1866.4514f),           // Mb3Frq%02d
+    number(2218, 16.0f),                // Mb3Steep
+    number(2228, 32.0f),                // Mb3Steep
+    number(2763, 0.75f),                // NDFlatV
+    number(2209, 6077.707f),            // Mb3Frq%02d
+    number(2219, 23.0f),                // Mb3Steep
+    number(2229, 29.0f),                // Mb3Steep
+    number(2764, 0.75f),                // NDFlatV
+    number(2210, 13907.952f),           // Mb3Frq%02d
+    number(2220, 17.0f),                // Mb3Steep
+    number(2230, 23.0f),                // Mb3Steep
+    number(2765, 0.75f),                // NDFlatV
+    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2221, 27.0f),                // Mb3Steep
+    number(2231, 21.0f),                // Mb3Steep
+    number(2766, 0.75f),                // NDFlatV
+    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2222, 23.0f),                // Mb3Steep
+    number(2767, 0.75f),                // NDFlatV
+    number(2234, 0.0f),                 // NDChSe
+    text(2244, "Peak"),                 // NDDete
+    number(2254, 0.9f),                 // NDLook
+    number(2235, 0.0f),                 // NDChSe
+    text(2245, "Peak"),                 // NDDete
+    number(2255, 0.9f),                 // NDLook
+    number(2236, 0.0f),                 // NDChSe
+    text(2246, "Peak"),                 // NDDete
+    number(2256, 0.9f),                 // NDLook
+    number(2237, 0.0f),                 // NDChSe
+    text(2247, "Peak"),                 // NDDete
+    number(2257, 0.9f),                 // NDLook
+    number(2238, 0.0f),                 // NDChSe
+    text(2248, "Peak"),                 // NDDete
+    number(2258, 0.9f),                 // NDLook
+    number(2239, 0.0f),                 // NDChSe
+    text(2249, "Peak"),                 // NDDete
+    number(2259, 0.9f),                 // NDLook
+    number(2240, 0.0f),                 // NDChSe
+    text(2250, "Peak"),                 // NDDete
+    number(2260, 0.9f),                 // NDLook
+    number(2241, 0.0f),                 // NDChSe
+    text(2251, "Peak"),                 // NDDete
+    number(2261, 0.9f),                 // NDLook
+    number(2242, 0.0f),                 // NDChSe
+    text(2252, "Peak"),                 // NDDete
+    number(2262, 0.9f),                 // NDLook
+    number(2621, 10.0f),                // NDRmsBS
+    number(2631, 1.5678f),              // NDPkBV
+    number(2641, 160.0f),               // NDPkBS
+    number(2651, 3.0f),                 // NDPkBP
+    number(2622, 10.0f),                // NDRmsBS
+    number(2632, 1.5678f),              // NDPkBV
+    number(2642, 160.0f),               // NDPkBS
+    number(2652, 3.0f),                 // NDPkBP
+    number(2623, 10.0f),                // NDRmsBS
+    number(2633, 1.5678f),              // NDPkBV
+    number(2643, 160.0f),               // NDPkBS
+    number(2653, 3.0f),                 // NDPkBP
+    number(2624, 10.0f),                // NDRmsBS
+    number(2634, 1.5678f),              // NDPkBV
+    number(2644, 160.0f),               // NDPkBS
+    number(2654, 3.0f),                 // NDPkBP
+    number(2625, 10.0f),                // NDRmsBS
+    number(2635, 1.5678f),              // NDPkBV
+    number(2645, 160.0f),               // NDPkBS
+    number(2655, 3.0f),                 // NDPkBP
+    number(2626, 10.0f),                // NDRmsBS
+    number(2636, 1.5678f),              // NDPkBV
+    number(2646, 160.0f),               // NDPkBS
+    number(2656, 3.0f),                 // NDPkBP
+    number(2627, 10.0f),                // NDRmsBS
+    number(2637, 1.5678f),              // NDPkBV
+    number(2647, 160.0f),               // NDPkBS
+    number(2657, 3.0f),                 // NDPkBP
+    number(2628, 10.0f),                // NDRmsBS
+    number(2638, 1.5678f),              // NDPkBV
+    number(2648, 160.0f),               // NDPkBS
+    number(2658, 3.0f),                 // NDPkBP
+    number(2629, 10.0f),                // NDRmsBS
+    number(2639, 1.5678f),              // NDPkBV
+    number(2649, 160.0f),               // NDPkBS
+    number(2659, 3.0f),                 // NDPkBP
+};
+
+constexpr PresetStep kZadozerNDChSe0[9] = {
+    number(2240, 0.0f),  // NDChSe Channel separation band 7
+    text(2250, "Peak"),  // NDDete Detection type band 7
+    number(2260, 0.9f),  // NDLook Look-ahead time band 7
+    number(2241, 0.0f),  // NDChSe Channel separation band 8
+    text(2251, "Peak"),  // NDDete Detection type band 8
+    number(2261, 0.7f),  // NDLook Look-ahead time band 8
+    number(2242, 0.0f),  // NDChSe Channel separation band 9
+    text(2252, "Peak"),  // NDDete Detection type band 9
+    number(2262, 0.5f),  // NDLook Look-ahead time band 9
+};
+
+constexpr PresetStep kZadozerNDRmsBS10[36] = {
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerXpFoll1eMinus05XpRsLMul1[18] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),  // XpRsLMul Punch Multiplier - band 3
+};
+
+constexpr PresetStep kZadozerXpFoll1eMinus05XpRsLMul1_05[18] = {
+    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
+    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),  // XpSmR New method Max - band 9
+    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),  // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),  // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),  // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),  // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),  // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
+    number(2325, 1.05f),  // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),  // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),  // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),  // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),  // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),  // XpRsLMul Punch Multiplier - band 3
+};
+
+constexpr PresetStep kZadozerXpRsLMul0[13] = {
+    number(2336, 0.0f),  // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),  // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),  // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),  // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),  // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),  // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),  // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),  // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),  // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
+    number(2328, 1.03f),  // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),  // XpRsLMul Punch Subtract - band 5
+};
+
+constexpr PresetStep kZadozerXpSmL0_85Mb3Frq04725_80695[16] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 725.80695f),  // Mb3Frq04 Center frequency band 4
+};
+
+constexpr PresetStep kZadozerXpSmL0_85Mb3Frq04763_4188[16] = {
+    number(2371, 0.85f),  // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),  // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),  // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),  // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),  // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),  // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),  // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),  // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),  // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),  // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),  // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),  // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),  // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),  // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),  // NDFlatV Flat band tops value band 3
+    number(2207, 763.4188f),  // Mb3Frq04 Center frequency band 4
+};
+
+constexpr PresetStep kZadozerXpSmR0_4XpSmR0_98[11] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 0.98f),  // XpSmR New method Max - band 8
+};
+
+constexpr PresetStep kZadozerXpSmR0_4XpSmR1[11] = {
+    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),  // XpSmR New method Max - band 6
+    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
+    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),  // XpSmR New method Max - band 7
+    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
+    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),  // XpSmR New method Max - band 8
+};
+
+}  // namespace vantrel::body_tables
