@@ -371,6 +371,7 @@ TEST_F(ChainStages, NoStageTransformsBuffersOffTheTransformsAlignment) {
         e.chain_settings.fm_encoder.FmEnab = 1;
         e.chain_settings.bs412.B412On = 1;
     };
+    init_fft_specs();  // a table of this test's own: its counts start at 0
     for (const int rate : {44100, 96000}) {
         SCOPED_TRACE(rate);
         const auto pcm = siggen::programme(rate, 0.5, 3);
