@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <mutex>
 
 #include <emmintrin.h>
@@ -154,7 +153,8 @@ void RealFft::run(int kind, float* in, float* out) const {
         execute(p, kind, in, out);
         return;
     }
-    // Each copy starts on a 64-byte boundary of the area.
+    // Both copies start on FFTW's alignment: the second a whole number of
+    // 64-byte lines after the first.
     const std::size_t room = (n + 2 + 15) & ~std::size_t{15};
     float* a = p != nullptr ? t_copy_area.get(2 * room) : nullptr;
     if (a == nullptr) {
