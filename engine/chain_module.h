@@ -134,17 +134,7 @@ public:
 
 private:
     void restart_counters();
-
-    // Holds the size of the base at 8 bytes past a multiple of 32, so every
-    // derived module's members keep the offsets they have always had: FFTW
-    // takes its aligned or its unaligned plan by a buffer's address, the two
-    // round differently, and a module member array that moved would change
-    // the output in the last bits.
-    [[maybe_unused]] std::array<std::byte, 16> layout_pad_{};
 };
-
-static_assert(sizeof(ChainModule) % 32 == 8,
-              "derived modules' member arrays would move against the FFT's alignment");
 
 // A module (or a member object of one) owned by its pointer, or an empty
 // pointer when its memory cannot be had (the failure is noted in the error

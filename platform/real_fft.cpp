@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <mutex>
 
 #include <emmintrin.h>
@@ -43,34 +42,35 @@ PlannerLock& planner_lock() {
 }  // namespace
 
 // Plans for the directions and placements (the inverse also out of place
-// with its input overwritten), each for buffers on FFTW's
-// preferred alignment and for any alignment. Planning costs milliseconds
-// even in FFTW's quickest mode, so each plan is made on its first use, under
-// the planner lock, and kept; later runs only load the pointer.
+// with its input overwritten), for buffers on FFTW's alignment. Planning
+// costs milliseconds even in FFTW's quickest mode, so each plan is made on
+// its first use, under the planner lock, and kept; later runs only load the
+// pointer. FFTW's plans for buffers of any alignment are slower and round
+// differently, so none is made: a buffer off the alignment is copied.
 enum PlanKind { kFwdOut, kFwdIn, kInvOut, kInvIn, kInvOutDestroy, kKinds };
 
 struct RealFft::Plans {
-    std::atomic<fftwf_plan> plan[kKinds][2]{};  // [kind][0 aligned, 1 unaligned]
+    std::atomic<fftwf_plan> plan[kKinds]{};
+    std::atomic<long long> copied{0};
 };
 
 RealFft::RealFft(int n) : n_(n), scale_(1.0f / static_cast<float>(n)), plans_(new Plans) {}
 
 RealFft::~RealFft() {
     std::lock_guard<PlannerLock> lock(planner_lock());
-    for (auto& kind : plans_->plan)
-        for (auto& p : kind)
-            if (fftwf_plan q = p.load()) fftwf_destroy_plan(q);
+    for (auto& p : plans_->plan)
+        if (fftwf_plan q = p.load()) fftwf_destroy_plan(q);
 }
 
 namespace {
 
-fftwf_plan make_plan(int n, int kind, bool unaligned) {
+fftwf_plan make_plan(int n, int kind) {
     const std::size_t floats = static_cast<std::size_t>(n) + 2;
     float* a = fftwf_alloc_real(floats);
     float* b = fftwf_alloc_real(floats);
     fftwf_plan p = nullptr;
     if (a != nullptr && b != nullptr) {
-        const unsigned flags = FFTW_ESTIMATE | (unaligned ? FFTW_UNALIGNED : 0u);
+        const unsigned flags = FFTW_ESTIMATE;
         auto* ca = reinterpret_cast<fftwf_complex*>(a);
         auto* cb = reinterpret_cast<fftwf_complex*>(b);
         switch (kind) {
@@ -88,37 +88,104 @@ fftwf_plan make_plan(int n, int kind, bool unaligned) {
     return p;
 }
 
-}  // namespace
-
-static fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds][2], int n, int kind,
-                           bool unaligned) {
-    std::atomic<fftwf_plan>& slot = slots[kind][unaligned ? 1 : 0];
+fftwf_plan plan_for(std::atomic<fftwf_plan> (&slots)[kKinds], int n, int kind) {
+    std::atomic<fftwf_plan>& slot = slots[kind];
     fftwf_plan p = slot.load(std::memory_order_acquire);
     if (p != nullptr) return p;
     std::lock_guard<PlannerLock> lock(planner_lock());
     p = slot.load(std::memory_order_relaxed);
     if (p == nullptr) {
-        p = make_plan(n, kind, unaligned);
+        p = make_plan(n, kind);
         slot.store(p, std::memory_order_release);
     }
     return p;
 }
 
-void RealFft::prepare_aligned_plans() const {
-    for (int kind = 0; kind < kKinds; ++kind) plan_for(plans_->plan, n_, kind, false);
+bool on_alignment(const float* p) { return fftwf_alignment_of(const_cast<float*>(p)) == 0; }
+
+bool is_forward(int kind) { return kind == kFwdOut || kind == kFwdIn; }
+
+void execute(fftwf_plan p, int kind, float* in, float* out) {
+    if (is_forward(kind))
+        fftwf_execute_dft_r2c(p, in, reinterpret_cast<fftwf_complex*>(out));
+    else
+        fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(in), out);
 }
 
-void RealFft::prepare_in_place_plans(bool unaligned) const {
-    plan_for(plans_->plan, n_, kFwdIn, unaligned);
-    plan_for(plans_->plan, n_, kInvIn, unaligned);
+// A thread's buffers on FFTW's alignment for transforms whose own buffers
+// are off it: grown to the largest transform the thread copied, kept until
+// the thread ends.
+class CopyArea {
+public:
+    CopyArea() = default;
+    CopyArea(const CopyArea&) = delete;
+    CopyArea& operator=(const CopyArea&) = delete;
+    ~CopyArea() { fftwf_free(data_); }
+
+    // `floats` floats on the alignment, or null when they cannot be had.
+    float* get(std::size_t floats) {
+        if (floats > size_) {
+            fftwf_free(data_);
+            data_ = fftwf_alloc_real(floats);
+            size_ = data_ != nullptr ? floats : 0;
+        }
+        return data_;
+    }
+
+private:
+    float* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+thread_local CopyArea t_copy_area;
+
+}  // namespace
+
+void RealFft::run(int kind, float* in, float* out) const {
+    const auto n = static_cast<std::size_t>(n_);
+    // The forward transform reads N floats and writes the spectrum's
+    // N/2 + 1 bins, the inverse the other way round.
+    const std::size_t bins = 2 * (n / 2 + 1);
+    const std::size_t reads = is_forward(kind) ? n : bins;
+    const std::size_t writes = is_forward(kind) ? bins : n;
+    fftwf_plan p = plan_for(plans_->plan, n_, kind);
+    if (p != nullptr && on_alignment(in) && on_alignment(out)) {
+        execute(p, kind, in, out);
+        return;
+    }
+    // Both copies start on FFTW's alignment: the second a whole number of
+    // 64-byte lines after the first.
+    const std::size_t room = (n + 2 + 15) & ~std::size_t{15};
+    float* a = p != nullptr ? t_copy_area.get(2 * room) : nullptr;
+    if (a == nullptr) {
+        std::fill(out, out + writes, 0.0f);
+        return;
+    }
+    plans_->copied.fetch_add(1, std::memory_order_relaxed);
+    float* b = in == out ? a : a + room;
+    std::copy_n(in, reads, a);
+    execute(p, kind, a, b);
+    std::copy_n(b, writes, out);
+}
+
+void RealFft::prepare_plans() const {
+    for (int kind = 0; kind < kKinds; ++kind) plan_for(plans_->plan, n_, kind);
+}
+
+void RealFft::prepare_in_place_plans() const {
+    plan_for(plans_->plan, n_, kFwdIn);
+    plan_for(plans_->plan, n_, kInvIn);
 }
 
 int RealFft::plans_made() const {
     int made = 0;
-    for (const auto& kind : plans_->plan)
-        for (const auto& p : kind)
-            if (p.load(std::memory_order_acquire) != nullptr) ++made;
+    for (const auto& p : plans_->plan)
+        if (p.load(std::memory_order_acquire) != nullptr) ++made;
     return made;
+}
+
+long long RealFft::copied_transforms() const {
+    return plans_->copied.load(std::memory_order_relaxed);
 }
 
 std::unique_ptr<RealFft> RealFft::create(int length) {
@@ -132,50 +199,19 @@ std::size_t RealFft::work_size() const {
 
 void RealFft::forward(const float* in, float* out) const {
     float* src = const_cast<float*>(in);  // FFTW does not write the input of r2c
-    const bool unaligned = fftwf_alignment_of(src) != 0 || fftwf_alignment_of(out) != 0;
-    fftwf_plan p = plan_for(plans_->plan, n_, in == out ? kFwdIn : kFwdOut, unaligned);
-    if (p == nullptr) {
-        std::fill(out, out + n_ + 2, 0.0f);
-        return;
-    }
-    fftwf_execute_dft_r2c(p, src, reinterpret_cast<fftwf_complex*>(out));
+    run(in == out ? kFwdIn : kFwdOut, src, out);
     // Pin the packed layout's zero imaginary parts exactly.
     out[1] = 0.0f;
     if ((n_ & 1) == 0) out[n_ + 1] = 0.0f;
 }
 
-bool RealFft::same_forward_plan(const float* in, const float* a, const float* b) const {
-    if (in == a || in == b) return false;  // an in-place transform takes another plan
-    auto unaligned = [in](const float* out) {
-        return fftwf_alignment_of(const_cast<float*>(in)) != 0 ||
-               fftwf_alignment_of(const_cast<float*>(out)) != 0;
-    };
-    return unaligned(a) == unaligned(b);
-}
-
 void RealFft::inverse_unscaled(const float* in, float* out) const {
     float* src = const_cast<float*>(in);  // preserved by the out-of-place plan
-    const bool unaligned = fftwf_alignment_of(src) != 0 || fftwf_alignment_of(out) != 0;
-    fftwf_plan p = plan_for(plans_->plan, n_, in == out ? kInvIn : kInvOut, unaligned);
-    if (p == nullptr) {
-        std::fill(out, out + n_, 0.0f);
-        return;
-    }
-    fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(src), out);
+    run(in == out ? kInvIn : kInvOut, src, out);
 }
 
 void RealFft::inverse_unscaled_destroying(float* in, float* out) const {
-    if (in == out) {
-        inverse_unscaled(in, out);
-        return;
-    }
-    const bool unaligned = fftwf_alignment_of(in) != 0 || fftwf_alignment_of(out) != 0;
-    fftwf_plan p = plan_for(plans_->plan, n_, kInvOutDestroy, unaligned);
-    if (p == nullptr) {
-        std::fill(out, out + n_, 0.0f);
-        return;
-    }
-    fftwf_execute_dft_c2r(p, reinterpret_cast<fftwf_complex*>(in), out);
+    run(in == out ? kInvIn : kInvOutDestroy, in, out);
 }
 
 void RealFft::inverse(const float* in, float* out) const {

@@ -29,33 +29,32 @@ public:
     // this back end needs none).
     std::size_t work_size() const;
 
+    // Every transform runs the one plan of its direction and placement on
+    // buffers of FFTW's alignment (16 bytes here; 64-byte aligned buffers
+    // are on it everywhere). A buffer off that alignment is copied into one
+    // that is on it and back, so the floats never depend on where a buffer
+    // sits; such a caller only pays for the copies (copied_transforms()).
     void forward(const float* in, float* out) const;
-    // True when forward(in, a) and forward(in, b) take the same plan and so
-    // give the same floats (a caller may then copy one spectrum to the other
-    // instead of transforming twice).
-    bool same_forward_plan(const float* in, const float* a, const float* b) const;
     void inverse(const float* in, float* out) const;
     // The inverse without the division by N: sample i of inverse() is
     // out[i] * scale() (the same single multiply), for callers that read
     // only a few samples of the result.
     void inverse_unscaled(const float* in, float* out) const;
-    // inverse_unscaled from `in` into another buffer `out`, overwriting
-    // `in` (FFTW then needs no copy of the spectrum). From 512 points on, on
-    // buffers of FFTW's alignment (the aligned arrays), it gives the floats
-    // of the in-place inverse_unscaled(in, in).
+    // inverse_unscaled from `in` into another buffer `out`, possibly
+    // overwriting `in` (FFTW then needs no copy of the spectrum). From 512
+    // points on it gives the floats of the in-place inverse_unscaled(in, in).
     void inverse_unscaled_destroying(float* in, float* out) const;
     float scale() const { return scale_; }
-    // Makes the plans of every direction and placement for buffers on
-    // FFTW's alignment now (a set-up step), so that the first transforms
-    // on a processing thread only load them; the plans are those the first
-    // use would make.
-    void prepare_aligned_plans() const;
-    // Makes the in-place forward and inverse plans now, for buffers on
-    // FFTW's alignment or (`unaligned`) for buffers of any alignment: the
-    // plans those transforms' first use would make.
-    void prepare_in_place_plans(bool unaligned) const;
+    // Makes the plans of every direction and placement now (a set-up step),
+    // so that the first transforms on a processing thread only load them;
+    // the plans are those the first use would make.
+    void prepare_plans() const;
+    // Makes the in-place forward and inverse plans now.
+    void prepare_in_place_plans() const;
     // How many plans this set-up has made so far (each is made once).
     int plans_made() const;
+    // How many transforms went through the aligned copy so far.
+    long long copied_transforms() const;
 
 private:
     struct Plans;
@@ -63,6 +62,8 @@ private:
     int n_;
     float scale_;
     std::unique_ptr<Plans> plans_;
+
+    void run(int kind, float* in, float* out) const;
 };
 
 }  // namespace vantrel

@@ -164,8 +164,6 @@ public:
     const float* magnitude_table() const { return magnitude_table_; }
 
 private:
-    // The members keep their order: the FFT takes its aligned or unaligned
-    // plan by the address of `complex_response_`.
     uint8_t weighting_mode_ = 0;
     uint8_t weight_high_shelf_ = 0;
     uint8_t weight_low_cut_ = 0;
@@ -187,7 +185,7 @@ private:
     int32_t cached_change_count_ = 0;
     int32_t cached_size_ = -1;
     float magnitude_table_[2080];
-    float complex_response_[32832];
+    alignas(64) float complex_response_[32832];
     uint8_t cached_high_shelf_ = 0;
     uint8_t cached_low_cut_ = 0;
     uint8_t cached_deemphasised_ = 0;

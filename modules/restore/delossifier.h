@@ -72,7 +72,7 @@ private:
     std::array<float, kRing> out_{};
     std::array<std::array<float, kBands>, kFrames> levels_{};
     std::array<std::array<float, kBands>, kFrames> gains_{};
-    std::array<float, kFrameLength + 2> frame_{};
+    alignas(64) std::array<float, kFrameLength + 2> frame_{};
     std::array<int32_t, kChannels> positions_{};
 
     // The geometry of a block of `format` (the rate, the order when it is

@@ -272,7 +272,7 @@ void TrueBassBand::end_analysis(int32_t lane) {
 namespace {
 
 // The smallest transform whose inverse into another buffer, using up the
-// spectrum, gives the floats of the in-place inverse (on FFTW's alignment).
+// spectrum, gives the floats of the in-place inverse.
 constexpr int32_t kOutOfPlaceInverseFrom = 512;
 
 // The scaled inverse of the spectrum in `x`: in place for short transforms;

@@ -23,8 +23,6 @@ constexpr float kShapeTolerance = 0.03f;
 // From this size on an inverse from another buffer gives the in-place floats.
 constexpr int32_t kDestroyingInverseSize = 512;
 
-bool fft_aligned(const float* p) { return reinterpret_cast<std::uintptr_t>(p) % 64 == 0; }
-
 // Whether a curve over the sorted table rises (or falls) somewhere and never
 // turns back after its first such step; `turn` receives the angle of the later
 // entry of the last step the other way (0 when there is none).
@@ -90,10 +88,9 @@ RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* ou
     const RealFft* fft = fft_spec(order);
     if (fft == nullptr) return e;
     // The rotated spectrum goes to `work` where its inverse into `out` gives
-    // the in-place floats (FFTW's alignment, 512 samples on).
+    // the in-place floats (512 samples on).
     float* const result = out;
-    if (work != nullptr && n >= kDestroyingInverseSize && fft_aligned(work) && fft_aligned(out))
-        out = work;
+    if (work != nullptr && n >= kDestroyingInverseSize) out = work;
     const float a = angle * kPi;
     const float co = std::cos(a);
     const float si = std::sin(a);

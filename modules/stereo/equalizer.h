@@ -56,8 +56,8 @@ public:
     std::array<FirLine<2 * kMaxTaps>, kChannels> delay_line{};
     std::array<FirLine<2 * kMaxTaps>, kChannels> saved_line{};
     // Fast form.
-    std::array<float, kMaxKernel + 2> kernel_spectrum{};
-    std::array<float, kMaxKernel + 2> work{};
+    alignas(64) std::array<float, kMaxKernel + 2> kernel_spectrum{};
+    alignas(64) std::array<float, kMaxKernel + 2> work{};
     std::array<std::array<float, kTailFloats>, kChannels>
         provisional_tail{};  // the unwindowed tail convolved last block
     std::array<std::array<float, kTailFloats>, kChannels>
@@ -105,7 +105,7 @@ public:
     void update_response(const EqualizerCurve& curve);
 
     std::array<float, kResponseSize / 2 + 1> delay_bins{};  // ms per bin of the 16384-point FFT
-    std::array<float, kResponseSize + 2> response{};
+    alignas(64) std::array<float, kResponseSize + 2> response{};
     std::unique_ptr<PhaseEqualizerFir> fir;
 
 private:

@@ -348,5 +348,43 @@ TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
     }
 }
 
+// The stages' transform buffers sit on FFTW's alignment, so no transform
+// pays for the copy that a buffer off it takes (which keeps the floats the
+// same, only slower): the spectral stages at once, at two rates.
+TEST_F(ChainStages, NoStageTransformsBuffersOffTheTransformsAlignment) {
+    const auto setup = [](ProcessingEngine& e) {
+        agc_only(e, 3);
+        final_stage_example(e);
+        e.settings.PhEnable = 1;
+        e.chain_settings.phase_rotator.PrEnable = 1;
+        e.settings.BpEnable = 1;
+        e.settings.StEnable = 1;
+        stereo_stages(e);
+        e.chain_settings.delossifier.DLPrEnab = 1;
+        e.chain_settings.dovo_duze.BiyfOn12 = 1;
+        e.chain_settings.deravovu_vorez.HiyfOn = 1;
+        e.chain_settings.declipper.DcEnable = 1;
+        e.chain_settings.dequantizer.DqEnable = 1;
+        e.chain_settings.multiband5.enabled = 1;
+        e.chain_settings.singleband2_params.enabled = 1;
+        e.chain_settings.singleband2_params.compressor_type = 1;
+        e.chain_settings.fm_encoder.FmEnab = 1;
+        e.chain_settings.bs412.B412On = 1;
+    };
+    init_fft_specs();  // a table of this test's own: its counts start at 0
+    for (const int rate : {44100, 96000}) {
+        SCOPED_TRACE(rate);
+        const auto pcm = siggen::programme(rate, 0.5, 3);
+        const Samples out =
+            process(Samples(pcm.begin(), pcm.end()), setup, 2, static_cast<float>(rate));
+        ASSERT_EQ(out.size(), pcm.size());
+        for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
+            const RealFft* fft = fft_spec(order);
+            ASSERT_NE(fft, nullptr);
+            EXPECT_EQ(fft->copied_transforms(), 0) << "order " << order;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -148,43 +148,86 @@ TEST(RealFft, WorksOnBuffersOfAnyAlignment) {
     for (int i = 0; i < n; ++i) ASSERT_NEAR(odd[i], x[i], 1e-6);
 }
 
-TEST(RealFft, BuffersOfOnePlanGetTheSameSpectrumBitForBit) {
-    // Two outputs on the same alignment take one plan: a caller may copy
-    // one spectrum instead of transforming twice. An unaligned output takes
-    // the other plan, and an in-place transform is never "the same".
-    const int n = 1024;
-    auto fft = RealFft::create(n);
-    ASSERT_NE(fft, nullptr);
-    auto x = noise(n, 23);
-    auto store = make_aligned_array<float>(3 * (n + 16));
-    float* in = store.get();
-    float* a = in + (n + 16);
-    float* b = a + (n + 16);
-    std::copy(x.begin(), x.end(), in);
-    ASSERT_TRUE(fft->same_forward_plan(in, a, b));
-    fft->forward(in, a);
-    fft->forward(in, b);
-    EXPECT_EQ(0, std::memcmp(a, b, sizeof(float) * (n + 2)));
-    EXPECT_FALSE(fft->same_forward_plan(in, a, b + 1));
-    EXPECT_FALSE(fft->same_forward_plan(in, in, b));
+// One transform of every kind, from `in` into `out` (the same buffer for an
+// in-place one).
+enum class Op { kForward, kInverse, kInverseUnscaled, kInverseDestroying };
+
+void transform(const RealFft& fft, Op op, float* in, float* out) {
+    switch (op) {
+        case Op::kForward: fft.forward(in, out); break;
+        case Op::kInverse: fft.inverse(in, out); break;
+        case Op::kInverseUnscaled: fft.inverse_unscaled(in, out); break;
+        case Op::kInverseDestroying: fft.inverse_unscaled_destroying(in, out); break;
+    }
 }
 
-TEST(RealFft, PreparedInPlacePlansGiveTheFloatsOfPlansMadeOnFirstUse) {
-    // A prepared plan is the one the first use would make: the in-place
-    // transforms of a set-up prepared on another thread give the floats of
-    // a fresh set-up's, on buffers of FFTW's alignment and on buffers off
-    // it, whichever placements were prepared.
+TEST(RealFft, TheFloatsDoNotDependOnWhereTheBuffersSit) {
+    // Every direction and placement gives the same bytes on buffers of any
+    // alignment as on 64-byte aligned ones: offsets of 1 to 3 floats are off
+    // FFTW's alignment, 4 and 8 floats on it but off 32 and 64 bytes. Only
+    // the buffers off FFTW's alignment go through the aligned copy.
+    struct Case {
+        const char* name;
+        Op op;
+        bool in_place;
+    };
+    const Case cases[] = {
+        {"forward, out of place", Op::kForward, false},
+        {"forward, in place", Op::kForward, true},
+        {"inverse, out of place", Op::kInverse, false},
+        {"inverse, in place", Op::kInverse, true},
+        {"unscaled inverse, in place", Op::kInverseUnscaled, true},
+        {"inverse using up its input", Op::kInverseDestroying, false},
+    };
+    for (const int n : {8192, 4704, 256, 7}) {
+        auto fft = RealFft::create(n);
+        ASSERT_NE(fft, nullptr);
+        const auto x = noise(n, 31);
+        const std::size_t stride = (static_cast<std::size_t>(n) + 32) & ~std::size_t{15};
+        auto store = make_aligned_array<float>(4 * stride);
+        for (const Case& c : cases) {
+            // The reference: both buffers 64-byte aligned.
+            float* ref_in = store.get();
+            float* ref_out = c.in_place ? ref_in : store.get() + stride;
+            std::copy(x.begin(), x.end(), ref_in);
+            const long long copies_before = fft->copied_transforms();
+            transform(*fft, c.op, ref_in, ref_out);
+            EXPECT_EQ(fft->copied_transforms(), copies_before) << c.name << ", n " << n;
+            const std::size_t written = c.op == Op::kForward ? 2 * (n / 2 + 1) : n;
+            for (const int in_offset : {1, 2, 3, 4, 8}) {
+                for (const int out_offset : {0, 1, 4}) {
+                    SCOPED_TRACE(::testing::Message() << c.name << ", n " << n << ", in +"
+                                                      << in_offset << ", out +" << out_offset);
+                    float* in = store.get() + 2 * stride + in_offset;
+                    float* out = c.in_place ? in : store.get() + 3 * stride + out_offset;
+                    std::copy(x.begin(), x.end(), in);
+                    const long long before = fft->copied_transforms();
+                    transform(*fft, c.op, in, out);
+                    ASSERT_EQ(0, std::memcmp(out, ref_out, sizeof(float) * written));
+                    const bool off = in_offset % 4 != 0 || (!c.in_place && out_offset % 4 != 0);
+                    EXPECT_EQ(fft->copied_transforms() - before, off ? 1 : 0);
+                    if (c.in_place) break;
+                }
+            }
+        }
+    }
+}
+
+TEST(RealFft, PreparedPlansGiveTheFloatsOfPlansMadeOnFirstUse) {
+    // A prepared plan is the one the first use would make: the transforms
+    // of a set-up prepared on another thread give the floats of a fresh
+    // set-up's, on buffers on FFTW's alignment and off it.
     struct Case {
         const char* name;
         int n;
-        bool unaligned_plans;  // what is prepared
-        int offset;            // floats off an aligned start (1: off FFTW's alignment)
+        bool in_place_only;  // what is prepared
+        int offset;          // floats off an aligned start (1: off FFTW's alignment)
     };
     const Case cases[] = {
-        {"aligned plans, aligned buffer", 256, false, 0},
-        {"unaligned plans, unaligned buffer", 8192, true, 1},
-        {"unaligned plans, aligned buffer (the aligned plan is made on use)", 1024, true, 0},
-        {"aligned plans, unaligned buffer (the unaligned plan is made on use)", 512, false, 1},
+        {"in-place plans, aligned buffer", 256, true, 0},
+        {"in-place plans, unaligned buffer", 8192, true, 1},
+        {"every plan, aligned buffer", 1024, false, 0},
+        {"every plan, unaligned buffer", 512, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,8 +235,14 @@ TEST(RealFft, PreparedInPlacePlansGiveTheFloatsOfPlansMadeOnFirstUse) {
         auto fresh = RealFft::create(c.n);
         ASSERT_NE(prepared, nullptr);
         ASSERT_NE(fresh, nullptr);
-        std::thread planner([&] { prepared->prepare_in_place_plans(c.unaligned_plans); });
+        std::thread planner([&] {
+            if (c.in_place_only)
+                prepared->prepare_in_place_plans();
+            else
+                prepared->prepare_plans();
+        });
         planner.join();
+        EXPECT_EQ(prepared->plans_made(), c.in_place_only ? 2 : 5);
         const auto x = noise(c.n, 41);
         auto store = make_aligned_array<float>(2 * (c.n + 16));
         float* a = store.get() + c.offset;
@@ -207,6 +256,7 @@ TEST(RealFft, PreparedInPlacePlansGiveTheFloatsOfPlansMadeOnFirstUse) {
         fresh->inverse(b, b);
         ASSERT_EQ(0, std::memcmp(a, b, sizeof(float) * c.n)) << "inverse";
         for (int i = 0; i < c.n; ++i) ASSERT_NEAR(a[i], x[i], 1e-5f) << i;
+        EXPECT_EQ(prepared->plans_made(), c.in_place_only ? 2 : 5) << "no plan made on use";
     }
 }
 
@@ -262,7 +312,7 @@ TEST(RealFft, PlansAskedForDuringASeriesOfPlansAreMadeInTheirTurn) {
     std::atomic<bool> first_made{false};
     std::thread helper([&] {
         for (auto& fft : series) {
-            fft->prepare_aligned_plans();
+            fft->prepare_plans();
             made.fetch_add(1);
             if (!first_made.exchange(true)) first_made.notify_all();
         }
