@@ -8,11 +8,12 @@ namespace vantrel {
 
 namespace {
 
-// The longest look before sleeping: about what a sleep and its wake-up
-// cost the two threads, so that looking never costs much more than
-// sleeping at once would; and the look of a wait while this event's waits
-// have been longer than that (a hand-off seldom comes that soon then).
-constexpr int32_t kMaxSpinNs = 5000;
+// The longest look before sleeping, taken only while this event's waits
+// have been that short (a run of quick hand-offs, where a sleep and its
+// wake-up would cost more than the look); and the look of a wait while
+// they have been longer than that (a hand-off seldom comes that soon then,
+// and a longer look would only burn the processor).
+constexpr int32_t kMaxSpinNs = 40000;
 constexpr int32_t kMinSpinNs = 1000;
 
 // A look pauses between its looks at the flag and reads the clock only
