@@ -5,7 +5,6 @@
 #include "chain/processing_chain.h"
 #include "engine/error_slot.h"
 #include "framework/crash_guards.h"
-#include "platform/clock.h"
 #include "platform/crash_guard.h"
 
 namespace vantrel {
@@ -54,27 +53,13 @@ void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
 
 void ProcessingChain::chain_worker_loop(int c, int w) {
     WorkerSlot& slot = workers[c][w];
-    int32_t last_place = -1;  // the place of the job run last; -1 before the first
-    int64_t free_since = perf_counter();
     while (!stop_requested.load()) {
-        const bool learned = last_place >= 0 && last_place < kLearnedJobPlaces;
-        const int32_t look = learned ? slot.look_after[last_place] : 0;
-        if (look > 0)
-            slot.wake.wait_looking(look);
-        else
-            slot.wake.wait();
+        slot.wake.wait();
         if (stop_requested.load()) break;
-        // The gap the poster left after the last job: the next block's
-        // worker looks for this job that long only when it came soon.
-        if (learned)
-            slot.look_after[last_place] =
-                slot.posted_at.load() - free_since <= kJobLookNs ? kJobLookNs : 0;
-        last_place = slot.place.load();
         const auto wanted = static_cast<ThreadPriority>(slot.priority.load());
         if (wanted != current_thread_priority()) set_current_thread_priority(wanted);
         run_worker_job(c, w, slot.job_code.load());
         if (stop_requested.load()) break;
-        free_since = perf_counter();
         slot.done.set();
     }
     slot.done.set();
@@ -192,14 +177,10 @@ void ProcessingChain::post_job(int c, int32_t code, int32_t channels) {
     const int32_t n = workers_for(channels);
     if (n == 0) return;
     const auto priority = static_cast<int32_t>(current_thread_priority());
-    const int32_t place = posts_in_block[c]++;
-    const int64_t now = perf_counter();
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
         slot.job_code.store(code);
         slot.priority.store(priority);
-        slot.posted_at.store(now);
-        slot.place.store(place);
         slot.wake.set();
     }
 }
@@ -209,7 +190,7 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
     const int32_t n = workers_for(channels);
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
-        if (!slot.skip_wait.load()) slot.done.wait_looking(kJobLookNs);
+        if (!slot.skip_wait.load()) slot.done.wait_looking(kJobDoneLookNs);
     }
 }
 

@@ -304,7 +304,6 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
     for (int p = 0; p < kThreadPlaces; ++p) apply_affinity(c, p);
     chain_slot[c].store(pipeline_slot);
     block_abandoned[c] = 0;
-    posts_in_block[c] = 0;
     const int32_t n = std::clamp(threads, 1, kThreadPlaces);
     for (int w = 1; w < n; ++w)
         if (restart[c][w].load()) start_worker(c, w);

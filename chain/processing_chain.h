@@ -153,14 +153,13 @@ inline const AffinityPair& affinity_pair(const AffinityTable& table, int chain, 
 // The engine's default table: code 1022 and mask -1 for every pair.
 AffinityTable default_affinity_table();
 
-// Hand-offs between a chain thread and its workers. A worker whose next job
-// came within kJobLookNs of its last one in the previous block looks for it
-// that long before it sleeps, so that the jobs of one block reach an awake
-// worker; the chain thread looks as long for a worker's done signal. Both
-// looks are bounded, so a job that does not come costs at most that much
-// processor time before the thread sleeps.
-inline constexpr int32_t kJobLookNs = 150000;
-inline constexpr int kLearnedJobPlaces = 64;  // places of a block's posts with a learned look
+// Hand-offs between a chain thread and its workers block after a short
+// look (the event's own): a worker sleeps between its jobs, and the chain
+// wakes it with the post. The chain thread, which runs channel 0 of the job
+// meanwhile, looks for a worker's done signal up to kJobDoneLookNs before
+// it sleeps: the channels of a job take about as long as each other, so
+// the worker's usually comes within its late start.
+inline constexpr int32_t kJobDoneLookNs = 20000;
 
 // One worker thread of a chain; also the thread's start argument.
 struct WorkerSlot {
@@ -174,14 +173,6 @@ struct WorkerSlot {
     std::atomic<uint8_t> skip_wait{0};  // set when the worker crashed: posters do not wait
     // The poster's priority, taken on by the worker before it runs the job.
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
-    // When the job was posted (perf_counter) and its place among the posts
-    // of its chain's block; written before wake is set.
-    std::atomic<int64_t> posted_at{0};
-    std::atomic<int32_t> place{0};
-    // The worker's own: for each place of a block, how long it looks for the
-    // next job after the job at that place before it sleeps (0: the event's
-    // own budget), learned from the gap that followed it in the last block.
-    std::array<int32_t, kLearnedJobPlaces> look_after{};
 };
 
 // The work memory of one chain: its ModuleContext pair. `primary` carries the
@@ -474,8 +465,6 @@ public:
     // The number of each chain's current block in the stream (set by the
     // framework before the main chain).
     std::array<int64_t, kChainCount> block_sequence{};
-    // Posts of each chain's current block so far (the chain thread's own).
-    std::array<int32_t, kChainCount> posts_in_block{};
     std::atomic<int32_t> threads_per_chain{1};
     // The pipeline between the chains: its ring is the first
     // layout.pipeline_slots slots.

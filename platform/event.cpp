@@ -8,9 +8,11 @@ namespace vantrel {
 
 namespace {
 
-// The longest look before sleeping, and the look of a wait while this
-// event's waits have been longer than that (a hand-off seldom comes that
-// soon then, and a longer look would only burn the processor).
+// The longest look before sleeping, taken only while this event's waits
+// have been that short (a run of quick hand-offs, where a sleep and its
+// wake-up would cost more than the look); and the look of a wait while
+// they have been longer than that (a hand-off seldom comes that soon then,
+// and a longer look would only burn the processor).
 constexpr int32_t kMaxSpinNs = 40000;
 constexpr int32_t kMinSpinNs = 1000;
 

@@ -3,14 +3,15 @@
 // event clears itself when that wait returns; setting an event that is
 // already set changes nothing.
 //
-// A wait first looks at the event for a short, bounded while (a few tens of
-// microseconds, and only while this event's recent waits were that short)
+// A wait first looks at the event for a short while (a microsecond, or some
+// tens of microseconds while this event's recent waits were that short)
 // before it sleeps, so that a hand-off which comes at once costs no sleep
-// and no wake-up; set() wakes a sleeper only when one sleeps. A setter that
-// knows the event will be set soon calls alert() ahead of time: a sleeping
-// waiter wakes then and looks at the event for a longer, still bounded
-// while (at most kAlertSpinNs) before it sleeps again, so that the set
-// finds it awake.
+// and no wake-up, and one that comes later costs no processor time while
+// the waiter sleeps; set() wakes a sleeper only when one sleeps. A setter
+// that knows the event will be set soon calls alert() ahead of time: a
+// sleeping waiter wakes then and looks at the event for a longer, still
+// bounded while (at most kAlertSpinNs) before it sleeps again, so that a
+// set that comes that soon finds it awake.
 
 #include <atomic>
 #include <condition_variable>
@@ -25,7 +26,7 @@ public:
     AutoResetEvent(const AutoResetEvent&) = delete;
     AutoResetEvent& operator=(const AutoResetEvent&) = delete;
 
-    static constexpr int32_t kAlertSpinNs = 200000;
+    static constexpr int32_t kAlertSpinNs = 50000;
 
     void set();
     void reset();

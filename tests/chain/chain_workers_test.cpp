@@ -207,19 +207,18 @@ TEST_F(WorkerTest, ChainsPostToTheirOwnWorkersAtTheSameTime) {
         }
 }
 
-// Blocks of different lengths, each begun as the chain begins one: a worker
-// looks for its next job by the places of the last block, so a block longer
-// than the places it learns, a block after a shorter one and a one-worker
-// block must each run every job once, and each side must see what the other
-// wrote before the hand-off (the poster's token in the job, the job's answer
-// after the wait).
+// Blocks of different lengths, each begun as the chain begins one: a long
+// block, a block after a shorter one and a one-worker block must each run
+// every job once, and each side must see what the other wrote before the
+// hand-off (the poster's token in the job, the job's answer after the
+// wait).
 TEST_F(WorkerTest, EveryJobOfBlocksOfAnyLengthRunsOnceAndHandsItsWritesOver) {
     struct Case {
         int32_t posts;
         int32_t channels;
     };
     const Case blocks[] = {
-        {11, 8}, {11, 8}, {1, 8}, {kLearnedJobPlaces + 9, 8}, {3, 8}, {11, 2}, {11, 8},
+        {11, 8}, {11, 8}, {1, 8}, {73, 8}, {3, 8}, {11, 2}, {11, 8},
     };
     StreamFormat format;
     int32_t token = 0;                      // written by the poster before each post
