@@ -18,4 +18,9 @@ bool cpu_has_avx() {
     return avx;
 }
 
+bool cpu_has_avx2() {
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+    return avx2;
+}
+
 }  // namespace vantrel

@@ -16,4 +16,9 @@ bool flush_to_zero_enabled();
 // kernels that pick a wider form at run time.
 bool cpu_has_avx();
 
+// True when the processor runs AVX2 instructions (looked up once): the
+// kernels with a wider form choose it by this, so one program runs on
+// processors with and without them.
+bool cpu_has_avx2();
+
 }  // namespace vantrel

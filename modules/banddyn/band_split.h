@@ -88,6 +88,20 @@ struct BandSplitJob {
 // the block's window in one pass.
 void scale_back(float* x, float scale, const float* back, int32_t n);
 
+// weighted[i] = spectrum[i] x w[i / 2] for i < floats: a band's weight on
+// both parts of each bin of a packed spectrum.
+void weight_bins(const float* spectrum, const float* w, float* weighted, int32_t floats);
+
+// Both kernels above in their two forms: the portable one (four floats a
+// step) and the AVX2 one (eight a step, the rest by the portable form), the
+// same floats value by value. The kernels take the AVX2 form where the
+// processor has it; the tests compare the two. An AVX2 form runs only on a
+// processor with AVX2.
+void scale_back_portable(float* x, float scale, const float* back, int32_t n);
+void scale_back_avx2(float* x, float scale, const float* back, int32_t n);
+void weight_bins_portable(const float* spectrum, const float* w, float* weighted, int32_t floats);
+void weight_bins_avx2(const float* spectrum, const float* w, float* weighted, int32_t floats);
+
 // Splits channel c: without pre-split input one forward FFT of the channel
 // (times `into`) into its spectrum, then per band the weighted spectrum and
 // its inverse FFT (scaled by 1 / N, times `back`) into the band's input; with

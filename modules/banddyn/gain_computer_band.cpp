@@ -11,6 +11,9 @@
 #if defined(__SSE2__)
 #include <xmmintrin.h>
 #include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 #include "engine/fft_specs.h"
@@ -18,6 +21,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
+#include "platform/fpu.h"
 #include "modules/banddyn/dynamics_bands.h"
 #include "modules/banddyn/gain_law_kernels.h"
 
@@ -1026,9 +1030,7 @@ void GainComputerBand::apply_gain(float* audio, int32_t channel, bool mono) {
     record_channel_gain(channel, mono);
 }
 
-namespace {
-// x[i] = curve[i] x gain x x[i] over n samples (the same floats four at a time).
-void scale_by_curve(const float* g, float k, float* x, int32_t n) {
+void scale_by_curve_portable(const float* g, float k, float* x, int32_t n) {
     int32_t i = 0;
 #if defined(__SSE2__)
     const __m128 k4 = _mm_set1_ps(k);
@@ -1037,7 +1039,30 @@ void scale_by_curve(const float* g, float k, float* x, int32_t n) {
 #endif
     for (; i < n; ++i) x[i] = g[i] * k * x[i];
 }
-}  // namespace
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void scale_by_curve_avx2(const float* g, float k, float* x,
+                                                         int32_t n) {
+    const __m256 k8 = _mm256_set1_ps(k);
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_ps(
+            x + i, _mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(g + i), k8), _mm256_loadu_ps(x + i)));
+    _mm256_zeroupper();
+    scale_by_curve_portable(g + i, k, x + i, n - i);
+}
+#else
+void scale_by_curve_avx2(const float* g, float k, float* x, int32_t n) {
+    scale_by_curve_portable(g, k, x, n);
+}
+#endif
+
+void scale_by_curve(const float* g, float k, float* x, int32_t n) {
+    if (cpu_has_avx2())
+        scale_by_curve_avx2(g, k, x, n);
+    else
+        scale_by_curve_portable(g, k, x, n);
+}
 
 void GainComputerBand::apply_channel_gain(float* audio, int32_t channel) {
     if (audio == nullptr || channel < 0 || channel >= kGainChannels || !has_settings_) return;

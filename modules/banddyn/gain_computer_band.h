@@ -423,4 +423,13 @@ void moving_average_edges(const float* r, float* g, int32_t n, int32_t half_widt
 void moving_average_edges_pair(const float* r1, float* g1, const float* r2, float* g2, int32_t n,
                                int32_t half_width);
 
+// x[i] = curve[i] x gain x x[i] for i in [0, n): a band's output gain. The
+// AVX2 form (eight samples a step, chosen where the processor has AVX2) and
+// the portable form (four a step) give the same floats; both are here for
+// the test that compares them. The AVX2 form runs only on a processor with
+// AVX2.
+void scale_by_curve(const float* curve, float gain, float* x, int32_t n);
+void scale_by_curve_portable(const float* curve, float gain, float* x, int32_t n);
+void scale_by_curve_avx2(const float* curve, float gain, float* x, int32_t n);
+
 }  // namespace vantrel

@@ -111,7 +111,9 @@ void hold_bins_to_reference(float* s, const float* ref, int32_t n, float kf) {
     }
 }
 
-void hard_clip_to_envelope(float* x, const float* e, float level, float pos, float neg,
+namespace clip_paths {
+
+void hard_clip_to_envelope_portable(float* x, const float* e, float level, float pos, float neg,
                            int32_t n) {
     int32_t i = 0;
 #if defined(VANTREL_CLIP_VECTORS)
@@ -133,7 +135,7 @@ void hard_clip_to_envelope(float* x, const float* e, float level, float pos, flo
     }
 }
 
-void copy_within_guard(const float* x, float* y, int32_t n, float guard) {
+void copy_within_guard_portable(const float* x, float* y, int32_t n, float guard) {
     int32_t i = 0;
 #if defined(VANTREL_CLIP_VECTORS)
     const __m128 hi = _mm_set1_ps(guard), lo = _mm_set1_ps(-guard);
@@ -146,7 +148,7 @@ void copy_within_guard(const float* x, float* y, int32_t n, float guard) {
     for (; i < n; ++i) y[i] = (x[i] > -guard && x[i] < guard) ? x[i] : 0.0f;
 }
 
-void clip_rest_and_bass(float* block, const float* bass, const float* e, float rest_level,
+void clip_rest_and_bass_portable(float* block, const float* bass, const float* e, float rest_level,
                         float bass_level, int32_t n) {
     int32_t s = 0;
 #if defined(VANTREL_CLIP_VECTORS)
@@ -170,7 +172,7 @@ void clip_rest_and_bass(float* block, const float* bass, const float* e, float r
     }
 }
 
-void scale_bin_run(const float* in, float* out, int32_t from, int32_t to, float g) {
+void scale_bin_run_portable(const float* in, float* out, int32_t from, int32_t to, float g) {
     int32_t k = from;
 #if defined(VANTREL_CLIP_VECTORS)
     const __m128 g4 = _mm_set1_ps(g);
@@ -181,6 +183,118 @@ void scale_bin_run(const float* in, float* out, int32_t from, int32_t to, float 
         out[2 * k] = in[2 * k] * g;
         out[2 * k + 1] = in[2 * k + 1] * g;
     }
+}
+
+
+#if defined(VANTREL_CLIP_VECTORS)
+// The AVX2 forms: the portable forms' operations eight floats a step, then
+// the portable form for what is left.
+__attribute__((target("avx2"))) void hard_clip_to_envelope_avx2(float* x, const float* e,
+                                                                float level, float pos,
+                                                                float neg, int32_t n) {
+    const __m256 l8 = _mm256_set1_ps(level), p8 = _mm256_set1_ps(pos), n8 = _mm256_set1_ps(neg),
+                 sign = _mm256_set1_ps(-0.0f);
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 u = _mm256_mul_ps(l8, _mm256_loadu_ps(e + i));
+        const __m256 hi = _mm256_mul_ps(u, p8);
+        const __m256 lo = _mm256_mul_ps(_mm256_xor_ps(u, sign), n8);
+        const __m256 v = _mm256_min_ps(_mm256_loadu_ps(x + i), hi);
+        _mm256_storeu_ps(x + i, _mm256_max_ps(v, lo));
+    }
+    _mm256_zeroupper();
+    hard_clip_to_envelope_portable(x + i, e + i, level, pos, neg, n - i);
+}
+
+__attribute__((target("avx2"))) void copy_within_guard_avx2(const float* x, float* y, int32_t n,
+                                                            float guard) {
+    const __m256 hi = _mm256_set1_ps(guard), lo = _mm256_set1_ps(-guard);
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 v = _mm256_loadu_ps(x + i);
+        const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(v, lo, _CMP_GT_OQ),
+                                            _mm256_cmp_ps(v, hi, _CMP_LT_OQ));
+        _mm256_storeu_ps(y + i, _mm256_and_ps(inside, v));
+    }
+    _mm256_zeroupper();
+    copy_within_guard_portable(x + i, y + i, n - i, guard);
+}
+
+__attribute__((target("avx2"))) void clip_rest_and_bass_avx2(float* block, const float* bass,
+                                                             const float* e, float rest_level,
+                                                             float bass_level, int32_t n) {
+    const __m256 r8 = _mm256_set1_ps(rest_level), b8 = _mm256_set1_ps(bass_level),
+                 sign = _mm256_set1_ps(-0.0f);
+    int32_t s = 0;
+    for (; s + 8 <= n; s += 8) {
+        const __m256 es = _mm256_loadu_ps(e + s);
+        const __m256 b = _mm256_loadu_ps(bass + s);
+        const __m256 r = _mm256_sub_ps(_mm256_loadu_ps(block + s), b);
+        const __m256 rest = _mm256_mul_ps(r8, es), low = _mm256_mul_ps(b8, es);
+        const __m256 cr = _mm256_max_ps(_mm256_min_ps(r, rest), _mm256_xor_ps(rest, sign));
+        const __m256 cb = _mm256_max_ps(_mm256_min_ps(b, low), _mm256_xor_ps(low, sign));
+        _mm256_storeu_ps(block + s, _mm256_add_ps(cr, cb));
+    }
+    _mm256_zeroupper();
+    clip_rest_and_bass_portable(block + s, bass + s, e + s, rest_level, bass_level, n - s);
+}
+
+__attribute__((target("avx2"))) void scale_bin_run_avx2(const float* in, float* out, int32_t from,
+                                                        int32_t to, float g) {
+    const __m256 g8 = _mm256_set1_ps(g);
+    int32_t k = from;
+    for (; k + 4 <= to; k += 4)
+        _mm256_storeu_ps(out + 2 * k, _mm256_mul_ps(_mm256_loadu_ps(in + 2 * k), g8));
+    _mm256_zeroupper();
+    scale_bin_run_portable(in, out, k, to, g);
+}
+#else
+void hard_clip_to_envelope_avx2(float* x, const float* e, float level, float pos, float neg,
+                                int32_t n) {
+    hard_clip_to_envelope_portable(x, e, level, pos, neg, n);
+}
+void copy_within_guard_avx2(const float* x, float* y, int32_t n, float guard) {
+    copy_within_guard_portable(x, y, n, guard);
+}
+void clip_rest_and_bass_avx2(float* block, const float* bass, const float* e, float rest_level,
+                             float bass_level, int32_t n) {
+    clip_rest_and_bass_portable(block, bass, e, rest_level, bass_level, n);
+}
+void scale_bin_run_avx2(const float* in, float* out, int32_t from, int32_t to, float g) {
+    scale_bin_run_portable(in, out, from, to, g);
+}
+#endif
+
+}  // namespace clip_paths
+
+void hard_clip_to_envelope(float* x, const float* e, float level, float pos, float neg,
+                           int32_t n) {
+    if (cpu_has_avx2())
+        clip_paths::hard_clip_to_envelope_avx2(x, e, level, pos, neg, n);
+    else
+        clip_paths::hard_clip_to_envelope_portable(x, e, level, pos, neg, n);
+}
+
+void copy_within_guard(const float* x, float* y, int32_t n, float guard) {
+    if (cpu_has_avx2())
+        clip_paths::copy_within_guard_avx2(x, y, n, guard);
+    else
+        clip_paths::copy_within_guard_portable(x, y, n, guard);
+}
+
+void clip_rest_and_bass(float* block, const float* bass, const float* e, float rest_level,
+                        float bass_level, int32_t n) {
+    if (cpu_has_avx2())
+        clip_paths::clip_rest_and_bass_avx2(block, bass, e, rest_level, bass_level, n);
+    else
+        clip_paths::clip_rest_and_bass_portable(block, bass, e, rest_level, bass_level, n);
+}
+
+void scale_bin_run(const float* in, float* out, int32_t from, int32_t to, float g) {
+    if (cpu_has_avx2())
+        clip_paths::scale_bin_run_avx2(in, out, from, to, g);
+    else
+        clip_paths::scale_bin_run_portable(in, out, from, to, g);
 }
 
 bool all_finite(const float* x, int32_t n) {

@@ -63,4 +63,24 @@ void frame_bin_levels(float* t, const float* w, const float* g, float d, bool pl
 void spread_frame_ceilings(const float* const* t, float* const* rows, int32_t frames,
                            int32_t half, int32_t s, float h0, float inv_b);
 
+// The sample and bin loops above that have a wider form, in both forms: the
+// portable one (four floats a step) and the AVX2 one (eight a step, the rest
+// by the portable form), the same floats value by value. The kernels above
+// take the AVX2 form where the processor has it (`cpu_has_avx2`); the tests
+// compare the two. An AVX2 form runs only on a processor with AVX2.
+namespace clip_paths {
+void hard_clip_to_envelope_portable(float* x, const float* e, float level, float pos, float neg,
+                                    int32_t n);
+void hard_clip_to_envelope_avx2(float* x, const float* e, float level, float pos, float neg,
+                                int32_t n);
+void copy_within_guard_portable(const float* x, float* y, int32_t n, float guard);
+void copy_within_guard_avx2(const float* x, float* y, int32_t n, float guard);
+void clip_rest_and_bass_portable(float* block, const float* bass, const float* e,
+                                 float rest_level, float bass_level, int32_t n);
+void clip_rest_and_bass_avx2(float* block, const float* bass, const float* e, float rest_level,
+                             float bass_level, int32_t n);
+void scale_bin_run_portable(const float* in, float* out, int32_t from, int32_t to, float g);
+void scale_bin_run_avx2(const float* in, float* out, int32_t from, int32_t to, float g);
+}  // namespace clip_paths
+
 }  // namespace vantrel

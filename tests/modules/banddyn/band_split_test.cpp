@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
 #include "tests/support/fft_tables.h"
+#include "platform/fpu.h"
 #include "platform/memory.h"
 #include "platform/real_fft.h"
 #include "platform/random.h"
@@ -269,6 +271,45 @@ TEST(BandSplitExactness, ScaleBackEqualsScaleThenFactor) {
         SplitWindows::apply(y.data(), f.data(), n);
         scale_back(x.data(), scale, f.data(), n);
         EXPECT_EQ(x, y) << n;
+    }
+}
+
+// The AVX2 and the portable forms of the split's bin weighting and of the
+// scale back, bit for bit, over lengths around both vector widths (the
+// packed spectra of 256 and 4096 points among them), with values at the
+// edges: zeros of either sign, infinities, NaN, products that overflow. The
+// processor running the tests must have AVX2: both forms are what is tested.
+TEST(BandSplitExactness, AvxTwoAndPortableFormsGiveTheSameFloats) {
+    ASSERT_TRUE(cpu_has_avx2()) << "this processor has no AVX2: the AVX2 forms cannot be compared";
+    const float inf = std::numeric_limits<float>::infinity();
+    const float edges[] = {0.0f, -0.0f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
+                           3.0e38f};
+    Rand15 random(17);
+    auto value = [&random] { return static_cast<float>(random.next() - 16384) * 0.37f; };
+    for (int32_t n : {1, 2, 7, 8, 9, 15, 16, 17, 33, 258, 4098}) {
+        SCOPED_TRACE(::testing::Message() << "floats " << n);
+        const auto m = static_cast<std::size_t>(n);
+        std::vector<float> x(m), f(m), w(m / 2 + 1);
+        for (std::size_t i = 0; i < m; ++i) {
+            x[i] = value();
+            f[i] = 0.001f * value();
+        }
+        for (float& v : w) v = 0.0001f * value();
+        for (std::size_t i = 0; i < m; i += 4) x[i] = edges[(i / 4) % std::size(edges)];
+        for (std::size_t i = 0; i < w.size(); i += 3) w[i] = edges[(i / 3) % std::size(edges)];
+
+        std::vector<float> a(m, 9.0f), b(m, 9.0f);
+        weight_bins_portable(x.data(), w.data(), a.data(), n);
+        weight_bins_avx2(x.data(), w.data(), b.data(), n);
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), m * sizeof(float)), 0) << "weights";
+        for (const float* back : {static_cast<const float*>(nullptr), static_cast<const float*>(f.data())}) {
+            a = x;
+            b = x;
+            scale_back_portable(a.data(), 1.0f / 4096.0f, back, n);
+            scale_back_avx2(b.data(), 1.0f / 4096.0f, back, n);
+            EXPECT_EQ(std::memcmp(a.data(), b.data(), m * sizeof(float)), 0)
+                << (back == nullptr ? "scale" : "scale and back");
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "modules/banddyn/dynamics_bands.h"
+#include "platform/fpu.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 
@@ -801,6 +803,38 @@ concept ReachesTheWorkingState = requires(Band& b) { b.total_gain; } ||
                                  requires(Band& b) { b.gain_curve; } ||
                                  requires(Band& b) { b.boundary_state; };
 static_assert(!ReachesTheWorkingState<GainComputerBand>);
+
+// A band's output gain in its AVX2 form and its portable form, bit for bit,
+// over lengths around both vector widths, with gains and samples at the
+// edges (zeros of either sign, infinities, NaN, values that overflow). The
+// processor running the tests must have AVX2: both forms are what is tested.
+TEST(GainCurveScaling, AvxTwoAndPortableFormsGiveTheSameFloats) {
+    ASSERT_TRUE(cpu_has_avx2()) << "this processor has no AVX2: the AVX2 form cannot be compared";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float edges[] = {0.0f, -0.0f, inf, -inf, nan, 3.0e38f, 1e-38f};
+    Rand15 random(91);
+    auto uniform = [&random] { return static_cast<float>(random.next()) / 32767.0f; };
+    for (int32_t n : {1, 3, 4, 7, 8, 9, 15, 16, 17, 255, 2048, 4096}) {
+        SCOPED_TRACE(::testing::Message() << "n " << n);
+        const auto m = static_cast<std::size_t>(n);
+        std::vector<float> curve(m), x(m);
+        for (std::size_t i = 0; i < m; ++i) {
+            curve[i] = uniform();
+            x[i] = 65536.0f * (uniform() - 0.5f);
+        }
+        for (std::size_t i = 0; i < m; i += 3) {
+            curve[i] = edges[i % std::size(edges)];
+            x[(i * 7) % m] = edges[(i / 3) % std::size(edges)];
+        }
+        for (float gain : {1.0f, 0.6180339f, 1.7e38f}) {
+            std::vector<float> a = x, b = x;
+            scale_by_curve_portable(curve.data(), gain, a.data(), n);
+            scale_by_curve_avx2(curve.data(), gain, b.data(), n);
+            EXPECT_EQ(0, std::memcmp(a.data(), b.data(), m * sizeof(float))) << "gain " << gain;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vantrel

@@ -18,6 +18,7 @@
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_kernels.h"
 #include "modules/clip/spectral_bins.h"
+#include "platform/fpu.h"
 
 namespace vantrel::testing {
 namespace {
@@ -439,6 +440,57 @@ TEST(ClipKernels, BandToBlockGivesThePerBinFormsFloats) {
         }
         inverse_in_place(plain.data(), c.order);
         EXPECT_EQ(first_difference(out, plain), -1);
+    }
+}
+
+// The AVX2 form of each kernel that has one against its portable form, bit
+// for bit, over lengths around both vector widths and run starts off the
+// vector grid, on values with the edges a clip meets. The processor running
+// the tests must have AVX2: both forms are what is tested.
+TEST(ClipKernels, AvxTwoAndPortableFormsGiveTheSameFloats) {
+    ASSERT_TRUE(cpu_has_avx2()) << "this processor has no AVX2: the AVX2 forms cannot be compared";
+    const int32_t lengths[] = {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 255, 4096};
+    uint32_t seed = 700;
+    for (int32_t n : lengths) {
+        SCOPED_TRACE(::testing::Message() << "n " << n);
+        const std::size_t m = static_cast<std::size_t>(n);
+        std::vector<float> x = generated(m, 40000.0f, seed++);
+        const std::vector<float> bass = generated(m, 25000.0f, seed++);
+        std::vector<float> e = generated(m, 1.0f, seed++);
+        for (float& v : e) v = std::min(1.0f, std::fabs(v));
+        const float edges[] = {kNan, -kInf, kInf, 0.0f, -0.0f, 400000.0f, -400000.0f};
+        for (std::size_t i = 0; i < m; i += 5) x[i] = edges[(i / 5) % std::size(edges)];
+
+        std::vector<float> a = x, b = x;
+        clip_paths::hard_clip_to_envelope_portable(a.data(), e.data(), 32768.0f, 1.3f, 0.7f, n);
+        clip_paths::hard_clip_to_envelope_avx2(b.data(), e.data(), 32768.0f, 1.3f, 0.7f, n);
+        EXPECT_EQ(first_difference(a, b), -1) << "hard clip";
+
+        a = x;
+        b = x;
+        clip_paths::clip_rest_and_bass_portable(a.data(), bass.data(), e.data(), 30000.0f,
+                                                24000.0f, n);
+        clip_paths::clip_rest_and_bass_avx2(b.data(), bass.data(), e.data(), 30000.0f, 24000.0f,
+                                            n);
+        EXPECT_EQ(first_difference(a, b), -1) << "rest and bass";
+
+        a.assign(m, 9.0f);
+        b.assign(m, 9.0f);
+        clip_paths::copy_within_guard_portable(x.data(), a.data(), n, 400000.0f);
+        clip_paths::copy_within_guard_avx2(x.data(), b.data(), n, 400000.0f);
+        EXPECT_EQ(first_difference(a, b), -1) << "guard";
+
+        // Bins [from, to) of a spectrum of n bins, the run starting at bin 0
+        // and off the grid.
+        const std::vector<float> spectrum = generated(2 * m, 3000.0f, seed++);
+        for (int32_t from : {0, 1, 3}) {
+            const int32_t start = std::min(from, n);
+            a.assign(2 * m, 9.0f);
+            b.assign(2 * m, 9.0f);
+            clip_paths::scale_bin_run_portable(spectrum.data(), a.data(), start, n, 0.37f);
+            clip_paths::scale_bin_run_avx2(spectrum.data(), b.data(), start, n, 0.37f);
+            EXPECT_EQ(first_difference(a, b), -1) << "bin run from " << start;
+        }
     }
 }
 
