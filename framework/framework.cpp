@@ -17,15 +17,19 @@ namespace vantrel {
 
 namespace {
 
-// Arguments of the five window sets of a chain: first flag, multiplier,
-// third flag (capacities 4,096, 6,144, 24,576, 16,384 and 24,576).
-struct WindowSetRow {
+// Each stream of a chain with the arguments of its window set: first flag,
+// multiplier, third flag (capacities 4,096, 6,144, 24,576, 16,384 and
+// 24,576).
+struct StreamRow {
+    StreamFormat ChainStreams::*format;
     uint8_t first;
     int32_t multiplier;
     uint8_t third;
 };
-constexpr WindowSetRow kWindowSetRows[kStreamFormatsPerChain] = {
-    {1, 1, 0}, {0, 1, 0}, {0, 4, 0}, {1, 4, 0}, {0, 4, 0},
+constexpr StreamRow kStreamRows[kStreamFormatsPerChain] = {
+    {&ChainStreams::processing, 1, 1, 0},    {&ChainStreams::base, 0, 1, 0},
+    {&ChainStreams::input, 0, 4, 0},         {&ChainStreams::internal, 1, 4, 0},
+    {&ChainStreams::internal_base, 0, 4, 0},
 };
 
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
@@ -195,21 +199,23 @@ void Framework::create_chain_context(int c) {
     for (auto& block : out_block[c]) block = make_zeroed_array<float>(kChainBlockFloats);
     const auto chain_buffer = static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats;
     chain_input[c] = make_zeroed_array<float>(chain_buffer);
-    for (auto& out : chain_output[c]) out = make_zeroed_array<float>(chain_buffer);
+    for (OutputPort p : kOutputPorts) chain_output[c][p] = make_zeroed_array<float>(chain_buffer);
     pools_[c] = std::make_unique<ScratchPool>();
+    streams[c] = std::make_unique<ChainStreams>();
     for (int r = 0; r < kStreamFormatsPerChain; ++r) {
-        const WindowSetRow& row = kWindowSetRows[r];
+        const StreamRow& row = kStreamRows[r];
         window_sets_[c][r] = std::make_unique<WindowSet>(row.first, row.multiplier, row.third);
-        stream_formats[c][r] = std::make_unique<StreamFormat>();
-        init_buffer_set(*stream_formats[c][r], window_sets_[c][r].get(), pools_[c].get());
+        init_buffer_set((*streams[c]).*row.format, window_sets_[c][r].get(), pools_[c].get());
     }
     input_converter[c].reset(new ChainConverter());
-    for (auto& conv : output_converter[c]) conv.reset(new ChainConverter());
+    for (OutputPort p : {OutputPort::Transmitter, OutputPort::Third, OutputPort::Programme})
+        output_converter[c][p].reset(new ChainConverter());
     context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
     side_block[c] = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer()};
     input_converter[c]->attach(&contexts[c]);
-    for (auto& conv : output_converter[c]) conv->attach(&contexts[c]);
+    for (auto& conv : output_converter[c])
+        if (conv != nullptr) conv->attach(&contexts[c]);
     restart[c].store(0);
     thread_records[c] = ChainThreadRecord{this, c};
     start_chain_thread(c);
@@ -318,15 +324,17 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
     for (int j = 0; j < chain_capacity; ++j) {
         if (!context_made[j]) continue;
         set_stream_formats(j, geometry);
-        const auto& f = stream_formats[j];
-        setup.formats[static_cast<std::size_t>(j)] = f[0].get();
+        const ChainStreams& f = *streams[j];
+        setup.formats[static_cast<std::size_t>(j)] = &f.processing;
         // The DFTs of the chain's conversions (the transmitter output's only
         // where the block has one).
-        prepare_input_conversion(*input_converter[j], *f[2], *f[1], *f[0]);
+        prepare_input_conversion(*input_converter[j], f.input, f.base, f.processing);
+        PerPort<std::unique_ptr<ChainConverter>>& out = output_converter[j];
         if (block.transmitter != 0)
-            prepare_output_conversion(*output_converter[j][0], *f[0], *f[1], *f[4]);
-        prepare_output_conversion(*output_converter[j][3], *f[0], *f[1], *f[2]);
-        prepare_output_conversion(*output_converter[j][2], *f[0], *f[1], *f[2]);
+            prepare_output_conversion(*out[OutputPort::Transmitter], f.processing, f.base,
+                                      f.internal_base);
+        prepare_output_conversion(*out[OutputPort::Programme], f.processing, f.base, f.input);
+        prepare_output_conversion(*out[OutputPort::Third], f.processing, f.base, f.input);
     }
     setup.switches = block.has_switches ? &block.switches : nullptr;
     // The FFT plans of the first blocks are made beside the set-up: FFTW

@@ -83,6 +83,49 @@ inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
 inline constexpr const char* kPlannerThreadName = "FFT planner";
 inline constexpr std::size_t kPlannerThreadStack = 1024 * 1024;
 
+// The five streams of a chain's block, rewritten at the start of every
+// block from its geometry.
+struct ChainStreams {
+    StreamFormat processing;     // the processing format: what the stages work on
+    StreamFormat base;           // the base format: the block at the base rate
+    StreamFormat input;          // the input format: the block at the input rate
+    StreamFormat internal;       // the processing format at the transmitter rate
+    StreamFormat internal_base;  // the base format at the transmitter rate (the FM output)
+};
+
+// The output ports of a chain's block, each overlap-added into the output
+// ring of the same name: the FM output with its spectrum-shaped copy, the
+// third output and the programme (the second output, what the engine
+// returns).
+enum class OutputPort : int32_t {
+    Transmitter = 0,
+    TransmitterShaped = 1,
+    Third = 2,
+    Programme = 3,
+};
+inline constexpr std::array<OutputPort, kOutputRings> kOutputPorts = {
+    OutputPort::Transmitter, OutputPort::TransmitterShaped, OutputPort::Third,
+    OutputPort::Programme};
+// Whether a port carries the FM output (at the transmitter rate, written
+// only by a block that has one).
+constexpr bool is_transmitter_port(OutputPort p) {
+    return p == OutputPort::Transmitter || p == OutputPort::TransmitterShaped;
+}
+
+// One value per output port (and so per output ring).
+template <typename T>
+struct PerPort {
+    std::array<T, kOutputRings> values{};
+    T& operator[](OutputPort p) { return values[static_cast<std::size_t>(p)]; }
+    const T& operator[](OutputPort p) const { return values[static_cast<std::size_t>(p)]; }
+    void fill(const T& v) { values.fill(v); }
+    auto begin() { return values.begin(); }
+    auto end() { return values.end(); }
+    auto begin() const { return values.begin(); }
+    auto end() const { return values.end(); }
+    bool operator==(const PerPort&) const = default;
+};
+
 // The instance parameters of a framework.
 struct FrameworkShape {
     int32_t chains;          // chain capacity K
@@ -181,11 +224,11 @@ struct MonitorSwitches {
 // the start of its next block while the collect thread may still be running
 // the monitors). Sizes in frames of each ring's format.
 struct alignas(kCacheLineBytes) DeliveredBlock {
-    std::array<int32_t, kOutputRings> size{};
-    std::array<int32_t, kOutputRings> overlap{};
-    std::array<uint8_t, kOutputRings> fed{};  // ring written by this block
-    int32_t channels = 0;                     // channels in the rings' frames
-    int32_t collect_affinity_code = 1022;     // the collect affinity pair at the hand-off
+    PerPort<int32_t> size{};
+    PerPort<int32_t> overlap{};
+    PerPort<uint8_t> fed{};                // ring written by this block
+    int32_t channels = 0;                  // channels in the rings' frames
+    int32_t collect_affinity_code = 1022;  // the collect affinity pair at the hand-off
     int32_t collect_affinity_mask = -1;
     int32_t base_size = 0;  // base format
     int32_t base_overlap = 0;
@@ -327,37 +370,35 @@ public:
     int32_t write_index = 0;
     int32_t block_start = 0;
     int32_t fill_count = 0;
-    std::array<int32_t, kOutputRings> out_write{};
-    std::array<int32_t, kOutputRings> out_read{};
+    PerPort<int32_t> out_write{};
+    PerPort<int32_t> out_read{};
     ZeroedArray<float> input_ring;
-    std::array<ZeroedArray<float>, kOutputRings> output_rings;
+    PerPort<ZeroedArray<float>> output_rings;
     ZeroedArray<float> collect_scratch;
     std::array<Thread, kMaxFrameworkChains> chain_threads;
     std::array<ChainEvents, kMaxFrameworkChains> events;
-    std::array<std::array<int32_t, kOutputRings>, kMaxFrameworkChains> delivery{};
-    std::array<int32_t, kOutputRings> out_hops{};
-    std::array<StreamFormat*, kOutputRings> out_formats{};
+    std::array<PerPort<int32_t>, kMaxFrameworkChains> delivery{};
+    PerPort<int32_t> out_hops{};
     Thread collect_thread;
     std::atomic<uint8_t> stop{0};
     // Set when the collect thread faulted: the framework has stopped (stop
     // is set too) and produces nothing more.
     std::atomic<uint8_t> collect_failed{0};
     std::array<std::unique_ptr<ChainConverter>, kMaxFrameworkChains> input_converter;
-    std::array<std::array<std::unique_ptr<ChainConverter>, kOutputRings>, kMaxFrameworkChains>
-        output_converter;
+    // Per chain, the converter of each port that has one of its own (the
+    // spectrum-shaped copy comes from the transmitter port's conversion).
+    std::array<PerPort<std::unique_ptr<ChainConverter>>, kMaxFrameworkChains> output_converter;
     std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains>
         out_block;  // processed, alternate A, B
     std::array<ZeroedArray<float>, kMaxFrameworkChains> chain_input;
-    std::array<std::array<ZeroedArray<float>, kOutputRings>, kMaxFrameworkChains> chain_output;
+    std::array<PerPort<ZeroedArray<float>>, kMaxFrameworkChains> chain_output;
     std::array<OwnLine<int32_t>, kMaxFrameworkChains> chain_block_slot{};
     std::array<ChainThreadRecord, kMaxFrameworkChains> thread_records{};
     std::array<std::array<int32_t, 10>, kMaxFrameworkChains> crash_ring{};
     std::array<int32_t, kMaxFrameworkChains> crash_ring_index{};
     std::array<std::atomic<uint8_t>, kMaxFrameworkChains> restart{};
     std::array<int32_t, kMaxFrameworkChains> crash_count{};
-    std::array<std::array<std::unique_ptr<StreamFormat>, kStreamFormatsPerChain>,
-               kMaxFrameworkChains>
-        stream_formats;
+    std::array<std::unique_ptr<ChainStreams>, kMaxFrameworkChains> streams;
     std::array<ModuleContextPair, kMaxFrameworkChains> contexts{};
     std::array<int32_t, kMaxFrameworkChains> chain_block_start{};
     std::array<OwnLine<int32_t>, kMaxFrameworkChains> chain_delivered_start{};

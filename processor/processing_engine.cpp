@@ -587,11 +587,12 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         for (int k = 0; k < k_count; ++k) put(k, 0.0f);
         returned = k_count >= 2;
     } else if (deliver && fw.output_state == 2) {
-        if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
-            fw.out_read[3] = floor_mod(fw.out_read[3], length);
-        const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
+        int32_t& read = fw.out_read[OutputPort::Programme];
+        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
+            read = floor_mod(read, length);
+        const float* out = fw.ring_frame(fw.output_rings[OutputPort::Programme].get(), read);
         for (int k = 0; k < k_count; ++k) put(k, fw.post_gain * out[k]);
-        fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
+        read = read + 1 >= length ? 0 : read + 1;
         returned = k_count >= 2;
     }
     if (transmitter_tap_on != 0) take_transmitter_frames(fw, deliver && !silent_hop);
@@ -613,11 +614,12 @@ void ProcessingEngine::take_transmitter_frames(Framework& fw, bool deliver) {
             transmitter_pending[static_cast<std::size_t>(i)] = 0.0f;
             continue;
         }
-        if (static_cast<uint32_t>(fw.out_read[0]) >= static_cast<uint32_t>(length))
-            fw.out_read[0] = floor_mod(fw.out_read[0], length);
+        int32_t& read = fw.out_read[OutputPort::Transmitter];
+        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
+            read = floor_mod(read, length);
         transmitter_pending[static_cast<std::size_t>(i)] =
-            fw.ring_frame(fw.output_rings[0].get(), fw.out_read[0])[0];
-        fw.out_read[0] = fw.out_read[0] + 1 >= length ? 0 : fw.out_read[0] + 1;
+            fw.ring_frame(fw.output_rings[OutputPort::Transmitter].get(), read)[0];
+        read = read + 1 >= length ? 0 : read + 1;
     }
 }
 

@@ -342,7 +342,7 @@ std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int poin
     const int32_t L = fw->ring_length;
     const int32_t H = g.block_length - g.overlap;
     std::vector<float> out(static_cast<std::size_t>(frames) * 2, 0.0f);
-    std::array<int32_t, kOutputRings> out_read{};
+    PerPort<int32_t> out_read{};
     int hand_offs = 0;
     for (int32_t t = 0; t < frames; ++t) {
         float* in = fw->ring_frame(fw->input_ring.get(), fw->write_index);
@@ -357,10 +357,11 @@ std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int poin
             ++hand_offs;
         }
         const bool delivered = hand_offs == 0 || hand_offs >= chains;
-        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
+        const float* o = fw->ring_frame(fw->output_rings[OutputPort::Programme].get(),
+                                        out_read[OutputPort::Programme]);
         out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
         out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
-        out_read[3] = (out_read[3] + 1) % L;
+        out_read[OutputPort::Programme] = (out_read[OutputPort::Programme] + 1) % L;
     }
     fw.reset();
     return out;

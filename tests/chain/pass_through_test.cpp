@@ -80,7 +80,7 @@ RunResult run_framework(const BlockConfig& geometry, int32_t chains, int32_t fra
     r.hop = H;
     r.overlap = geometry.overlap;
     r.out.resize(static_cast<std::size_t>(frames) * 2);
-    std::array<int32_t, kOutputRings> out_read{};
+    PerPort<int32_t> out_read{};
     // Until the first block of the cycle is delivered (the first `chains`
     // hand-offs) the delivery records name frames the collect thread is
     // still writing: the output is taken as silence then.
@@ -99,10 +99,11 @@ RunResult run_framework(const BlockConfig& geometry, int32_t chains, int32_t fra
             ++hand_offs;
         }
         const bool delivered = hand_offs == 0 || hand_offs >= chains;
-        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
+        const float* o = fw->ring_frame(fw->output_rings[OutputPort::Programme].get(),
+                                        out_read[OutputPort::Programme]);
         r.out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
         r.out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
-        out_read[3] = (out_read[3] + 1) % L;
+        out_read[OutputPort::Programme] = (out_read[OutputPort::Programme] + 1) % L;
     }
     fw.reset();
     return r;

@@ -25,11 +25,11 @@ namespace {
 
 // The per-sample entry's side of a hand-off: feed, then wait until the
 // chain that takes the next block has been collected, and read its delivery
-// record (the block start the collect thread published for ring 3).
+// record (the block start the collect thread published for the programme).
 int32_t hand_off(Framework& fw) {
     fw.feed_block();
     fw.events[fw.current_chain].delivered.wait();
-    return fw.delivery[fw.current_chain][3];
+    return fw.delivery[fw.current_chain][OutputPort::Programme];
 }
 
 void small_blocks(Framework& fw) {
@@ -84,7 +84,9 @@ TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
             for (int32_t v : fw.crash_ring[c]) EXPECT_EQ(v, stamp);
         ASSERT_NE(fw.input_ring, nullptr);
         EXPECT_EQ(fw.input_ring[static_cast<std::size_t>(s.shape.ring_frames) * 8 - 1], 0.0f);
-        EXPECT_EQ(fw.output_rings[3][static_cast<std::size_t>(s.shape.ring_frames) * 8 - 1], 0.0f);
+        EXPECT_EQ(fw.output_rings[OutputPort::Programme]
+                                 [static_cast<std::size_t>(s.shape.ring_frames) * 8 - 1],
+                  0.0f);
         EXPECT_EQ(fw.side_b[static_cast<std::size_t>(s.shape.side_floats) - 1], 0.0f);
         EXPECT_EQ(fw.context_made[0], s.shape.first_chain_ready ? 1 : 0);
         EXPECT_EQ(fw.chain_threads[0].running(), s.shape.first_chain_ready);
@@ -98,10 +100,15 @@ TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
 TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
     Framework fw(kLiveFramework);
     const int32_t capacities[kStreamFormatsPerChain] = {4096, 6144, 24576, 16384, 24576};
-    ScratchPool* pool = fw.stream_formats[0][0]->pool;
+    ASSERT_NE(fw.streams[0], nullptr);
+    const ChainStreams& streams = *fw.streams[0];
+    const StreamFormat* formats[kStreamFormatsPerChain] = {&streams.processing, &streams.base,
+                                                           &streams.input, &streams.internal,
+                                                           &streams.internal_base};
+    ScratchPool* pool = streams.processing.pool;
     ASSERT_NE(pool, nullptr);
     for (int r = 0; r < kStreamFormatsPerChain; ++r) {
-        const StreamFormat& f = *fw.stream_formats[0][r];
+        const StreamFormat& f = *formats[r];
         EXPECT_EQ(f.size, -1) << r;
         EXPECT_EQ(f.overlap, -1) << r;
         EXPECT_EQ(f.second_overlap, -1) << r;
@@ -112,10 +119,12 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
         ASSERT_NE(f.windows, nullptr) << r;
         EXPECT_EQ(f.windows->capacity, capacities[r]) << r;
     }
-    const ChainConverter* converters[] = {
-        fw.input_converter[0].get(), fw.output_converter[0][0].get(),
-        fw.output_converter[0][1].get(), fw.output_converter[0][2].get(),
-        fw.output_converter[0][3].get()};
+    // The spectrum-shaped copy comes from the transmitter port's conversion.
+    EXPECT_EQ(fw.output_converter[0][OutputPort::TransmitterShaped], nullptr);
+    const ChainConverter* converters[] = {fw.input_converter[0].get(),
+                                          fw.output_converter[0][OutputPort::Transmitter].get(),
+                                          fw.output_converter[0][OutputPort::Third].get(),
+                                          fw.output_converter[0][OutputPort::Programme].get()};
     for (const ChainConverter* c : converters) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->channel_count, 2);
@@ -556,8 +565,11 @@ TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
             fw.block_start = 512 * block;
             hand_off(fw);
         }
+        const ChainStreams& f = *fw.streams[0];
+        const StreamFormat* formats[kStreamFormatsPerChain] = {&f.processing, &f.base, &f.input,
+                                                               &f.internal, &f.internal_base};
         for (int r = 0; r < kStreamFormatsPerChain; ++r) {
-            const WindowSet& w = *fw.stream_formats[0][static_cast<std::size_t>(r)]->windows;
+            const WindowSet& w = *formats[r]->windows;
             EXPECT_EQ(w.built_ssb, ssb) << "stream " << r;
             if (ssb == 0 && plain[static_cast<std::size_t>(r)] == 0)
                 plain[static_cast<std::size_t>(r)] = w.edge_length;
