@@ -231,23 +231,37 @@ void Framework::chain_loop(int c) {
             PerPort<std::unique_ptr<ChainConverter>>& conv = output_converter[c];
             PerPort<ZeroedArray<float>>& port = chain_output[c];
             if (transmitter)
-                convert_chain_output(
-                    *conv[OutputPort::Transmitter], f.processing, f.base, f.internal_base,
-                    processed, port[OutputPort::Transmitter].get(),
-                    port[OutputPort::TransmitterShaped].get(), bp.multiplex != 0,
-                    pc != nullptr ? pc->multiplex_encoder(c) : nullptr, quadrature_insert != 0,
-                    bp.mpx_audio_share, bp.output1_flag != 0, bp.channels, test_signals.get());
+                convert_chain_output(*conv[OutputPort::Transmitter],
+                                     {.processing = f.processing,
+                                      .base = f.base,
+                                      .port = f.internal_base,
+                                      .in = processed,
+                                      .out = port[OutputPort::Transmitter].get(),
+                                      .channels = bp.channels,
+                                      .gain = bp.mpx_audio_share,
+                                      .multiplex = bp.multiplex != 0,
+                                      .encoder = pc != nullptr ? pc->multiplex_encoder(c) : nullptr,
+                                      .quadrature_insert = quadrature_insert != 0,
+                                      .generator = test_signals.get(),
+                                      .spectrum_shaping = bp.output1_flag != 0,
+                                      .shaped_out = port[OutputPort::TransmitterShaped].get()});
             if (pc != nullptr) pc->release_block(c);
             // The programme (the second output) and the third output, from
             // the alternates where the main chain made them.
-            convert_chain_output(*conv[OutputPort::Programme], f.processing, f.base, f.input,
-                                 main.used_a ? alternate_a : processed,
-                                 port[OutputPort::Programme].get(), nullptr, false, nullptr, false,
-                                 1.0f, false, bp.channels);
-            convert_chain_output(*conv[OutputPort::Third], f.processing, f.base, f.input,
-                                 main.used_b ? alternate_b : processed,
-                                 port[OutputPort::Third].get(), nullptr, false, nullptr, false,
-                                 1.0f, false, bp.channels);
+            convert_chain_output(*conv[OutputPort::Programme],
+                                 {.processing = f.processing,
+                                  .base = f.base,
+                                  .port = f.input,
+                                  .in = main.used_a ? alternate_a : processed,
+                                  .out = port[OutputPort::Programme].get(),
+                                  .channels = bp.channels});
+            convert_chain_output(*conv[OutputPort::Third],
+                                 {.processing = f.processing,
+                                  .base = f.base,
+                                  .port = f.input,
+                                  .in = main.used_b ? alternate_b : processed,
+                                  .out = port[OutputPort::Third].get(),
+                                  .channels = bp.channels});
             if (stage_timer != nullptr)
                 stage_timer->add_work(c, EngineWork::OutputConversion, since);
             // What the collect thread needs of this block.
