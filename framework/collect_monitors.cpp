@@ -98,15 +98,16 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
         }
     }
 
-    // The monitored audio: the processed output, or the input (pass-through
-    // and silence), at the input rate.
+    // The monitored audio: the processed output (the post amplifier applied
+    // in its ring), or the input (pass-through and silence) through the post
+    // amplifier's gain, at the input rate.
     {
         const int32_t n = hop_of(out_hops[OutputPort::Programme]);
         if (m.output_state == 2) {
             copy_hop(scratch, output_rings[OutputPort::Programme].get(), L,
-                     delivery[i][OutputPort::Programme], n, channels, m.post_gain);
+                     delivery[i][OutputPort::Programme], n, channels, 1.0f);
         } else {
-            copy_hop(scratch, input_ring.get(), L, d.input_start, n, channels, m.post_gain);
+            copy_hop(scratch, input_ring.get(), L, d.input_start, n, channels, d.post_gain);
         }
         push(taps, TapSet::kMonitorTapSlot, ch0, n, b);
         push(taps, TapSet::kMonitorTapSlot + 1, ch1, n, b);

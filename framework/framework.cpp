@@ -394,12 +394,12 @@ ChainBlockParams Framework::block_params_now() const {
     p.mpx_on = mpx_on;
     p.mpx_flags = mpx_flags;
     p.side_channels_on = side_channels_on;
+    p.post_gain = post_gain;
     p.monitor = monitor_switches;
     p.monitor.on = monitors_on;
     p.monitor.tilt_on = tilt_on;
     p.monitor.output1_flag = output1_flag;
     p.monitor.output_state = output_state;
-    p.monitor.post_gain = post_gain;
     p.monitor.taps = taps;
     p.monitor.tilt = tilt;
     return p;

@@ -211,7 +211,6 @@ struct MonitorSwitches {
     uint8_t tilt_on = 0;      // the output tilt filter
     uint8_t output1_flag = 0;
     int32_t output_state = 2;
-    float post_gain = 1.0f;
     float tap_gain = 1.0f;     // of the tilt recorders
     float meter_rate = -1.0f;  // the rate of what the output RMS meter is fed
     TapSet* taps = nullptr;
@@ -242,6 +241,7 @@ struct alignas(kCacheLineBytes) DeliveredBlock {
     float internal_base_rate = 0.0f;         // rate of the transmitter rings 0 and 1
     int32_t slot = 0;                        // the block's pipeline slot (the recorders' mark)
     int32_t input_start = 0;                 // the block's first input-ring frame
+    float post_gain = 1.0f;                  // the post amplifier's gain for the block's hop
     MonitorSwitches monitor;
 };
 
@@ -274,7 +274,8 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     uint8_t side_channels_on = 0;
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
-    int64_t sequence = 0;  // the block's number in the stream, counted by the feed
+    int64_t sequence = 0;    // the block's number in the stream, counted by the feed
+    float post_gain = 1.0f;  // the post amplifier's gain (linear)
     MonitorSwitches monitor;
 };
 

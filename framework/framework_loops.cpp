@@ -13,6 +13,7 @@
 #include "framework/chain_conversion.h"
 #include "framework/crash_guards.h"
 #include "framework/framework.h"
+#include "framework/post_amplifier.h"
 #include "framework/work_timer.h"
 #include "platform/fpu.h"
 
@@ -288,6 +289,7 @@ void Framework::chain_loop(int c) {
             d.monitor = bp.monitor;
             d.slot = slot;
             d.input_start = started_at;
+            d.post_gain = bp.post_gain;
             chain_delivered_start[c].value = started_at;
             chain_block_slot[c].value = slot;
             note_block_left(c);
@@ -348,6 +350,12 @@ void Framework::collect_loop() {
                     delivery[i][r] = w;
                     out_hops[r] = H;
                 }
+                // The programme's hop is finished: the post amplifier.
+                if (d.fed[OutputPort::Programme])
+                    apply_post_amplifier(output_rings[OutputPort::Programme].get(), L,
+                                         kRingFrameFloats, delivery[i][OutputPort::Programme],
+                                         out_hops[OutputPort::Programme], channel_count,
+                                         d.post_gain);
                 if (stage_timer != nullptr) {
                     stage_timer->add_collect_work(timer_place, EngineWork::OverlapAdd, since);
                     since = WorkTimer::now();

@@ -591,7 +591,7 @@ void ProcessingEngine::pair_hand_off(Framework& fw) {
         if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
             read = floor_mod(read, length);
         const float* out = fw.ring_frame(fw.output_rings[OutputPort::Programme].get(), read);
-        for (int k = 0; k < k_count; ++k) put(k, fw.post_gain * out[k]);
+        for (int k = 0; k < k_count; ++k) put(k, out[k]);
         read = read + 1 >= length ? 0 : read + 1;
         returned = k_count >= 2;
     }

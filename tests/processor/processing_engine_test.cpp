@@ -589,6 +589,39 @@ TEST_F(EngineEndToEnd, ImpulseComesBackAfterTheReportedDelay) {
     }
 }
 
+// The post amplifier scales the programme once, after the chain: with its
+// gain at 1/2 and 1/4 every sample that comes back is exactly that share of
+// the unscaled one (a power of two scales without rounding), with one chain
+// and with several.
+TEST_F(EngineEndToEnd, ThePostAmplifierScalesTheProgrammeOnce) {
+    const float gains[] = {1.0f, 0.5f, 0.25f};
+    for (const int32_t chains : {1, 3}) {
+        SCOPED_TRACE(chains);
+        std::array<std::vector<float>, 3> outputs;
+        for (std::size_t g = 0; g < outputs.size(); ++g) {
+            make();
+            index_ = 0;
+            engine->settings.GlobTHRD = chains;
+            engine->settings.MainPosA = gains[g];
+            prime();
+            for (int i = 0; i < 20000; ++i) {
+                const float x =
+                    static_cast<float>(12000.0 * std::sin(0.031 * static_cast<double>(i)));
+                const auto out = next(x, 0.5f * x);
+                outputs[g].push_back(out.first);
+                outputs[g].push_back(out.second);
+            }
+            engine.reset();
+        }
+        float loudest = 0.0f;
+        for (float v : outputs[0]) loudest = std::max(loudest, std::fabs(v));
+        EXPECT_GT(loudest, 6000.0f) << "the signal came through";
+        for (std::size_t g = 1; g < outputs.size(); ++g)
+            for (std::size_t i = 0; i < outputs[0].size(); ++i)
+                ASSERT_EQ(outputs[g][i], gains[g] * outputs[0][i]) << "gain " << gains[g] << " sample " << i;
+    }
+}
+
 TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) {
     // An R128 pass boundary changes the run mode, and with it the switch
     // record, while blocks of the pass before are still in flight on the
