@@ -33,6 +33,8 @@ constexpr StreamRow kStreamRows[kStreamFormatsPerChain] = {
 };
 
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
+// Frames before a block's hand-off at which its chain thread is woken.
+constexpr int32_t kChainAlertFrames = 768;
 
 }  // namespace
 
@@ -117,7 +119,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
     tilt_on = 0;
     taps = nullptr;
     tilt = nullptr;
-    stats = nullptr;
     if (fill_count == 0) live = pending;
     output_state = 2;
     mpx_audio_share = 1.0f;
@@ -137,8 +138,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
     cycle_level = 1.0f;
     mpx_on = 0;
     mpx_flags.fill(0);
-    stats_frames = 0;
-    restart_fill = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     try {
@@ -158,6 +157,13 @@ Framework::Framework(const FrameworkShape& framework_shape)
         for (auto& t : chain_threads) t.join();
         throw;
     }
+}
+
+void Framework::stop_producing() {
+    collect_failed.store(1);
+    stop.store(1);
+    if (chain != nullptr) chain->release_pipeline();
+    release_waiters();
 }
 
 void Framework::release_waiters() {
@@ -297,6 +303,127 @@ void Framework::feed_block() {
         context_made[c] = 1;
     }
     block_start += live.block_length - live.overlap;
+}
+
+void Framework::attach(const FrameworkLinks& links) {
+    chain = links.chain;
+    switches = links.switches;
+    settings = links.settings;
+    stream_switches = links.stream_switches;
+}
+
+void Framework::set_test_signals(std::unique_ptr<TestSignalGenerator> generator) {
+    test_signals = std::move(generator);
+}
+
+void Framework::configure(const FrameworkSettings& s) {
+    chain_count = std::clamp(s.chain_count, 1, kMaxFrameworkChains);
+    pending = s.geometry;
+    if (fill_count == 0) live = s.geometry;  // otherwise at the next hand-off
+    mpx_on = s.mpx_on;
+    mpx_flags = s.mpx_flags;
+    side_channels_on = s.side_channels_on;
+    post_gain = s.post_gain;
+    output1_flag = s.output1_flag;
+    mpx_audio_share = s.mpx_audio_share;
+    collect_affinity = s.collect_affinity;
+    feed_affinity = s.feed_affinity;
+    tilt_on = s.tilt_on;
+    monitor_switches.meter_on = s.monitor.meter_on;
+    monitor_switches.meter_from_third = s.monitor.meter_from_third;
+    monitor_switches.analyser_on = s.monitor.analyser_on;
+    monitor_switches.meter = s.monitor.meter;
+    monitor_switches.meter_rate = s.monitor.meter_rate;
+    taps = s.taps;
+    tilt = s.tilt;
+    output_state = s.output_state;
+}
+
+FrameStep Framework::exchange_frame(float* in_frame, float* pair) {
+    FrameStep step;
+    const int k_count = std::clamp(channels, 0, kFrameworkChannels);
+    const int32_t length = ring_length;
+    // (Indexes stay inside the ring; a division only for one that does not.)
+    if (static_cast<uint32_t>(write_index) >= static_cast<uint32_t>(length))
+        write_index = floor_mod(write_index, length);
+    float* frame = ring_frame(input_ring.get(), write_index);
+    for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
+    write_index = write_index + 1 >= length ? 0 : write_index + 1;
+    fill_count += 1;
+
+    bool deliver = true;
+    const int32_t hop = std::max(1, live.block_length - live.overlap);
+    // The chain thread of the next block wakes ahead of its hand-off (waking
+    // a sleeping thread takes longer than the block's last frames).
+    if (fill_count == hop - std::min(kChainAlertFrames, hop / 2))
+        events[static_cast<std::size_t>(std::clamp(current_chain, 0, chain_capacity - 1))]
+            .start.alert();
+    if (fill_count >= hop) deliver = hand_off_hop(step);
+
+    // The frame's output (what stays of the input where none is read). Each
+    // value goes to both places as it is made: read back from the frame
+    // just written piecewise, the pair would wait for the stores to drain.
+    auto put = [in_frame, pair](int k, float y) {
+        in_frame[k] = y;
+        if (k < 2) pair[k] = y;
+    };
+    bool returned = false;
+    if (deliver && (silent_hop || output_state == 1)) {
+        for (int k = 0; k < k_count; ++k) put(k, 0.0f);
+        returned = k_count >= 2;
+    } else if (deliver && output_state == 2) {
+        int32_t& read = out_read[OutputPort::Programme];
+        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
+            read = floor_mod(read, length);
+        const float* out = ring_frame(output_rings[OutputPort::Programme].get(), read);
+        for (int k = 0; k < k_count; ++k) put(k, out[k]);
+        read = read + 1 >= length ? 0 : read + 1;
+        returned = k_count >= 2;
+    }
+    if (!returned) {
+        pair[0] = in_frame[0];
+        pair[1] = in_frame[1];
+    }
+    step.delivering = deliver && !silent_hop;
+    return step;
+}
+
+bool Framework::hand_off_hop(FrameStep& step) {
+    block_start = floor_mod(static_cast<int64_t>(write_index) - live.block_length, ring_length);
+    const int fed = std::clamp(current_chain, 0, chain_capacity - 1);
+    chain_fed[static_cast<std::size_t>(fed)] = 1;
+    feed_block();
+    step.handed_on = true;
+    step.block_slot = chain_fed_slot[static_cast<std::size_t>(fed)];
+    const int32_t wanted = affinity_mask_for(feed_affinity.code, feed_affinity.mask);
+    if (wanted != kAffinityMaskAll) feed_affinity_applied = 1;
+    if (feed_affinity_applied != 0)
+        set_current_thread_affinity(feed_affinity.code, static_cast<uint32_t>(feed_affinity.mask));
+    const int next = std::clamp(current_chain, 0, chain_capacity - 1);
+    if (stop.load() == 0) events[next].delivered.wait();
+    if (stop.load() != 0) return false;
+    // A chain that never had a block has delivered nothing yet: its record
+    // is the initial one, so this hop is silence (it falls in the priming
+    // run) rather than frames still being written.
+    silent_hop = chain_fed[static_cast<std::size_t>(next)] == 0;
+    if (!silent_hop) out_read = delivery[next];
+    live = pending;
+    return true;
+}
+
+void Framework::read_transmitter(float* out, int32_t count, bool delivering) {
+    const int32_t length = ring_length;
+    int32_t& read = out_read[OutputPort::Transmitter];
+    for (int32_t i = 0; i < count; ++i) {
+        if (!delivering || length <= 0) {
+            out[i] = 0.0f;
+            continue;
+        }
+        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
+            read = floor_mod(read, length);
+        out[i] = ring_frame(output_rings[OutputPort::Transmitter].get(), read)[0];
+        read = read + 1 >= length ? 0 : read + 1;
+    }
 }
 
 bool Framework::chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const {

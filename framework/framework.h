@@ -36,8 +36,10 @@
 // are joined before anything they use is freed.
 
 #include <array>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/chain_module.h"
@@ -284,6 +286,47 @@ struct AffinitySetting {
     int32_t mask = -1;
 };
 
+// What the owner links a framework to, once, before the first frame: the
+// chain that works on the blocks (null: they pass unchanged), the switch
+// record copied into each block at its hand-off (null: every stage off),
+// the chain's settings and the stream switches (read at each hand-off).
+struct FrameworkLinks {
+    BlockChain* chain = nullptr;
+    const ChainConfig* switches = nullptr;
+    const ChainSettings* settings = nullptr;
+    StreamSwitches* stream_switches = nullptr;
+};
+
+// What the owner hands the framework with each configuration update (the
+// feeding thread; each block takes them at its hand-off).
+struct FrameworkSettings {
+    int32_t chain_count = 1;  // chains in use (1 .. 7), taken up at chain 0
+    // The block geometry: live at once while no frame of the next block has
+    // arrived, else from the next hand-off on.
+    BlockConfig geometry;
+    uint8_t mpx_on = 0;  // the FM transmitter, and its four flags
+    std::array<uint8_t, 4> mpx_flags{};
+    uint8_t side_channels_on = 0;  // a side channel feeds the composite
+    float post_gain = 1.0f;        // the post amplifier (linear)
+    uint8_t output1_flag = 0;
+    float mpx_audio_share = 1.0f;
+    AffinitySetting collect_affinity;
+    AffinitySetting feed_affinity;
+    uint8_t tilt_on = 0;  // the output tilt filter of the monitors
+    // The monitors' meter and display switches (`on` is the framework's own).
+    MonitorSwitches monitor;
+    TapSet* taps = nullptr;
+    TiltFilter* tilt = nullptr;
+    int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
+};
+
+// What one frame's exchange did.
+struct FrameStep {
+    bool handed_on = false;   // the frame completed a hop: a block was handed on
+    int32_t block_slot = 0;   // that block's pipeline slot
+    bool delivering = false;  // the output rings hold delivered frames for this frame
+};
+
 class Framework {
 public:
     explicit Framework(const FrameworkShape& shape);
@@ -292,13 +335,88 @@ public:
     Framework(const Framework&) = delete;
     Framework& operator=(const Framework&) = delete;
 
-    // Hands one block to `current_chain` and advances it. Called on the main
-    // thread when `fill_count` has reached the live block length less the
-    // live overlap, with `block_start` set to the block's first ring frame.
+    // ---- the owner's interface (the feeding thread)
+    void attach(const FrameworkLinks& links);
+    void configure(const FrameworkSettings& settings);
+    // The test signals of the FM output conversion (the second framework's
+    // has no settings and is never called).
+    void set_test_signals(std::unique_ptr<TestSignalGenerator> generator);
+    TestSignalGenerator* test_signal_generator() const { return test_signals.get(); }
+    // Whether the collect thread's monitors run at all.
+    void set_monitors_on(bool on) { monitors_on = on ? 1 : 0; }
+
+    // One frame of `channels` input channels in and the output frame of the
+    // hop being read out: the input frame goes into the input ring; once a
+    // hop of new frames has arrived the next block is handed to its chain
+    // and the feeding thread waits until the collect thread has delivered
+    // the chain it feeds next. `frame` then receives the output frame (the
+    // programme, or silence), and `pair` its first two channels; where no
+    // output is read (pass-through) both keep the input.
+    FrameStep exchange_frame(float* frame, float* pair);
+    // The next `count` frames of the FM output's channel 0 (the transmitter
+    // ring) into `out`, or zeros where `delivering` is false.
+    void read_transmitter(float* out, int32_t count, bool delivering);
+    // The side channels' values for the next block: `count` zeros, or one
+    // value (nothing is written past the buffer).
+    void append_silent_side_values(int32_t count) {
+        float* const buffer = side_a.get();
+        if (buffer == nullptr) return;
+        const int32_t at = side_count.load(std::memory_order_relaxed);
+        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + count, shape.side_floats);
+        if (at < 0 || at >= end) return;
+        for (int32_t i = at; i < end; ++i) buffer[i] = 0.0f;
+        side_count.store(end, std::memory_order_relaxed);
+    }
+    void append_side_value(float value) {
+        float* const buffer = side_a.get();
+        const int32_t at = side_count.load(std::memory_order_relaxed);
+        if (buffer == nullptr || at < 0 || at >= shape.side_floats) return;
+        buffer[at] = value;
+        side_count.store(at + 1, std::memory_order_relaxed);
+    }
+    // Whether a chain has finished a block since the last call (the block
+    // statistics run then).
+    bool take_block_done() {
+        const int last = std::clamp(last_done.load(), 0, chain_capacity - 1);
+        if (done[last].value.load() == 0) return false;
+        done[last].value.store(0);
+        return true;
+    }
+
+    // ---- what the owner reads
+    int32_t hop_frames() const { return std::max(0, live.block_length - live.overlap); }
+    int32_t chains_in_use() const { return std::clamp(chain_count, 1, chain_capacity); }
+    int32_t channel_count() const { return channels; }
+    // Set when the collect thread faulted: the framework has stopped and
+    // produces nothing more.
+    bool has_failed() const { return collect_failed.load() != 0; }
+    const std::array<PerfTimer, kMaxFrameworkChains>& block_timers() const { return timers; }
+
+    // Float c x 24,576 x k of a chain buffer: channel k.
+    static float* channel(float* buffer, int k) {
+        return buffer + static_cast<std::size_t>(k) * kChainBufferFloats;
+    }
+
+private:
+    friend struct FrameworkProbe;  // the tests' view of the hand-off's state
+    friend void run_collect_guarded(Framework& fw, const std::function<void()>& loop);
+    friend void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop);
+
+    // Hands one block to `current_chain` and advances it, once `fill_count`
+    // has reached the live block length less the live overlap, with
+    // `block_start` set to the block's first ring frame.
     void feed_block();
+    // The hand-off of a completed hop: the block to its chain, the feeding
+    // thread's affinity, the wait for the chain fed next and its delivery
+    // record. False when the framework stopped instead.
+    bool hand_off_hop(FrameStep& step);
     // Signals every event of every chain once: with `stop` set, whoever
     // waits on the framework goes on and sees it.
     void release_waiters();
+    // Nothing will run the framework's loop again (its thread faulted for
+    // good): the framework stops producing and frees whoever waits on it,
+    // and the engine reports the failure instead of waiting for ever.
+    void stop_producing();
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
     // The per-block values of a hand-off, from the current fields.
@@ -324,10 +442,6 @@ public:
     // and the recorders' read positions.
     void run_monitors(int i, const DeliveredBlock& d);
 
-    // Float c x 24,576 x k of a chain buffer: channel k.
-    static float* channel(float* buffer, int k) {
-        return buffer + static_cast<std::size_t>(k) * kChainBufferFloats;
-    }
     float* ring_frame(float* ring, int32_t frame) {
         return ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
     }
@@ -347,14 +461,12 @@ public:
     uint8_t mpx_on = 0;
     std::array<uint8_t, 4> mpx_flags{};
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
-    uint8_t composite_4x_flag = 0;
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
     // The test signals of the FM output conversion (set by the engine; the
     // second framework's has no settings and is never called).
     std::unique_ptr<TestSignalGenerator> test_signals;
     float mpx_audio_share = 1.0f;
-    ProcessingEngine* engine = nullptr;
     AffinitySetting collect_affinity;
     AffinitySetting feed_affinity;
     std::array<std::atomic<const char*>, kMaxFrameworkChains> chain_thread_names{};
@@ -408,8 +520,6 @@ public:
     std::array<OwnLine<std::atomic<uint8_t>>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
     StreamSwitches* stream_switches = nullptr;
-    MpxEncoder* mpx = nullptr;
-    RdsEncoder* rds = nullptr;
     const ChainSettings* settings = nullptr;
     uint8_t tilt_on = 0;
     // The monitor switches the engine publishes (taken into each block at
@@ -418,7 +528,6 @@ public:
     uint8_t monitors_on = 1;
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
-    BlockStatistics* stats = nullptr;
     int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
     ZeroedArray<float> side_a;
     ZeroedArray<float> side_b;
@@ -435,10 +544,12 @@ public:
     uint8_t feed_affinity_applied = 0;
     uint8_t collect_affinity_applied = 0;
     std::array<uint8_t, kMaxFrameworkChains> context_made{};
-    int32_t stats_frames = 0;
-    uint8_t restart_fill = 0;
+    // Chains that have had a block: until then a chain's delivery record is
+    // the initial one, which points at ring frames the collect thread may
+    // still be writing, so a hop read from it is silence.
+    std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
+    bool silent_hop = false;
 
-private:
     void start_chain_thread(int c);
     // The chain's configuration step, run by the feed before it hands on a
     // block whose switch record or geometry the chain's modules were not
