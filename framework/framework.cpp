@@ -33,8 +33,6 @@ constexpr StreamRow kStreamRows[kStreamFormatsPerChain] = {
 };
 
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
-// Frames before a block's hand-off at which its chain thread is woken.
-constexpr int32_t kChainAlertFrames = 768;
 
 }  // namespace
 
@@ -337,55 +335,6 @@ void Framework::configure(const FrameworkSettings& s) {
     taps = s.taps;
     tilt = s.tilt;
     output_state = s.output_state;
-}
-
-FrameStep Framework::exchange_frame(float* in_frame, float* pair) {
-    FrameStep step;
-    const int k_count = std::clamp(channels, 0, kFrameworkChannels);
-    const int32_t length = ring_length;
-    // (Indexes stay inside the ring; a division only for one that does not.)
-    if (static_cast<uint32_t>(write_index) >= static_cast<uint32_t>(length))
-        write_index = floor_mod(write_index, length);
-    float* frame = ring_frame(input_ring.get(), write_index);
-    for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
-    write_index = write_index + 1 >= length ? 0 : write_index + 1;
-    fill_count += 1;
-
-    bool deliver = true;
-    const int32_t hop = std::max(1, live.block_length - live.overlap);
-    // The chain thread of the next block wakes ahead of its hand-off (waking
-    // a sleeping thread takes longer than the block's last frames).
-    if (fill_count == hop - std::min(kChainAlertFrames, hop / 2))
-        events[static_cast<std::size_t>(std::clamp(current_chain, 0, chain_capacity - 1))]
-            .start.alert();
-    if (fill_count >= hop) deliver = hand_off_hop(step);
-
-    // The frame's output (what stays of the input where none is read). Each
-    // value goes to both places as it is made: read back from the frame
-    // just written piecewise, the pair would wait for the stores to drain.
-    auto put = [in_frame, pair](int k, float y) {
-        in_frame[k] = y;
-        if (k < 2) pair[k] = y;
-    };
-    bool returned = false;
-    if (deliver && (silent_hop || output_state == 1)) {
-        for (int k = 0; k < k_count; ++k) put(k, 0.0f);
-        returned = k_count >= 2;
-    } else if (deliver && output_state == 2) {
-        int32_t& read = out_read[OutputPort::Programme];
-        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
-            read = floor_mod(read, length);
-        const float* out = ring_frame(output_rings[OutputPort::Programme].get(), read);
-        for (int k = 0; k < k_count; ++k) put(k, out[k]);
-        read = read + 1 >= length ? 0 : read + 1;
-        returned = k_count >= 2;
-    }
-    if (!returned) {
-        pair[0] = in_frame[0];
-        pair[1] = in_frame[1];
-    }
-    step.delivering = deliver && !silent_hop;
-    return step;
 }
 
 bool Framework::hand_off_hop(FrameStep& step) {

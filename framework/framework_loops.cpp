@@ -133,6 +133,36 @@ void Framework::set_stream_formats(int c, const BlockConfig& g) {
                         g.base_rate * static_cast<float>(fi), ssb);
 }
 
+void Framework::record_delivery(int c, int32_t slot, int32_t started_at) {
+    const ChainStreams& f = *streams[c];
+    const ChainBlockParams& bp = block_params[c];
+    const bool transmitter = bp.transmitter != 0;
+    DeliveredBlock& d = delivered_block[c];
+    for (OutputPort r : kOutputPorts) {
+        const StreamFormat& rf = is_transmitter_port(r) ? f.internal_base : f.input;
+        d.size[r] = rf.size;
+        d.overlap[r] = rf.overlap;
+        d.fed[r] = is_transmitter_port(r) ? static_cast<uint8_t>(transmitter) : 1;
+    }
+    d.channels = bp.channels;
+    d.collect_affinity_code = bp.collect_affinity_code;
+    d.collect_affinity_mask = bp.collect_affinity_mask;
+    d.base_size = f.base.size;
+    d.base_overlap = f.base.overlap;
+    d.base_rate = f.base.rate;
+    d.processing_size = f.processing.size;
+    d.processing_hop = f.processing.hop;
+    d.internal_base_size = f.internal_base.size;
+    d.sequence = bp.sequence;
+    d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
+    d.power_rate = bp.switches.bs412_levels.output_rate;
+    d.internal_base_rate = f.internal_base.rate;
+    d.monitor = bp.monitor;
+    d.slot = slot;
+    d.input_start = started_at;
+    d.post_gain = bp.post_gain;
+}
+
 void Framework::chain_loop(int c) {
     // The loop runs under the chain thread's crash guard.
     run_chain_guarded(*this, c, [this, c] {
@@ -265,31 +295,7 @@ void Framework::chain_loop(int c) {
                                   .channels = bp.channels});
             if (stage_timer != nullptr)
                 stage_timer->add_work(c, EngineWork::OutputConversion, since);
-            // What the collect thread needs of this block.
-            DeliveredBlock& d = delivered_block[c];
-            for (OutputPort r : kOutputPorts) {
-                const StreamFormat& rf = is_transmitter_port(r) ? f.internal_base : f.input;
-                d.size[r] = rf.size;
-                d.overlap[r] = rf.overlap;
-                d.fed[r] = is_transmitter_port(r) ? static_cast<uint8_t>(transmitter) : 1;
-            }
-            d.channels = bp.channels;
-            d.collect_affinity_code = bp.collect_affinity_code;
-            d.collect_affinity_mask = bp.collect_affinity_mask;
-            d.base_size = f.base.size;
-            d.base_overlap = f.base.overlap;
-            d.base_rate = f.base.rate;
-            d.processing_size = f.processing.size;
-            d.processing_hop = f.processing.hop;
-            d.internal_base_size = f.internal_base.size;
-            d.sequence = bp.sequence;
-            d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
-            d.power_rate = bp.switches.bs412_levels.output_rate;
-            d.internal_base_rate = f.internal_base.rate;
-            d.monitor = bp.monitor;
-            d.slot = slot;
-            d.input_start = started_at;
-            d.post_gain = bp.post_gain;
+            record_delivery(c, slot, started_at);
             chain_delivered_start[c].value = started_at;
             chain_block_slot[c].value = slot;
             note_block_left(c);
