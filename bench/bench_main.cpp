@@ -206,7 +206,7 @@ const StageSwitch kStageSwitches[] = {
      [](vantrel::ProcessingEngine& e) { e.chain_settings.dovo_duze.BiyfOn12 = 1; }},  // Dovo Duze
     // The collect thread's monitors (taps, meter, analyser), which the
     // program always runs.
-    {"monitors", [](vantrel::ProcessingEngine& e) { e.live_framework().monitors_on = 1; }},
+    {"monitors", [](vantrel::ProcessingEngine& e) { e.live_framework().set_monitors_on(true); }},
 };
 
 // Switches on the stages named in the comma-separated list; false for a
@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
             apply_preset(*engine, catalogue, choice);
             engine->settings.GlobTHRD = chains;
             engine->offset_random.seed(1);
-            engine->live_framework().monitors_on = 0;  // unless --stages names them
+            engine->live_framework().set_monitors_on(false);  // unless --stages names them
             if (!switch_on(*engine, stages)) {
                 std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n",
                              stages.c_str(), stage_names().c_str());
@@ -375,9 +375,8 @@ int main(int argc, char** argv) {
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             cpu = cpu_seconds() - cpu0;
             blocks = engine->blocks_fed;
-            hop =
-                engine->live_framework().live.block_length - engine->live_framework().live.overlap;
-            timer_lines = block_timer_lines(engine->live_framework().timers, chains);
+            hop = engine->live_framework().hop_frames();
+            timer_lines = block_timer_lines(engine->live_framework().block_timers(), chains);
         }
         // The cost of one block (every thread's work on it), for comparing
         // stages and chain counts.

@@ -10,6 +10,7 @@
 // slots are numbered from their first chain's (slot + chain).
 
 #include <cstdint>
+#include <iterator>
 
 #include "chain/stage_trace.h"
 
@@ -117,6 +118,101 @@ inline constexpr int32_t kEnd = 57;
 inline constexpr int32_t kMainChainDone = 58;
 inline constexpr int32_t kCount = 59;  // section numbers 0 .. kCount - 1 (0: none entered yet)
 }  // namespace pipeline_section
+
+// How a block enters a pipeline section.
+enum class SectionEntry : uint8_t {
+    Waits,   // in block order: once the block before has moved past it
+    Passes,  // without waiting: the work there reads only the block
+    Either,  // the stage decides per block (see the section's note above)
+};
+
+// One pipeline section: its number, its name in the stage timer's table and
+// how a block enters it. The stage driver enters each section as its row
+// says; the stage timer names them from here.
+struct PipelineSectionRow {
+    int32_t number;
+    const char* name;
+    SectionEntry entry;
+};
+
+namespace pipeline_section {
+inline constexpr PipelineSectionRow kRows[] = {
+    {0, "before the first section", SectionEntry::Waits},
+    {kPrechainStart, "pre-chain start (noise reducer)", SectionEntry::Waits},
+    {kDeclipperMeasure, "declipper tilt search", SectionEntry::Passes},
+    {kDeclipperHistory, "declipper level history", SectionEntry::Waits},
+    {kDeclipperWork, "declipper rebuilding", SectionEntry::Passes},
+    {kDeclipperHandOver, "declipper hand-over, dequantiser set-up", SectionEntry::Waits},
+    {kDequantiser, "dequantiser rebuilding", SectionEntry::Passes},
+    {kLateNoiseReducer, "dequantiser hand-over, late noise reducer", SectionEntry::Waits},
+    {kDelossifier, "delossifier", SectionEntry::Waits},
+    {kHoleFiller, "hole filler", SectionEntry::Waits},
+    {kHoleFillerWait, "hole filler wait", SectionEntry::Waits},
+    {kFmHiss, "FM hiss removal", SectionEntry::Waits},
+    {kNoiseGateSplit, "noise gate band split", SectionEntry::Passes},
+    {kNoiseGate, "noise gate", SectionEntry::Waits},
+    {kNoiseGateSum, "noise gate recombination", SectionEntry::Passes},
+    {kPrechainEnd, "pre-chain end (output highpass, pre-gain)", SectionEntry::Waits},
+    {kMultiplex, "multiplex carriers and RDS", SectionEntry::Waits},
+    {kPhaseRotator, "phase rotator", SectionEntry::Waits},
+    {kLowpassBefore, "lowpass before the stereo stages", SectionEntry::Waits},
+    {kStereoImage, "stereo image", SectionEntry::Waits},
+    {kStereoBoost, "stereo boost", SectionEntry::Waits},
+    {kStereoImageSecond, "stereo image after the boost", SectionEntry::Waits},
+    {kStereoDelay, "stereo delay", SectionEntry::Waits},
+    {kChannelDelay, "fake stereo delay", SectionEntry::Waits},
+    {kZadozer, "ND", SectionEntry::Waits},
+    {kPhaseEqualiser, "phase equaliser", SectionEntry::Waits},
+    {kAgc, "AGC and level budget (ICN1)", SectionEntry::Waits},
+    {kBassAgc, "bass AGC (AG2)", SectionEntry::Waits},
+    {kPostAgcAnalysis, "post-AGC compressor analysis", SectionEntry::Passes},
+    {kPostAgcCompressor, "post-AGC compressor", SectionEntry::Waits},
+    {kPostAgcGain, "post-AGC compressor (gain computer)", SectionEntry::Waits},
+    {kEqualiserAndMb2, "equaliser and MB2", SectionEntry::Waits},
+    {kTrueBassAnalysis, "true bass analysis", SectionEntry::Passes},
+    {kTrueBass, "true bass and absolute highs", SectionEntry::Waits},
+    {kMb3Split, "MB3 band split", SectionEntry::Passes},
+    {kMb3, "MB3", SectionEntry::Waits},
+    {kMb3Finish, "MB3 output stage and band sum", SectionEntry::Passes},
+    {kMb5Start, "MB3 statistics, true bass lead-in before MB5", SectionEntry::Waits},
+    {kTrueBassAnalysisBeforeMb5, "true bass analysis before MB5", SectionEntry::Passes},
+    {kBeforeMb5, "true bass and absolute highs before MB5", SectionEntry::Waits},
+    {kMb5Split, "MB5 band split", SectionEntry::Passes},
+    {kMb5, "MB5", SectionEntry::Waits},
+    {kMb5Finish, "MB5 output stage and band sum", SectionEntry::Passes},
+    {kLowpassAndBassBoost, "lowpass and bass boost", SectionEntry::Waits},
+    {kSb1, "SB1", SectionEntry::Waits},
+    {kSb2, "SB2", SectionEntry::Waits},
+    {kIcn2Clip, "ICN2 clip", SectionEntry::Passes},
+    {kIcn2, "ICN2", SectionEntry::Waits},
+    {kIldp, "bass protection (ILDP)", SectionEntry::Waits},
+    {kPostHighpass, "post highpass (LP2 ETC)", SectionEntry::Waits},
+    {kLateRotator, "phase rotator (LP2 ETC)", SectionEntry::Waits},
+    {kPreEmphasis, "pre-emphasis", SectionEntry::Waits},
+    {kDeesser, "de-esser", SectionEntry::Waits},
+    {kBs412First, "BS.412 first stage .. de-esser", SectionEntry::Waits},
+    {kFinalStage, "final stage (BS.412: clip, second stage)", SectionEntry::Waits},
+    {kFinalClipper, "final stage clipper", SectionEntry::Either},
+    {kOutputs, "outputs", SectionEntry::Either},
+    {kEnd, "end", SectionEntry::Waits},
+    {kMainChainDone, "main chain done", SectionEntry::Waits},
+};
+}  // namespace pipeline_section
+
+// Every section number has its row, at its own index.
+constexpr bool sections_in_order() {
+    if (std::size(pipeline_section::kRows) != static_cast<std::size_t>(pipeline_section::kCount))
+        return false;
+    for (int32_t s = 0; s < pipeline_section::kCount; ++s)
+        if (pipeline_section::kRows[s].number != s) return false;
+    return true;
+}
+static_assert(sections_in_order(), "a pipeline section without its row, or out of order");
+
+// The row of section `s` (a number out of range: the row of none entered).
+constexpr const PipelineSectionRow& pipeline_section_row(int32_t s) {
+    return pipeline_section::kRows[s > 0 && s < pipeline_section::kCount ? s : 0];
+}
 
 namespace module_slot {
 inline constexpr int32_t kDifferenceMonitor = 0;  // + chain

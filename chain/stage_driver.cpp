@@ -54,6 +54,10 @@ void StageDriver::label(const char* text) {
 }
 
 bool StageDriver::section(int32_t s) {
+    if (pipeline_section_row(s).entry == SectionEntry::Passes) {
+        section_no_wait(s);
+        return !abandoned();
+    }
     note(StageEvent::Kind::Section, "section", s);
     const StageTimer::Start t = timer_ != nullptr ? timer_->start(c_) : StageTimer::Start{};
     if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
@@ -65,6 +69,14 @@ bool StageDriver::enters(int32_t s) const {
     namespace ps = pipeline_section;
     if (s <= ps::kLowpassAndBassBoost || s == ps::kFinalStage || s >= ps::kOutputs) return true;
     return bs412_coupled_ ? s == ps::kBs412First : s != ps::kBs412First;
+}
+
+bool StageDriver::walk_section(int32_t s) {
+    if (pipeline_section_row(s).entry == SectionEntry::Either) {
+        section_no_wait(s);
+        return !abandoned();
+    }
+    return section(s);
 }
 
 void StageDriver::section_no_wait(int32_t s) {
@@ -207,12 +219,7 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
     if (abandoned()) return;  // the pre-chain gave the block up
     if (!can_run()) {
         // No switch record: every stage is off; the sections are walked.
-        for (int32_t s = ps::kMainChainStart; s < ps::kMainChainDone; ++s) {
-            if (s == ps::kOutputs)
-                section_no_wait(s);
-            else
-                section(s);
-        }
+        for (int32_t s = ps::kMainChainStart; s < ps::kMainChainDone; ++s) walk_section(s);
         leave_main_chain();
         return;
     }
@@ -238,7 +245,10 @@ void StageDriver::main_chain(float* output_a, uint8_t* use_a, float* output_b, u
         const int32_t last = bs412_coupled_ ? ps::kBs412First : ps::kIcn2 - 1;
         for (int32_t s = ps::kMainChainStart; s <= last; ++s) {
             if (!enters(s)) continue;
-            if (!pc_.enter_section(c_, s)) pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
+            if (pipeline_section_row(s).entry != SectionEntry::Waits)
+                pc_.enter_section_no_wait(c_, s);
+            else if (!pc_.enter_section(c_, s))
+                pc_.block_abandoned[static_cast<std::size_t>(c_)] = 1;
             if (abandoned()) return;
         }
     }

@@ -109,15 +109,22 @@ private:
     // A trace entry (nothing without a trace).
     void note(StageEvent::Kind kind, const char* text, int32_t section_number = 0);
     void label(const char* text);
-    // Enters section s; false when the pipeline was released instead (the
-    // engine is being torn down): the block is then abandoned, since the
-    // block before it may still be working on what this section guards.
+    // Enters section s as its row in the section table says (in block
+    // order, or passed without waiting); false when the pipeline was
+    // released instead (the engine is being torn down): the block is then
+    // abandoned, since the block before it may still be working on what this
+    // section guards. A section whose stage decides is entered in order.
     bool section(int32_t s);
     bool abandoned() const { return pc_.block_abandoned[static_cast<std::size_t>(c_)] != 0; }
+    // Passes section s without waiting (a section whose stage decides,
+    // where this block's work there reads only the block).
     void section_no_wait(int32_t s);
     // The block's last step of the main chain: it enters the last section,
     // or, in the two-chain layout, reports itself finished at once.
     void leave_main_chain();
+    // Section s walked where its stage does not run: a section whose stage
+    // decides is passed, the others are entered as their rows say.
+    bool walk_section(int32_t s);
     // Whether this block enters section s: the sections between BS.412's
     // two stages depend on whether BS.412 runs (see pipeline_section).
     bool enters(int32_t s) const;

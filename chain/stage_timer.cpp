@@ -15,8 +15,6 @@ static_assert(pipeline_section::kCount <= StageTimer::kSections,
 
 namespace {
 
-namespace ps = pipeline_section;
-
 const char* work_name(int32_t w) {
     switch (static_cast<EngineWork>(w)) {
         case EngineWork::PrepareChain: return "chain thread: block set-up (first: chain build)";
@@ -35,68 +33,11 @@ double per_block(int64_t ns, int64_t blocks) {
 
 }  // namespace
 
-const char* StageTimer::section_name(int32_t s) {
-    switch (s) {
-        case ps::kPrechainStart: return "pre-chain start (noise reducer)";
-        case ps::kDeclipperMeasure: return "declipper tilt search (passed)";
-        case ps::kDeclipperHistory: return "declipper level history";
-        case ps::kDeclipperWork: return "declipper rebuilding (passed)";
-        case ps::kDeclipperHandOver: return "declipper hand-over, dequantiser set-up";
-        case ps::kDequantiser: return "dequantiser rebuilding (passed)";
-        case ps::kLateNoiseReducer: return "dequantiser hand-over, late noise reducer";
-        case ps::kDelossifier: return "delossifier";
-        case ps::kHoleFiller: return "hole filler";
-        case ps::kHoleFillerWait: return "hole filler wait";
-        case ps::kFmHiss: return "FM hiss removal";
-        case ps::kNoiseGateSplit: return "noise gate band split (passed)";
-        case ps::kNoiseGate: return "noise gate";
-        case ps::kNoiseGateSum: return "noise gate recombination (passed)";
-        case ps::kPrechainEnd: return "pre-chain end (output highpass, pre-gain)";
-        case ps::kMultiplex: return "multiplex carriers and RDS";
-        case ps::kPhaseRotator: return "phase rotator";
-        case ps::kLowpassBefore: return "lowpass before the stereo stages";
-        case ps::kStereoImage: return "stereo image";
-        case ps::kStereoBoost: return "stereo boost";
-        case ps::kStereoImageSecond: return "stereo image after the boost";
-        case ps::kStereoDelay: return "stereo delay";
-        case ps::kChannelDelay: return "fake stereo delay";
-        case ps::kZadozer: return "ND";
-        case ps::kPhaseEqualiser: return "phase equaliser";
-        case ps::kAgc: return "AGC and level budget (ICN1)";
-        case ps::kBassAgc: return "bass AGC (AG2)";
-        case ps::kPostAgcAnalysis: return "post-AGC compressor analysis (passed)";
-        case ps::kPostAgcCompressor: return "post-AGC compressor";
-        case ps::kPostAgcGain: return "post-AGC compressor (gain computer)";
-        case ps::kEqualiserAndMb2: return "equaliser and MB2";
-        case ps::kTrueBassAnalysis: return "true bass analysis (passed)";
-        case ps::kTrueBass: return "true bass and absolute highs";
-        case ps::kMb3Split: return "MB3 band split (passed)";
-        case ps::kMb3: return "MB3";
-        case ps::kMb3Finish: return "MB3 output stage and band sum (passed)";
-        case ps::kMb5Start: return "MB3 statistics, true bass lead-in before MB5";
-        case ps::kTrueBassAnalysisBeforeMb5: return "true bass analysis before MB5 (passed)";
-        case ps::kBeforeMb5: return "true bass and absolute highs before MB5";
-        case ps::kMb5Split: return "MB5 band split (passed)";
-        case ps::kMb5: return "MB5";
-        case ps::kMb5Finish: return "MB5 output stage and band sum (passed)";
-        case ps::kLowpassAndBassBoost: return "lowpass and bass boost";
-        case ps::kSb1: return "SB1";
-        case ps::kSb2: return "SB2";
-        case ps::kIcn2Clip: return "ICN2 clip (passed)";
-        case ps::kIcn2: return "ICN2";
-        case ps::kIldp: return "bass protection (ILDP)";
-        case ps::kPostHighpass: return "post highpass (LP2 ETC)";
-        case ps::kLateRotator: return "phase rotator (LP2 ETC)";
-        case ps::kPreEmphasis: return "pre-emphasis";
-        case ps::kDeesser: return "de-esser";
-        case ps::kBs412First: return "BS.412 first stage .. de-esser";
-        case ps::kFinalStage: return "final stage (BS.412: clip, second stage)";
-        case ps::kFinalClipper: return "final stage clipper";
-        case ps::kOutputs: return "outputs";
-        case ps::kEnd: return "end";
-        case ps::kMainChainDone: return "main chain done";
-        default: return "before the first section";
-    }
+std::string StageTimer::section_name(int32_t s) {
+    const PipelineSectionRow& row = pipeline_section_row(s);
+    std::string name = row.name;
+    if (row.entry == SectionEntry::Passes) name += " (passed)";
+    return name;
 }
 
 const char* StageTimer::stage_name(int32_t s, StageOp op) {

@@ -132,7 +132,8 @@ public:
     // A stage's readable name: the operation, told apart by the section
     // where one operation serves several stages.
     static const char* stage_name(int32_t section, StageOp op);
-    static const char* section_name(int32_t section);
+    // A section's name, marked where blocks pass it without waiting.
+    static std::string section_name(int32_t section);
 
 private:
     ChainTimes& chain(int c) { return chains_[static_cast<std::size_t>(c) % kChains]; }

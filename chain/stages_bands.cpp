@@ -122,7 +122,7 @@ bool StageDriver::true_bass_steps(int32_t place, int32_t analysis_section,
                                   int32_t ordered_section, const char* stage_label) {
     const bool here = cfg_->true_bass_place == place && hear(kHearBiyf);
     if (here) true_bass_ahead(&TrueBass::take_lead_in);
-    section_no_wait(analysis_section);
+    section(analysis_section);
     if (here) true_bass_ahead(&TrueBass::analyse);
     if (!section(ordered_section)) return false;
     if (here) {
@@ -178,7 +178,7 @@ void StageDriver::multiband_compressors() {
     a.signal = block_;
     a.multicore = k.multicore_on;
     a.lane = c_;
-    section_no_wait(ps::kMb3Split);
+    section(ps::kMb3Split);
     if (mb3) split_ahead(sl.mb3.get(), a);
     if (!section(ps::kMb3)) return;
     if (mb3) {
@@ -190,7 +190,7 @@ void StageDriver::multiband_compressors() {
         call(sl.mb3, StageOp::BandContainerProcess, &BandContainer::process, a);
         toggle_ = 0;
     }
-    section_no_wait(ps::kMb3Finish);
+    section(ps::kMb3Finish);
     if (mb3) finish_ahead(sl.mb3.get(), a);
     if (!section(ps::kMb5Start)) return;
     if (mb3) record_statistics(sl.mb3.get(), a);
@@ -205,7 +205,7 @@ void StageDriver::multiband_compressors() {
     b.lane = c_;
     b.combined_in =
         combine_ ? pc_.slots.band_handover[static_cast<std::size_t>(c_)].get() : nullptr;
-    section_no_wait(ps::kMb5Split);
+    section(ps::kMb5Split);
     if (mb5 && b.combined_in == nullptr) split_ahead(sl.hiyf1.get(), b);
     if (!section(ps::kMb5)) return;
     if (mb5) {
@@ -215,7 +215,7 @@ void StageDriver::multiband_compressors() {
         toggle_ = 0;
         mb5_statistics_ = true;
     }
-    section_no_wait(ps::kMb5Finish);
+    section(ps::kMb5Finish);
     if (mb5) finish_ahead(sl.hiyf1.get(), b);
 }
 

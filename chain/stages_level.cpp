@@ -192,7 +192,7 @@ void StageDriver::post_agc_compressor() {
     // The level analysis reads only this block: it runs on the chain's lane
     // while the block before may still be in the compressor; the cross-fade
     // and the gains follow in block order.
-    section_no_wait(pipeline_section::kPostAgcAnalysis);
+    section(pipeline_section::kPostAgcAnalysis);
     if (compress) call(sl.ag_c, StageOp::DynamicsAhead, &SpectralDynamicsBand::analyze_ahead, a);
     if (!section(pipeline_section::kPostAgcCompressor)) return;
     if (compress) {

@@ -66,7 +66,7 @@ void StageDriver::bs412_and_singleband() {
     }
     // The clip against the reference carries nothing from block to block:
     // each chain clips on its own lane without waiting for the block before.
-    if (enters(ps::kIcn2Clip)) section_no_wait(ps::kIcn2Clip);
+    if (enters(ps::kIcn2Clip)) section(ps::kIcn2Clip);
     label("Chain_HQ PC ICN2");
     if (reference_on_ && reference_ != nullptr) {
         SpectralClipCall a;

@@ -18,7 +18,7 @@ void StageDriver::prechain() {
              {ps::kDeclipperHandOver, ps::kDequantiser, ps::kLateNoiseReducer, ps::kDelossifier,
               ps::kHoleFiller, ps::kHoleFillerWait, ps::kFmHiss, ps::kNoiseGateSplit,
               ps::kNoiseGate, ps::kNoiseGateSum, ps::kPrechainEnd})
-            section(s);
+            walk_section(s);
         return;
     }
     if (DifferenceMonitor* m = pc_.slots.difference_monitor[c_].get()) {
@@ -203,13 +203,13 @@ bool StageDriver::hiss_and_gate(float* incoming) {
     // The band split reads only this block: it runs on the chain's lane
     // while the block before may still be in the gate; the gains follow in
     // block order.
-    section_no_wait(pipeline_section::kNoiseGateSplit);
+    section(pipeline_section::kNoiseGateSplit);
     if (gate) call(sl.noise_gate, StageOp::GateNoiseAhead, &NoiseGate::split_ahead, a);
     if (!section(pipeline_section::kNoiseGate)) return false;
     if (gate) call(sl.noise_gate, StageOp::GateNoise, &NoiseGate::gate, a);
     // The recombination reads only what the gate left on the lane: the
     // block after may enter the gate meanwhile.
-    section_no_wait(pipeline_section::kNoiseGateSum);
+    section(pipeline_section::kNoiseGateSum);
     if (gate) {
         call(sl.noise_gate, StageOp::GateNoiseSum, &NoiseGate::recombine, a);
         toggle_ = 0;

@@ -170,13 +170,16 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
     }
 }
 
-void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const StreamFormat& B,
-                          const StreamFormat& C, const float* in, float* out, float* second_out,
-                          bool multiplex, CompositeEncoder* encoder, bool quadrature_insert,
-                          float gain, bool spectrum_shaping, int32_t channels,
-                          TestSignalGenerator* generator) {
+void convert_chain_output(ChainConverter& conv, const OutputConversion& call) {
+    const StreamFormat& A = call.processing;
+    const StreamFormat& B = call.base;
+    const StreamFormat& C = call.port;
+    const float* const in = call.in;
+    float* const out = call.out;
+    const bool multiplex = call.multiplex;
+    TestSignalGenerator* const generator = call.generator;
     if (in == nullptr || out == nullptr) return;
-    const int32_t K = std::clamp(channels, 0, kFrameworkChannels);
+    const int32_t K = std::clamp(call.channels, 0, kFrameworkChannels);
     const int32_t transform_channels = std::clamp(conv.channel_count, 0, K);
     if (!output_geometry_ok(A, C)) {
         for (int k = 0; k < K; ++k) std::fill_n(in_channel(out, k), kChainBufferFloats, 0.0f);
@@ -188,6 +191,7 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     };
 
     // Gain (a gain that compares unordered counts as not 1).
+    const float gain = call.gain;
     if (!(gain == 1.0f)) {
         for (int k = 0; k < K; ++k) {
             const float* x = proc_channel(in, k);
@@ -215,9 +219,9 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
         const int32_t transform = conv.channel_count;
         if (generator != nullptr)
             generator->generate_test_tone(port, out, transform, A.rate / C.rate);
-        if (encoder != nullptr && K >= 2) {
-            encoder->encode_composite(3, in_channel(out, 0), in_channel(out, 1), A.size, 4,
-                                      quadrature_insert ? 1 : 0);
+        if (call.encoder != nullptr && K >= 2) {
+            call.encoder->encode_composite(3, in_channel(out, 0), in_channel(out, 1), A.size, 4,
+                                           call.quadrature_insert ? 1 : 0);
             composite = true;
         }
         if (generator != nullptr && generator->settings != nullptr &&
@@ -254,7 +258,8 @@ void convert_chain_output(ChainConverter& conv, const StreamFormat& A, const Str
     // The shaper transforms 2^order samples of the channel: they must lie
     // inside the channel they are read from.
     const int32_t shaped = order_ok(C.order) ? int32_t{1} << C.order : 0;
-    const bool shaping = spectrum_shaping && generator != nullptr && second_out != nullptr &&
+    float* const second_out = call.shaped_out;
+    const bool shaping = call.spectrum_shaping && generator != nullptr && second_out != nullptr &&
                          shaped > 0 && shaped + 2 <= kChainBufferFloats &&
                          (in_out || shaped <= kProcessedBlockFloats);
     for (int k = 0; k < K; ++k) {

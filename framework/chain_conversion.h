@@ -59,20 +59,37 @@ void convert_chain_input(ChainConverter& converter, const StreamFormat& input_fo
                          const StreamFormat& base_format, const StreamFormat& processing_format,
                          const float* input, float* processed);
 
-// Output side: `in` (stride 4,608) into `out` (stride 24,576), C.size
-// samples per channel. With the multiplex at 4x oversampling and an
-// encoder, the test generator (when given) adds its test tone, the encoder
-// builds the composite over channel 0 (the window factor then halved) and
-// the generator adds its waveform; channel 0 is copied into the others at
-// the end. With `spectrum_shaping` and a generator
-// `second_out` receives the spectrum-shaped copy of each channel, taken
-// before the synthesis window. A missing DFT set-up passes the block on at
-// its unconverted rate.
-void convert_chain_output(ChainConverter& converter, const StreamFormat& process_format,
-                          const StreamFormat& base_format, const StreamFormat& port_format,
-                          const float* in, float* out, float* second_out, bool multiplex,
-                          CompositeEncoder* encoder, bool quadrature_insert, float gain,
-                          bool spectrum_shaping, int32_t channels,
-                          TestSignalGenerator* generator = nullptr);
+// One output conversion: a chain's processed block into one output port.
+// The formats are the processed block's (A), the base format (B) and the
+// port's (C); `in` has a stride of 4,608 floats, `out` of 24,576.
+struct OutputConversion {
+    const StreamFormat& processing;  // A
+    const StreamFormat& base;        // B
+    const StreamFormat& port;        // C
+    const float* in = nullptr;
+    float* out = nullptr;
+    int32_t channels = 2;
+    float gain = 1.0f;  // the output gain (the transmitter's audio share)
+    // The transmitter port only: the multiplex composite through the
+    // chain's encoder (with the quadrature insert its composite clip left),
+    // the test signals, and the spectrum-shaped copy of each channel into
+    // `shaped_out`.
+    bool multiplex = false;
+    CompositeEncoder* encoder = nullptr;
+    bool quadrature_insert = false;
+    TestSignalGenerator* generator = nullptr;
+    bool spectrum_shaping = false;
+    float* shaped_out = nullptr;
+};
+
+// Output side: C.size samples per channel into `out`. With the multiplex
+// at 4x oversampling and an encoder, the test generator (when given) adds
+// its test tone, the encoder builds the composite over channel 0 (the
+// window factor then halved) and the generator adds its waveform; channel 0
+// is copied into the others at the end. With `spectrum_shaping` and a
+// generator `shaped_out` receives the spectrum-shaped copy of each channel,
+// taken before the synthesis window. A missing DFT set-up passes the block
+// on at its unconverted rate.
+void convert_chain_output(ChainConverter& converter, const OutputConversion& call);
 
 }  // namespace vantrel

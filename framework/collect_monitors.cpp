@@ -54,9 +54,10 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
     bool meter_fed = false;
 
     // The transmitter output.
-    if (d.fed[0]) {
-        const int32_t n = hop_of(out_hops[0]);
-        copy_hop(scratch, output_rings[0].get(), L, delivery[i][0], n, channels, 1.0f);
+    if (d.fed[OutputPort::Transmitter]) {
+        const int32_t n = hop_of(out_hops[OutputPort::Transmitter]);
+        copy_hop(scratch, output_rings[OutputPort::Transmitter].get(), L,
+                 delivery[i][OutputPort::Transmitter], n, channels, 1.0f);
         push(taps, TapSet::kOutputTapSlot, ch0, n, b);
         push(taps, TapSet::kOutputTapSlot + 1, ch1, n, b);
         push(taps, TapSet::kTiltDisplayTapSlot, ch0, n, b);
@@ -73,7 +74,8 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
             meter_fed = true;
         }
         if (m.output1_flag != 0)
-            copy_hop(scratch, output_rings[1].get(), L, delivery[i][1], n, channels, 1.0f);
+            copy_hop(scratch, output_rings[OutputPort::TransmitterShaped].get(), L,
+                     delivery[i][OutputPort::TransmitterShaped], n, channels, 1.0f);
         if (m.tilt_on != 0 && m.tilt != nullptr) {
             TiltFilter& tilt = *m.tilt;
             tilt.rate = d.internal_base_rate;
@@ -96,18 +98,20 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
         }
     }
 
-    // The monitored audio: the processed output, or the input (pass-through
-    // and silence), at the input rate.
+    // The monitored audio: the processed output (the post amplifier applied
+    // in its ring), or the input (pass-through and silence) through the post
+    // amplifier's gain, at the input rate.
     {
-        const int32_t n = hop_of(out_hops[3]);
+        const int32_t n = hop_of(out_hops[OutputPort::Programme]);
         if (m.output_state == 2) {
-            copy_hop(scratch, output_rings[3].get(), L, delivery[i][3], n, channels, m.post_gain);
+            copy_hop(scratch, output_rings[OutputPort::Programme].get(), L,
+                     delivery[i][OutputPort::Programme], n, channels, 1.0f);
         } else {
-            copy_hop(scratch, input_ring.get(), L, d.input_start, n, channels, m.post_gain);
+            copy_hop(scratch, input_ring.get(), L, d.input_start, n, channels, d.post_gain);
         }
         push(taps, TapSet::kMonitorTapSlot, ch0, n, b);
         push(taps, TapSet::kMonitorTapSlot + 1, ch1, n, b);
-        if (!d.fed[0]) {
+        if (!d.fed[OutputPort::Transmitter]) {
             push(taps, TapSet::kOutputTapSlot, ch0, n, b);
             push(taps, TapSet::kOutputTapSlot + 1, ch1, n, b);
         }
@@ -115,8 +119,9 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
 
     // The third output.
     {
-        const int32_t n = hop_of(out_hops[2]);
-        copy_hop(scratch, output_rings[2].get(), L, delivery[i][2], n, channels, 1.0f);
+        const int32_t n = hop_of(out_hops[OutputPort::Third]);
+        copy_hop(scratch, output_rings[OutputPort::Third].get(), L, delivery[i][OutputPort::Third],
+                 n, channels, 1.0f);
         if (meter != nullptr && !meter_fed) {
             if (m.meter_on != 0) {
                 for (int32_t j = 0; j < n; ++j) meter->push_sample(ch0[j]);

@@ -25,16 +25,6 @@ const char* name_or(const char* name, const char* fallback) {
     return name != nullptr ? name : fallback;
 }
 
-// Nothing will run the framework's loop again: the framework stops
-// producing and frees whoever waits on it, and the engine reports the
-// failure instead of waiting for ever.
-void stop_producing(Framework& fw) {
-    fw.collect_failed.store(1);
-    fw.stop.store(1);
-    if (fw.chain != nullptr) fw.chain->release_pipeline();
-    fw.release_waiters();
-}
-
 }  // namespace
 
 std::string format_crash_report(const char* thread_name, const CrashInfo& info,
@@ -101,7 +91,7 @@ void run_collect_guarded(Framework& fw, const std::function<void()>& loop) {
     }
     // Nothing starts the collect thread again, so nothing would take the
     // chains' outputs any more.
-    stop_producing(fw);
+    fw.stop_producing();
 }
 
 void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) {
@@ -115,7 +105,7 @@ void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop) 
             // An exception (an allocation failure above all) is no fault
             // the block can be given up for: the run cannot go on whole.
             note_processing_failure(exception_text(name));
-            stop_producing(fw);
+            fw.stop_producing();
             return;
         }
         report_crash(name, info);

@@ -17,15 +17,19 @@ namespace vantrel {
 
 namespace {
 
-// Arguments of the five window sets of a chain: first flag, multiplier,
-// third flag (capacities 4,096, 6,144, 24,576, 16,384 and 24,576).
-struct WindowSetRow {
+// Each stream of a chain with the arguments of its window set: first flag,
+// multiplier, third flag (capacities 4,096, 6,144, 24,576, 16,384 and
+// 24,576).
+struct StreamRow {
+    StreamFormat ChainStreams::*format;
     uint8_t first;
     int32_t multiplier;
     uint8_t third;
 };
-constexpr WindowSetRow kWindowSetRows[kStreamFormatsPerChain] = {
-    {1, 1, 0}, {0, 1, 0}, {0, 4, 0}, {1, 4, 0}, {0, 4, 0},
+constexpr StreamRow kStreamRows[kStreamFormatsPerChain] = {
+    {&ChainStreams::processing, 1, 1, 0},    {&ChainStreams::base, 0, 1, 0},
+    {&ChainStreams::input, 0, 4, 0},         {&ChainStreams::internal, 1, 4, 0},
+    {&ChainStreams::internal_base, 0, 4, 0},
 };
 
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
@@ -113,7 +117,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
     tilt_on = 0;
     taps = nullptr;
     tilt = nullptr;
-    stats = nullptr;
     if (fill_count == 0) live = pending;
     output_state = 2;
     mpx_audio_share = 1.0f;
@@ -133,8 +136,6 @@ Framework::Framework(const FrameworkShape& framework_shape)
     cycle_level = 1.0f;
     mpx_on = 0;
     mpx_flags.fill(0);
-    stats_frames = 0;
-    restart_fill = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     try {
@@ -154,6 +155,13 @@ Framework::Framework(const FrameworkShape& framework_shape)
         for (auto& t : chain_threads) t.join();
         throw;
     }
+}
+
+void Framework::stop_producing() {
+    collect_failed.store(1);
+    stop.store(1);
+    if (chain != nullptr) chain->release_pipeline();
+    release_waiters();
 }
 
 void Framework::release_waiters() {
@@ -195,21 +203,23 @@ void Framework::create_chain_context(int c) {
     for (auto& block : out_block[c]) block = make_zeroed_array<float>(kChainBlockFloats);
     const auto chain_buffer = static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats;
     chain_input[c] = make_zeroed_array<float>(chain_buffer);
-    for (auto& out : chain_output[c]) out = make_zeroed_array<float>(chain_buffer);
+    for (OutputPort p : kOutputPorts) chain_output[c][p] = make_zeroed_array<float>(chain_buffer);
     pools_[c] = std::make_unique<ScratchPool>();
+    streams[c] = std::make_unique<ChainStreams>();
     for (int r = 0; r < kStreamFormatsPerChain; ++r) {
-        const WindowSetRow& row = kWindowSetRows[r];
+        const StreamRow& row = kStreamRows[r];
         window_sets_[c][r] = std::make_unique<WindowSet>(row.first, row.multiplier, row.third);
-        stream_formats[c][r] = std::make_unique<StreamFormat>();
-        init_buffer_set(*stream_formats[c][r], window_sets_[c][r].get(), pools_[c].get());
+        init_buffer_set((*streams[c]).*row.format, window_sets_[c][r].get(), pools_[c].get());
     }
     input_converter[c].reset(new ChainConverter());
-    for (auto& conv : output_converter[c]) conv.reset(new ChainConverter());
+    for (OutputPort p : {OutputPort::Transmitter, OutputPort::Third, OutputPort::Programme})
+        output_converter[c][p].reset(new ChainConverter());
     context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
     side_block[c] = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer()};
     input_converter[c]->attach(&contexts[c]);
-    for (auto& conv : output_converter[c]) conv->attach(&contexts[c]);
+    for (auto& conv : output_converter[c])
+        if (conv != nullptr) conv->attach(&contexts[c]);
     restart[c].store(0);
     thread_records[c] = ChainThreadRecord{this, c};
     start_chain_thread(c);
@@ -294,6 +304,78 @@ void Framework::feed_block() {
     block_start += live.block_length - live.overlap;
 }
 
+void Framework::attach(const FrameworkLinks& links) {
+    chain = links.chain;
+    switches = links.switches;
+    settings = links.settings;
+    stream_switches = links.stream_switches;
+}
+
+void Framework::set_test_signals(std::unique_ptr<TestSignalGenerator> generator) {
+    test_signals = std::move(generator);
+}
+
+void Framework::configure(const FrameworkSettings& s) {
+    chain_count = std::clamp(s.chain_count, 1, kMaxFrameworkChains);
+    pending = s.geometry;
+    if (fill_count == 0) live = s.geometry;  // otherwise at the next hand-off
+    mpx_on = s.mpx_on;
+    mpx_flags = s.mpx_flags;
+    side_channels_on = s.side_channels_on;
+    post_gain = s.post_gain;
+    output1_flag = s.output1_flag;
+    mpx_audio_share = s.mpx_audio_share;
+    collect_affinity = s.collect_affinity;
+    feed_affinity = s.feed_affinity;
+    tilt_on = s.tilt_on;
+    monitor_switches.meter_on = s.monitor.meter_on;
+    monitor_switches.meter_from_third = s.monitor.meter_from_third;
+    monitor_switches.analyser_on = s.monitor.analyser_on;
+    monitor_switches.meter = s.monitor.meter;
+    monitor_switches.meter_rate = s.monitor.meter_rate;
+    taps = s.taps;
+    tilt = s.tilt;
+    output_state = s.output_state;
+}
+
+bool Framework::hand_off_hop(FrameStep& step) {
+    block_start = floor_mod(static_cast<int64_t>(write_index) - live.block_length, ring_length);
+    const int fed = std::clamp(current_chain, 0, chain_capacity - 1);
+    chain_fed[static_cast<std::size_t>(fed)] = 1;
+    feed_block();
+    step.handed_on = true;
+    step.block_slot = chain_fed_slot[static_cast<std::size_t>(fed)];
+    const int32_t wanted = affinity_mask_for(feed_affinity.code, feed_affinity.mask);
+    if (wanted != kAffinityMaskAll) feed_affinity_applied = 1;
+    if (feed_affinity_applied != 0)
+        set_current_thread_affinity(feed_affinity.code, static_cast<uint32_t>(feed_affinity.mask));
+    const int next = std::clamp(current_chain, 0, chain_capacity - 1);
+    if (stop.load() == 0) events[next].delivered.wait();
+    if (stop.load() != 0) return false;
+    // A chain that never had a block has delivered nothing yet: its record
+    // is the initial one, so this hop is silence (it falls in the priming
+    // run) rather than frames still being written.
+    silent_hop = chain_fed[static_cast<std::size_t>(next)] == 0;
+    if (!silent_hop) out_read = delivery[next];
+    live = pending;
+    return true;
+}
+
+void Framework::read_transmitter(float* out, int32_t count, bool delivering) {
+    const int32_t length = ring_length;
+    int32_t& read = out_read[OutputPort::Transmitter];
+    for (int32_t i = 0; i < count; ++i) {
+        if (!delivering || length <= 0) {
+            out[i] = 0.0f;
+            continue;
+        }
+        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
+            read = floor_mod(read, length);
+        out[i] = ring_frame(output_rings[OutputPort::Transmitter].get(), read)[0];
+        read = read + 1 >= length ? 0 : read + 1;
+    }
+}
+
 bool Framework::chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const {
     return block.chain == configured_chain_ && block.has_switches == configured_switches_on_ &&
            (!block.has_switches || block.switches.configuration_serial == configured_serial_) &&
@@ -319,15 +401,17 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
     for (int j = 0; j < chain_capacity; ++j) {
         if (!context_made[j]) continue;
         set_stream_formats(j, geometry);
-        const auto& f = stream_formats[j];
-        setup.formats[static_cast<std::size_t>(j)] = f[0].get();
+        const ChainStreams& f = *streams[j];
+        setup.formats[static_cast<std::size_t>(j)] = &f.processing;
         // The DFTs of the chain's conversions (the transmitter output's only
         // where the block has one).
-        prepare_input_conversion(*input_converter[j], *f[2], *f[1], *f[0]);
+        prepare_input_conversion(*input_converter[j], f.input, f.base, f.processing);
+        PerPort<std::unique_ptr<ChainConverter>>& out = output_converter[j];
         if (block.transmitter != 0)
-            prepare_output_conversion(*output_converter[j][0], *f[0], *f[1], *f[4]);
-        prepare_output_conversion(*output_converter[j][3], *f[0], *f[1], *f[2]);
-        prepare_output_conversion(*output_converter[j][2], *f[0], *f[1], *f[2]);
+            prepare_output_conversion(*out[OutputPort::Transmitter], f.processing, f.base,
+                                      f.internal_base);
+        prepare_output_conversion(*out[OutputPort::Programme], f.processing, f.base, f.input);
+        prepare_output_conversion(*out[OutputPort::Third], f.processing, f.base, f.input);
     }
     setup.switches = block.has_switches ? &block.switches : nullptr;
     // The FFT plans of the first blocks are made beside the set-up: FFTW
@@ -387,12 +471,12 @@ ChainBlockParams Framework::block_params_now() const {
     p.mpx_on = mpx_on;
     p.mpx_flags = mpx_flags;
     p.side_channels_on = side_channels_on;
+    p.post_gain = post_gain;
     p.monitor = monitor_switches;
     p.monitor.on = monitors_on;
     p.monitor.tilt_on = tilt_on;
     p.monitor.output1_flag = output1_flag;
     p.monitor.output_state = output_state;
-    p.monitor.post_gain = post_gain;
     p.monitor.taps = taps;
     p.monitor.tilt = tilt;
     return p;

@@ -36,10 +36,13 @@
 // are joined before anything they use is freed.
 
 #include <array>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "engine/block_helpers.h"
 #include "engine/chain_module.h"
 #include "engine/configuration.h"
 #include "engine/engine_objects.h"
@@ -75,6 +78,8 @@ inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the pr
 inline constexpr int32_t kStreamFormatsPerChain = 5;
 inline constexpr int32_t kOutputRings = 4;
 inline constexpr int32_t kFrameworkPipelineSlots = 8;            // slots counted without a chain
+// Frames before a block's hand-off at which its chain thread is woken.
+inline constexpr int32_t kChainAlertFrames = 768;
 inline constexpr std::size_t kFrameworkThreadStack = 64 * 1024;  // raised to the platform floor
 inline constexpr const char* kCollectThreadName = "Framework<LQLL>::Collect thread";
 inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
@@ -82,6 +87,49 @@ inline constexpr const char* kChainThreadName = "ProcessingChain Thread";
 // planner recurses: a stack of its own size).
 inline constexpr const char* kPlannerThreadName = "FFT planner";
 inline constexpr std::size_t kPlannerThreadStack = 1024 * 1024;
+
+// The five streams of a chain's block, rewritten at the start of every
+// block from its geometry.
+struct ChainStreams {
+    StreamFormat processing;     // the processing format: what the stages work on
+    StreamFormat base;           // the base format: the block at the base rate
+    StreamFormat input;          // the input format: the block at the input rate
+    StreamFormat internal;       // the processing format at the transmitter rate
+    StreamFormat internal_base;  // the base format at the transmitter rate (the FM output)
+};
+
+// The output ports of a chain's block, each overlap-added into the output
+// ring of the same name: the FM output with its spectrum-shaped copy, the
+// third output and the programme (the second output, what the engine
+// returns).
+enum class OutputPort : int32_t {
+    Transmitter = 0,
+    TransmitterShaped = 1,
+    Third = 2,
+    Programme = 3,
+};
+inline constexpr std::array<OutputPort, kOutputRings> kOutputPorts = {
+    OutputPort::Transmitter, OutputPort::TransmitterShaped, OutputPort::Third,
+    OutputPort::Programme};
+// Whether a port carries the FM output (at the transmitter rate, written
+// only by a block that has one).
+constexpr bool is_transmitter_port(OutputPort p) {
+    return p == OutputPort::Transmitter || p == OutputPort::TransmitterShaped;
+}
+
+// One value per output port (and so per output ring).
+template <typename T>
+struct PerPort {
+    std::array<T, kOutputRings> values{};
+    T& operator[](OutputPort p) { return values[static_cast<std::size_t>(p)]; }
+    const T& operator[](OutputPort p) const { return values[static_cast<std::size_t>(p)]; }
+    void fill(const T& v) { values.fill(v); }
+    auto begin() { return values.begin(); }
+    auto end() { return values.end(); }
+    auto begin() const { return values.begin(); }
+    auto end() const { return values.end(); }
+    bool operator==(const PerPort&) const = default;
+};
 
 // The instance parameters of a framework.
 struct FrameworkShape {
@@ -168,7 +216,6 @@ struct MonitorSwitches {
     uint8_t tilt_on = 0;      // the output tilt filter
     uint8_t output1_flag = 0;
     int32_t output_state = 2;
-    float post_gain = 1.0f;
     float tap_gain = 1.0f;     // of the tilt recorders
     float meter_rate = -1.0f;  // the rate of what the output RMS meter is fed
     TapSet* taps = nullptr;
@@ -181,11 +228,11 @@ struct MonitorSwitches {
 // the start of its next block while the collect thread may still be running
 // the monitors). Sizes in frames of each ring's format.
 struct alignas(kCacheLineBytes) DeliveredBlock {
-    std::array<int32_t, kOutputRings> size{};
-    std::array<int32_t, kOutputRings> overlap{};
-    std::array<uint8_t, kOutputRings> fed{};  // ring written by this block
-    int32_t channels = 0;                     // channels in the rings' frames
-    int32_t collect_affinity_code = 1022;     // the collect affinity pair at the hand-off
+    PerPort<int32_t> size{};
+    PerPort<int32_t> overlap{};
+    PerPort<uint8_t> fed{};                // ring written by this block
+    int32_t channels = 0;                  // channels in the rings' frames
+    int32_t collect_affinity_code = 1022;  // the collect affinity pair at the hand-off
     int32_t collect_affinity_mask = -1;
     int32_t base_size = 0;  // base format
     int32_t base_overlap = 0;
@@ -199,6 +246,7 @@ struct alignas(kCacheLineBytes) DeliveredBlock {
     float internal_base_rate = 0.0f;         // rate of the transmitter rings 0 and 1
     int32_t slot = 0;                        // the block's pipeline slot (the recorders' mark)
     int32_t input_start = 0;                 // the block's first input-ring frame
+    float post_gain = 1.0f;                  // the post amplifier's gain for the block's hop
     MonitorSwitches monitor;
 };
 
@@ -231,13 +279,55 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     uint8_t side_channels_on = 0;
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
-    int64_t sequence = 0;  // the block's number in the stream, counted by the feed
+    int64_t sequence = 0;    // the block's number in the stream, counted by the feed
+    float post_gain = 1.0f;  // the post amplifier's gain (linear)
     MonitorSwitches monitor;
 };
 
 struct AffinitySetting {
     int32_t code = kAffinityAllCores;
     int32_t mask = -1;
+};
+
+// What the owner links a framework to, once, before the first frame: the
+// chain that works on the blocks (null: they pass unchanged), the switch
+// record copied into each block at its hand-off (null: every stage off),
+// the chain's settings and the stream switches (read at each hand-off).
+struct FrameworkLinks {
+    BlockChain* chain = nullptr;
+    const ChainConfig* switches = nullptr;
+    const ChainSettings* settings = nullptr;
+    StreamSwitches* stream_switches = nullptr;
+};
+
+// What the owner hands the framework with each configuration update (the
+// feeding thread; each block takes them at its hand-off).
+struct FrameworkSettings {
+    int32_t chain_count = 1;  // chains in use (1 .. 7), taken up at chain 0
+    // The block geometry: live at once while no frame of the next block has
+    // arrived, else from the next hand-off on.
+    BlockConfig geometry;
+    uint8_t mpx_on = 0;  // the FM transmitter, and its four flags
+    std::array<uint8_t, 4> mpx_flags{};
+    uint8_t side_channels_on = 0;  // a side channel feeds the composite
+    float post_gain = 1.0f;        // the post amplifier (linear)
+    uint8_t output1_flag = 0;
+    float mpx_audio_share = 1.0f;
+    AffinitySetting collect_affinity;
+    AffinitySetting feed_affinity;
+    uint8_t tilt_on = 0;  // the output tilt filter of the monitors
+    // The monitors' meter and display switches (`on` is the framework's own).
+    MonitorSwitches monitor;
+    TapSet* taps = nullptr;
+    TiltFilter* tilt = nullptr;
+    int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
+};
+
+// What one frame's exchange did.
+struct FrameStep {
+    bool handed_on = false;   // the frame completed a hop: a block was handed on
+    int32_t block_slot = 0;   // that block's pipeline slot
+    bool delivering = false;  // the output rings hold delivered frames for this frame
 };
 
 class Framework {
@@ -248,13 +338,88 @@ public:
     Framework(const Framework&) = delete;
     Framework& operator=(const Framework&) = delete;
 
-    // Hands one block to `current_chain` and advances it. Called on the main
-    // thread when `fill_count` has reached the live block length less the
-    // live overlap, with `block_start` set to the block's first ring frame.
+    // ---- the owner's interface (the feeding thread)
+    void attach(const FrameworkLinks& links);
+    void configure(const FrameworkSettings& settings);
+    // The test signals of the FM output conversion (the second framework's
+    // has no settings and is never called).
+    void set_test_signals(std::unique_ptr<TestSignalGenerator> generator);
+    TestSignalGenerator* test_signal_generator() const { return test_signals.get(); }
+    // Whether the collect thread's monitors run at all.
+    void set_monitors_on(bool on) { monitors_on = on ? 1 : 0; }
+
+    // One frame of `channels` input channels in and the output frame of the
+    // hop being read out: the input frame goes into the input ring; once a
+    // hop of new frames has arrived the next block is handed to its chain
+    // and the feeding thread waits until the collect thread has delivered
+    // the chain it feeds next. `frame` then receives the output frame (the
+    // programme, or silence), and `pair` its first two channels; where no
+    // output is read (pass-through) both keep the input.
+    FrameStep exchange_frame(float* frame, float* pair);
+    // The next `count` frames of the FM output's channel 0 (the transmitter
+    // ring) into `out`, or zeros where `delivering` is false.
+    void read_transmitter(float* out, int32_t count, bool delivering);
+    // The side channels' values for the next block: `count` zeros, or one
+    // value (nothing is written past the buffer).
+    void append_silent_side_values(int32_t count) {
+        float* const buffer = side_a.get();
+        if (buffer == nullptr) return;
+        const int32_t at = side_count.load(std::memory_order_relaxed);
+        const int32_t end = std::min<int64_t>(static_cast<int64_t>(at) + count, shape.side_floats);
+        if (at < 0 || at >= end) return;
+        for (int32_t i = at; i < end; ++i) buffer[i] = 0.0f;
+        side_count.store(end, std::memory_order_relaxed);
+    }
+    void append_side_value(float value) {
+        float* const buffer = side_a.get();
+        const int32_t at = side_count.load(std::memory_order_relaxed);
+        if (buffer == nullptr || at < 0 || at >= shape.side_floats) return;
+        buffer[at] = value;
+        side_count.store(at + 1, std::memory_order_relaxed);
+    }
+    // Whether a chain has finished a block since the last call (the block
+    // statistics run then).
+    bool take_block_done() {
+        const int last = std::clamp(last_done.load(), 0, chain_capacity - 1);
+        if (done[last].value.load() == 0) return false;
+        done[last].value.store(0);
+        return true;
+    }
+
+    // ---- what the owner reads
+    int32_t hop_frames() const { return std::max(0, live.block_length - live.overlap); }
+    int32_t chains_in_use() const { return std::clamp(chain_count, 1, chain_capacity); }
+    int32_t channel_count() const { return channels; }
+    // Set when the collect thread faulted: the framework has stopped and
+    // produces nothing more.
+    bool has_failed() const { return collect_failed.load() != 0; }
+    const std::array<PerfTimer, kMaxFrameworkChains>& block_timers() const { return timers; }
+
+    // Float c x 24,576 x k of a chain buffer: channel k.
+    static float* channel(float* buffer, int k) {
+        return buffer + static_cast<std::size_t>(k) * kChainBufferFloats;
+    }
+
+private:
+    friend struct FrameworkProbe;  // the tests' view of the hand-off's state
+    friend void run_collect_guarded(Framework& fw, const std::function<void()>& loop);
+    friend void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop);
+
+    // Hands one block to `current_chain` and advances it, once `fill_count`
+    // has reached the live block length less the live overlap, with
+    // `block_start` set to the block's first ring frame.
     void feed_block();
+    // The hand-off of a completed hop: the block to its chain, the feeding
+    // thread's affinity, the wait for the chain fed next and its delivery
+    // record. False when the framework stopped instead.
+    bool hand_off_hop(FrameStep& step);
     // Signals every event of every chain once: with `stop` set, whoever
     // waits on the framework goes on and sees it.
     void release_waiters();
+    // Nothing will run the framework's loop again (its thread faulted for
+    // good): the framework stops producing and frees whoever waits on it,
+    // and the engine reports the failure instead of waiting for ever.
+    void stop_producing();
     // Allocates chain c's context and starts its chain thread.
     void create_chain_context(int c);
     // The per-block values of a hand-off, from the current fields.
@@ -269,6 +434,9 @@ public:
     // Chain thread c (or its crash guard): the block handed to chain c has
     // left it and its modules.
     void note_block_left(int c);
+    // What the collect thread needs of chain c's converted block (its
+    // pipeline slot and first input-ring frame), into its delivery record.
+    void record_delivery(int c, int32_t slot, int32_t started_at);
 
     // Thread bodies.
     void chain_main(ChainThreadRecord* record);
@@ -280,10 +448,6 @@ public:
     // and the recorders' read positions.
     void run_monitors(int i, const DeliveredBlock& d);
 
-    // Float c x 24,576 x k of a chain buffer: channel k.
-    static float* channel(float* buffer, int k) {
-        return buffer + static_cast<std::size_t>(k) * kChainBufferFloats;
-    }
     float* ring_frame(float* ring, int32_t frame) {
         return ring + static_cast<std::size_t>(frame) * kRingFrameFloats;
     }
@@ -303,14 +467,12 @@ public:
     uint8_t mpx_on = 0;
     std::array<uint8_t, 4> mpx_flags{};
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
-    uint8_t composite_4x_flag = 0;
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
     // The test signals of the FM output conversion (set by the engine; the
     // second framework's has no settings and is never called).
     std::unique_ptr<TestSignalGenerator> test_signals;
     float mpx_audio_share = 1.0f;
-    ProcessingEngine* engine = nullptr;
     AffinitySetting collect_affinity;
     AffinitySetting feed_affinity;
     std::array<std::atomic<const char*>, kMaxFrameworkChains> chain_thread_names{};
@@ -327,37 +489,35 @@ public:
     int32_t write_index = 0;
     int32_t block_start = 0;
     int32_t fill_count = 0;
-    std::array<int32_t, kOutputRings> out_write{};
-    std::array<int32_t, kOutputRings> out_read{};
+    PerPort<int32_t> out_write{};
+    PerPort<int32_t> out_read{};
     ZeroedArray<float> input_ring;
-    std::array<ZeroedArray<float>, kOutputRings> output_rings;
+    PerPort<ZeroedArray<float>> output_rings;
     ZeroedArray<float> collect_scratch;
     std::array<Thread, kMaxFrameworkChains> chain_threads;
     std::array<ChainEvents, kMaxFrameworkChains> events;
-    std::array<std::array<int32_t, kOutputRings>, kMaxFrameworkChains> delivery{};
-    std::array<int32_t, kOutputRings> out_hops{};
-    std::array<StreamFormat*, kOutputRings> out_formats{};
+    std::array<PerPort<int32_t>, kMaxFrameworkChains> delivery{};
+    PerPort<int32_t> out_hops{};
     Thread collect_thread;
     std::atomic<uint8_t> stop{0};
     // Set when the collect thread faulted: the framework has stopped (stop
     // is set too) and produces nothing more.
     std::atomic<uint8_t> collect_failed{0};
     std::array<std::unique_ptr<ChainConverter>, kMaxFrameworkChains> input_converter;
-    std::array<std::array<std::unique_ptr<ChainConverter>, kOutputRings>, kMaxFrameworkChains>
-        output_converter;
+    // Per chain, the converter of each port that has one of its own (the
+    // spectrum-shaped copy comes from the transmitter port's conversion).
+    std::array<PerPort<std::unique_ptr<ChainConverter>>, kMaxFrameworkChains> output_converter;
     std::array<std::array<ZeroedArray<float>, 3>, kMaxFrameworkChains>
         out_block;  // processed, alternate A, B
     std::array<ZeroedArray<float>, kMaxFrameworkChains> chain_input;
-    std::array<std::array<ZeroedArray<float>, kOutputRings>, kMaxFrameworkChains> chain_output;
+    std::array<PerPort<ZeroedArray<float>>, kMaxFrameworkChains> chain_output;
     std::array<OwnLine<int32_t>, kMaxFrameworkChains> chain_block_slot{};
     std::array<ChainThreadRecord, kMaxFrameworkChains> thread_records{};
     std::array<std::array<int32_t, 10>, kMaxFrameworkChains> crash_ring{};
     std::array<int32_t, kMaxFrameworkChains> crash_ring_index{};
     std::array<std::atomic<uint8_t>, kMaxFrameworkChains> restart{};
     std::array<int32_t, kMaxFrameworkChains> crash_count{};
-    std::array<std::array<std::unique_ptr<StreamFormat>, kStreamFormatsPerChain>,
-               kMaxFrameworkChains>
-        stream_formats;
+    std::array<std::unique_ptr<ChainStreams>, kMaxFrameworkChains> streams;
     std::array<ModuleContextPair, kMaxFrameworkChains> contexts{};
     std::array<int32_t, kMaxFrameworkChains> chain_block_start{};
     std::array<OwnLine<int32_t>, kMaxFrameworkChains> chain_delivered_start{};
@@ -366,8 +526,6 @@ public:
     std::array<OwnLine<std::atomic<uint8_t>>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
     StreamSwitches* stream_switches = nullptr;
-    MpxEncoder* mpx = nullptr;
-    RdsEncoder* rds = nullptr;
     const ChainSettings* settings = nullptr;
     uint8_t tilt_on = 0;
     // The monitor switches the engine publishes (taken into each block at
@@ -376,7 +534,6 @@ public:
     uint8_t monitors_on = 1;
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
-    BlockStatistics* stats = nullptr;
     int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
     ZeroedArray<float> side_a;
     ZeroedArray<float> side_b;
@@ -393,10 +550,12 @@ public:
     uint8_t feed_affinity_applied = 0;
     uint8_t collect_affinity_applied = 0;
     std::array<uint8_t, kMaxFrameworkChains> context_made{};
-    int32_t stats_frames = 0;
-    uint8_t restart_fill = 0;
+    // Chains that have had a block: until then a chain's delivery record is
+    // the initial one, which points at ring frames the collect thread may
+    // still be writing, so a hop read from it is silence.
+    std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
+    bool silent_hop = false;
 
-private:
     void start_chain_thread(int c);
     // The chain's configuration step, run by the feed before it hands on a
     // block whose switch record or geometry the chain's modules were not
@@ -427,5 +586,57 @@ private:
         window_sets_;
     std::array<ZeroedArray<float>, kMaxFrameworkChains> context_memory_;
 };
+
+// Per frame on the feeding thread: in the header, so that the owner's
+// per-sample loop inlines it as before; the hand-off of a completed hop is
+// out of line.
+inline FrameStep Framework::exchange_frame(float* in_frame, float* pair) {
+    FrameStep step;
+    const int k_count = std::clamp(channels, 0, kFrameworkChannels);
+    const int32_t length = ring_length;
+    // (Indexes stay inside the ring; a division only for one that does not.)
+    if (static_cast<uint32_t>(write_index) >= static_cast<uint32_t>(length))
+        write_index = floor_mod(write_index, length);
+    float* frame = ring_frame(input_ring.get(), write_index);
+    for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
+    write_index = write_index + 1 >= length ? 0 : write_index + 1;
+    fill_count += 1;
+
+    bool deliver = true;
+    const int32_t hop = std::max(1, live.block_length - live.overlap);
+    // The chain thread of the next block wakes ahead of its hand-off (waking
+    // a sleeping thread takes longer than the block's last frames).
+    if (fill_count == hop - std::min(kChainAlertFrames, hop / 2))
+        events[static_cast<std::size_t>(std::clamp(current_chain, 0, chain_capacity - 1))]
+            .start.alert();
+    if (fill_count >= hop) deliver = hand_off_hop(step);
+
+    // The frame's output (what stays of the input where none is read). Each
+    // value goes to both places as it is made: read back from the frame
+    // just written piecewise, the pair would wait for the stores to drain.
+    auto put = [in_frame, pair](int k, float y) {
+        in_frame[k] = y;
+        if (k < 2) pair[k] = y;
+    };
+    bool returned = false;
+    if (deliver && (silent_hop || output_state == 1)) {
+        for (int k = 0; k < k_count; ++k) put(k, 0.0f);
+        returned = k_count >= 2;
+    } else if (deliver && output_state == 2) {
+        int32_t& read = out_read[OutputPort::Programme];
+        if (static_cast<uint32_t>(read) >= static_cast<uint32_t>(length))
+            read = floor_mod(read, length);
+        const float* out = ring_frame(output_rings[OutputPort::Programme].get(), read);
+        for (int k = 0; k < k_count; ++k) put(k, out[k]);
+        read = read + 1 >= length ? 0 : read + 1;
+        returned = k_count >= 2;
+    }
+    if (!returned) {
+        pair[0] = in_frame[0];
+        pair[1] = in_frame[1];
+    }
+    step.delivering = deliver && !silent_hop;
+    return step;
+}
 
 }  // namespace vantrel

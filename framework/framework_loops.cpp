@@ -13,6 +13,7 @@
 #include "framework/chain_conversion.h"
 #include "framework/crash_guards.h"
 #include "framework/framework.h"
+#include "framework/post_amplifier.h"
 #include "framework/work_timer.h"
 #include "platform/fpu.h"
 
@@ -30,24 +31,21 @@ int32_t order_step(int32_t factor) {
     }
 }
 
-// Ring f is fed from chain output buffer kRingSource[f]: rings 0 and 1 from
-// the transmitter conversion's two outputs, ring 2 from the third
-// conversion, ring 3 from the second.
-constexpr int kRingSource[kOutputRings] = {0, 1, 3, 2};
-
 // The BS.412 measurement of the frames block `d` completed in its measured
-// output ring (the transmitter output, ring 0, or the pre-emphasised third
-// output, ring 2): every frame's multiplex power from channel 0 and the
-// second channel of the transmitter output or the last channel of the third
-// (channel 0 twice for one channel), published under the block's number.
-int measured_ring(PowerFeed feed) { return feed == PowerFeed::ThirdOutput ? 2 : 0; }
+// output ring (the transmitter output or the pre-emphasised third output):
+// every frame's multiplex power from channel 0 and the second channel of
+// the transmitter output or the last channel of the third (channel 0 twice
+// for one channel), published under the block's number.
+OutputPort measured_ring(PowerFeed feed) {
+    return feed == PowerFeed::ThirdOutput ? OutputPort::Third : OutputPort::Transmitter;
+}
 
 // One hop of the measured ring as the chain measures it: from the block's
 // delivery frame, channel 0 with channel 1 (the transmitter ring) or with
 // the last channel (the third output; channel 0 twice for one channel).
 OutputPowerBlock power_block(const DeliveredBlock& d, const float* ring, int32_t first,
                              int32_t length) {
-    const int r = measured_ring(d.power_feed);
+    const OutputPort r = measured_ring(d.power_feed);
     const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
     const int32_t size = std::clamp(d.size[r], 0, kChainBufferFloats);
     OutputPowerBlock out;
@@ -56,7 +54,7 @@ OutputPowerBlock power_block(const DeliveredBlock& d, const float* ring, int32_t
     out.frame_floats = kRingFrameFloats;
     out.first_frame = floor_mod(first, length);
     out.frames = size - std::clamp(d.overlap[r], 0, size);
-    out.second_channel = r == 0 ? std::min(channels - 1, 1) : channels - 1;
+    out.second_channel = r == OutputPort::Transmitter ? std::min(channels - 1, 1) : channels - 1;
     out.sequence = d.sequence;
     out.rate = d.power_rate;
     return out;
@@ -116,7 +114,7 @@ void overlap_add_into_ring(float* ring, int32_t length, int32_t start, const flo
 }  // namespace
 
 void Framework::set_stream_formats(int c, const BlockConfig& g) {
-    auto& f = stream_formats[c];
+    ChainStreams& f = *streams[c];
     // The window shape of single-sideband composite clipping comes with the
     // geometry, so every chain builds a block's windows alike.
     const uint8_t ssb = g.ssb_mode;
@@ -125,14 +123,44 @@ void Framework::set_stream_formats(int c, const BlockConfig& g) {
                                          : 0.0f;
     const int32_t o = g.latency_index;
     const int32_t fi = g.internal_factor;
-    f[0]->set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
-    f[1]->set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
-    f[2]->set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate,
-              ssb);
-    f[3]->set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
-              g.processing_rate * static_cast<float>(fi), ssb);
-    f[4]->set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
-              g.base_rate * static_cast<float>(fi), ssb);
+    f.processing.set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
+    f.base.set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
+    f.input.set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate,
+                ssb);
+    f.internal.set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
+                   g.processing_rate * static_cast<float>(fi), ssb);
+    f.internal_base.set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
+                        g.base_rate * static_cast<float>(fi), ssb);
+}
+
+void Framework::record_delivery(int c, int32_t slot, int32_t started_at) {
+    const ChainStreams& f = *streams[c];
+    const ChainBlockParams& bp = block_params[c];
+    const bool transmitter = bp.transmitter != 0;
+    DeliveredBlock& d = delivered_block[c];
+    for (OutputPort r : kOutputPorts) {
+        const StreamFormat& rf = is_transmitter_port(r) ? f.internal_base : f.input;
+        d.size[r] = rf.size;
+        d.overlap[r] = rf.overlap;
+        d.fed[r] = is_transmitter_port(r) ? static_cast<uint8_t>(transmitter) : 1;
+    }
+    d.channels = bp.channels;
+    d.collect_affinity_code = bp.collect_affinity_code;
+    d.collect_affinity_mask = bp.collect_affinity_mask;
+    d.base_size = f.base.size;
+    d.base_overlap = f.base.overlap;
+    d.base_rate = f.base.rate;
+    d.processing_size = f.processing.size;
+    d.processing_hop = f.processing.hop;
+    d.internal_base_size = f.internal_base.size;
+    d.sequence = bp.sequence;
+    d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
+    d.power_rate = bp.switches.bs412_levels.output_rate;
+    d.internal_base_rate = f.internal_base.rate;
+    d.monitor = bp.monitor;
+    d.slot = slot;
+    d.input_start = started_at;
+    d.post_gain = bp.post_gain;
 }
 
 void Framework::chain_loop(int c) {
@@ -157,7 +185,7 @@ void Framework::chain_loop(int c) {
             WorkTimer* const stage_timer =
                 pc != nullptr ? pc->work_timer() : nullptr;  // null on the processing road
             int64_t since = stage_timer != nullptr ? WorkTimer::now() : 0;
-            auto& f = stream_formats[c];
+            ChainStreams& f = *streams[c];
             set_stream_formats(c, g);
             float* processed = out_block[c][0].get();
             float* alternate_a = out_block[c][1].get();
@@ -165,8 +193,8 @@ void Framework::chain_loop(int c) {
             // The input into the processing format; from here the feed may
             // overwrite the chain's input buffer.
             chain_block_test_point(c, 0);
-            convert_chain_input(*input_converter[c], *f[2], *f[1], *f[0], chain_input[c].get(),
-                                processed);
+            convert_chain_input(*input_converter[c], f.input, f.base, f.processing,
+                                chain_input[c].get(), processed);
             if (stage_timer != nullptr)
                 stage_timer->add_work(c, EngineWork::InputConversion, since);
             ev.input_taken.set();
@@ -177,7 +205,7 @@ void Framework::chain_loop(int c) {
                 if (stage_timer != nullptr) since = WorkTimer::now();
                 ChainBlockStart start;
                 start.pipeline_slot = slot;
-                start.format = f[0].get();
+                start.format = &f.processing;
                 start.channels = bp.channels;
                 start.switches = bp.has_switches ? &bp.switches : nullptr;
                 start.sequence = bp.sequence;
@@ -192,8 +220,9 @@ void Framework::chain_loop(int c) {
             // block (their copy is taken only while one of them is on).
             if (pc != nullptr) {
                 MultiplexStep step;
-                step.format = f[3].get();
-                const bool own_side = bp.side_channels_on != 0 && f[3]->size == f[4]->size;
+                step.format = &f.internal;
+                const bool own_side =
+                    bp.side_channels_on != 0 && f.internal.size == f.internal_base.size;
                 step.additive = own_side ? side_block[c].get() : side_b.get();
                 step.fm_on = bp.mpx_on;
                 step.composite_clip_on = bp.mpx_flags[0];
@@ -230,47 +259,43 @@ void Framework::chain_loop(int c) {
             if (stop.load()) return;
             if (stage_timer != nullptr) since = WorkTimer::now();
             const bool transmitter = bp.transmitter != 0;
+            PerPort<std::unique_ptr<ChainConverter>>& conv = output_converter[c];
+            PerPort<ZeroedArray<float>>& port = chain_output[c];
             if (transmitter)
-                convert_chain_output(
-                    *output_converter[c][0], *f[0], *f[1], *f[4], processed,
-                    chain_output[c][0].get(), chain_output[c][1].get(), bp.multiplex != 0,
-                    pc != nullptr ? pc->multiplex_encoder(c) : nullptr, quadrature_insert != 0,
-                    bp.mpx_audio_share, bp.output1_flag != 0, bp.channels, test_signals.get());
+                convert_chain_output(*conv[OutputPort::Transmitter],
+                                     {.processing = f.processing,
+                                      .base = f.base,
+                                      .port = f.internal_base,
+                                      .in = processed,
+                                      .out = port[OutputPort::Transmitter].get(),
+                                      .channels = bp.channels,
+                                      .gain = bp.mpx_audio_share,
+                                      .multiplex = bp.multiplex != 0,
+                                      .encoder = pc != nullptr ? pc->multiplex_encoder(c) : nullptr,
+                                      .quadrature_insert = quadrature_insert != 0,
+                                      .generator = test_signals.get(),
+                                      .spectrum_shaping = bp.output1_flag != 0,
+                                      .shaped_out = port[OutputPort::TransmitterShaped].get()});
             if (pc != nullptr) pc->release_block(c);
-            // The second and third outputs, from the alternates where the
-            // main chain made them.
-            convert_chain_output(*output_converter[c][3], *f[0], *f[1], *f[2],
-                                 main.used_a ? alternate_a : processed, chain_output[c][2].get(),
-                                 nullptr, false, nullptr, false, 1.0f, false, bp.channels);
-            convert_chain_output(*output_converter[c][2], *f[0], *f[1], *f[2],
-                                 main.used_b ? alternate_b : processed, chain_output[c][3].get(),
-                                 nullptr, false, nullptr, false, 1.0f, false, bp.channels);
+            // The programme (the second output) and the third output, from
+            // the alternates where the main chain made them.
+            convert_chain_output(*conv[OutputPort::Programme],
+                                 {.processing = f.processing,
+                                  .base = f.base,
+                                  .port = f.input,
+                                  .in = main.used_a ? alternate_a : processed,
+                                  .out = port[OutputPort::Programme].get(),
+                                  .channels = bp.channels});
+            convert_chain_output(*conv[OutputPort::Third],
+                                 {.processing = f.processing,
+                                  .base = f.base,
+                                  .port = f.input,
+                                  .in = main.used_b ? alternate_b : processed,
+                                  .out = port[OutputPort::Third].get(),
+                                  .channels = bp.channels});
             if (stage_timer != nullptr)
                 stage_timer->add_work(c, EngineWork::OutputConversion, since);
-            // What the collect thread needs of this block.
-            DeliveredBlock& d = delivered_block[c];
-            for (int r = 0; r < kOutputRings; ++r) {
-                const StreamFormat& rf = r < 2 ? *f[4] : *f[2];
-                d.size[r] = rf.size;
-                d.overlap[r] = rf.overlap;
-                d.fed[r] = r < 2 ? static_cast<uint8_t>(transmitter) : 1;
-            }
-            d.channels = bp.channels;
-            d.collect_affinity_code = bp.collect_affinity_code;
-            d.collect_affinity_mask = bp.collect_affinity_mask;
-            d.base_size = f[1]->size;
-            d.base_overlap = f[1]->overlap;
-            d.base_rate = f[1]->rate;
-            d.processing_size = f[0]->size;
-            d.processing_hop = f[0]->hop;
-            d.internal_base_size = f[4]->size;
-            d.sequence = bp.sequence;
-            d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
-            d.power_rate = bp.switches.bs412_levels.output_rate;
-            d.internal_base_rate = f[4]->rate;
-            d.monitor = bp.monitor;
-            d.slot = slot;
-            d.input_start = started_at;
+            record_delivery(c, slot, started_at);
             chain_delivered_start[c].value = started_at;
             chain_block_slot[c].value = slot;
             note_block_left(c);
@@ -316,9 +341,9 @@ void Framework::collect_loop() {
                 const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);
                 int64_t since = stage_timer != nullptr ? WorkTimer::now() : 0;
                 // overlap-add into the rings, wrapping at the ring end.
-                for (int r = 0; r < kOutputRings; ++r) {
+                for (OutputPort r : kOutputPorts) {
                     if (!d.fed[r]) continue;
-                    const float* block = chain_output[i][kRingSource[r]].get();
+                    const float* block = chain_output[i][r].get();
                     const int32_t S = std::clamp(d.size[r], 0, kChainBufferFloats);
                     const int32_t O = std::clamp(d.overlap[r], 0, S);
                     const int32_t w = out_write[r];
@@ -330,9 +355,13 @@ void Framework::collect_loop() {
                     out_write[r] = static_cast<int32_t>((static_cast<int64_t>(w) + H) % L);
                     delivery[i][r] = w;
                     out_hops[r] = H;
-                    out_formats[r] =
-                        r < 2 ? stream_formats[i][4].get() : stream_formats[i][2].get();
                 }
+                // The programme's hop is finished: the post amplifier.
+                if (d.fed[OutputPort::Programme])
+                    apply_post_amplifier(output_rings[OutputPort::Programme].get(), L,
+                                         kRingFrameFloats, delivery[i][OutputPort::Programme],
+                                         out_hops[OutputPort::Programme], channel_count,
+                                         d.post_gain);
                 if (stage_timer != nullptr) {
                     stage_timer->add_collect_work(timer_place, EngineWork::OverlapAdd, since);
                     since = WorkTimer::now();
@@ -342,7 +371,7 @@ void Framework::collect_loop() {
                 // later always finds it measured.
                 if (d.power_feed != PowerFeed::None && chain != nullptr &&
                     chain->measures_output_power()) {
-                    const int r = measured_ring(d.power_feed);
+                    const OutputPort r = measured_ring(d.power_feed);
                     if (d.fed[r])
                         chain->measure_output_power(
                             power_block(d, output_rings[r].get(), delivery[i][r], L));

@@ -29,8 +29,6 @@ constexpr uint32_t kInputOffsetSeed = 1;
 // the front end multiplies by 128 again.
 constexpr float kFirstPassLevel = 1.0f / 128.0f;
 constexpr std::size_t kCompositeThreadStack = 64 * 1024;
-// Frames before a block's hand-off at which its chain thread is woken.
-constexpr int32_t kChainAlertFrames = 768;
 
 // Copies `text` into a fixed text field, cut to the field less its
 // terminator.
@@ -83,10 +81,10 @@ ProcessingEngine::ProcessingEngine() {
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
         settings.GlobTHRD = 1;
-        framework1->test_signals = std::make_unique<TestSignalGenerator>(
-            &chain_settings.test_signals, context.contexts[2]);
-        framework2->test_signals =
-            std::make_unique<TestSignalGenerator>(nullptr, context.contexts[3]);
+        framework1->set_test_signals(std::make_unique<TestSignalGenerator>(
+            &chain_settings.test_signals, context.contexts[2]));
+        framework2->set_test_signals(
+            std::make_unique<TestSignalGenerator>(nullptr, context.contexts[3]));
         settings.StEnable = 1;
         settings.PhEnable = 1;
         settings.BHEnable = 1;
@@ -113,13 +111,10 @@ ProcessingEngine::ProcessingEngine() {
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);
-        for (Framework* fw : {&*framework1, &*framework2}) {
-            fw->stream_switches = &stream_switches;
-            fw->settings = &chain_settings;
-            fw->switches = &chain_config;
-        }
-        framework1->mpx = mpx_encoder.get();
-        framework1->rds = rds_encoder.get();
+        // The chain works on the live framework's blocks; the two-chain
+        // one runs only its collect thread.
+        framework1->attach({chain.get(), &chain_config, &chain_settings, &stream_switches});
+        framework2->attach({nullptr, &chain_config, &chain_settings, &stream_switches});
         chain->shared_mpx = mpx_encoder.get();
         chain->rds = rds_encoder.get();
         chain->rds_station = &rds_station;
@@ -242,17 +237,15 @@ void ProcessingEngine::teardown() {
 // ------------------------------------------------------------ the front end's interface
 
 bool ProcessingEngine::processing_stopped() const {
-    return (framework1 && framework1->collect_failed.load() != 0) ||
-           (framework2 && framework2->collect_failed.load() != 0) ||
+    return (framework1 && framework1->has_failed()) || (framework2 && framework2->has_failed()) ||
            error_slot().stopped.load() != 0;
 }
 
 int32_t ProcessingEngine::chain_delay() const {
     if (!framework1.has_value()) return config.chain_delay;
     const Framework& fw = *framework1;
-    const int32_t further_chains = std::clamp(fw.chain_count, 1, fw.chain_capacity) - 1;
-    const int32_t hop = std::max(0, fw.live.block_length - fw.live.overlap);
-    return config.chain_delay + further_chains * hop * std::max(1, fw.channels);
+    const int32_t further_chains = fw.chains_in_use() - 1;
+    return config.chain_delay + further_chains * fw.hop_frames() * std::max(1, fw.channel_count());
 }
 
 void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
@@ -349,7 +342,6 @@ void ProcessingEngine::process_run(float* samples, int32_t count, float rate, in
     // values.
     in_frame[c] = x;
     side_frame[c] = 0.0f;
-    publish(fw.chain, static_cast<BlockChain*>(chain.get()));
     // The loudness passes' first pass takes the output at 1/128 of its level
     // and stores 128 times it: the stored programme is the chain's output.
     sample = settings.run_mode == 1 ? out_frame[c] * kFirstPassLevel : out_frame[c];
@@ -392,52 +384,42 @@ void ProcessingEngine::flush_input_taps() {
 
 void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool requested) {
     const EngineConfig& k = config;
-    fw.chain_count = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
-
-    const BlockConfig b = block_config_from(k, rate);
-    fw.pending = b;
-    if (fw.fill_count == 0) fw.live = b;  // otherwise at the next hand-off
-
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
-    publish(fw.mpx_on, chain_settings.fm_encoder.FmEnab);
-    publish(fw.side_channels_on,
-            static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0));
-    publish(fw.mpx_flags, std::array<uint8_t, 4>{k.composite_clip_on, k.stereo_encoder,
-                                                 k.rds_generation, k.overdrive_on});
-    publish(fw.composite_4x_flag, k.composite_loudness);
-    publish(fw.post_gain, settings.MainPosA);
-    publish(fw.output1_flag, first_output_flag);
-    publish(fw.mpx_audio_share, k.composite_clip_on != 0 ? 1.0f : k.audio_share);
-    publish(fw.engine, this);
+    FrameworkSettings f;
+    f.chain_count = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
+    f.geometry = block_config_from(k, rate);
+    f.mpx_on = chain_settings.fm_encoder.FmEnab;
+    f.side_channels_on =
+        static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0);
+    f.mpx_flags = {k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on};
+    f.post_gain = settings.MainPosA;
+    f.output1_flag = first_output_flag;
+    f.mpx_audio_share = k.composite_clip_on != 0 ? 1.0f : k.audio_share;
     const AffinityPair& collect = settings.GlobACol();
     const AffinityPair& feed = settings.GlobAInp();
-    publish(fw.collect_affinity.code, collect.list_code);
-    publish(fw.collect_affinity.mask, collect.mask);
-    fw.feed_affinity = AffinitySetting{feed.list_code, feed.mask};  // read by this thread only
-    publish(fw.tilt_on, output_tilt_on);
-    {
-        // The monitors of the collect thread: the meter reads the third
-        // output when the pre-emphasis runs but the first output is not
-        // pre-emphasised; the spectrum display follows the RF view.
-        MonitorSwitches ms = fw.monitor_switches;
-        const bool preemphasis = chain_settings.fm_encoder.FmPreOn != 0 &&
-                                 chain_settings.pre_emphasis[0].FmPreTm >= 0.0f;
-        ms.meter_on = output_meter_on;
-        ms.meter_from_third = preemphasis && k.preemph_output == 0 ? 1 : 0;
-        ms.analyser_on = k.view_rf;
-        ms.meter = output_rms_meter.get();
-        ms.meter_rate = k.meter_rate;
-        const bool same = ms.meter_rate == fw.monitor_switches.meter_rate &&
-                          ms.meter_on == fw.monitor_switches.meter_on &&
-                          ms.meter_from_third == fw.monitor_switches.meter_from_third &&
-                          ms.analyser_on == fw.monitor_switches.analyser_on &&
-                          ms.meter == fw.monitor_switches.meter;
-        if (!same) fw.monitor_switches = ms;
+    f.collect_affinity = AffinitySetting{collect.list_code, collect.mask};
+    f.feed_affinity = AffinitySetting{feed.list_code, feed.mask};
+    f.tilt_on = output_tilt_on;
+    // The monitors of the collect thread: the meter reads the third output
+    // when the pre-emphasis runs but the first output is not pre-emphasised;
+    // the spectrum display follows the RF view.
+    const bool preemphasis =
+        chain_settings.fm_encoder.FmPreOn != 0 && chain_settings.pre_emphasis[0].FmPreTm >= 0.0f;
+    f.monitor.meter_on = output_meter_on;
+    f.monitor.meter_from_third = preemphasis && k.preemph_output == 0 ? 1 : 0;
+    f.monitor.analyser_on = k.view_rf;
+    f.monitor.meter = output_rms_meter.get();
+    f.monitor.meter_rate = k.meter_rate;
+    f.taps = tap_set.get();
+    f.tilt = tilt_filters[2].get();
+    if (k.output_override_on == 0) {
+        f.output_state = 2;
+    } else {
+        const int32_t m = k.output_override_mode;
+        f.output_state = m == 2 ? 0 : (m >= 3 && m <= 6) ? 2 : 1;
     }
-    publish(fw.taps, tap_set.get());
-    publish(fw.tilt, tilt_filters[2].get());
-    publish(fw.stats, &statistics);
+    fw.configure(f);
 
     // The chain's switches; the chains get the switch record as a copy with
     // each block, and the chain sets its modules up again when its number
@@ -445,10 +427,10 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     if (stream_formats[0] != nullptr)
         fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0],
                           requested);
-    if (fw.test_signals != nullptr) {
+    if (TestSignalGenerator* generator = fw.test_signal_generator()) {
         // The AM asymmetry's peak scales and headroom while the AM output
         // is active, and the share of the deviation RDS and pilot take.
-        TestSignalGenerator& t = *fw.test_signals;
+        TestSignalGenerator& t = *generator;
         const bool am = k.am_path != 0;
         publish(t.positive_scale, am ? chain_config.asym_gain_1 : 1.0f);
         publish(t.negative_scale, am ? chain_config.asym_gain_2 : 1.0f);
@@ -457,33 +439,11 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
         publish(t.subcarrier_share,
                 (chain_settings.fm_encoder.FmRdsVol + chain_settings.fm_encoder.FmPilVol) * 0.01f);
     }
-
-    if (k.output_override_on == 0) {
-        fw.output_state = 2;
-    } else {
-        const int32_t m = k.output_override_mode;
-        fw.output_state = m == 2 ? 0 : (m >= 3 && m <= 6) ? 2 : 1;
-    }
-}
-
-inline void ProcessingEngine::silent_side_step(Framework& fw) {
-    // Both side channels off (the usual case, once per frame): every
-    // sub-step appends 0 (at most four values: stored one by one).
-    float* const buffer = fw.side_a.get();
-    if (buffer == nullptr) return;
-    const int32_t at = fw.side_count.load(std::memory_order_relaxed);
-    const int32_t end =
-        std::min<int64_t>(static_cast<int64_t>(at) + side_steps, fw.shape.side_floats);
-    if (at < 0 || at >= end) return;
-    for (int32_t i = at; i < end; ++i) buffer[i] = 0.0f;
-    fw.side_count.store(end, std::memory_order_relaxed);
 }
 
 void ProcessingEngine::side_channel_step(Framework& fw) {
-    float* const buffer = fw.side_a.get();
-    if (buffer == nullptr) return;
     if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0) {
-        silent_side_step(fw);
+        fw.append_silent_side_values(side_steps);
         return;
     }
     constexpr float kTwoPi = 6.28318548f;
@@ -510,126 +470,39 @@ void ProcessingEngine::side_channel_step(Framework& fw) {
         }
         // Nothing is written past the buffer when more values fall between
         // two of the chains' resets than it holds.
-        const int32_t at = fw.side_count.load(std::memory_order_relaxed);
-        if (at >= 0 && at < fw.shape.side_floats) {
-            buffer[at] = total;
-            fw.side_count.store(at + 1, std::memory_order_relaxed);
-        }
+        fw.append_side_value(total);
     }
 }
 
 void ProcessingEngine::pair_hand_off(Framework& fw) {
     if (config.side_channel_on[0] == 0 && config.side_channel_on[1] == 0)
-        silent_side_step(fw);
+        fw.append_silent_side_values(side_steps);
     else
         side_channel_step(fw);
-    if (fw.restart_fill != 0) {
-        fw.restart_fill = 0;
-        fw.fill_count = 0;
-    }
-    const int k_count = std::clamp(fw.channels, 0, kFrameChannels);
-    const int32_t length = fw.ring_length;
-    // (Indexes stay inside the ring; a division only for one that does not.)
-    if (static_cast<uint32_t>(fw.write_index) >= static_cast<uint32_t>(length))
-        fw.write_index = floor_mod(fw.write_index, length);
-    float* frame = fw.ring_frame(fw.input_ring.get(), fw.write_index);
-    for (int k = 0; k < k_count; ++k) frame[k] = in_frame[k];
-    fw.write_index = fw.write_index + 1 >= length ? 0 : fw.write_index + 1;
-    fw.fill_count += 1;
-
-    bool deliver = true;
-    const int32_t hop = std::max(1, fw.live.block_length - fw.live.overlap);
-    // The chain thread of the next block wakes ahead of its hand-off (waking
-    // a sleeping thread takes longer than the block's last frames).
-    if (fw.fill_count == hop - std::min(kChainAlertFrames, hop / 2))
-        fw.events[static_cast<std::size_t>(std::clamp(fw.current_chain, 0, fw.chain_capacity - 1))]
-            .start.alert();
-    if (fw.fill_count >= hop) {
-        fw.block_start =
-            floor_mod(static_cast<int64_t>(fw.write_index) - fw.live.block_length, length);
-        const int fed = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
-        chain_fed[static_cast<std::size_t>(fed)] = 1;
-        fw.feed_block();
+    const FrameStep step = fw.exchange_frame(in_frame.data(), out_frame.data());
+    if (step.handed_on) {
         // The input recorders mark where this block's input ended, so that
         // their display window follows the block through the chain.
         if (tap_set != nullptr) {
             flush_input_taps();
-            const int32_t slot = fw.chain_fed_slot[static_cast<std::size_t>(fed)];
             for (int r = TapSet::kInputTapSlot; r <= TapSet::kInputBeforeTiltSlot + 1; ++r)
-                if (TapRecorder* t = tap_set->recorder(r)) t->set_mark(slot);
+                if (TapRecorder* t = tap_set->recorder(r)) t->set_mark(step.block_slot);
         }
         blocks_fed += 1;
-        const int32_t wanted = affinity_mask_for(fw.feed_affinity.code, fw.feed_affinity.mask);
-        if (wanted != kAffinityMaskAll) fw.feed_affinity_applied = 1;
-        if (fw.feed_affinity_applied != 0) {
-            set_current_thread_affinity(fw.feed_affinity.code,
-                                        static_cast<uint32_t>(fw.feed_affinity.mask));
-        }
-        const int next = std::clamp(fw.current_chain, 0, fw.chain_capacity - 1);
-        if (fw.stop.load() == 0) fw.events[next].delivered.wait();
-        if (fw.stop.load() == 0) {
-            // A chain that never had a block has delivered nothing yet: its
-            // record is the initial one, so this hop is silence (it falls in
-            // the priming run) rather than frames still being written.
-            silent_hop = chain_fed[static_cast<std::size_t>(next)] == 0;
-            if (!silent_hop) fw.out_read = fw.delivery[next];
-            fw.live = fw.pending;
-        } else {
-            deliver = false;
-        }
     }
-
-    // The frame's output (what stays of the input where none is read),
-    // returned one frame behind the input. Each value goes to both places
-    // as it is made: read back from the frame just written piecewise, the
-    // pair would wait for the stores to drain.
-    auto put = [this](int k, float y) {
-        in_frame[static_cast<std::size_t>(k)] = y;
-        if (k < 2) out_frame[static_cast<std::size_t>(k)] = y;
-    };
-    bool returned = false;
-    if (deliver && (silent_hop || fw.output_state == 1)) {
-        for (int k = 0; k < k_count; ++k) put(k, 0.0f);
-        returned = k_count >= 2;
-    } else if (deliver && fw.output_state == 2) {
-        if (static_cast<uint32_t>(fw.out_read[3]) >= static_cast<uint32_t>(length))
-            fw.out_read[3] = floor_mod(fw.out_read[3], length);
-        const float* out = fw.ring_frame(fw.output_rings[3].get(), fw.out_read[3]);
-        for (int k = 0; k < k_count; ++k) put(k, fw.post_gain * out[k]);
-        fw.out_read[3] = fw.out_read[3] + 1 >= length ? 0 : fw.out_read[3] + 1;
-        returned = k_count >= 2;
-    }
-    if (transmitter_tap_on != 0) take_transmitter_frames(fw, deliver && !silent_hop);
-    if (!returned) {
-        out_frame[0] = in_frame[0];
-        out_frame[1] = in_frame[1];
+    if (transmitter_tap_on != 0) {
+        // The frames of the FM output that belong to this frame.
+        transmitter_frames =
+            std::clamp(config.internal_factor / std::max(config.decimation_factor, 1), 1,
+                       kMaxTransmitterFrames);
+        fw.read_transmitter(transmitter_pending.data(), transmitter_frames, step.delivering);
     }
     frames_since_stats += 1;
     run_statistics(fw);
 }
 
-void ProcessingEngine::take_transmitter_frames(Framework& fw, bool deliver) {
-    const int32_t per_frame = std::clamp(
-        config.internal_factor / std::max(config.decimation_factor, 1), 1, kMaxTransmitterFrames);
-    transmitter_frames = per_frame;
-    const int32_t length = fw.ring_length;
-    for (int32_t i = 0; i < per_frame; ++i) {
-        if (!deliver || length <= 0) {
-            transmitter_pending[static_cast<std::size_t>(i)] = 0.0f;
-            continue;
-        }
-        if (static_cast<uint32_t>(fw.out_read[0]) >= static_cast<uint32_t>(length))
-            fw.out_read[0] = floor_mod(fw.out_read[0], length);
-        transmitter_pending[static_cast<std::size_t>(i)] =
-            fw.ring_frame(fw.output_rings[0].get(), fw.out_read[0])[0];
-        fw.out_read[0] = fw.out_read[0] + 1 >= length ? 0 : fw.out_read[0] + 1;
-    }
-}
-
 void ProcessingEngine::run_statistics(Framework& fw) {
-    const int last = std::clamp(fw.last_done.load(), 0, fw.chain_capacity - 1);
-    if (fw.done[last].value.load() == 0) return;
-    fw.done[last].value.store(0);
+    if (!fw.take_block_done()) return;
     const int32_t hop_input = std::max(1, config.hop_base * config.decimation_factor);
     while (frames_since_stats >= hop_input) {
         const int32_t n = std::max(1, std::min(frames_since_stats, hop_input));
@@ -658,8 +531,8 @@ void ProcessingEngine::run_statistics(Framework& fw) {
         // The modules' meters (the band containers' bands follow their
         // settings' mode).
         if (chain != nullptr) statistics.sources = statistics_sources(*chain);
-        statistics.update(n, chain.get(), &second_timer, fw.timers.data(),
-                          framework2.has_value() ? framework2->timers.data() : nullptr);
+        statistics.update(n, chain.get(), &second_timer, fw.block_timers().data(),
+                          framework2.has_value() ? framework2->block_timers().data() : nullptr);
         frames_since_stats -= n;
     }
 }

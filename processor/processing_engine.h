@@ -190,11 +190,6 @@ public:
     std::array<int16_t, kTapStageFrames> tap_stage_words{};  // staged values, converted
     std::array<std::array<float, kTapStageFrames>, 2> tap_stage_conditioned{};
     std::array<int32_t, 2> tap_staged{};
-    // Chains of the live framework that have had a block: until then a
-    // chain's delivery record is the initial one, which points at ring
-    // frames the collect thread may still be writing.
-    std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
-    bool silent_hop = false;  // this hop's output is silence (see chain_fed)
     // The transmitter tap of the measuring tool: when on, each frame also
     // takes its frames of the FM output (ring 0, channel 0: the composite)
     // at the transmitter rate; `transmitter_returned` holds those of the
@@ -229,10 +224,7 @@ private:
     // The two side channels' subcarriers, summed into the framework's
     // side-channel buffer, once per sub-step of a stereo pair.
     void side_channel_step(Framework& fw);
-    void silent_side_step(Framework& fw);  // side_channel_step with both channels off
     void run_statistics(Framework& fw);
-    // The frames of the FM output that belong to this frame (the tap).
-    void take_transmitter_frames(Framework& fw, bool deliver);
     void write_tap(int slot, float value);
     void stage_input_taps(int c, float raw, float conditioned);
 };

@@ -333,34 +333,20 @@ std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int poin
     const AffinityTable table = default_affinity_table();
     ProcessingChain chain(&table, &settings);
     auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true});
-    fw->chain = &chain;
-    fw->settings = &settings;
-    fw->chain_count = chains;
-    const BlockConfig g = small_geometry();
-    fw->pending = g;
-    fw->live = g;
-    const int32_t L = fw->ring_length;
-    const int32_t H = g.block_length - g.overlap;
+    fw->attach({&chain, nullptr, &settings, nullptr});
+    FrameworkSettings feed;
+    feed.chain_count = chains;
+    feed.geometry = small_geometry();
+    fw->configure(feed);
     std::vector<float> out(static_cast<std::size_t>(frames) * 2, 0.0f);
-    std::array<int32_t, kOutputRings> out_read{};
-    int hand_offs = 0;
     for (int32_t t = 0; t < frames; ++t) {
-        float* in = fw->ring_frame(fw->input_ring.get(), fw->write_index);
-        in[0] = tone(t, 0);
-        in[1] = tone(t, 1);
-        fw->write_index = (fw->write_index + 1) % L;
-        if (++fw->fill_count >= H) {
-            fw->block_start = ((fw->write_index - g.block_length) % L + L) % L;
-            fw->feed_block();
-            fw->events[fw->current_chain].delivered.wait();
-            out_read = fw->delivery[fw->current_chain];
-            ++hand_offs;
-        }
-        const bool delivered = hand_offs == 0 || hand_offs >= chains;
-        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
-        out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
-        out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
-        out_read[3] = (out_read[3] + 1) % L;
+        std::array<float, kFrameworkChannels> frame{};
+        std::array<float, 2> pair{};
+        frame[0] = tone(t, 0);
+        frame[1] = tone(t, 1);
+        fw->exchange_frame(frame.data(), pair.data());
+        out[2 * static_cast<std::size_t>(t)] = pair[0];
+        out[2 * static_cast<std::size_t>(t) + 1] = pair[1];
     }
     fw.reset();
     return out;

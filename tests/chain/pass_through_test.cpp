@@ -15,6 +15,7 @@
 #include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
+#include "tests/support/framework_probe.h"
 #include "chain/processing_chain.h"
 #include "platform/clock.h"
 
@@ -69,40 +70,24 @@ RunResult run_framework(const BlockConfig& geometry, int32_t chains, int32_t fra
     const AffinityTable table = default_affinity_table();
     ProcessingChain chain(&table, &settings);  // outlives the framework
     auto fw = std::make_unique<Framework>(shape);
-    fw->chain = &chain;
-    fw->settings = &settings;
-    fw->chain_count = chains;
-    fw->pending = geometry;
-    fw->live = geometry;
-    const int32_t L = fw->ring_length;
+    fw->attach({&chain, nullptr, &settings, nullptr});
+    FrameworkSettings feed;
+    feed.chain_count = chains;
+    feed.geometry = geometry;
+    fw->configure(feed);
     const int32_t H = geometry.block_length - geometry.overlap;
     RunResult r;
     r.hop = H;
     r.overlap = geometry.overlap;
     r.out.resize(static_cast<std::size_t>(frames) * 2);
-    std::array<int32_t, kOutputRings> out_read{};
-    // Until the first block of the cycle is delivered (the first `chains`
-    // hand-offs) the delivery records name frames the collect thread is
-    // still writing: the output is taken as silence then.
-    int hand_offs = 0;
     for (int32_t t = 0; t < frames; ++t) {
-        float* in = fw->ring_frame(fw->input_ring.get(), fw->write_index);
-        in[0] = programme(t, 0, geometry.input_rate);
-        in[1] = programme(t, 1, geometry.input_rate);
-        fw->write_index = (fw->write_index + 1) % L;
-        ++fw->fill_count;
-        if (fw->fill_count >= H) {
-            fw->block_start = ((fw->write_index - geometry.block_length) % L + L) % L;
-            fw->feed_block();
-            fw->events[fw->current_chain].delivered.wait();
-            out_read = fw->delivery[fw->current_chain];
-            ++hand_offs;
-        }
-        const bool delivered = hand_offs == 0 || hand_offs >= chains;
-        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
-        r.out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
-        r.out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
-        out_read[3] = (out_read[3] + 1) % L;
+        std::array<float, kFrameworkChannels> frame{};
+        std::array<float, 2> pair{};
+        frame[0] = programme(t, 0, geometry.input_rate);
+        frame[1] = programme(t, 1, geometry.input_rate);
+        fw->exchange_frame(frame.data(), pair.data());
+        r.out[2 * static_cast<std::size_t>(t)] = pair[0];
+        r.out[2 * static_cast<std::size_t>(t) + 1] = pair[1];
     }
     fw.reset();
     return r;
@@ -216,23 +201,24 @@ TEST_F(FrameworkPassThrough, StopWithBlocksInFlightEndsEveryThread) {
         ChainSettings settings;
         const AffinityTable table = default_affinity_table();
         ProcessingChain chain(&table, &settings);
-        auto fw = std::make_unique<Framework>(kLiveFramework);
-        fw->chain = &chain;
-        fw->chain_count = kMaxFrameworkChains;
-        fw->live = g;
+        auto framework = std::make_unique<Framework>(kLiveFramework);
+        FrameworkProbe fw(*framework);
+        fw.chain = &chain;
+        fw.chain_count = kMaxFrameworkChains;
+        fw.live = g;
         for (int k = 0; k < kMaxFrameworkChains; ++k) {
-            fw->block_start = k * (g.block_length - g.overlap);
-            fw->feed_block();
+            fw.block_start = k * (g.block_length - g.overlap);
+            fw.feed_block();
         }
         // Every chain has a block and a running thread when the teardown
         // comes; a hang in it fails the test by its time limit.
         for (int k = 0; k < kMaxFrameworkChains; ++k) {
-            EXPECT_EQ(fw->context_made[k], 1) << k;
-            EXPECT_TRUE(fw->chain_threads[k].running()) << k;
-            EXPECT_EQ(fw->chain_block_start[k], k * (g.block_length - g.overlap)) << k;
+            EXPECT_EQ(fw.context_made[k], 1) << k;
+            EXPECT_TRUE(fw.chain_threads[k].running()) << k;
+            EXPECT_EQ(fw.chain_block_start[k], k * (g.block_length - g.overlap)) << k;
         }
         if (round == 1) sleep_ms(5);
-        fw.reset();
+        framework.reset();
     }
 }
 

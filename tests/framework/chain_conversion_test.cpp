@@ -84,8 +84,12 @@ TEST_F(ChainConversion, EqualFormatsGiveGainTimesInputTimesSynthesisWindow) {
         for (int k = 0; k < 2; ++k)
             for (int32_t i = 0; i < 4096; ++i)
                 proc_ch(k)[i] = static_cast<float>(1000 * (k + 1)) + 0.25f * i;
-        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), nullptr, false,
-                             nullptr, false, c.gain, false, 2);
+        convert_chain_output(*converter, {.processing = a,
+                                          .base = a,
+                                          .port = a,
+                                          .in = processed.get(),
+                                          .out = out.get(),
+                                          .gain = c.gain});
         for (int k = 0; k < 2; ++k)
             for (int32_t i = 0; i < 4096; i += 97) {
                 const float expected = c.gain * proc_ch(k)[i] * a.windows->synthesis_ratio[i];
@@ -106,8 +110,9 @@ TEST_F(ChainConversion, OversamplingByTwoInterpolatesAtUnityLevel) {
     const double f = 48000.0 * 100.0 / 4096.0;  // a whole number of periods in the block
     for (int32_t i = 0; i < 4096; ++i)
         proc_ch(0)[i] = static_cast<float>(10000.0 * std::sin(kTwoPi * f * i / 48000.0));
-    convert_chain_output(*converter, a, a, c, processed.get(), out.get(), nullptr, false, nullptr,
-                         false, 1.0f, false, 2);
+    convert_chain_output(
+        *converter,
+        {.processing = a, .base = a, .port = c, .in = processed.get(), .out = out.get()});
     double worst = 0.0;
     for (int32_t i = 0; i < 8192; ++i) {
         const double expected =
@@ -132,8 +137,13 @@ TEST_F(ChainConversion, TheFmOutputCarriesTheTestSignalsOfTheGenerator) {
     auto convert = [&](bool multiplex, const StreamFormat& port) {
         std::fill_n(out.get(), static_cast<std::size_t>(kFrameworkChannels) * kChainBufferFloats,
                     0.0f);
-        convert_chain_output(*converter, a, a, port, processed.get(), out.get(), nullptr, multiplex,
-                             nullptr, false, 1.0f, false, 2, &generator);
+        convert_chain_output(*converter, {.processing = a,
+                                          .base = a,
+                                          .port = port,
+                                          .in = processed.get(),
+                                          .out = out.get(),
+                                          .multiplex = multiplex,
+                                          .generator = &generator});
         return std::vector<float>(out.get(), out.get() + 2 * kChainBufferFloats);
     };
     std::fill_n(processed.get(),
@@ -193,8 +203,14 @@ TEST_F(ChainConversion, SpectrumShapingWritesTheShapedCopyBeforeTheWindow) {
                 static_cast<float>((k + 1) * 5000.0 * std::sin(kTwoPi * f * i / 48000.0));
     for (bool shaping : {false, true}) {
         SCOPED_TRACE(shaping);
-        convert_chain_output(*converter, a, a, a, processed.get(), out.get(), second.get(), false,
-                             nullptr, false, 1.0f, shaping, 2, &generator);
+        convert_chain_output(*converter, {.processing = a,
+                                          .base = a,
+                                          .port = a,
+                                          .in = processed.get(),
+                                          .out = out.get(),
+                                          .generator = &generator,
+                                          .spectrum_shaping = shaping,
+                                          .shaped_out = second.get()});
         double worst = 0.0;
         for (int k = 0; k < 2; ++k)
             for (int32_t i = 0; i < 4096; ++i) {
@@ -213,8 +229,9 @@ TEST_F(ChainConversion, RateChangeHoldsOneTransformPerPortLength) {
     const double f = 32256.0 * 60.0 / 4096.0;
     for (int32_t i = 0; i < 4096; ++i)
         proc_ch(0)[i] = static_cast<float>(8000.0 * std::cos(kTwoPi * f * i / 32256.0));
-    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr,
-                         false, 1.0f, false, 2);
+    convert_chain_output(
+        *converter,
+        {.processing = a, .base = b, .port = b, .in = processed.get(), .out = out.get()});
     ASSERT_NE(converter->dft, nullptr);
     EXPECT_EQ(converter->dft_length, 5600);
     const RealFft* held = converter->dft.get();
@@ -225,13 +242,15 @@ TEST_F(ChainConversion, RateChangeHoldsOneTransformPerPortLength) {
         worst = std::max(worst, std::fabs(out_ch(0)[i] - expected));
     }
     EXPECT_LT(worst, 0.05) << "same frequency and level at the port rate";
-    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr,
-                         false, 1.0f, false, 2);
+    convert_chain_output(
+        *converter,
+        {.processing = a, .base = b, .port = b, .in = processed.get(), .out = out.get()});
     EXPECT_EQ(converter->dft.get(), held)
         << "a second block of the same length makes no new transform";
     StreamFormat& c = format(13, 11200, 2800, 88200.0f);
-    convert_chain_output(*converter, a, b, c, processed.get(), out.get(), nullptr, false, nullptr,
-                         false, 1.0f, false, 2);
+    convert_chain_output(
+        *converter,
+        {.processing = a, .base = b, .port = c, .in = processed.get(), .out = out.get()});
     EXPECT_EQ(converter->dft_length, 11200);
 }
 
@@ -246,8 +265,9 @@ TEST_F(ChainConversion, TheSetUpStepMakesTheTransformTheConversionThenUses) {
     ASSERT_NE(converter->dft, nullptr);
     EXPECT_EQ(converter->dft_length, 5600);
     const RealFft* held = converter->dft.get();
-    convert_chain_output(*converter, a, b, b, processed.get(), out.get(), nullptr, false, nullptr,
-                         false, 1.0f, false, 2);
+    convert_chain_output(
+        *converter,
+        {.processing = a, .base = b, .port = b, .in = processed.get(), .out = out.get()});
     EXPECT_EQ(converter->dft.get(), held) << "the output conversion makes no transform of its own";
 
     auto input_side = std::make_unique<ChainConverter>();

@@ -17,6 +17,7 @@
 #include "tests/support/fft_tables.h"
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
+#include "tests/support/framework_probe.h"
 #include "mpx/composite_encoder.h"
 #include "platform/clock.h"
 
@@ -25,14 +26,14 @@ namespace {
 
 // The per-sample entry's side of a hand-off: feed, then wait until the
 // chain that takes the next block has been collected, and read its delivery
-// record (the block start the collect thread published for ring 3).
-int32_t hand_off(Framework& fw) {
+// record (the block start the collect thread published for the programme).
+int32_t hand_off(FrameworkProbe& fw) {
     fw.feed_block();
     fw.events[fw.current_chain].delivered.wait();
-    return fw.delivery[fw.current_chain][3];
+    return fw.delivery[fw.current_chain][OutputPort::Programme];
 }
 
-void small_blocks(Framework& fw) {
+void small_blocks(FrameworkProbe& fw) {
     fw.live.block_length = 1024;
     fw.live.overlap = 512;
 }
@@ -59,7 +60,8 @@ const ShapeCase kShapes[] = {{"live", kLiveFramework}, {"two-chain", kTwoChainFr
 
 TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
     for (const ShapeCase& s : kShapes) {
-        Framework fw(s.shape);
+        Framework framework(s.shape);
+        FrameworkProbe fw(framework);
         for (int j = 0; j < s.shape.chains; ++j) {
             EXPECT_TRUE(fw.events[j].input_taken.is_set()) << s.name << " chain " << j;
             EXPECT_FALSE(fw.events[j].start.is_set()) << s.name << " chain " << j;
@@ -76,7 +78,8 @@ TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
 TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
     for (const ShapeCase& s : kShapes) {
         SCOPED_TRACE(s.name);
-        Framework fw(s.shape);
+        Framework framework(s.shape);
+        FrameworkProbe fw(framework);
         EXPECT_EQ(fw.chain_capacity, s.shape.chains);
         EXPECT_EQ(fw.ring_length, s.shape.ring_frames);
         const int32_t stamp = fw.crash_ring[0][0];
@@ -84,7 +87,9 @@ TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
             for (int32_t v : fw.crash_ring[c]) EXPECT_EQ(v, stamp);
         ASSERT_NE(fw.input_ring, nullptr);
         EXPECT_EQ(fw.input_ring[static_cast<std::size_t>(s.shape.ring_frames) * 8 - 1], 0.0f);
-        EXPECT_EQ(fw.output_rings[3][static_cast<std::size_t>(s.shape.ring_frames) * 8 - 1], 0.0f);
+        EXPECT_EQ(fw.output_rings[OutputPort::Programme]
+                                 [static_cast<std::size_t>(s.shape.ring_frames) * 8 - 1],
+                  0.0f);
         EXPECT_EQ(fw.side_b[static_cast<std::size_t>(s.shape.side_floats) - 1], 0.0f);
         EXPECT_EQ(fw.context_made[0], s.shape.first_chain_ready ? 1 : 0);
         EXPECT_EQ(fw.chain_threads[0].running(), s.shape.first_chain_ready);
@@ -96,12 +101,18 @@ TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
 }
 
 TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
-    Framework fw(kLiveFramework);
+    Framework framework(kLiveFramework);
+    FrameworkProbe fw(framework);
     const int32_t capacities[kStreamFormatsPerChain] = {4096, 6144, 24576, 16384, 24576};
-    ScratchPool* pool = fw.stream_formats[0][0]->pool;
+    ASSERT_NE(fw.streams[0], nullptr);
+    const ChainStreams& streams = *fw.streams[0];
+    const StreamFormat* formats[kStreamFormatsPerChain] = {&streams.processing, &streams.base,
+                                                           &streams.input, &streams.internal,
+                                                           &streams.internal_base};
+    ScratchPool* pool = streams.processing.pool;
     ASSERT_NE(pool, nullptr);
     for (int r = 0; r < kStreamFormatsPerChain; ++r) {
-        const StreamFormat& f = *fw.stream_formats[0][r];
+        const StreamFormat& f = *formats[r];
         EXPECT_EQ(f.size, -1) << r;
         EXPECT_EQ(f.overlap, -1) << r;
         EXPECT_EQ(f.second_overlap, -1) << r;
@@ -112,10 +123,12 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
         ASSERT_NE(f.windows, nullptr) << r;
         EXPECT_EQ(f.windows->capacity, capacities[r]) << r;
     }
-    const ChainConverter* converters[] = {
-        fw.input_converter[0].get(), fw.output_converter[0][0].get(),
-        fw.output_converter[0][1].get(), fw.output_converter[0][2].get(),
-        fw.output_converter[0][3].get()};
+    // The spectrum-shaped copy comes from the transmitter port's conversion.
+    EXPECT_EQ(fw.output_converter[0][OutputPort::TransmitterShaped], nullptr);
+    const ChainConverter* converters[] = {fw.input_converter[0].get(),
+                                          fw.output_converter[0][OutputPort::Transmitter].get(),
+                                          fw.output_converter[0][OutputPort::Third].get(),
+                                          fw.output_converter[0][OutputPort::Programme].get()};
     for (const ChainConverter* c : converters) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->channel_count, 2);
@@ -131,7 +144,8 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
 }
 
 TEST(FrameworkHandOff, OneChainCollectsEveryBlockBeforeTheNextHandOff) {
-    Framework fw(kShortRingLive);
+    Framework framework(kShortRingLive);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     for (int k = 0; k < 6; ++k) {
         fw.block_start = 512 * k;
@@ -144,7 +158,8 @@ TEST(FrameworkHandOff, OneChainCollectsEveryBlockBeforeTheNextHandOff) {
 }
 
 TEST(FrameworkHandOff, SeveralChainsDeliverInBlockOrderNMinusOneBehind) {
-    Framework fw(kShortRingLive);
+    Framework framework(kShortRingLive);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain_count = 3;
     std::vector<int32_t> seen;
@@ -179,7 +194,8 @@ TEST(FrameworkHandOff, ChainCountChangesTakeEffectAtChainZero) {
         {"lower", 3, 2, 1, {0, 1, 2, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Framework fw(kShortRingLive);
+        Framework framework(kShortRingLive);
+        FrameworkProbe fw(framework);
         small_blocks(fw);
         fw.chain_count = c.initial;
         for (std::size_t k = 0; k < c.chains.size(); ++k) {
@@ -192,7 +208,8 @@ TEST(FrameworkHandOff, ChainCountChangesTakeEffectAtChainZero) {
 }
 
 TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
-    Framework fw(kTwoChainFramework);
+    Framework framework(kTwoChainFramework);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain_count = 2;
     const int32_t L = fw.ring_length;
@@ -221,7 +238,8 @@ TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
 // frames, none spills into the next channel's part (the sanitizers also
 // report any write past the buffer).
 TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
-    Framework fw(kTwoChainFramework);
+    Framework framework(kTwoChainFramework);
+    FrameworkProbe fw(framework);
     const auto value = [&](int32_t frame, int channel) {
         return static_cast<float>(channel * 4096 + frame % fw.ring_length);
     };
@@ -245,7 +263,8 @@ TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
 }
 
 TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {
-    Framework fw(kTwoChainFramework);
+    Framework framework(kTwoChainFramework);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     for (int32_t f = 0; f < fw.ring_length; ++f) fw.ring_frame(fw.input_ring.get(), f)[0] = 1.0f;
     fw.stop.store(1);
@@ -362,7 +381,8 @@ private:
 TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
     RecordingChain chain;
     {
-        Framework fw(kShortRingLive);
+        Framework framework(kShortRingLive);
+        FrameworkProbe fw(framework);
         small_blocks(fw);
         fw.chain = &chain;
         fw.chain_count = 2;
@@ -393,7 +413,8 @@ TEST(FrameworkChain, TheChainIsSetUpOnTheFeedingThreadOnlyWhenItsConfigurationCh
     RecordingChain chain;
     ChainConfig switches;
     switches.configuration_serial = 1;
-    Framework fw(kShortRingLive);
+    Framework framework(kShortRingLive);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
     fw.switches = &switches;
@@ -479,7 +500,8 @@ TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn)
     OverlappingSetUpChain chain;
     ChainConfig switches;
     switches.configuration_serial = 1;
-    Framework fw(kShortRingLive);
+    Framework framework(kShortRingLive);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
     fw.switches = &switches;
@@ -501,7 +523,8 @@ TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn)
 TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {
     RecordingChain chain;
     chain.failing_block = 2;
-    Framework fw(kShortRingLive);
+    Framework framework(kShortRingLive);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
     for (int k = 0; k < 4; ++k) {
@@ -524,7 +547,8 @@ TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
     settings.fm_encoder.FmEnab = 1;
     settings.fm_encoder.FmEncSte = 1;
     {
-        Framework fw(kShortRingLive);
+        Framework framework(kShortRingLive);
+        FrameworkProbe fw(framework);
         small_blocks(fw);
         fw.chain = &chain;
         fw.settings = &settings;
@@ -544,9 +568,112 @@ TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
 // The single-sideband shape of the block geometry reaches every stream's
 // windows: their edge blends are twice as long, and a block without it
 // builds the double-sideband windows again.
+// A chain that leaves the block as it came and fills each alternate output
+// it says it filled with the block times a level of its own.
+class LevelChain final : public BlockChain {
+public:
+    void configure(const ChainSetup&) override {}
+    void prepare_block(int, const ChainBlockStart&) override {}
+    void run_prechain(int, float*) override {}
+    void run_main_chain(int, MainChainBlock& block) override {
+        const auto fill = [&block](float* b, float level) {
+            for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(kProcessedBlockFloats); ++i)
+                b[i] = level * block.block[i];
+        };
+        if (fill_a) fill(block.alternate_a, 2.0f);
+        if (fill_b) fill(block.alternate_b, 3.0f);
+        block.used_a = fill_a ? 1 : 0;
+        block.used_b = fill_b ? 1 : 0;
+    }
+    bool take_claim_failure(int) override { return false; }
+    void release_block(int) override {}
+    void release_faulted_block(int, int32_t) override {}
+    void release_pipeline() override {}
+    void run_multiplex_step(int, const MultiplexStep&) override {}
+    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    uint8_t quadrature_insert(int) const override { return 0; }
+    WorkTimer* work_timer() const override { return nullptr; }
+    bool measures_output_power() const override { return false; }
+    void measure_output_power(const OutputPowerBlock&) override {}
+
+    bool fill_a = false;
+    bool fill_b = false;
+};
+
+// Blocks of 4,096 frames at 44.1 kHz, processed at the input rate.
+BlockConfig plain_geometry() {
+    BlockConfig g;
+    g.latency_index = 12;
+    g.block_length = g.block_base = g.block_proc = 4096;
+    g.overlap = g.overlap_base = g.overlap_proc = 2048;
+    g.input_rate = g.base_rate = g.processing_rate = 44100.0f;
+    g.internal_rate = 176400.0f;
+    g.decimation_factor = 1;
+    g.internal_factor = 4;
+    return g;
+}
+
+// Through the owner's frame call: the programme the framework returns is
+// the second output (alternate A where the chain filled it, else the
+// processed block) times the post amplifier, and the third output's ring
+// holds alternate B (else the processed block) without it. A steady input
+// of 1 comes out of the conversions at its level within their rounding
+// (checked to 0.1 %; the levels to tell apart are 33 % and more apart).
+TEST(FrameworkPorts, TheOutputsReachTheirOwnPortsAndOnlyTheProgrammeIsAmplified) {
+    struct Case {
+        const char* name;
+        bool fill_a, fill_b;
+        int32_t chains;
+        float post_gain;
+        float programme, third;  // expected levels
+    };
+    const Case cases[] = {
+        {"both alternates", true, true, 1, 1.0f, 2.0f, 3.0f},
+        {"the processed block for both", false, false, 2, 1.0f, 1.0f, 1.0f},
+        {"alternate B only", false, true, 3, 1.0f, 1.0f, 3.0f},
+        {"post amplifier", true, true, 2, 0.5f, 1.0f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelChain chain;
+        chain.fill_a = c.fill_a;
+        chain.fill_b = c.fill_b;
+        Framework framework(kShortRingLive);
+        FrameworkProbe probe(framework);
+        framework.attach({&chain, nullptr, nullptr, nullptr});
+        FrameworkSettings settings;
+        settings.chain_count = c.chains;
+        settings.geometry = plain_geometry();
+        settings.post_gain = c.post_gain;
+        framework.configure(settings);
+        const int32_t hop = framework.hop_frames();
+        ASSERT_EQ(hop, 2048);
+        std::array<float, kFrameworkChannels> frame{};
+        std::array<float, 2> pair{};
+        // Past the priming hops (n chains: n - 1 hops more), one hop read.
+        const int32_t settled = (c.chains + 3) * hop;
+        for (int32_t t = 0; t < settled; ++t) {
+            frame.fill(1.0f);
+            framework.exchange_frame(frame.data(), pair.data());
+        }
+        const int next = probe.current_chain;
+        const int32_t third_at = probe.delivery[next][OutputPort::Third];
+        for (int32_t t = 0; t < hop; ++t) {
+            frame.fill(1.0f);
+            framework.exchange_frame(frame.data(), pair.data());
+            ASSERT_NEAR(pair[0], c.programme, 1e-3f * c.programme) << "frame " << t;
+            ASSERT_NEAR(pair[1], c.programme, 1e-3f * c.programme) << "frame " << t;
+            const float* third = probe.ring_frame(probe.output_rings[OutputPort::Third].get(),
+                                                  (third_at + t) % probe.ring_length);
+            ASSERT_NEAR(third[0], c.third, 1e-3f * c.third) << "frame " << t;
+        }
+    }
+}
+
 TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
     RecordingChain chain;
-    Framework fw(kShortRingLive);
+    Framework framework(kShortRingLive);
+    FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
     std::array<int32_t, kStreamFormatsPerChain> plain{};
@@ -558,8 +685,11 @@ TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
             fw.block_start = 512 * block;
             hand_off(fw);
         }
+        const ChainStreams& f = *fw.streams[0];
+        const StreamFormat* formats[kStreamFormatsPerChain] = {&f.processing, &f.base, &f.input,
+                                                               &f.internal, &f.internal_base};
         for (int r = 0; r < kStreamFormatsPerChain; ++r) {
-            const WindowSet& w = *fw.stream_formats[0][static_cast<std::size_t>(r)]->windows;
+            const WindowSet& w = *formats[r]->windows;
             EXPECT_EQ(w.built_ssb, ssb) << "stream " << r;
             if (ssb == 0 && plain[static_cast<std::size_t>(r)] == 0)
                 plain[static_cast<std::size_t>(r)] = w.edge_length;
@@ -587,7 +717,9 @@ void expect_each_chain_on_its_own_lines(const Array& records, int chains, const 
 }
 
 TEST(FrameworkLayout, EachChainsPerBlockRecordsSitOnLinesOfTheirOwn) {
-    auto fw = std::make_unique<Framework>(kTwoChainFramework);
+    auto framework = std::make_unique<Framework>(kTwoChainFramework);
+    FrameworkProbe probe(*framework);
+    FrameworkProbe* fw = &probe;
     const int n = kMaxFrameworkChains;
     expect_each_chain_on_its_own_lines(fw->events, n, "events");
     expect_each_chain_on_its_own_lines(fw->delivered_block, n, "delivered_block");
@@ -624,7 +756,7 @@ TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
         RecordingChain chain;
         auto second = std::make_unique<Framework>(kTwoChainFramework);
         auto first = std::make_unique<Framework>(kLiveFramework);
-        first->chain = &chain;
+        first->attach({&chain, nullptr, nullptr, nullptr});
         ASSERT_GT(thread_count(), before) << "each framework starts its threads";
         second.reset();
         first.reset();  // the frameworks' threads end before the chain goes
@@ -638,7 +770,8 @@ TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
     for (int round = 0; round < 3; ++round) {
         RecordingChain chain;
         {
-            Framework fw(kShortRingLive);
+            Framework framework(kShortRingLive);
+            FrameworkProbe fw(framework);
             fw.chain = &chain;
             small_blocks(fw);
             fw.chain_count = 3;

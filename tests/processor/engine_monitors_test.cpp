@@ -11,6 +11,7 @@
 
 #include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
+#include "tests/support/framework_probe.h"
 
 namespace vantrel {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(EngineMonitors, TheMonitorsLeaveTheAudioAsItWas) {
     for (int on : {1, 0}) {
         index_ = 0;
         ProcessingEngine& e = make(2);
-        e.live_framework().monitors_on = static_cast<uint8_t>(on);
+        e.live_framework().set_monitors_on(on != 0);
         feed(65536, 0.0f, 0.0f);
         (on ? with : without) = feed(44100, 12000.0f, -9000.0f);
         TapRecorder* monitor = e.tap_set->recorder(TapSet::kMonitorTapSlot);
@@ -141,7 +142,7 @@ TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
         ProcessingEngine& e = make(1);
         e.settings.FmAlways = 1;  // the side channels run only on the high-rate path
         e.settings.FmSca1En = c.on ? 1 : 0;
-        Framework& fw = e.live_framework();
+        FrameworkProbe fw(e.live_framework());
         feed(1, 0.0f, 0.0f);
         ASSERT_EQ(e.config.decimation_factor, 1);
         ASSERT_EQ(fw.side_count.load(), 4);  // four sub-steps per frame

@@ -1,4 +1,5 @@
 #include "processor/processing_engine.h"
+#include "tests/support/framework_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -144,16 +145,16 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     EXPECT_EQ(e.context.contexts[0].block_memory[kBlockMemoryFloats - 1], 0.0f);
 
     // Shared objects handed to the frameworks.
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     EXPECT_EQ(live.stream_switches, &e.stream_switches);
-    EXPECT_EQ(live.mpx, e.mpx_encoder.get());
-    EXPECT_EQ(live.rds, e.rds_encoder.get());
+    EXPECT_EQ(live.chain, e.chain.get());
+    EXPECT_EQ(live.switches, &e.chain_config);
     EXPECT_EQ(live.settings, &e.chain_settings);
     EXPECT_EQ(live.context_made[0], 1);
-    Framework& second = e.second_framework();
+    FrameworkProbe second(e.second_framework());
     EXPECT_EQ(second.stream_switches, &e.stream_switches);
-    EXPECT_EQ(second.mpx, nullptr);
-    EXPECT_EQ(second.rds, nullptr);
+    EXPECT_EQ(second.settings, &e.chain_settings);
+    EXPECT_EQ(second.chain, nullptr);  // it runs only its collect thread
 }
 
 // Counts the "/"-separated parts of a dynamic text and the longest text of
@@ -334,7 +335,7 @@ TEST_F(EngineTest, DestroysAfterProcessingOnSeveralChains) {
     ProcessingEngine& e = make();
     e.settings.GlobTHRD = 4;
     pair(0.0f, 0.0f, 1);
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     const int32_t hop = live.live.block_length - live.live.overlap;
     pairs(hop * 6);
     EXPECT_EQ(e.blocks_fed, 6);
@@ -346,7 +347,7 @@ TEST_F(EngineTest, DestroysAfterProcessingOnSeveralChains) {
 
 TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     ProcessingEngine& e = make();
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     float left = 0.0f;
     e.process_sample(left, 44100.0f, 0, 0);  // no tick: the pending flag configures
     EXPECT_EQ(e.config.config_pending, 0);
@@ -361,8 +362,6 @@ TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     EXPECT_EQ(live.live.overlap, live.pending.overlap);
     EXPECT_EQ(live.chain_count, 1);
     EXPECT_EQ(live.output_state, 2);
-    EXPECT_EQ(live.engine, &e);
-    EXPECT_EQ(live.stats, &e.statistics);
     EXPECT_EQ(live.taps, e.tap_set.get());
     EXPECT_EQ(e.side_steps, 4);
     EXPECT_GT(e.chain_delay(), 2);  // the update reports the chain's delay
@@ -405,7 +404,7 @@ TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
         EXPECT_NEAR(second.first, c.left, 1e-6f);
         EXPECT_NEAR(second.second, c.right, 1e-6f);
         // The input ring holds the conditioned frame whatever is returned.
-        const float* frame = e.live_framework().input_ring.get();
+        const float* frame = FrameworkProbe(e.live_framework()).input_ring.get();
         const float gain_l = c.run_mode == 2 ? 1.0f : e.config.input_gains[0];
         const float gain_r = c.run_mode == 2 ? 1.0f : e.config.input_gains[1];
         EXPECT_NEAR(frame[0], 100.0f * gain_l, 1e-6f);
@@ -431,7 +430,7 @@ TEST_F(EngineTest, InputOffsetIsTinyAndSharedByThePair) {
 
 TEST_F(EngineTest, BlockIsHandedOnAfterOneHopOfFrames) {
     ProcessingEngine& e = make();
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
     const int32_t block = live.live.block_length;
     const int32_t hop = block - live.live.overlap;
@@ -455,7 +454,7 @@ TEST_F(EngineTest, BlockIsHandedOnAfterOneHopOfFrames) {
 
 TEST_F(EngineTest, RightChannelAloneStillCompletesFrames) {
     ProcessingEngine& e = make();
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     e.config.output_override_on = 1;
     e.config.output_override_mode = 2;  // pass-through: the frame is not replaced by output
     pair(7.0f, 9.0f, 1);                // configures
@@ -472,7 +471,7 @@ TEST_F(EngineTest, RightChannelAloneStillCompletesFrames) {
 TEST_F(EngineTest, BlocksGoRoundRobinOverTheConfiguredChains) {
     ProcessingEngine& e = make();
     e.settings.GlobTHRD = 3;
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
     EXPECT_EQ(live.chain_count, 3);
     const int32_t hop = live.live.block_length - live.live.overlap;
@@ -487,7 +486,7 @@ TEST_F(EngineTest, BlocksGoRoundRobinOverTheConfiguredChains) {
 
 TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
     ProcessingEngine& e = make();
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
     const int32_t old_block = live.live.block_length;
     const int32_t hop = old_block - live.live.overlap;
@@ -503,7 +502,7 @@ TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
 
 TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
     ProcessingEngine& e = make();
-    Framework& live = e.live_framework();
+    FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
     const int32_t hop = live.live.block_length - live.live.overlap;
     const int32_t stats_hop = e.config.hop_base * e.config.decimation_factor;
@@ -590,6 +589,39 @@ TEST_F(EngineEndToEnd, ImpulseComesBackAfterTheReportedDelay) {
     }
 }
 
+// The post amplifier scales the programme once, after the chain: with its
+// gain at 1/2 and 1/4 every sample that comes back is exactly that share of
+// the unscaled one (a power of two scales without rounding), with one chain
+// and with several.
+TEST_F(EngineEndToEnd, ThePostAmplifierScalesTheProgrammeOnce) {
+    const float gains[] = {1.0f, 0.5f, 0.25f};
+    for (const int32_t chains : {1, 3}) {
+        SCOPED_TRACE(chains);
+        std::array<std::vector<float>, 3> outputs;
+        for (std::size_t g = 0; g < outputs.size(); ++g) {
+            make();
+            index_ = 0;
+            engine->settings.GlobTHRD = chains;
+            engine->settings.MainPosA = gains[g];
+            prime();
+            for (int i = 0; i < 20000; ++i) {
+                const float x =
+                    static_cast<float>(12000.0 * std::sin(0.031 * static_cast<double>(i)));
+                const auto out = next(x, 0.5f * x);
+                outputs[g].push_back(out.first);
+                outputs[g].push_back(out.second);
+            }
+            engine.reset();
+        }
+        float loudest = 0.0f;
+        for (float v : outputs[0]) loudest = std::max(loudest, std::fabs(v));
+        EXPECT_GT(loudest, 6000.0f) << "the signal came through";
+        for (std::size_t g = 1; g < outputs.size(); ++g)
+            for (std::size_t i = 0; i < outputs[0].size(); ++i)
+                ASSERT_EQ(outputs[g][i], gains[g] * outputs[0][i]) << "gain " << gains[g] << " sample " << i;
+    }
+}
+
 TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) {
     // An R128 pass boundary changes the run mode, and with it the switch
     // record, while blocks of the pass before are still in flight on the
@@ -603,7 +635,7 @@ TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) 
     engine->chain_settings.common.HaEnab = 1;
     prime();
     const int32_t hop =
-        engine->live_framework().live.block_length - engine->live_framework().live.overlap;
+        engine->live_framework().hop_frames();
     float loudest = 0.0f;
     for (int round = 0; round < 8; ++round) {
         engine->set_r128(round % 2 == 0 ? 1 : 2, round % 2 == 0 ? 1.0f : 0.5f);
@@ -775,7 +807,7 @@ TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
         ProcessingEngine& e = make();
         e.settings.GlobTHRD = chains;
         pair(0.0f, 0.0f, 1);
-        const int32_t hop = e.live_framework().live.block_length - e.live_framework().live.overlap;
+        const int32_t hop = e.live_framework().hop_frames();
         EXPECT_FALSE(e.processing_stopped());
         pairs(hop * 12);  // returns: the feed side does not wait on the stopped framework
         EXPECT_TRUE(e.processing_stopped());
