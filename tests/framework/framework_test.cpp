@@ -594,6 +594,7 @@ public:
     uint8_t quadrature_insert(int) const override { return 0; }
     WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return false; }
+    int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
     void measure_output_power(const OutputPowerBlock&) override {}
 
     bool fill_a = false;

@@ -12,6 +12,7 @@
 
 #include "chain/processing_chain.h"
 #include "framework/framework.h"
+#include "tests/support/framework_probe.h"
 #include "tests/processor/chain_count_check.h"
 
 namespace vantrel {
@@ -50,14 +51,16 @@ void stages_on(ProcessingEngine& e) {
 // Runs `input` through a framework of `shape` driving a chain of `layout`
 // with `chains` chains, its blocks carrying the switch record and geometry
 // the engine derived from `settings`.
-TwoChainRun run(const std::vector<float>& input, const ProcessingEngine& engine,
+TwoChainRun run(const std::vector<float>& input, ProcessingEngine& engine,
                 const FrameworkShape& shape, const ChainLayout& layout, int32_t chains) {
     ChainSettings settings = engine.chain_settings;
     ChainConfig switches = engine.chain_config;
-    const BlockConfig geometry = engine.framework1->live;
+    const BlockConfig geometry = FrameworkProbe(*engine.framework1).live;
     const AffinityTable table = default_affinity_table();
     ProcessingChain chain(&table, &settings, layout);  // outlives the framework
-    auto fw = std::make_unique<Framework>(shape);
+    auto owned = std::make_unique<Framework>(shape);
+    FrameworkProbe probe(*owned);
+    FrameworkProbe* fw = &probe;
     fw->chain = &chain;
     fw->settings = &settings;
     fw->switches = &switches;
@@ -69,7 +72,7 @@ TwoChainRun run(const std::vector<float>& input, const ProcessingEngine& engine,
     TwoChainRun r;
     const auto frames = static_cast<int32_t>(input.size() / 2);
     r.out.resize(input.size());
-    std::array<int32_t, kOutputRings> out_read{};
+    PerPort<int32_t> out_read{};
     int last_chain = 0;
     for (int32_t t = 0; t < frames; ++t) {
         float* in = fw->ring_frame(fw->input_ring.get(), fw->write_index);
@@ -87,10 +90,10 @@ TwoChainRun run(const std::vector<float>& input, const ProcessingEngine& engine,
         // Until the first block of the cycle is delivered the delivery
         // records name frames the collect thread is still writing.
         const bool delivered = r.blocks == 0 || r.blocks >= chains;
-        const float* o = fw->ring_frame(fw->output_rings[3].get(), out_read[3]);
+        const float* o = fw->ring_frame(fw->output_rings[OutputPort::Programme].get(), out_read[OutputPort::Programme]);
         r.out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
         r.out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
-        out_read[3] = (out_read[3] + 1) % L;
+        out_read[OutputPort::Programme] = (out_read[OutputPort::Programme] + 1) % L;
     }
     // The last block handed on has been released once it is delivered.
     if (chains > 1) fw->events[last_chain].delivered.wait();
@@ -100,7 +103,7 @@ TwoChainRun run(const std::vector<float>& input, const ProcessingEngine& engine,
     }
     r.next_slot = fw->next_slot;
     r.fed_slot = {fw->chain_fed_slot[0], fw->chain_fed_slot[1]};
-    fw.reset();
+    owned.reset();
     return r;
 }
 
@@ -112,7 +115,7 @@ TEST(TwoChainFramework, RunsTheStagesAsTheLiveFrameworkDoesWithItsThreeSlotRing)
     stages_on(*engine);
     float sample = 0.0f;
     engine->process_sample(sample, chain_count_check::kRate, 1, 0);
-    const BlockConfig g = engine->framework1->live;
+    const BlockConfig g = FrameworkProbe(*engine->framework1).live;
     ASSERT_EQ(g.block_length, 1024);
     const int32_t H = g.block_length - g.overlap;
     ASSERT_TRUE(engine->chain_config.agc_on && engine->chain_config.mb3_on &&
