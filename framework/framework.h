@@ -77,7 +77,7 @@ inline constexpr int32_t kChainBlockFloats = 36864;     // processed and alterna
 inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the processed block
 inline constexpr int32_t kStreamFormatsPerChain = 5;
 inline constexpr int32_t kOutputRings = 4;
-inline constexpr int32_t kFrameworkPipelineSlots = 8;            // slots counted without a chain
+inline constexpr int32_t kFrameworkPipelineSlots = 8;  // slots counted without a chain
 // Frames before a block's hand-off at which its chain thread is woken.
 inline constexpr int32_t kChainAlertFrames = 768;
 inline constexpr std::size_t kFrameworkThreadStack = 64 * 1024;  // raised to the platform floor

@@ -90,7 +90,8 @@ TwoChainRun run(const std::vector<float>& input, ProcessingEngine& engine,
         // Until the first block of the cycle is delivered the delivery
         // records name frames the collect thread is still writing.
         const bool delivered = r.blocks == 0 || r.blocks >= chains;
-        const float* o = fw->ring_frame(fw->output_rings[OutputPort::Programme].get(), out_read[OutputPort::Programme]);
+        const float* o = fw->ring_frame(fw->output_rings[OutputPort::Programme].get(),
+                                        out_read[OutputPort::Programme]);
         r.out[2 * static_cast<std::size_t>(t)] = delivered ? o[0] : 0.0f;
         r.out[2 * static_cast<std::size_t>(t) + 1] = delivered ? o[1] : 0.0f;
         out_read[OutputPort::Programme] = (out_read[OutputPort::Programme] + 1) % L;
