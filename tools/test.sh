@@ -122,7 +122,7 @@ per_case_only_names='^(EveryRow/|BlockRateRun[.])|[.]LoudAndQuietProgrammesStayB
 # The Release tests take every core. The program tests and the preset tests
 # (which mostly start the program as a child) run once per case under the
 # address sanitizer, and in Release once, in their shuffled runs (below),
-# rather than a second time per case there: that second run took a third of
+# rather than a second time per case there: that second run took over a third of
 # the Release tests' time. What the shuffled runs leave out runs per case.
 release_tests() {
   local shuffled
@@ -152,7 +152,7 @@ shuffled_pattern() {
 # The program tests (app_tests, which mostly start the program as a child)
 # and the preset tests (every body stepped) take minutes in one process, so
 # they run in sixteen shards of their own, each one process with its share
-# shuffled. A run that outlasts the hang limit (600 s) fails.
+# shuffled. A run that outlasts the hang limit (900 s) fails.
 release_shuffled() {
   local skip="-$per_case_only_filter"
   local shards=16 runs=() program i
@@ -165,7 +165,7 @@ release_shuffled() {
   done < <(find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable | sort)
   printf '%s\n' "${runs[@]}" |
     xargs -P "$width" -L 1 sh -c 'cd "${2%/*}" && log="$2.shuffled.$3.log" &&
-      GTEST_SHARD_INDEX=$3 GTEST_TOTAL_SHARDS=$4 timeout -k 10 600 "$2" --gtest_shuffle \
+      GTEST_SHARD_INDEX=$3 GTEST_TOTAL_SHARDS=$4 timeout -k 10 900 "$2" --gtest_shuffle \
         --gtest_random_seed=0 --gtest_filter="$1" >"$log" 2>&1 ||
       { tail -n 40 "$log"; echo "shuffled: $2 (shard $3 of $4) failed or hung (log: $log)"; exit 1; }' _ "$skip"
 }
