@@ -109,8 +109,10 @@ tsan_tests() {
     ctest_in tsan -j "$half" -L "^(${threaded_layers[*]})\$"
 }
 
+# The Release tests' hang limit is 600 s: on a host loaded by other runs the
+# longest of them (the block-rate measurements) went past 300 s.
 release_build() {
-  configure release Release &&
+  configure release Release -DVANTREL_TEST_TIMEOUT=600 &&
     cmake --build "$here/build/release" -j "$half"
 }
 # The tests that only run the program itself and take most of the time (the
