@@ -18,6 +18,16 @@ function(vantrel_layer name dir)
   endif()
 endfunction()
 
+# Under the address sanitizer the tests' own files build unoptimised: they
+# compile in half the time, and what they run is mostly the layers' code,
+# which keeps the build's optimisation. (The test framework header is
+# precompiled with the same level, as it must be.)
+function(vantrel_test_optimisation target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # The shared test files are built once per build, as an object library each
 # test program links, with the precompiled test framework header that every
 # test program reuses (the same flags, so the same precompiled header).
@@ -30,6 +40,7 @@ function(vantrel_test_support)
     VANTREL_BINARY="$<TARGET_FILE:vantrel>"
     VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_precompile_headers(vantrel_test_support PRIVATE <gtest/gtest.h>)
+  vantrel_test_optimisation(vantrel_test_support)
   # Every test program, and what they run: `--target test_programs`.
   add_custom_target(test_programs)
 endfunction()
@@ -50,6 +61,7 @@ function(vantrel_tests name)
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE vantrel_test_support ${ARGN} vantrel_tools GTest::gtest)
   target_precompile_headers(${name}_tests REUSE_FROM vantrel_test_support)
+  vantrel_test_optimisation(${name}_tests)
   add_dependencies(test_programs ${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${VANTREL_TEST_TIMEOUT} LABELS ${name})

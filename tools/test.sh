@@ -7,7 +7,8 @@
 #   tsan     the thread sanitizer build of the threaded layers' test
 #            programs (platform, framework, chain, processor), and their tests;
 #   release  the Release build of everything (program, benchmark, signal
-#            generator, test programs), and all tests;
+#            generator, test programs), and all tests (the program and
+#            preset tests once, in their shuffled runs, see release_tests);
 #   fuzz     the clang fuzz build of the input readers' harnesses, and a
 #            bounded run of each (VANTREL_FUZZ_SECONDS each, 30 unless set).
 # Every build treats compiler warnings as errors. Once the Release build is
@@ -108,24 +109,54 @@ tsan_tests() {
     ctest_in tsan -j "$half" -L "^(${threaded_layers[*]})\$"
 }
 
+# The Release tests' hang limit is 600 s: on a host loaded by other runs the
+# longest of them (the block-rate measurements) went past 300 s.
 release_build() {
-  configure release Release &&
+  configure release Release -DVANTREL_TEST_TIMEOUT=600 &&
     cmake --build "$here/build/release" -j "$half"
 }
-# The address sanitizer lane ends first, so the Release tests take every core.
-release_tests() { ctest_in release -j "$width" && release_shuffled; }
+# The tests that only run the program itself and take most of the time (the
+# catalogue walk, the block-rate measurements, the preset groups' audio rows)
+# hold nothing in the test's process: they run once per case and not in the
+# shuffled runs. As a test filter, and as a pattern of their CTest names.
+per_case_only_filter='EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
+per_case_only_names='^(EveryRow/|BlockRateRun[.])|[.]LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/'
+# The Release tests take every core. The program tests and the preset tests
+# (which mostly start the program as a child) run once per case under the
+# address sanitizer, and in Release once, in their shuffled runs (below),
+# rather than a second time per case there: that second run took over a third of
+# the Release tests' time. What the shuffled runs leave out runs per case.
+release_tests() {
+  local shuffled
+  shuffled=$(ctest --test-dir "$here/build/release" -N -L '^(app|presets)$' |
+    sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' | shuffled_pattern) || return
+  [[ -n $shuffled ]] || { echo "release tests: no program or preset tests found" && return 1; }
+  ctest_in release -j "$width" -E "^(${shuffled})" && release_shuffled
+}
+# The CTest names (one a line) that the shuffled runs take, as a pattern: a
+# suite whose every test they take by its suite, the others one by one.
+shuffled_pattern() {
+  awk -v only="$per_case_only_names" '
+    { suite = $0; sub(/[.].*/, "", suite); all[suite]++
+      if ($0 ~ only) { kept[suite]++ } else { taken[suite] = taken[suite] " " $0 } }
+    END {
+      for (suite in all) {
+        if (!(suite in kept)) { print suite "." ; continue }
+        n = split(taken[suite], names, " ")
+        for (i = 1; i <= n; i++) print names[i] "( |$)"
+      }
+    }' | sed 's/[.]/[.]/g' | paste -sd'|'
+}
 # Each test program also runs once whole, in one process with its tests in
 # a shuffled order (a fresh seed each run, printed in its log), so that no
-# test passes or fails by what ran before it in the same process. The tests
-# that only run the program itself and take most of the time (the catalogue
-# walk, the block-rate measurements, the preset groups' audio rows) hold
-# nothing in the test's process: they run in the per-case runs alone.
+# test passes or fails by what ran before it in the same process; but for
+# the tests that run per case only (above).
 # The program tests (app_tests, which mostly start the program as a child)
 # and the preset tests (every body stepped) take minutes in one process, so
 # they run in sixteen shards of their own, each one process with its share
-# shuffled.
+# shuffled. A run that outlasts the hang limit (900 s) fails.
 release_shuffled() {
-  local skip='-EveryRow/*:BlockRateRun.*:*.LoudAndQuietProgrammesStayBelowFullScaleAndMatchTheExport/*'
+  local skip="-$per_case_only_filter"
   local shards=16 runs=() program i
   while IFS= read -r program; do
     if [[ ${program##*/} == app_tests || ${program##*/} == presets_tests ]]; then
@@ -136,9 +167,9 @@ release_shuffled() {
   done < <(find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable | sort)
   printf '%s\n' "${runs[@]}" |
     xargs -P "$width" -L 1 sh -c 'cd "${2%/*}" && log="$2.shuffled.$3.log" &&
-      GTEST_SHARD_INDEX=$3 GTEST_TOTAL_SHARDS=$4 "$2" --gtest_shuffle --gtest_random_seed=0 \
-        --gtest_filter="$1" >"$log" 2>&1 ||
-      { tail -n 40 "$log"; echo "shuffled: $2 (shard $3 of $4) failed (log: $log)"; exit 1; }' _ "$skip"
+      GTEST_SHARD_INDEX=$3 GTEST_TOTAL_SHARDS=$4 timeout -k 10 900 "$2" --gtest_shuffle \
+        --gtest_random_seed=0 --gtest_filter="$1" >"$log" 2>&1 ||
+      { tail -n 40 "$log"; echo "shuffled: $2 (shard $3 of $4) failed or hung (log: $log)"; exit 1; }' _ "$skip"
 }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
