@@ -660,13 +660,16 @@ TEST(FrameworkPorts, TheOutputsReachTheirOwnPortsAndOnlyTheProgrammeIsAmplified)
         const int next = probe.current_chain;
         const int32_t third_at = probe.delivery[next][OutputPort::Third];
         for (int32_t t = 0; t < hop; ++t) {
+            // The third ring's frame is read before the call: the call of the
+            // hop's last frame hands the next block on, and the collect
+            // thread may then reuse the frames this hop was delivered in.
+            const float* third = probe.ring_frame(probe.output_rings[OutputPort::Third].get(),
+                                                  (third_at + t) % probe.ring_length);
+            ASSERT_NEAR(third[0], c.third, 1e-3f * c.third) << "frame " << t;
             frame.fill(1.0f);
             framework.exchange_frame(frame.data(), pair.data());
             ASSERT_NEAR(pair[0], c.programme, 1e-3f * c.programme) << "frame " << t;
             ASSERT_NEAR(pair[1], c.programme, 1e-3f * c.programme) << "frame " << t;
-            const float* third = probe.ring_frame(probe.output_rings[OutputPort::Third].get(),
-                                                  (third_at + t) % probe.ring_length);
-            ASSERT_NEAR(third[0], c.third, 1e-3f * c.third) << "frame " << t;
         }
     }
 }
