@@ -242,7 +242,9 @@ struct AffinitySetting {
 
 class Framework {
 public:
-    explicit Framework(const FrameworkShape& shape);
+    // Every context of its chains carries `transforms` (the run's FFT
+    // set-ups, which outlive the framework).
+    Framework(const FrameworkShape& shape, const FftSpecs* transforms);
     // Stops and joins the chain and collect threads, then frees everything.
     ~Framework();
     Framework(const Framework&) = delete;
@@ -397,6 +399,7 @@ public:
     uint8_t restart_fill = 0;
 
 private:
+    const FftSpecs* transforms_ = nullptr;
     void start_chain_thread(int c);
     // The chain's configuration step, run by the feed before it hands on a
     // block whose switch record or geometry the chain's modules were not

@@ -59,7 +59,7 @@ const ShapeCase kShapes[] = {{"live", kLiveFramework}, {"two-chain", kTwoChainFr
 
 TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
     for (const ShapeCase& s : kShapes) {
-        Framework fw(s.shape);
+        Framework fw(s.shape, test_fft_specs());
         for (int j = 0; j < s.shape.chains; ++j) {
             EXPECT_TRUE(fw.events[j].input_taken.is_set()) << s.name << " chain " << j;
             EXPECT_FALSE(fw.events[j].start.is_set()) << s.name << " chain " << j;
@@ -76,7 +76,7 @@ TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
 TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
     for (const ShapeCase& s : kShapes) {
         SCOPED_TRACE(s.name);
-        Framework fw(s.shape);
+        Framework fw(s.shape, test_fft_specs());
         EXPECT_EQ(fw.chain_capacity, s.shape.chains);
         EXPECT_EQ(fw.ring_length, s.shape.ring_frames);
         const int32_t stamp = fw.crash_ring[0][0];
@@ -96,7 +96,7 @@ TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
 }
 
 TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
-    Framework fw(kLiveFramework);
+    Framework fw(kLiveFramework, test_fft_specs());
     const int32_t capacities[kStreamFormatsPerChain] = {4096, 6144, 24576, 16384, 24576};
     ScratchPool* pool = fw.stream_formats[0][0]->pool;
     ASSERT_NE(pool, nullptr);
@@ -131,7 +131,7 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
 }
 
 TEST(FrameworkHandOff, OneChainCollectsEveryBlockBeforeTheNextHandOff) {
-    Framework fw(kShortRingLive);
+    Framework fw(kShortRingLive, test_fft_specs());
     small_blocks(fw);
     for (int k = 0; k < 6; ++k) {
         fw.block_start = 512 * k;
@@ -144,7 +144,7 @@ TEST(FrameworkHandOff, OneChainCollectsEveryBlockBeforeTheNextHandOff) {
 }
 
 TEST(FrameworkHandOff, SeveralChainsDeliverInBlockOrderNMinusOneBehind) {
-    Framework fw(kShortRingLive);
+    Framework fw(kShortRingLive, test_fft_specs());
     small_blocks(fw);
     fw.chain_count = 3;
     std::vector<int32_t> seen;
@@ -179,7 +179,7 @@ TEST(FrameworkHandOff, ChainCountChangesTakeEffectAtChainZero) {
         {"lower", 3, 2, 1, {0, 1, 2, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Framework fw(kShortRingLive);
+        Framework fw(kShortRingLive, test_fft_specs());
         small_blocks(fw);
         fw.chain_count = c.initial;
         for (std::size_t k = 0; k < c.chains.size(); ++k) {
@@ -192,7 +192,7 @@ TEST(FrameworkHandOff, ChainCountChangesTakeEffectAtChainZero) {
 }
 
 TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
-    Framework fw(kTwoChainFramework);
+    Framework fw(kTwoChainFramework, test_fft_specs());
     small_blocks(fw);
     fw.chain_count = 2;
     const int32_t L = fw.ring_length;
@@ -221,7 +221,7 @@ TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
 // frames, none spills into the next channel's part (the sanitizers also
 // report any write past the buffer).
 TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
-    Framework fw(kTwoChainFramework);
+    Framework fw(kTwoChainFramework, test_fft_specs());
     const auto value = [&](int32_t frame, int channel) {
         return static_cast<float>(channel * 4096 + frame % fw.ring_length);
     };
@@ -245,7 +245,7 @@ TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
 }
 
 TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {
-    Framework fw(kTwoChainFramework);
+    Framework fw(kTwoChainFramework, test_fft_specs());
     small_blocks(fw);
     for (int32_t f = 0; f < fw.ring_length; ++f) fw.ring_frame(fw.input_ring.get(), f)[0] = 1.0f;
     fw.stop.store(1);
@@ -362,7 +362,7 @@ private:
 TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
     RecordingChain chain;
     {
-        Framework fw(kShortRingLive);
+        Framework fw(kShortRingLive, test_fft_specs());
         small_blocks(fw);
         fw.chain = &chain;
         fw.chain_count = 2;
@@ -393,7 +393,7 @@ TEST(FrameworkChain, TheChainIsSetUpOnTheFeedingThreadOnlyWhenItsConfigurationCh
     RecordingChain chain;
     ChainConfig switches;
     switches.configuration_serial = 1;
-    Framework fw(kShortRingLive);
+    Framework fw(kShortRingLive, test_fft_specs());
     small_blocks(fw);
     fw.chain = &chain;
     fw.switches = &switches;
@@ -479,7 +479,7 @@ TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn)
     OverlappingSetUpChain chain;
     ChainConfig switches;
     switches.configuration_serial = 1;
-    Framework fw(kShortRingLive);
+    Framework fw(kShortRingLive, test_fft_specs());
     small_blocks(fw);
     fw.chain = &chain;
     fw.switches = &switches;
@@ -501,7 +501,7 @@ TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn)
 TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {
     RecordingChain chain;
     chain.failing_block = 2;
-    Framework fw(kShortRingLive);
+    Framework fw(kShortRingLive, test_fft_specs());
     small_blocks(fw);
     fw.chain = &chain;
     for (int k = 0; k < 4; ++k) {
@@ -524,7 +524,7 @@ TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
     settings.fm_encoder.FmEnab = 1;
     settings.fm_encoder.FmEncSte = 1;
     {
-        Framework fw(kShortRingLive);
+        Framework fw(kShortRingLive, test_fft_specs());
         small_blocks(fw);
         fw.chain = &chain;
         fw.settings = &settings;
@@ -546,7 +546,7 @@ TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
 // builds the double-sideband windows again.
 TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
     RecordingChain chain;
-    Framework fw(kShortRingLive);
+    Framework fw(kShortRingLive, test_fft_specs());
     small_blocks(fw);
     fw.chain = &chain;
     std::array<int32_t, kStreamFormatsPerChain> plain{};
@@ -587,7 +587,7 @@ void expect_each_chain_on_its_own_lines(const Array& records, int chains, const 
 }
 
 TEST(FrameworkLayout, EachChainsPerBlockRecordsSitOnLinesOfTheirOwn) {
-    auto fw = std::make_unique<Framework>(kTwoChainFramework);
+    auto fw = std::make_unique<Framework>(kTwoChainFramework, test_fft_specs());
     const int n = kMaxFrameworkChains;
     expect_each_chain_on_its_own_lines(fw->events, n, "events");
     expect_each_chain_on_its_own_lines(fw->delivered_block, n, "delivered_block");
@@ -614,7 +614,7 @@ int thread_count() {
 // The threads of the process once a framework has come and gone: a
 // sanitizer's runtime starts a thread of its own beside the first ones.
 int thread_count_without_frameworks() {
-    { const Framework warm_up(kShortRingLive); }
+    { const Framework warm_up(kShortRingLive, test_fft_specs()); }
     return thread_count();
 }
 
@@ -622,8 +622,8 @@ TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
     const int before = thread_count_without_frameworks();
     for (int i = 0; i < kRounds; ++i) {
         RecordingChain chain;
-        auto second = std::make_unique<Framework>(kTwoChainFramework);
-        auto first = std::make_unique<Framework>(kLiveFramework);
+        auto second = std::make_unique<Framework>(kTwoChainFramework, test_fft_specs());
+        auto first = std::make_unique<Framework>(kLiveFramework, test_fft_specs());
         first->chain = &chain;
         ASSERT_GT(thread_count(), before) << "each framework starts its threads";
         second.reset();
@@ -638,7 +638,7 @@ TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
     for (int round = 0; round < 3; ++round) {
         RecordingChain chain;
         {
-            Framework fw(kShortRingLive);
+            Framework fw(kShortRingLive, test_fft_specs());
             fw.chain = &chain;
             small_blocks(fw);
             fw.chain_count = 3;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chain/processing_chain.h"
+#include "tests/support/fft_tables.h"
 #include "framework/framework.h"
 #include "tests/processor/chain_count_check.h"
 
@@ -56,8 +57,8 @@ TwoChainRun run(const std::vector<float>& input, const ProcessingEngine& engine,
     ChainConfig switches = engine.chain_config;
     const BlockConfig geometry = engine.framework1->live;
     const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, &settings, layout);  // outlives the framework
-    auto fw = std::make_unique<Framework>(shape);
+    ProcessingChain chain(test_fft_specs(), &table, &settings, layout);  // outlives the framework
+    auto fw = std::make_unique<Framework>(shape, test_fft_specs());
     fw->chain = &chain;
     fw->settings = &settings;
     fw->switches = &switches;
@@ -108,7 +109,7 @@ TEST(TwoChainFramework, RunsTheStagesAsTheLiveFrameworkDoesWithItsThreeSlotRing)
     init_fft_specs();
     const std::vector<float> input = chain_count_check::material(1.5);
     // The engine derives the switch record and the geometry of the settings.
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     stages_on(*engine);
     float sample = 0.0f;
     engine->process_sample(sample, chain_count_check::kRate, 1, 0);

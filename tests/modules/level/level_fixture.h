@@ -33,7 +33,8 @@ protected:
         context_.block_memory = block_.get();
         // SetUp may run again inside a test (a fresh state per case).
         free_fft_work_buffer(context_.fft_work);
-        context_.fft_work = allocate_fft_work_buffer();
+        context_.fft_work = allocate_fft_work_buffer(test_fft_specs());
+        context_.transforms = test_fft_specs();
         pool_ = std::make_unique<ScratchPool>();
         windows_ = std::make_unique<WindowSet>(1, 1, 0);  // frames up to 4096
         format_.windows = windows_.get();
