@@ -8,8 +8,8 @@
 // (`chain_delay`, in interleaved samples).
 //
 // The engine must live in 64-byte aligned storage: make one with
-// make_processing_engine, after init_fft_specs (the work buffers are sized
-// from the shared FFT set-ups) and destroy it before release_fft_specs.
+// make_processing_engine, on the run's FFT set-ups (the work buffers are
+// sized from them; the table must outlive the engine).
 //
 // Threads after construction: the collect threads of both frameworks, the
 // first chain's thread of the live framework and its seven workers, and the

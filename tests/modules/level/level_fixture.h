@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers of the level stages: the shared FFT set-ups, a context with
+// Test helpers of the level stages: the test's FFT set-ups, a context with
 // block memory and an FFT work buffer, a scratch pool, and a stream format
 // with its windows (order 12: 4096 frames, half overlap, 44100 Hz unless a
 // test sets another geometry). Signals are interleaved stereo.
