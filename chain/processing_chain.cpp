@@ -91,9 +91,8 @@ std::unique_ptr<T> chain_module(const FftSpecs* transforms, Args&&... args) {
 
 ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable* affinity_table,
                                  ChainSettings* chain_settings, const ChainLayout& chain_layout)
-    : layout(chain_layout) {
+    : layout(chain_layout), transforms(fft_specs) {
     affinity = affinity_table;
-    transforms = fft_specs;
     settings = chain_settings;
     published_settings_ = chain_settings;
     for (int c = 0; c < kChainCount; ++c) {
