@@ -11,10 +11,11 @@ namespace vantrel {
 
 class EngineAdapter : public StreamEngine {
 public:
-    // Builds the engine; the shared FFT set-ups must exist. A part that
-    // could not get its memory fails the whole engine (std::bad_alloc): it
-    // is never run without it.
-    EngineAdapter() : engine_(make_processing_engine()) {
+    // Builds the engine on the run's FFT set-ups. A part that could not get
+    // its memory fails the whole engine (std::bad_alloc): it is never run
+    // without it.
+    explicit EngineAdapter(const FftSpecs* transforms)
+        : engine_(make_processing_engine(transforms)) {
         if (error_slot().stopped.load() != 0) throw std::bad_alloc();
     }
 

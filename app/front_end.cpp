@@ -222,7 +222,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (!quiet_start) std::fputs("Creating processing objects...", con);
     run.catalogue = std::make_unique<PresetCatalogue>();
     run.transforms = std::make_unique<FftSpecs>();
-    run.engine = std::make_unique<EngineAdapter>();
+    run.engine = std::make_unique<EngineAdapter>(run.transforms.get());
     ProcessingEngine& engine = run.engine->engine();
     run.settings = std::make_unique<SettingsSeam>(engine);
     if (!quiet_start) erase(con, 30, 31, 31);

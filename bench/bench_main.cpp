@@ -352,7 +352,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<vantrel::StageTimer> stage_timer;
         if (stage_times) stage_timer = std::make_unique<vantrel::StageTimer>();
         {
-            auto engine = vantrel::make_processing_engine();
+            auto engine = vantrel::make_processing_engine(&transforms);
             engine->chain->stage_timer = stage_timer.get();
             apply_preset(*engine, catalogue, choice);
             engine->settings.GlobTHRD = chains;

@@ -106,32 +106,35 @@ void ProcessingChain::prepare_transforms(const ChainSetup& setup) {
     if (format == nullptr || setup.switches == nullptr) return;
     const ChainConfig& on = *setup.switches;
     const int32_t order = format->order;
+    const auto spec = [this](int32_t n) {
+        return transforms != nullptr ? transforms->spec(n) : nullptr;
+    };
     // In the order they are first needed, the set-up's own first, so the
     // set-up never waits for a plan that only a block needs.
     // The phase equaliser's response (set-up): in place.
     if (on.phase_eq_on != 0)
-        if (const RealFft* fft = fft_spec(PhaseEqualizer::kResponseOrder))
+        if (const RealFft* fft = spec(PhaseEqualizer::kResponseOrder))
             fft->prepare_in_place_plans();
     if (on.dc_on != 0) {
         // The declipper's transforms of the block size (set-up), then the
         // 256-point frames it clamps to the reference with (first block).
-        if (const RealFft* fft = fft_spec(order)) fft->prepare_plans();
-        if (const RealFft* fft = fft_spec(8)) fft->prepare_in_place_plans();
+        if (const RealFft* fft = spec(order)) fft->prepare_plans();
+        if (const RealFft* fft = spec(8)) fft->prepare_in_place_plans();
     }
     // The phase equaliser's FIR kernel, twice the block at the usual taps,
     // in place (first block).
     if (on.phase_eq_on != 0)
-        if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_in_place_plans();
+        if (const RealFft* fft = spec(order + 1)) fft->prepare_in_place_plans();
     // The Dovo Duze stage's wide transform, twice the block (first block).
     if (on.true_bass_on != 0)
-        if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_plans();
+        if (const RealFft* fft = spec(order + 1)) fft->prepare_plans();
     // The de-esser's high band form splits over one transform of twice the
     // block (its interleaved pairs); BS.412's weightings transform at the
     // block's order. A stage that is off makes no plan.
     if (on.extra_loudness_on != 0 && on.fm_preemph_on == 0)
-        if (const RealFft* fft = fft_spec(order + 1)) fft->prepare_plans();
+        if (const RealFft* fft = spec(order + 1)) fft->prepare_plans();
     if (on.bs412_on != 0)
-        if (const RealFft* fft = fft_spec(order)) fft->prepare_plans();
+        if (const RealFft* fft = spec(order)) fft->prepare_plans();
 }
 
 void ProcessingChain::configure_shared_modules(const StreamFormat& format) {

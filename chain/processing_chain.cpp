@@ -1,7 +1,10 @@
 #include "chain/processing_chain.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 #include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
@@ -72,13 +75,23 @@ void set_flat_curve(EqualizerCurve& curve) {
     curve.change_counter = 1;
 }
 
+// A module of the chain on the chain's FFT set-ups: its set-up step may
+// transform before a block lends it a context.
+template <typename T, typename... Args>
+std::unique_ptr<T> chain_module(const FftSpecs* transforms, Args&&... args) {
+    std::unique_ptr<T> module = make_module<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<FftHelpers, T>)
+        if (module != nullptr) module->transforms = transforms;
+    return module;
+}
+
 }  // namespace
 
 // ----------------------------------------------------------- ProcessingChain
 
-ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
+ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable* affinity_table,
                                  ChainSettings* chain_settings, const ChainLayout& chain_layout)
-    : layout(chain_layout) {
+    : layout(chain_layout), transforms(fft_specs) {
     affinity = affinity_table;
     settings = chain_settings;
     published_settings_ = chain_settings;
@@ -90,11 +103,13 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         for (int c = 0; c < layout.chains; ++c) {
             ChainRecord& record = records[c];
             record.block_memory = make_zeroed_array<float>(kChainBlockMemoryFloats);
-            record.primary =
-                ModuleContextPair{record.block_memory.get(), allocate_fft_work_buffer()};
-            record.secondary = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
+            record.primary = ModuleContextPair{record.block_memory.get(),
+                                               allocate_fft_work_buffer(transforms), transforms};
+            record.secondary =
+                ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
             for (auto& context : worker_contexts[c])
-                context = ModuleContextPair{nullptr, allocate_fft_work_buffer()};
+                context =
+                    ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
         }
 
         // The pipeline: the first block (slot 0) finds its predecessor (the
@@ -126,9 +141,9 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
             }
         }
 
-        slots.flat_curve = make_module<FlatFilterCurve>();
+        slots.flat_curve = chain_module<FlatFilterCurve>(transforms);
         if (slots.flat_curve) set_flat_curve(slots.flat_curve->curve);
-        slots.fixed_stereo = make_module<StereoImageRecord>();
+        slots.fixed_stereo = chain_module<StereoImageRecord>(transforms);
         if (slots.fixed_stereo) set_fixed_stereo(*slots.fixed_stereo);
 
         // The multiplex tables before chain 0, whose encoder is pointed at
@@ -136,7 +151,7 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         for (auto& t : mpx_tables) t = make_zeroed_array<float>(kMultiplexTableFloats);
 
         // Shared by the clippers of every chain, chain 0's included.
-        slots.clip_bass_history = make_module<ClipBassHistories>();
+        slots.clip_bass_history = chain_module<ClipBassHistories>(transforms);
         build_chain(0);
         built[0] = 1;
 
@@ -145,71 +160,71 @@ ProcessingChain::ProcessingChain(const AffinityTable* affinity_table,
         const ChainSettings* cs = settings;
         auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
         auto& sl = slots;
-        sl.anal_fm_de = make_module<FftFilterModule>(
+        sl.anal_fm_de = chain_module<FftFilterModule>(transforms, 
             uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
-        sl.pn = make_module<PnModule>(rec(&ChainSettings::pnr));
-        sl.declipper = make_module<DeclipperEngine>(rec(&ChainSettings::declipper), kJobDeclip);
-        sl.declipper_wrapper = make_module<DeclipperWrapper>();
+        sl.pn = chain_module<PnModule>(transforms, rec(&ChainSettings::pnr));
+        sl.declipper = chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::declipper), kJobDeclip);
+        sl.declipper_wrapper = chain_module<DeclipperWrapper>(transforms);
         sl.dequantizer =
-            make_module<DeclipperEngine>(rec(&ChainSettings::dequantizer), kJobDequantize);
-        sl.dequantizer_wrapper = make_module<DeclipperWrapper>();
-        sl.delossifier = make_module<Delossifier>();
-        sl.output_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
-        sl.dovo_duze_filter = make_module<TabulatedBiquad>(rec(&ChainSettings::output_filter));
-        sl.convolver = make_module<ImpulseResponseConvolver>();
-        sl.fm_hiss = make_module<FhModule>(rec(&ChainSettings::fm_hiss));
-        sl.noise_gate = make_module<NoiseGate>(kChainCount);
-        sl.phase_rotator = make_module<PhaseRotator>(rec(&ChainSettings::phase_rotator));
-        sl.pr_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-        sl.lp_etc_filter = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-        sl.dovo_duze_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-        sl.stereo = make_module<StereoPhaseProcessor>();
-        sl.stereo_second = make_module<StereoPhaseProcessor>();
-        sl.stereo_boost = make_module<StereoBoost>(rec(&ChainSettings::StBoRevb));
-        sl.stereo_delay = make_module<StereoDelay>();
-        sl.channel_delay = make_module<ChannelDelay>();
-        sl.nd = make_module<BandContainer>(rec(&ChainSettings::zadozer2), kJobNdBase, 1);
-        sl.ag = make_module<AgModule>();
-        sl.ag2 = make_module<Ag2Module>();
-        sl.phase_equalizer = make_module<PhaseEqualizer>(rec(&ChainSettings::phase_equalizer));
-        sl.ag_c = make_module<SpectralDynamicsBand>(rec(&ChainSettings::post_agc),
+            chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::dequantizer), kJobDequantize);
+        sl.dequantizer_wrapper = chain_module<DeclipperWrapper>(transforms);
+        sl.delossifier = chain_module<Delossifier>(transforms);
+        sl.output_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
+        sl.dovo_duze_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
+        sl.convolver = chain_module<ImpulseResponseConvolver>(transforms);
+        sl.fm_hiss = chain_module<FhModule>(transforms, rec(&ChainSettings::fm_hiss));
+        sl.noise_gate = chain_module<NoiseGate>(transforms, kChainCount);
+        sl.phase_rotator = chain_module<PhaseRotator>(transforms, rec(&ChainSettings::phase_rotator));
+        sl.pr_filter = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+        sl.lp_etc_filter = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+        sl.dovo_duze_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+        sl.stereo = chain_module<StereoPhaseProcessor>(transforms);
+        sl.stereo_second = chain_module<StereoPhaseProcessor>(transforms);
+        sl.stereo_boost = chain_module<StereoBoost>(transforms, rec(&ChainSettings::StBoRevb));
+        sl.stereo_delay = chain_module<StereoDelay>(transforms);
+        sl.channel_delay = chain_module<ChannelDelay>(transforms);
+        sl.nd = chain_module<BandContainer>(transforms, rec(&ChainSettings::zadozer2), kJobNdBase, 1);
+        sl.ag = chain_module<AgModule>(transforms);
+        sl.ag2 = chain_module<Ag2Module>(transforms);
+        sl.phase_equalizer = chain_module<PhaseEqualizer>(transforms, rec(&ChainSettings::phase_equalizer));
+        sl.ag_c = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::post_agc),
                                                     rec(&ChainSettings::post_agc_params));
         sl.ag_c->use_lanes(kChainCount);
-        sl.ag_c2 = make_module<GainComputerBand>(rec(&ChainSettings::post_agc_gain),
+        sl.ag_c2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::post_agc_gain),
                                                  rec(&ChainSettings::post_agc_params));
-        sl.equalizer = make_module<Equalizer>(rec(&ChainSettings::equalizer));
+        sl.equalizer = chain_module<Equalizer>(transforms, rec(&ChainSettings::equalizer));
         sl.true_bass =
-            make_module<TrueBass>(rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
+            chain_module<TrueBass>(transforms, rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
         sl.hiyf_display = make_record<HoleFillerDisplay>();
-        sl.hiyf = make_module<SpectralHoleFiller>(rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
+        sl.hiyf = chain_module<SpectralHoleFiller>(transforms, rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
                                                   sl.hiyf_display.get());
-        sl.hiyf_noise_gate = make_module<NoiseGate>();
-        sl.mb2 = make_module<Multiband2>();
-        sl.mb3 = make_module<BandContainer>(rec(&ChainSettings::multiband3), kJobMb3Base, 0);
-        sl.hiyf1 = make_module<BandContainer>(rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
-        sl.bass_boost = make_module<BassBoostModule>(rec(&ChainSettings::bass_boost));
-        sl.lp_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-        sl.lp2_etc_spectral = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
+        sl.hiyf_noise_gate = chain_module<NoiseGate>(transforms);
+        sl.mb2 = chain_module<Multiband2>(transforms);
+        sl.mb3 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband3), kJobMb3Base, 0);
+        sl.hiyf1 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
+        sl.bass_boost = chain_module<BassBoostModule>(transforms, rec(&ChainSettings::bass_boost));
+        sl.lp_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+        sl.lp2_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
         sl.bs412 =
-            make_module<Bs412Module>(rec(&ChainSettings::bs412), rec(&ChainSettings::singleband));
-        sl.sb1_power = make_module<Sb1PowerModule>(rec(&ChainSettings::singleband));
-        sl.sb1_spectrum = make_module<Sb1SpectrumModule>(rec(&ChainSettings::singleband));
-        sl.sb2 = make_module<SpectralDynamicsBand>(rec(&ChainSettings::singleband2),
+            chain_module<Bs412Module>(transforms, rec(&ChainSettings::bs412), rec(&ChainSettings::singleband));
+        sl.sb1_power = chain_module<Sb1PowerModule>(transforms, rec(&ChainSettings::singleband));
+        sl.sb1_spectrum = chain_module<Sb1SpectrumModule>(transforms, rec(&ChainSettings::singleband));
+        sl.sb2 = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::singleband2),
                                                    rec(&ChainSettings::singleband2_params));
-        sl.icn2 = make_module<GainComputerBand>(rec(&ChainSettings::singleband2_gain),
+        sl.icn2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::singleband2_gain),
                                                 rec(&ChainSettings::singleband2_params));
-        sl.ildp = make_module<IldpModule>(rec(&ChainSettings::common));
+        sl.ildp = chain_module<IldpModule>(transforms, rec(&ChainSettings::common));
         const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
         for (auto& f : sl.fm_pre_filter)
-            f = make_module<FftFilterModule>(uint8_t{1}, emphasis_record);
+            f = chain_module<FftFilterModule>(transforms, uint8_t{1}, emphasis_record);
         for (auto& f : sl.flat_filter)
-            f = make_module<FftFilterModule>(uint8_t{0},
+            f = chain_module<FftFilterModule>(transforms, uint8_t{0},
                                              static_cast<const FftFilterSettings*>(nullptr));
-        sl.es_high = make_module<EsHighModule>();
-        sl.es = make_module<EsModule>(rec(&ChainSettings::common));
-        sl.fc = make_module<FcModule>();
-        sl.pn_clip = make_module<Clip>(kJobNone);
-        sl.icn2_clip = make_module<Clip>(kJobNone, kChainCount, kJobIcn2ClipSecond);
+        sl.es_high = chain_module<EsHighModule>(transforms);
+        sl.es = chain_module<EsModule>(transforms, rec(&ChainSettings::common));
+        sl.fc = chain_module<FcModule>(transforms);
+        sl.pn_clip = chain_module<Clip>(transforms, kJobNone);
+        sl.icn2_clip = chain_module<Clip>(transforms, kJobNone, kChainCount, kJobIcn2ClipSecond);
 
         latest_clip.store(slots.clip[0].get());
         latest_hard_limit.store(slots.hard_limit_pair[0].get());
@@ -235,22 +250,22 @@ void ProcessingChain::build_chain(int c) {
     if (sl.work_buffer[c]) sl.work_buffer[c][kChainWorkBufferFloats - 1] = kChainWorkBufferGuard;
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
     sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
-    sl.difference_monitor[c] = make_module<DifferenceMonitor>();
-    sl.dl_hole_filler[c] = make_module<SpectralHoleFiller>(
+    sl.difference_monitor[c] = chain_module<DifferenceMonitor>(transforms);
+    sl.dl_hole_filler[c] = chain_module<SpectralHoleFiller>(transforms, 
         cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill, sl.dl_hole_display.get());
-    sl.chain_filter[c] = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-    sl.band_splitter[c] = make_module<SpectralFilterModule>(0, 0, 0, uint8_t{0});
-    sl.multipath_stereo[c] = make_module<StereoPhaseProcessor>();
-    sl.cl_filter_v1[c] = make_module<FftFilterModule>(uint8_t{1}, sl.flat_curve.get());
-    sl.cl_filter_v0[c] = make_module<FftFilterModule>(uint8_t{0}, sl.flat_curve.get());
-    sl.clip[c] = make_module<Clip>(kJobClipChannel);
+    sl.chain_filter[c] = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.band_splitter[c] = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.multipath_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
+    sl.cl_filter_v1[c] = chain_module<FftFilterModule>(transforms, uint8_t{1}, sl.flat_curve.get());
+    sl.cl_filter_v0[c] = chain_module<FftFilterModule>(transforms, uint8_t{0}, sl.flat_curve.get());
+    sl.clip[c] = chain_module<Clip>(transforms, kJobClipChannel);
     if (sl.clip[c] != nullptr) sl.clip[c]->share_bass_history(sl.clip_bass_history.get());
-    sl.hard_limit_pair[2 * c] = make_module<HardLimiter>();
-    sl.hard_limit_pair[2 * c + 1] = make_module<HardLimiter>();
-    sl.hard_limit[c] = make_module<HardLimiter>();
-    sl.upsampler[c] = make_module<SpectralFilterModule>(-14, 0, 2, uint8_t{0});
-    mpx[c] = make_module<MpxEncoder>(record.primary, record.secondary);
-    sl.cl_stereo[c] = make_module<StereoPhaseProcessor>();
+    sl.hard_limit_pair[2 * c] = chain_module<HardLimiter>(transforms);
+    sl.hard_limit_pair[2 * c + 1] = chain_module<HardLimiter>(transforms);
+    sl.hard_limit[c] = chain_module<HardLimiter>(transforms);
+    sl.upsampler[c] = chain_module<SpectralFilterModule>(transforms, -14, 0, 2, uint8_t{0});
+    mpx[c] = chain_module<MpxEncoder>(transforms, record.primary, record.secondary);
+    sl.cl_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
 
     for (int w = 1; w < kThreadPlaces; ++w) start_worker(c, w);
     apply_affinity(c, 0);

@@ -321,9 +321,10 @@ public:
     // the configuration step also publishes into them what the settings
     // show of the modules' own derivations (the band containers' coupling
     // rows), on the feeding thread. `layout` must be kLiveChainLayout or
-    // kTwoChainLayout.
-    ProcessingChain(const AffinityTable* affinity, ChainSettings* settings,
-                    const ChainLayout& layout = kLiveChainLayout);
+    // kTwoChainLayout. Every module of the chain transforms with
+    // `transforms` (the run's table, which outlives the chain).
+    ProcessingChain(const FftSpecs* transforms, const AffinityTable* affinity,
+                    ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout);
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -473,6 +474,7 @@ public:
     std::array<std::atomic<int32_t>, kPipelineSlots> progress{};
     std::atomic<uint8_t> pipeline_released{0};
     const AffinityTable* affinity = nullptr;
+    const FftSpecs* transforms = nullptr;  // the set-ups in every context of the chain
     std::array<uint8_t, kChainCount> built{};
     const ChainSettings* settings = nullptr;
     // The engine's shared multiplex encoder, which builds every block's

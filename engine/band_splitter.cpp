@@ -158,7 +158,7 @@ void fast_complement(SpectralFilterModule& m, float* x) {
 // buffer for in place), the window or its complement, inverse in place.
 bool run_fast(SpectralFilterModule& m, const float* source, float* dest, bool complement) {
     const int32_t order = m.fft_order + 1;
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = m.transform(order);
     if (fft == nullptr || source == nullptr || dest == nullptr) return false;
     fft->forward(source, dest);
     if (complement) {

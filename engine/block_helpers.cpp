@@ -55,20 +55,20 @@ void interleave_work_pair(ChainModule& m, int32_t order, float* interleaved) {
     }
 }
 
-void fft_forward_into(ChainModule&, const float* source, float* destination, int32_t order) {
-    const RealFft* fft = fft_spec(order);
+void fft_forward_into(ChainModule& m, const float* source, float* destination, int32_t order) {
+    const RealFft* fft = m.transform(order);
     if (fft == nullptr || source == nullptr || destination == nullptr) return;
     fft->forward(source, destination);
 }
 
-void fft_forward_in_place(ChainModule&, float* buffer, int32_t order) {
-    const RealFft* fft = fft_spec(order);
+void fft_forward_in_place(ChainModule& m, float* buffer, int32_t order) {
+    const RealFft* fft = m.transform(order);
     if (fft == nullptr || buffer == nullptr) return;
     fft->forward(buffer, buffer);
 }
 
-void fft_inverse_into(ChainModule&, const float* spectrum, float* destination, int32_t order) {
-    const RealFft* fft = fft_spec(order);
+void fft_inverse_into(ChainModule& m, const float* spectrum, float* destination, int32_t order) {
+    const RealFft* fft = m.transform(order);
     if (fft == nullptr || spectrum == nullptr || destination == nullptr) return;
     fft->inverse(spectrum, destination);
 }

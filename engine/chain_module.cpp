@@ -18,8 +18,9 @@ int32_t clamp_order(int32_t n) { return std::clamp(n, kMinFftOrder, kMaxFftOrder
 
 }  // namespace
 
-void* allocate_fft_work_buffer() {
-    const std::size_t bytes = static_cast<std::size_t>(std::max(fft_largest_work_size(), 64));
+void* allocate_fft_work_buffer(const FftSpecs* transforms) {
+    const int largest = transforms != nullptr ? transforms->largest_work_size() : 0;
+    const std::size_t bytes = static_cast<std::size_t>(std::max(largest, 64));
     return aligned_alloc64(bytes);
 }
 
@@ -71,6 +72,8 @@ void ChainModule::attach_context(const ModuleContextPair& context) {
         scratch_right = nullptr;
     }
     fft_work = context.fft_work;
+    // A context without set-ups leaves the module's own.
+    if (context.transforms != nullptr) transforms = context.transforms;
 }
 
 void ChainModule::attach_context(const ModuleContextPair* context) {
@@ -170,13 +173,13 @@ void ChainModule::stream_value(float& v) {
 }
 
 void ChainModule::inverse_fft(float* buffer, int32_t n) {
-    const RealFft* fft = fft_spec(n);
+    const RealFft* fft = transform(n);
     if (fft == nullptr || buffer == nullptr) return;
     fft->inverse(buffer, buffer);
 }
 
 void ChainModule::forward_fft_stereo(const float* frames, float* left, float* right, int32_t n) {
-    const RealFft* fft = fft_spec(n);
+    const RealFft* fft = transform(n);
     if (fft == nullptr || scratch_left == nullptr || n < 2) return;
     const int32_t count = int32_t{1} << n;
     for (int32_t i = 0; i < count; ++i) {
@@ -188,7 +191,7 @@ void ChainModule::forward_fft_stereo(const float* frames, float* left, float* ri
 }
 
 void ChainModule::fft_forward_stereo_interleaved(float* spectrum, int32_t n, const float* frame) {
-    const RealFft* fft = fft_spec(n);
+    const RealFft* fft = transform(n);
     if (fft == nullptr || scratch_left == nullptr) return;
     const int32_t count = int32_t{1} << n;
     for (int32_t i = 0; i < count; ++i) {
@@ -207,7 +210,7 @@ void ChainModule::fft_forward_stereo_interleaved(float* spectrum, int32_t n, con
 }
 
 void ChainModule::fft_inverse_stereo_interleaved(const float* spectrum, int32_t n, float* frame) {
-    const RealFft* fft = fft_spec(n);
+    const RealFft* fft = transform(n);
     if (fft == nullptr || scratch_left == nullptr) return;
     const int32_t count = int32_t{1} << n;
     const int32_t bins = count / 2 + 1;

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "engine/error_slot.h"
+#include "engine/fft_resample.h"
 
 namespace vantrel {
 
@@ -30,11 +31,13 @@ inline constexpr int kScratchRightIndex = 197648;
 inline constexpr int kScratchAreaFloats = 65552;
 inline constexpr int kModuleContextCount = 7;
 
-// One context lent to a module: the block memory (may be null) and an FFT
-// work buffer.
+// One context lent to a module: the block memory (may be null), an FFT
+// work buffer and the FFT set-ups of the run (the table the buffer was sized
+// for) that a module transforms with.
 struct ModuleContextPair {
     float* block_memory = nullptr;
     void* fft_work = nullptr;
+    const FftSpecs* transforms = nullptr;
 };
 
 // The seven contexts of the engine's work memory: context 0 carries the block
@@ -45,16 +48,18 @@ struct ModuleContext {
 };
 
 // A new 64-byte-aligned, zeroed FFT work buffer of the largest work size of
-// the shared FFT set-ups (at least 64 bytes), or null. Free it with
+// `transforms` (at least 64 bytes), or null. Free it with
 // free_fft_work_buffer.
-void* allocate_fft_work_buffer();
+void* allocate_fft_work_buffer(const FftSpecs* transforms);
 void free_fft_work_buffer(void* buffer);
 
 // Base of every module: the geometry of an overlapping FFT analysis, the
 // memory a context lends, the value ring that turns a block process into a
 // stream (stream_value delays by one block plus what the block step adds),
-// and the FFT helpers spectral modules run on themselves.
-class ChainModule {
+// and the FFT helpers spectral modules run on themselves (FftHelpers), with
+// the set-ups the chain hands every module it builds, or those of the
+// context attached last (an owner hands its parts its own).
+class ChainModule : public FftHelpers {
 public:
     ChainModule();
     ChainModule(const ChainModule&) = delete;

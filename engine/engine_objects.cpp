@@ -129,7 +129,7 @@ void WindowedFftBlock::filter_frame() {
         fresh[k] = input_halves[older][k] * block_window[k];
         fresh[k + half] = input_halves[newer][k] * block_window[k + half];
     }
-    const RealFft* fft = fft_spec(kOrder);
+    const RealFft* fft = transform(kOrder);
     if (fft == nullptr || !(sample_rate > 0.0f)) {
         std::fill(output, output + half, 0.0f);
         return;

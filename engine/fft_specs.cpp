@@ -8,9 +8,6 @@ namespace vantrel {
 
 namespace {
 
-// The table in use: written when a table is made or released (before and
-// after the threads that read it run), read by every transform's caller.
-std::atomic<const FftSpecs*> g_in_use{nullptr};
 std::atomic<int> g_fail_order{0};
 
 }  // namespace
@@ -26,24 +23,11 @@ FftSpecs::FftSpecs() {
         const int size = static_cast<int>(specs_[order]->work_size());
         if (size > largest_work_size_) largest_work_size_ = size;
     }
-    previous_ = g_in_use.exchange(this, std::memory_order_acq_rel);
 }
-
-FftSpecs::~FftSpecs() { g_in_use.store(previous_, std::memory_order_release); }
 
 const RealFft* FftSpecs::spec(int order) const {
     if (order < kMinFftOrder || order > kMaxFftOrder) return nullptr;
     return specs_[order].get();
-}
-
-const RealFft* fft_spec(int order) {
-    const FftSpecs* t = g_in_use.load(std::memory_order_acquire);
-    return t != nullptr ? t->spec(order) : nullptr;
-}
-
-int fft_largest_work_size() {
-    const FftSpecs* t = g_in_use.load(std::memory_order_acquire);
-    return t != nullptr ? t->largest_work_size() : 0;
 }
 
 std::unique_ptr<RealFft> create_dft_spec(int length) { return RealFft::create(length); }

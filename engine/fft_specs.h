@@ -1,10 +1,10 @@
 #pragma once
 // The real-FFT set-ups of sizes 2^1 to 2^16 a run transforms with. The run
 // owns one table (the program and the benchmark for their run, a test for
-// itself), made before the engine exists and released after it. While a
-// table lives it is the one fft_spec reads; when it goes, the table that was
-// in use before it is again. Any thread may run its set-ups; each thread
-// brings its own work buffer.
+// itself), made before the engine exists and released after it, and hands
+// it to the engine, which hands it down: every context a module is lent
+// carries it (ModuleContextPair::transforms). Any thread may run its
+// set-ups; each thread brings its own work buffer.
 
 #include <array>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     // "ippsFFTInitAlloc_R_32f failed, unable to proceed." in the ErrorSlot as
     // fatal, and the other orders are still built.
     FftSpecs();
-    ~FftSpecs();
+    ~FftSpecs() = default;
     FftSpecs(const FftSpecs&) = delete;
     FftSpecs& operator=(const FftSpecs&) = delete;
 
@@ -35,15 +35,7 @@ public:
 private:
     std::array<std::unique_ptr<RealFft>, kMaxFftOrder + 1> specs_;  // index = order
     int largest_work_size_ = 0;
-    const FftSpecs* previous_ = nullptr;
 };
-
-// The set-up of size 2^order of the table in use, or null (no table, or the
-// table has none of that order).
-const RealFft* fft_spec(int order);
-
-// The largest work-buffer size of the table in use (0 without one).
-int fft_largest_work_size();
 
 // Creates a real DFT set-up of any length (for the chain's rate
 // conversions); null on failure. Safe from any thread.

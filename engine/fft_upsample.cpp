@@ -16,7 +16,7 @@ bool fft_upsample(SpectralFilterModule& module, const ModuleContextPair* context
     float* spectrum = module.extra_spectra[index];
     if (spectrum == nullptr || module.buffer_order <= 0) return false;
     if ((int64_t{1} << q) + 2 > 4 * (int64_t{1} << module.buffer_order) + 8) return false;
-    if (fft_spec(p) == nullptr || fft_spec(q) == nullptr) return false;
+    if (module.transform(p) == nullptr || module.transform(q) == nullptr) return false;
     fft_forward_into(module, source, spectrum, p);
     const int32_t a = (int32_t{1} << p) / 2;
     const int32_t d = (int32_t{1} << q) / 2;

@@ -63,9 +63,9 @@ void SpectrumAnalyser::push_sample(float x) {
     if (!(rate > 0.0f)) return;  // no analysis at an unknown rate
     if (analysis_width == 0.0f) analysis_width = 9.369141e-07f * rate;
     const float width = analysis_width;
-    const RealFft* forward_n = fft_spec(fft_order);
-    const RealFft* inverse_4n = fft_spec(fft_order + 2);
-    const RealFft* block_fft = fft_spec(8);
+    const RealFft* forward_n = transform(fft_order);
+    const RealFft* inverse_4n = transform(fft_order + 2);
+    const RealFft* block_fft = transform(8);
     if (forward_n == nullptr || inverse_4n == nullptr || block_fft == nullptr) return;
 
     // The frame, oldest sample first, with linear tapers over N/8 at each end.

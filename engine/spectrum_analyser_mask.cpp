@@ -70,7 +70,7 @@ const float* SpectrumAnalyser::mask_modulated(int32_t mode) const {
 }
 
 float SpectrumAnalyser::mask_frame_excess(float* frame) const {
-    const RealFft* fft = fft_spec(7);
+    const RealFft* fft = transform(7);
     if (fft == nullptr) return 0.0f;
     fft->forward(frame, frame);
     float e = 0.0f;

@@ -59,6 +59,14 @@ struct StageBlock {
     WorkerJobs* jobs = nullptr;                  // the chain's workers (null: none)
 };
 
+// The FFT set-ups of the block's context, or `own` (the module's) when the
+// block lends none.
+inline const FftSpecs* block_transforms(const StageBlock& block, const FftSpecs* own) {
+    return block.context != nullptr && block.context->transforms != nullptr
+               ? block.context->transforms
+               : own;
+}
+
 // In place on the planar channels of `signal`, in toggle order.
 struct PlanarCall {
     StageBlock block;

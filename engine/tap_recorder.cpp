@@ -245,8 +245,8 @@ void TapRecorder::run_frame() {
     for (int k = 0; k < kCarry; ++k) frame[k] *= fade_in_32[k];
     for (int k = 0; k < kCarry; ++k) other[k] = frame[kFrame - kCarry + k];
     for (int k = 0; k < kCarry; ++k) frame[kFrame - kCarry + k] *= fade_out_32[k];
-    const RealFft* forward = fft_spec(8);
-    const RealFft* inverse = fft_spec(10);
+    const RealFft* forward = transform(8);
+    const RealFft* inverse = transform(10);
     if (forward == nullptr || inverse == nullptr) {
         std::fill(up, up + kUpsampledFloats, 0.0f);
     } else {

@@ -86,7 +86,7 @@ public:
     // would otherwise make on the chain threads during their first pass.
     // Runs on a helper thread of the feeding thread while configure runs,
     // and ends before the block is handed on; it touches nothing but the
-    // shared FFT set-ups (whose planning is serialised) and reads `setup`.
+    // chain's FFT set-ups (whose planning is serialised) and reads `setup`.
     virtual void prepare_transforms(const ChainSetup& setup) { (void)setup; }
     // Builds the chain on its first block, applies the thread set-up and
     // stores the block's format, pool, channels and switch record.

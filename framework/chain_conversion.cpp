@@ -135,8 +135,8 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
             if (a <= kMaxFftOrder && b <= kMaxFftOrder && b >= kMinFftOrder) {
                 const int32_t na = int32_t{1} << a;
                 const int32_t nb = int32_t{1} << b;
-                const RealFft* forward = fft_spec(a);
-                const RealFft* inverse = fft_spec(b);
+                const RealFft* forward = conv.transform(a);
+                const RealFft* inverse = conv.transform(b);
                 if (forward != nullptr && inverse != nullptr &&
                     std::max(na, nb) + 2 <= kWorkAreaFloats && I.size <= na) {
                     std::fill(x + I.size, x + std::max(na, nb) + 2, 0.0f);
@@ -156,7 +156,7 @@ void convert_chain_input(ChainConverter& conv, const StreamFormat& I, const Stre
         // Remaining ratio: forward DFT of the base length, inverse FFT
         // of the processing order.
         if (rate_change) {
-            const RealFft* inverse = fft_spec(P.order);
+            const RealFft* inverse = conv.transform(P.order);
             const int32_t np = int32_t{1} << P.order;
             if (inverse != nullptr) {
                 conv.dft->forward(x, x);
@@ -231,7 +231,7 @@ void convert_chain_output(ChainConverter& conv, const OutputConversion& call) {
     // Rate change: forward FFT of order n, inverse real DFT of C.size.
     if (A.size != B.size) {
         const int32_t n = multiplex && in_out ? C.order : A.order;
-        const RealFft* forward = order_ok(n) ? fft_spec(n) : nullptr;
+        const RealFft* forward = order_ok(n) ? conv.transform(n) : nullptr;
         const int32_t N = order_ok(n) ? int32_t{1} << n : 0;
         if (forward != nullptr && N + 2 <= kChainBufferFloats && ensure_dft(conv, C.size)) {
             const int32_t converted =

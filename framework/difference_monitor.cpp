@@ -119,7 +119,7 @@ void cut_upper_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_siz
 void spectral_lowpass(SpectralFilterModule& module, const ModuleContextPair* context, float* block,
                       int32_t channel_count, uint8_t* toggle, float* output_gains) {
     if (context != nullptr) module.attach_context(context);
-    const RealFft* fft = fft_spec(module.fft_order);
+    const RealFft* fft = module.transform(module.fft_order);
     float* spectrum = module.scratch_left;
     const int32_t n_size = int32_t{1} << std::clamp(module.fft_order, kMinFftOrder, kMaxFftOrder);
     const float rate = module.rate;

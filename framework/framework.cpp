@@ -81,10 +81,11 @@ void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool
 
 // ----------------------------------------------------------------- Framework
 
-Framework::Framework(const FrameworkShape& framework_shape)
+Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* transforms)
     : shape(framework_shape),
       chain_capacity(std::clamp(framework_shape.chains, 1, kMaxFrameworkChains)),
       ring_length(std::max(framework_shape.ring_frames, 1)) {
+    transforms_ = transforms;
     // The timers are constructed with the members.
     collect_affinity = AffinitySetting{};
     feed_affinity = AffinitySetting{};
@@ -216,7 +217,8 @@ void Framework::create_chain_context(int c) {
         output_converter[c][p].reset(new ChainConverter());
     context_memory_[c] = make_zeroed_array<float>(kContextBlockFloats);
     side_block[c] = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
-    contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer()};
+    contexts[c] = ModuleContextPair{context_memory_[c].get(), allocate_fft_work_buffer(transforms_),
+                                    transforms_};
     input_converter[c]->attach(&contexts[c]);
     for (auto& conv : output_converter[c])
         if (conv != nullptr) conv->attach(&contexts[c]);

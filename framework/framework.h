@@ -332,7 +332,9 @@ struct FrameStep {
 
 class Framework {
 public:
-    explicit Framework(const FrameworkShape& shape);
+    // Every context of its chains carries `transforms` (the run's FFT
+    // set-ups, which outlive the framework).
+    Framework(const FrameworkShape& shape, const FftSpecs* transforms);
     // Stops and joins the chain and collect threads, then frees everything.
     ~Framework();
     Framework(const Framework&) = delete;
@@ -556,6 +558,7 @@ private:
     std::array<uint8_t, kMaxFrameworkChains> chain_fed{};
     bool silent_hop = false;
 
+    const FftSpecs* transforms_ = nullptr;  // the run's FFT set-ups, handed to every context
     void start_chain_thread(int c);
     // The chain's configuration step, run by the feed before it hands on a
     // block whose switch record or geometry the chain's modules were not

@@ -37,7 +37,8 @@ MpxEncoder::MpxEncoder(const ModuleContextPair& first, const ModuleContextPair& 
     output_levels = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
     blend_length_ = -1;
     blend_flat_ = -1;
-    limiter_ = std::make_unique<WindowedFftBlock>(ModuleContextPair{nullptr, second.fft_work});
+    limiter_ = std::make_unique<WindowedFftBlock>(
+        ModuleContextPair{nullptr, second.fft_work, second.transforms});
     limiter_->lower_edge = 0.0f;
     limiter_->upper_edge = kRdsBandEdge;
 }
@@ -276,7 +277,7 @@ void MpxEncoder::hilbert_pair(int32_t mode, const float* left, float* left_resul
                               const float* right, float* right_result, int32_t order,
                               int32_t length) {
     (void)mode;  // this back end needs no work buffer per half
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transform(order);
     if (fft == nullptr || length <= 0 || length > kMaxBlock) return;
     fft->forward(left, left_result);
     fft->forward(right, right_result);
@@ -347,7 +348,7 @@ void MpxEncoder::filter_sideband(int32_t mode, float* composite, int32_t count) 
     } else if (mode != 3) {
         return;
     }
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transform(order);
     if (fft == nullptr || L <= 0 || L > kMaxBlock || (int32_t{1} << order) != L ||
         !(sample_rate > 0.0f))
         return;

@@ -218,7 +218,7 @@ void TestSignalGenerator::shape_spectrum(int32_t order, float rate, const float*
     if (source == nullptr || destination == nullptr || order < kMinFftOrder || order > 14) return;
     if (order != fft_order) set_order(order);
     shaped_rate = rate;
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transform(order);
     if (fft == nullptr || !(rate > 0.0f)) return;
     const int32_t N = int32_t{1} << order;
     fft->forward(source, destination);

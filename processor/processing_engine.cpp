@@ -51,20 +51,20 @@ void publish(T& field, const T& value) {
 
 ProcessingEngine* published_engine() { return g_engine.load(); }
 
-AlignedObject<ProcessingEngine> make_processing_engine() {
-    AlignedObject<ProcessingEngine> engine = make_aligned_object<ProcessingEngine>();
+AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms) {
+    AlignedObject<ProcessingEngine> engine = make_aligned_object<ProcessingEngine>(transforms);
     g_engine.store(engine.get());
     return engine;
 }
 
 // ------------------------------------------------------------ construction
 
-ProcessingEngine::ProcessingEngine() {
+ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs) : transforms(fft_specs) {
     try {
         // Each framework starts its collect thread; the live one also its
         // first chain's thread.
-        framework1.emplace(kLiveFramework);
-        framework2.emplace(kTwoChainFramework);
+        framework1.emplace(kLiveFramework, transforms);
+        framework2.emplace(kTwoChainFramework, transforms);
         settings.FmAlways = 0;
         start_composite_thread();
         allocate_work_buffers();
@@ -107,7 +107,8 @@ ProcessingEngine::ProcessingEngine() {
         curve_rotator = std::make_unique<PhaseRotator>(&chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
         // Its constructor builds the first chain and starts its workers.
-        chain = make_aligned_object<ProcessingChain>(&settings.affinity, &chain_settings);
+        chain =
+            make_aligned_object<ProcessingChain>(transforms, &settings.affinity, &chain_settings);
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);
@@ -132,7 +133,8 @@ void ProcessingEngine::allocate_work_buffers() {
     if (block == nullptr) throw std::bad_alloc();
     for (int i = 0; i < kModuleContextCount; ++i) {
         context.contexts[i].block_memory = nullptr;
-        context.contexts[i].fft_work = allocate_fft_work_buffer();
+        context.contexts[i].fft_work = allocate_fft_work_buffer(transforms);
+        context.contexts[i].transforms = transforms;
     }
     context.contexts[0].block_memory = block;
 }

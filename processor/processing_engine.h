@@ -8,8 +8,8 @@
 // (`chain_delay`, in interleaved samples).
 //
 // The engine must live in 64-byte aligned storage: make one with
-// make_processing_engine, after init_fft_specs (the work buffers are sized
-// from the shared FFT set-ups) and destroy it before release_fft_specs.
+// make_processing_engine, on the run's FFT set-ups (the work buffers are
+// sized from them; the table must outlive the engine).
 //
 // Threads after construction: the collect threads of both frameworks, the
 // first chain's thread of the live framework and its seven workers, and the
@@ -82,7 +82,9 @@ public:
     static constexpr int kRecentFileSize = 256;
     static constexpr int kFrameChannels = 8;
 
-    ProcessingEngine();
+    // Every module of the engine, its frameworks and chain transforms with
+    // `transforms` (the run's FFT set-ups, which outlive the engine).
+    explicit ProcessingEngine(const FftSpecs* transforms);
     ~ProcessingEngine();
     ProcessingEngine(const ProcessingEngine&) = delete;
     ProcessingEngine& operator=(const ProcessingEngine&) = delete;
@@ -136,7 +138,8 @@ public:
     // ---- members. The destructor stops every thread first (the composite
     // analysis, both frameworks, then the chain with its workers); the
     // rest goes with the members in reverse order of declaration.
-    ModuleContext context;  // the engine's work memory (freed by the destructor)
+    const FftSpecs* transforms;  // the run's FFT set-ups, in every context below
+    ModuleContext context;       // the engine's work memory (freed by the destructor)
     BlockStatistics statistics;
     std::array<char, kSettingsPathSize> settings_path_1{};
     std::array<char, kSettingsPathSize> settings_path_2{};
@@ -232,8 +235,8 @@ private:
 // The engine main and the progress line reach.
 ProcessingEngine* published_engine();
 
-// A new engine in 64-byte aligned storage, published as the engine. The
-// shared FFT set-ups must exist. Destroying it withdraws the publication.
-AlignedObject<ProcessingEngine> make_processing_engine();
+// A new engine in 64-byte aligned storage on the FFT set-ups `transforms`,
+// published as the engine. Destroying it withdraws the publication.
+AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms);
 
 }  // namespace vantrel

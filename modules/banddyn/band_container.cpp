@@ -713,7 +713,11 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
         return;
     const int32_t N = blk.format->size;
     if (N < 4 || N > 4096 || order_of(N) < 0) return;
-    const RealFft* fft = fft_spec(order_of(N));
+    // The table of the call (the container's own may be the block's being
+    // processed on another thread).
+    const FftSpecs* transforms_of_block = block_transforms(blk, transforms);
+    const RealFft* fft =
+        transforms_of_block != nullptr ? transforms_of_block->spec(order_of(N)) : nullptr;
     if (fft == nullptr || fft->length() != N) return;
     const int32_t n = std::clamp(settings_.band_count, 0, kContainerBands);
     const int32_t channels = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
@@ -782,7 +786,7 @@ float* BandContainer::band_output(int32_t b, int32_t c) {
 
 void BandContainer::filter_band(int32_t c, int32_t b) {
     if (!(flat_response_ > 0.0f) || flat_tops_ != 0 || (compat_mode_ != 0 && gain_mode())) return;
-    const RealFft* fft = fft_spec(order_of(size_));
+    const RealFft* fft = transform(order_of(size_));
     if (fft == nullptr) return;
     float* x = band_output(b, c);
     // Filtered under the split's window, as the split itself.
@@ -1130,9 +1134,14 @@ bool BandContainer::configure_block(const BandContainerCall& call) {
     if (blk.format == nullptr || call.signal == nullptr) return false;
     const StreamFormat& format = *blk.format;
     const int32_t N = format.size;
+    // Written only on a change: a split ahead reads the container's own.
+    const FftSpecs* t = block_transforms(blk, transforms);
+    if (transforms != t) transforms = t;
+    for (auto& g : gain_)
+        if (g != nullptr && g->transforms != t) g->transforms = t;
     // Geometries the tables cannot hold pass unchanged.
     if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr ||
-        fft_spec(order_of(N)) == nullptr)
+        transform(order_of(N)) == nullptr)
         return false;
     size_ = N;
     rate = format.rate;
@@ -1211,7 +1220,7 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     const int32_t n = band_count_;
     fft_mull_buffer_ = claim_ss_labelled(pool, "fft_mull");
     split_job_ = BandSplitJob{};
-    split_job_.fft = fft_spec(order_of(N));
+    split_job_.fft = transform(order_of(N));
     split_job_.fft_size = N;
     split_job_.band_count = n;
     split_job_.input = call.signal;
@@ -1348,6 +1357,7 @@ BandContainer::BandSum BandContainer::band_sum() const {
     r.channels = channel_count_;
     r.size = size_;
     r.flat_tops = flat_tops_ != 0 ? 1 : 0;
+    r.flat_tops_fft = transform(order_of(size_));
     for (int32_t b = 0; b < band_count_; ++b) {
         const auto i = static_cast<std::size_t>(b);
         const bool heard = any_monitor_ == 0 || s.monitor[i] != 0;
@@ -1399,7 +1409,7 @@ void BandContainer::sum_channel(const BandSum& s, const float* bands, const floa
             std::fill_n(out_area + static_cast<std::size_t>(b) * kPreSplitBandFloats +
                             static_cast<std::size_t>(c) * kBand,
                         N, 0.0f);
-    if (s.flat_tops != 0) correct_flat_tops(y, N, correction, windows);
+    if (s.flat_tops != 0) correct_flat_tops(s.flat_tops_fft, y, N, correction, windows);
 }
 
 void BandContainer::finish_bands(const BandContainerCall& call) {
@@ -1450,9 +1460,8 @@ void BandContainer::release_band_frames() {
     }
 }
 
-void BandContainer::correct_flat_tops(float* x, int32_t N, const float* correction,
-                                      const SplitWindows& windows) {
-    const RealFft* fft = fft_spec(order_of(N));
+void BandContainer::correct_flat_tops(const RealFft* fft, float* x, int32_t N,
+                                      const float* correction, const SplitWindows& windows) {
     if (fft == nullptr) return;
     // Corrected under the split's window, as the bands were split.
     SplitWindows::apply(x, windows.into(), N);

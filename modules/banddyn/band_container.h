@@ -223,6 +223,7 @@ private:
         std::array<float, kContainerBands> level{};     // each band's factor into the sum
         std::array<uint8_t, kContainerBands> silent{};  // neither heard nor in a difference listen
         uint8_t flat_tops = 0;
+        const RealFft* flat_tops_fft = nullptr;  // the transform of size N the correction runs
     };
     BandSum band_sum() const;
     void apply_output_gains(int32_t c);  // gain mode: each band's output gain and limiter
@@ -232,8 +233,8 @@ private:
     static void sum_channel(const BandSum& sum, const float* bands, const float* correction,
                             const SplitWindows& windows, float* signal, float* out, int32_t c);
     void release_band_frames();
-    static void correct_flat_tops(float* channel_signal, int32_t N, const float* correction,
-                                  const SplitWindows& windows);
+    static void correct_flat_tops(const RealFft* fft, float* channel_signal, int32_t N,
+                                  const float* correction, const SplitWindows& windows);
     bool gain_mode() const { return mode_ == 2; }
     // Band b's records as the set-up hands them to the band: its section's
     // records with the container's density, aggressiveness, time multipliers

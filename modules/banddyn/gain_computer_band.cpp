@@ -435,7 +435,7 @@ void GainComputerBand::prepare_channel(float* input, float* level, int32_t c) {
     const bool weighted =
         q.bs1770 != 0 || q.bs1770_head != 0 || q.bs1770_bass != 0 || q.peq_on != 0;
     const RealFft* fft = state_.fft_length == B && state_.weight_length == B
-                             ? fft_spec(31 - __builtin_clz(static_cast<unsigned>(B)))
+                             ? transform(31 - __builtin_clz(static_cast<unsigned>(B)))
                              : nullptr;
 #if defined(__SSE2__)
     const __m128 d4 = _mm_set1_ps(d);

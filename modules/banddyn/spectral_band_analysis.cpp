@@ -130,7 +130,7 @@ void SpectralDynamicsBand::analyze_channel(int32_t c) {
 
     const float g = pr.drive * pr.density;
     const float* s = state_.out_block + run;
-    const RealFft* fft = fft_spec(fft_order);
+    const RealFft* fft = transform(fft_order);
     if ((pr.bs1770_head != 0 || pr.bs1770_bass != 0 || pr.peq_on != 0) && fft != nullptr &&
         S <= 4096) {
         fft->forward(s, a);

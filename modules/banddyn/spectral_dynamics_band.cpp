@@ -401,7 +401,10 @@ void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
     const int32_t d = params_.detection_type;
     l->envelope_ahead = settings_.alternative_path == 0 && d != 1 && d != 4;
     const BandDynamicsParams& p = params_;
-    const RealFft* fft = fft_spec(order);
+    // The call's table: the band's own may be the block's being processed
+    // on another thread.
+    const FftSpecs* block_table = block_transforms(call.block, transforms);
+    const RealFft* fft = block_table != nullptr ? block_table->spec(order) : nullptr;
     l->weighted = (p.bs1770_head != 0 || p.bs1770_bass != 0 || p.peq_on != 0) && fft != nullptr;
     if (l->weighted) update_weighting(*l, p, p.peq, format.rate, format.size);
     l->channels = std::clamp(call.block.channels, 1, kChannels);

@@ -357,11 +357,21 @@ void Clip::run_channel_job(int32_t channel) {
     run_channel(channel, channel);
 }
 
+void Clip::take_transforms(const StageBlock& block) {
+    // Written only on a change: a lane's call reads the clipper's own.
+    const FftSpecs* t = block_transforms(block, transforms);
+    if (transforms != t) transforms = t;
+    for (ClipChannel& ch : channels)
+        if (ch.transforms != t) ch.transforms = t;
+    if (second_stage.transforms != t) second_stage.transforms = t;
+}
+
 void Clip::process(const ClipCall& call) {
     const StageBlock& b = call.block;
     if (!prepared_ || b.format == nullptr || b.format->pool == nullptr || b.work_area == nullptr ||
         call.signal == nullptr || call.source == nullptr || call.destination == nullptr)
         return;
+    take_transforms(b);
     const StreamFormat& format = *b.format;
     const int32_t order = format.order;
     const int32_t channel_count = std::clamp(b.channels, 0, kClipChannels);
@@ -596,8 +606,10 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
                             : nullptr;
     if (lane != nullptr) {
         // The lane's own channel object: nothing of the clipper's is written.
+        lane->transforms = block_transforms(b, transforms);
         if (order != lane->fft_order) lane->set_block_order(order);
     } else {
+        take_transforms(b);
         if (order != fft_order) set_block_order(order);
         rate = b.format->rate;
         prepare_sqrt_window();
@@ -621,6 +633,7 @@ void Clip::clip_to_reference(const SpectralClipCall& call) {
     // channel 0; it gives the same floats on either thread.
     ReferenceSecond& second = *reference_seconds_[static_cast<std::size_t>(call.lane)];
     ClipChannel& ch1 = *second.channel;
+    ch1.transforms = lane->transforms;
     if (order != ch1.fft_order) ch1.set_block_order(order);
     ch1.rate = b.format->rate;
     second.signal = run_of(call.signal, 1);

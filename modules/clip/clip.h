@@ -220,6 +220,9 @@ private:
         int32_t mode = 0;
     };
     void pass_unclipped(const ClipCall& call, int32_t channel_count) const;
+    // The FFT set-ups of the block's context, for the clipper, its channels
+    // and second stage.
+    void take_transforms(const StageBlock& block);
     void take_block_switches(const ClipSetting& s);
     void prepare_channels(const StreamFormat& format);
     GapProtection gap_protection() const;

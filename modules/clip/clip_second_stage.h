@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/fft_resample.h"
 #include "engine/spectrum_analyser.h"
 #include "modules/clip/clip_channel.h"
 #include "platform/zeroed_buffer.h"
@@ -136,7 +137,7 @@ struct SeamLengths {
     bool operator==(const SeamLengths&) const = default;
 };
 
-class ClipSecondStage {
+class ClipSecondStage : public FftHelpers {
 public:
     static constexpr int32_t kSeamTable = 1024;
 

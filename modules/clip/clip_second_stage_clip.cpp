@@ -107,8 +107,8 @@ void ClipSecondStage::clip_to_curve_with(int32_t rate, HalfMode mode, float* buf
 
 void ClipSecondStage::upsample_4x(HalfMode mode, const std::array<float*, 2>& channels) {
     const int32_t ord = order_of(mode), l = int32_t{1} << ord, n = size_;
-    const RealFft* fwd = fft_spec(ord);
-    const RealFft* inv = fft_spec(ord + 2);
+    const RealFft* fwd = transform(ord);
+    const RealFft* inv = transform(ord + 2);
     if (fwd == nullptr || inv == nullptr) return;
     for (int32_t c = 0; c < 2; ++c) {
         float* spec =
@@ -123,8 +123,8 @@ void ClipSecondStage::upsample_by_fft(HalfMode mode, const float* source, float*
                                       int32_t to) {
     const int32_t r = to == 16 ? 4 : 2;
     const int32_t ord = order_of(mode) + 2, l = int32_t{1} << ord, n = size_;
-    const RealFft* fwd = fft_spec(ord);
-    const RealFft* inv = fft_spec(ord + r / 2);
+    const RealFft* fwd = transform(ord);
+    const RealFft* inv = transform(ord + r / 2);
     if (fwd == nullptr || inv == nullptr) return;
     float* spec = spectrum_up_.data() + (second(mode) ? kSpectrumSecond : 0);
     fwd->forward(source + (second(mode) ? 2 * n : 0), spec);
@@ -136,8 +136,8 @@ void ClipSecondStage::downsample_by_fft(HalfMode mode, const float* source, floa
                                         int32_t from) {
     const int32_t r = from == 16 ? 4 : 2;
     const int32_t ord = order_of(mode) + 2, n = size_;
-    const RealFft* fwd = fft_spec(ord + r / 2);
-    const RealFft* inv = fft_spec(ord);
+    const RealFft* fwd = transform(ord + r / 2);
+    const RealFft* inv = transform(ord);
     if (fwd == nullptr || inv == nullptr) return;
     float* spec = spectrum_down_[0].data() + (second(mode) ? kSpectrumSecond : 0);
     fwd->forward(source + (second(mode) ? r * 2 * n : 0), spec);
@@ -161,8 +161,8 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
     if (mode != HalfMode::Whole) edge = {edge[0] / 2, edge[1] / 2};
     const int32_t b1 = std::min(edge[0], l / 2 + 1), b2 = std::min(edge[1], l / 2 + 1);
-    const RealFft* fwd = fft_spec(ord + 2);
-    const RealFft* inv = fft_spec(ord);
+    const RealFft* fwd = transform(ord + 2);
+    const RealFft* inv = transform(ord);
     if (fwd == nullptr || inv == nullptr) return;
     const int32_t width = b2 - b1;
     for (int32_t c = 0; c < 2; ++c) {
@@ -234,7 +234,7 @@ void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
     float* X = tables_.asymmetry;
     if (X == nullptr) return;
     const int32_t ord = order_of(mode) + 2, lt = int32_t{1} << ord;
-    const RealFft* fft = fft_spec(ord);
+    const RealFft* fft = transform(ord);
     if (fft == nullptr) return;
     float* x = X + (second(mode) ? 2 * size_ : 0);
     float* spec = asymmetry_spectrum_[second(mode) ? 1 : 0].data();

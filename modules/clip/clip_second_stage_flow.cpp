@@ -170,7 +170,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
 
 void ClipSecondStage::lowpass_4x_channels(HalfMode mode) {
     const int32_t n = size_, l4 = 4 * (int32_t{1} << order_of(mode));
-    const RealFft* fft = fft_spec(order_of(mode) + 2);
+    const RealFft* fft = transform(order_of(mode) + 2);
     if (fft == nullptr) return;
     std::array<int32_t, 2> edge = rolloff_bins(n, rate_);
     if (mode != HalfMode::Whole) edge = {edge[0] / 2, edge[1] / 2};

@@ -11,7 +11,7 @@ namespace vantrel {
 void ClipSecondStage::clamp_highs_band(const std::array<float*, 2>& spectra,
                                        const std::array<float*, 2>& signals) {
     const int32_t n = size_;
-    const RealFft* fft = fft_spec(order_);
+    const RealFft* fft = transform(order_);
     if (fft == nullptr || level_curve_ == nullptr || segment_levels_[0] == nullptr ||
         segment_levels_[1] == nullptr)
         return;

@@ -58,6 +58,7 @@ void ClipSecondStage::refresh_mask_tables(int32_t pass, int32_t pass_count) {
     // Written only on a change, so a refresh before a split pass leaves the
     // halves' own calls nothing to write while the other half reads.
     SpectrumAnalyser& a = *mask_analyser_;
+    if (a.transforms != transforms) a.transforms = transforms;
     if (a.rate != 4.0f * rate_) a.rate = 4.0f * rate_;
     if (a.fft_order != order_) a.set_fft_order(order_);
     a.prepare_mask(1, a.rate * 2.03125e-6f);

@@ -132,13 +132,19 @@ BandRecombination::BandRecombination(int32_t band_count)
 
 bool FftBandSplit::set_order(int32_t order) {
     order = std::clamp(order, kBandMinOrder, kBandMaxOrder);
-    if (order == order_ && fft_ != nullptr) return false;
+    if (order == order_) return false;
     order_ = order;
     ++generation_;
     n_ = int32_t{1} << order;
-    fft_ = fft_spec(order);
+    fft_ = transforms_ != nullptr ? transforms_->spec(order) : nullptr;
     clear_rings();
     return true;
+}
+
+void FftBandSplit::use_transforms(const FftSpecs* transforms) {
+    if (transforms == transforms_) return;
+    transforms_ = transforms;
+    fft_ = transforms != nullptr ? transforms->spec(order_) : nullptr;
 }
 
 void FftBandSplit::clear_rings() {

@@ -195,6 +195,9 @@ public:
     // order than the current one clears the rings and returns true (the
     // layout then needs a rebuild).
     bool set_order(int32_t order);
+    // The FFT set-ups the split transforms with (none: the per-block steps do
+    // nothing); written only when they change.
+    void use_transforms(const FftSpecs* transforms);
     // Forgets the previous block's tail (rings A and B).
     void clear_rings();
 
@@ -318,6 +321,7 @@ private:
     int32_t order_ = 0;
     int32_t n_ = 0;
     const RealFft* fft_ = nullptr;
+    const FftSpecs* transforms_ = nullptr;
     bool spectral_ = false;  // a band went through the accumulated spectra this block
     uint64_t generation_ = 0;
 

@@ -163,6 +163,7 @@ void Multiband2::take_geometry(int32_t order, float rate) {
 void Multiband2::process(const Multiband2Call& call) {
     if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+    split_.use_transforms(block_transforms(call.block, transforms));
     if (!blk) return;
     const BandBlock& b = *blk;
     const MultibandCompressorSettings& s = settings_;

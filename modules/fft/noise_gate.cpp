@@ -116,6 +116,7 @@ void NoiseGate::split_ahead(const NoiseGateCall& call) {
     l->forget();
     if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+    split_.use_transforms(block_transforms(call.block, transforms));
     if (!blk || blk->order != ahead_order_ || blk->rate != ahead_rate_) return;
     const NoiseGateSettings& s = settings_;
     split_.split_ahead(*l, blk->left, blk->right, s.band_limit_on != 0, blk->rate,
@@ -130,6 +131,7 @@ void NoiseGate::process(const NoiseGateCall& call) {
 void NoiseGate::gate(const NoiseGateCall& call) {
     if (!prepared_) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+    split_.use_transforms(block_transforms(call.block, transforms));
     if (!blk) return;
     const BandBlock& b = *blk;
     const NoiseGateSettings& s = settings_;
@@ -175,6 +177,7 @@ void NoiseGate::recombine(const NoiseGateCall& call) {
     Removed* r = removed_[static_cast<std::size_t>(call.lane)].get();
     if (r == nullptr || !r->pending) return;
     const std::optional<BandBlock> blk = band_block(call.block, call.signal);
+    split_.use_transforms(block_transforms(call.block, transforms));
     if (!blk) {
         r->pending = false;
         return;

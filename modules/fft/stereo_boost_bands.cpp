@@ -66,6 +66,7 @@ void StereoBoostBandProcessor::run_bands(const StereoBoostBandRun& run) {
     stage.context = run.context;
     stage.format = run.format;
     const std::optional<BandBlock> blk = band_block(stage, run.block);
+    split_.use_transforms(block_transforms(stage, transforms));
     if (!blk) return;
     const BandBlock& b = *blk;
     if (split_.set_order(b.order)) layout_.forget();

@@ -401,7 +401,7 @@ void DeclipperChannel::prepare(const DequantizerSettings& s, float start_divisor
 void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     const int32_t N = geometry_.size;
     const int32_t order = geometry_.order;
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transform(order);
     detecting_ = false;
     if (!clip_marks) return;  // a dequantiser record
     int32_t* marks = clip_marks.get();
@@ -415,7 +415,7 @@ void DeclipperChannel::measure_block(const float* weighted, int32_t peak) {
     // The tilt search: the block's own spectrum.
     std::copy_n(weighted, N, X);
     fft->forward(X, X);
-    tilt_measurement_ = search_.measure(X, order, y, tilt_settings_, estimate_.get());
+    tilt_measurement_ = search_.measure(transforms, X, order, y, tilt_settings_, estimate_.get());
 }
 
 void DeclipperChannel::settle_block() {
@@ -429,7 +429,7 @@ void DeclipperChannel::settle_block() {
         history.clear();
         history.order = order;
     }
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transform(order);
     float* y = detilted.get();
     const float* X = spectrum_.get();
 
@@ -899,7 +899,7 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
     }
     float* fb = frame_buffer_.get();
     const float* w256 = frame_windows_[0].get();
-    if (N > 256) clamp_frames_to_reference(temp, N, o, copy, fb, 1.0f, w256);
+    if (N > 256) clamp_frames_to_reference(transform(8), temp, N, o, copy, fb, 1.0f, w256);
     const int32_t from = std::max(0, overlap_a / 2);
     const int32_t to = std::min(N, N - overlap_b / 2);
     float level1 = 0.0f, level2 = 0.0f;
@@ -914,7 +914,7 @@ void DeclipperChannel::limit_to_reference(const RealFft& fft, const float* block
         const float ratio =
             std::max(1.0f, 256.0f / static_cast<float>(std::max(1, 256 - untrusted_max)));
         if (ratio < 6.0f)
-            clamp_frames_to_reference(temp, N, fb, block, output,
+            clamp_frames_to_reference(transform(8), temp, N, fb, block, output,
                                       ratio * (1.0f + level2) / (1.0f + level1), w256);
         else
             std::copy_n(fb, N, output);
@@ -925,7 +925,7 @@ uint8_t DeclipperChannel::declip_finish(const float* block, const float* input, 
                                         int32_t count, float* statistic, const float* reference,
                                         float* copy, float* temp, int32_t overlap_a,
                                         int32_t overlap_b) {
-    const RealFft* fft = fft_spec(geometry_.order);
+    const RealFft* fft = transform(geometry_.order);
     if (fft == nullptr || geometry_.size > kDeclipMaxSize || !reliable) return 0;
     const int32_t trusted = collect_gaps();
     // The input spectrum, the plain peak, the share of energy below 100 Hz

@@ -60,8 +60,8 @@ void shrink_spectrum(float* X, int32_t half, float floor_t, float norm, float g)
 // `w256`) of block `p` (n samples) to k times those of block `q` and
 // overlap-adds the result into `o`; `scratch` holds two frames (at 0 and
 // 2304). n < 256 writes nothing.
-void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o,
-                               float k, const float* w256);
+void clamp_frames_to_reference(const RealFft* fft256, float* scratch, int32_t n, const float* p,
+                               const float* q, float* o, float k, const float* w256);
 
 // What the detection of one channel carries from block to block: the
 // long-term level ring and the tilt estimate. Only the detection reads and

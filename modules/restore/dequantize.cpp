@@ -107,10 +107,9 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
     }
 }
 
-void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const float* q, float* o,
-                               float k, const float* w256) {
+void clamp_frames_to_reference(const RealFft* fft, float* scratch, int32_t n, const float* p,
+                               const float* q, float* o, float k, const float* w256) {
     constexpr int32_t F = 256;
-    const RealFft* fft = fft_spec(8);
     if (fft == nullptr) return;
     float* a = scratch;
     float* b = scratch + kFrameB;
@@ -130,7 +129,7 @@ void clamp_frames_to_reference(float* scratch, int32_t n, const float* p, const 
 void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, int32_t count,
                                   float* temp) {
     const int32_t N = fft_size;
-    if (N > kDeclipMaxSize || fft_spec(fft_order) == nullptr ||
+    if (N > kDeclipMaxSize || transform(fft_order) == nullptr ||
         !input_spectrum_) {  // or a declip record
         std::copy_n(x, std::min(N, kDeclipMaxSize), y);
         return;
@@ -154,7 +153,8 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
         dequantize_frames(restoration, order_of(g), g, g / 2, x, temp, count,
                           frame_windows_[f].get(), levels);
         if (g < N) {
-            clamp_frames_to_reference(restoration, N, y, temp, fb, k, frame_windows_[0].get());
+            clamp_frames_to_reference(transform(8), restoration, N, y, temp, fb, k,
+                                      frame_windows_[0].get());
             k *= 2.0f;
             std::copy_n(fb, N, y);
         }
@@ -163,7 +163,7 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
 
 void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u, float* v,
                                         int32_t count, const float* a, float w, float levels) {
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transform(order);
     if (fft == nullptr) {
         std::copy_n(u, m, v);
         return;

@@ -133,8 +133,9 @@ void TrueBassBand::set_order(int32_t n) {
 bool TrueBassBand::takes(const StageBlock& env) const {
     const StreamFormat* f = env.format;
     if (f == nullptr || f->pool == nullptr || !has_settings_) return false;
-    if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) ||
-        fft_spec(f->order) == nullptr || fft_spec(f->order + 1) == nullptr)
+    const FftSpecs* t = block_transforms(env, transforms);
+    if (f->order < 2 || f->order > kMaxOrder || f->size != (1 << f->order) || t == nullptr ||
+        t->spec(f->order) == nullptr || t->spec(f->order + 1) == nullptr)
         return false;
     const OverlapWindows win = overlap_windows(f, f->size);
     return win.edge != nullptr && win.inverse_edge != nullptr;
@@ -245,8 +246,11 @@ bool TrueBassBand::begin_analysis(const StageBlock& env, const float* block, int
     l->shape = has_shape_ && prepared_.size == f->size && prepared_.rate == f->rate
                    ? prepared_
                    : shape(f->rate, f->size);
-    l->fft = fft_spec(f->order);
-    l->wide = fft_spec(f->order + 1);
+    // The call's table: the band's own may be the block's being processed
+    // on another thread.
+    const FftSpecs* t = block_transforms(env, transforms);
+    l->fft = t->spec(f->order);
+    l->wide = t->spec(f->order + 1);
     l->block = block;
     l->analysing = 1;
     return true;
@@ -410,8 +414,8 @@ void TrueBassBand::process(const StageBlock& env, const float* block, float* out
 
 void TrueBassBand::process_channel(const float* lc, float* out, int32_t c, int32_t o,
                                    const float* O) {
-    const RealFft* fft = fft_spec(fft_order);
-    const RealFft* wide = fft_spec(fft_order + 1);
+    const RealFft* fft = transform(fft_order);
+    const RealFft* wide = transform(fft_order + 1);
     const int32_t size = fft_size;
     const int32_t h = size - o;
     const bool made = has_shape_ && prepared_.size == size && prepared_.rate == sample_rate;

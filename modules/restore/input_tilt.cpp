@@ -80,12 +80,12 @@ __attribute__((target("avx"))) int32_t extremes_avx(const float* x, int32_t i, i
 
 }  // namespace
 
-RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle,
-                                 float* work) {
+RotatedExtremes rotated_extremes(const FftSpecs* transforms, const float* spectrum, int32_t order,
+                                 float* out, float angle, float* work) {
     const int32_t n = int32_t{1} << order;
     RotatedExtremes e;
     if (n < 68) return e;
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = transforms != nullptr ? transforms->spec(order) : nullptr;
     if (fft == nullptr) return e;
     // The rotated spectrum goes to `work` where its inverse into `out` gives
     // the in-place floats (512 samples on).
@@ -163,20 +163,23 @@ void InputTiltEstimator::reset() {
     count_ = 0;
 }
 
-InputTiltEstimator::Entry InputTiltEstimator::eval(const float* spectrum, int32_t order,
+InputTiltEstimator::Entry InputTiltEstimator::eval(const FftSpecs* transforms,
+                                                   const float* spectrum, int32_t order,
                                                    float* scratch, float angle, float* work) {
-    const RotatedExtremes x = rotated_extremes(spectrum, order, scratch, angle, work);
+    const RotatedExtremes x = rotated_extremes(transforms, spectrum, order, scratch, angle, work);
     Entry e{angle, x.largest - x.smallest, x.largest, x.smallest};
     if (count_ < kMaxEntries) table_[static_cast<std::size_t>(count_++)] = e;
     return e;
 }
 
-InputTiltResult InputTiltEstimator::update(const float* spectrum, int32_t order, float* scratch,
+InputTiltResult InputTiltEstimator::update(const FftSpecs* transforms, const float* spectrum,
+                                           int32_t order, float* scratch,
                                            const InputTiltSettings& s, int32_t hop) {
-    return advance(measure(spectrum, order, scratch, s), order, s, hop);
+    return advance(measure(transforms, spectrum, order, scratch, s), order, s, hop);
 }
 
-InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectrum, int32_t order,
+InputTiltEstimator::Measurement InputTiltEstimator::measure(const FftSpecs* transforms,
+                                                            const float* spectrum, int32_t order,
                                                             float* scratch,
                                                             const InputTiltSettings& s,
                                                             float* work) {
@@ -190,14 +193,14 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     const float centre = (s.maximum + s.minimum) / 2.0f;
     const int32_t halvings =
         truncate_to_range(std::log2(std::max(1.0f, 720.0f * half_range)), 0, kMaxHalvings);
-    eval(spectrum, order, scratch, centre, work);
+    eval(transforms, spectrum, order, scratch, centre, work);
     bool valid = true;
     float best = centre;
     float best_range = 0.0f;
     float step = half_range;
     for (int32_t k = 0; k < halvings; ++k) {
-        eval(spectrum, order, scratch, best - step, work);
-        eval(spectrum, order, scratch, best + step, work);
+        eval(transforms, spectrum, order, scratch, best - step, work);
+        eval(transforms, spectrum, order, scratch, best + step, work);
         step /= 2.0f;
         float running = kNoRange;
         for (int32_t i = 0; i < count_; ++i) {
@@ -212,8 +215,8 @@ InputTiltEstimator::Measurement InputTiltEstimator::measure(const float* spectru
     }
 
     // Sharpness: how much worse the block looks 45 degrees to either side.
-    const Entry left = eval(spectrum, order, scratch, best - kCheckOffset, work);
-    const Entry right = eval(spectrum, order, scratch, best + kCheckOffset, work);
+    const Entry left = eval(transforms, spectrum, order, scratch, best - kCheckOffset, work);
+    const Entry right = eval(transforms, spectrum, order, scratch, best + kCheckOffset, work);
     float contributions = 0.0f;
     for (const Entry* side : {&left, &right}) {
         if (side->range <= 1.1f * best_range)

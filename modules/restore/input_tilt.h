@@ -16,6 +16,8 @@
 
 namespace vantrel {
 
+class FftSpecs;
+
 // The tilt settings of the declipper ("Declipper" section), angles in
 // fractions of pi.
 struct InputTiltSettings {
@@ -45,12 +47,13 @@ struct RotatedExtremes {
 // Nyquist bin unchanged) into `out` (N + 2 floats), transforms it back in
 // place (left unscaled: N times the rotated block) and returns the largest
 // and smallest sample of the rotated block over the samples 32 to N - 33,
-// both started at 0. N < 68 gives (0, 0). With `work` (another N + 2
+// both started at 0. N < 68 (or no transform of that size in
+// `transforms`) gives (0, 0). With `work` (another N + 2
 // floats; 64-byte aligned, as `out`) blocks of 512 samples on are rotated
 // there and transformed into `out`, which spares FFTW the copy of its
 // in-place inverse and gives the same floats.
-RotatedExtremes rotated_extremes(const float* spectrum, int32_t order, float* out, float angle,
-                                 float* work = nullptr);
+RotatedExtremes rotated_extremes(const FftSpecs* transforms, const float* spectrum, int32_t order,
+                                 float* out, float angle, float* work = nullptr);
 
 // The estimate of one channel, kept from block to block.
 class InputTiltEstimator {
@@ -69,10 +72,10 @@ public:
     void reset();
 
     // Measures one block (`spectrum` of 2^order samples, `scratch` N + 2
-    // floats) and moves the estimate; `hop` sets the drift rate. The same as
+    // floats, the transforms of `transforms`) and moves the estimate; `hop` sets the drift rate. The same as
     // advance(measure(...)).
-    InputTiltResult update(const float* spectrum, int32_t order, float* scratch,
-                           const InputTiltSettings& s, int32_t hop = kDefaultHop);
+    InputTiltResult update(const FftSpecs* transforms, const float* spectrum, int32_t order,
+                           float* scratch, const InputTiltSettings& s, int32_t hop = kDefaultHop);
 
     // One block's search, which does not depend on the estimate.
     struct Measurement {
@@ -84,8 +87,8 @@ public:
     };
     // The search alone: fills the table, leaves the estimate. `work`, when
     // given, is rotated_extremes' second buffer.
-    Measurement measure(const float* spectrum, int32_t order, float* scratch,
-                        const InputTiltSettings& s, float* work = nullptr);
+    Measurement measure(const FftSpecs* transforms, const float* spectrum, int32_t order,
+                        float* scratch, const InputTiltSettings& s, float* work = nullptr);
     // Moves the estimate by a block's measurement (in block order).
     InputTiltResult advance(const Measurement& m, int32_t order, const InputTiltSettings& s,
                             int32_t hop = kDefaultHop);
@@ -97,7 +100,8 @@ public:
     int32_t table_size() const { return count_; }
 
 private:
-    Entry eval(const float* spectrum, int32_t order, float* scratch, float angle, float* work);
+    Entry eval(const FftSpecs* transforms, const float* spectrum, int32_t order, float* scratch,
+               float angle, float* work);
 
     float estimate_ = 0.0f;
     bool first_ = true;

@@ -88,7 +88,7 @@ void PnModule::take_loaded_profile() {
 
 void PnModule::collect(const PlanarCall& call, int32_t channels) {
     const StreamFormat& format = *call.block.format;
-    const RealFft* fft = fft_spec(format.order);
+    const RealFft* fft = transform(format.order);
     if (collected_ >= kMaxFrames) {
         collecting_ = 0;  // full: the analysis follows in this block
         return;
@@ -224,7 +224,7 @@ void PnModule::reduce(const PlanarCall& call) {
     if (collecting_ == 0 && collected_ != analysed_) analyse(channels, half);
 
     if (profile_valid_ == 0 || collecting_ != 0 || !format_match) return;
-    const RealFft* fft = fft_spec(format.order);
+    const RealFft* fft = transform(format.order);
     if (fft == nullptr) return;
     float* spectrum = call.block.work_area;
     for (int32_t k = 0; k < channels; ++k) {

@@ -114,7 +114,7 @@ void PhaseRotator::process_channels(const ModuleContextPair& context, float* blo
     attach_context(context);
     const bool downward = toggle != 0;
     toggle = downward ? 0 : 1;
-    const RealFft* fft = fft_spec(fft_order);
+    const RealFft* fft = transform(fft_order);
     if (fft == nullptr || block == nullptr) return;
     channels = std::clamp(channels, 0, kMaxChannels);
     const int32_t n = fft_size;

@@ -40,7 +40,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
     init_fft_specs();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto engine = make_processing_engine();
+        auto engine = make_processing_engine(test_fft_specs());
         ASSERT_TRUE(engine.get() != nullptr);
         ASSERT_TRUE(engine->chain->slots.ag != nullptr);
         SettingsSeam seam(*engine);
@@ -76,7 +76,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
 
 TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     init_fft_specs();
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     BandContainer* mb3 = engine->chain->slots.mb3.get();
     ASSERT_TRUE(mb3 != nullptr);
     for (int b = 0; b < 9; ++b) {

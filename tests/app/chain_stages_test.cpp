@@ -379,7 +379,7 @@ TEST_F(ChainStages, NoStageTransformsBuffersOffTheTransformsAlignment) {
             process(Samples(pcm.begin(), pcm.end()), setup, 2, static_cast<float>(rate));
         ASSERT_EQ(out.size(), pcm.size());
         for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
-            const RealFft* fft = fft_spec(order);
+            const RealFft* fft = test_fft_specs()->spec(order);
             ASSERT_NE(fft, nullptr);
             EXPECT_EQ(fft->copied_transforms(), 0) << "order " << order;
         }

@@ -10,7 +10,6 @@
 
 #include "app/front_end.h"
 #include "engine/error_slot.h"
-#include "tests/support/fft_tables.h"
 #include "framework/crash_guards.h"
 #include "tests/app/r128_reference.h"
 #include "tests/app/run_vantrel.h"
@@ -34,7 +33,6 @@ protected:
     void TearDown() override {
         chain_block_test_hook.store(nullptr);
         error_slot_start();
-        init_fft_specs();  // the run releases the shared set-ups; other tests of this program use them
     }
     // The program in this process, as main runs it.
     static int run(std::vector<std::string> args) {

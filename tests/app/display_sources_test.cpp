@@ -15,7 +15,7 @@ namespace {
 
 TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObjects) {
     init_fft_specs();
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     ASSERT_TRUE(engine.get() != nullptr);
     ProcessingEngine& e = *engine;
     const SettingsPlaces places{

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "processor/processing_engine.h"
+#include "tests/support/fft_tables.h"
 
 namespace vantrel::testing {
 
@@ -26,7 +27,7 @@ inline constexpr double kFeedFullScale = 32768.0;
 // `update_every` > 0 again every `update_every` samples.
 inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1,
                            float rate = kFeedRate, int64_t update_every = 0) {
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     engine->settings.GlobTHRD = chains;
     // The engine's anti-denormal input offset is seeded from the time of
     // day; one fixed seed makes runs comparable to the last bit.

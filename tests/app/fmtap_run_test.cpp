@@ -486,7 +486,8 @@ float transmitter_mask_excess(const Composite& x, float deviation) {
     init_fft_specs();
     const std::unique_ptr<RealFft> down = RealFft::create(kChunk);
     const std::unique_ptr<RealFft> up = RealFft::create(4 * kChunk);
-    SpectrumAnalyser a(ModuleContextPair{}, ModuleContextPair{});
+    SpectrumAnalyser a(ModuleContextPair{nullptr, nullptr, test_fft_specs()},
+                       ModuleContextPair{});
     a.enable_mask_measurement();
     a.rate = static_cast<float>(x.rate);
     a.set_fft_order(kOrder);

@@ -35,7 +35,7 @@ protected:
 
     // The whole output file of one pass over in.wav.
     std::string output_of(const EngineSetup& setup, int chains) {
-        EngineAdapter engine;
+        EngineAdapter engine(test_fft_specs());
         engine.engine().settings.GlobTHRD = chains;
         setup(engine.engine());
         srand15(1);  // the dither's generator, as a fresh program has it
@@ -148,7 +148,7 @@ TEST_F(RepeatableOutput, TheAntiDenormalOffsetStartsFromTheSameSeedInEveryEngine
     // offsets. Every engine draws the sequence of a generator seeded with 1.
     Rand15 fixed(1);
     for (int engine_number = 0; engine_number < 2; ++engine_number) {
-        EngineAdapter engine;
+        EngineAdapter engine(test_fft_specs());
         Rand15 expected = fixed;
         for (int i = 0; i < 8; ++i)
             ASSERT_EQ(engine.engine().offset_random.next(), expected.next()) << i;

@@ -81,7 +81,7 @@ double band_energy(const Channel& x, std::size_t from, std::size_t to, double lo
     for (std::size_t t = from; t + N <= to; t += N) {
         for (int i = 0; i < N; ++i)
             b[i] = static_cast<float>(x[t + i] * (0.5 - 0.5 * std::cos(kTwoPi * i / N)));
-        forward_in_place(b.data(), order);
+        forward_in_place(test_fft_specs(), b.data(), order);
         for (int k = 0; k <= N / 2; ++k) {
             const double f = k * double(kRate) / N;
             if (f >= lo && f < hi)

@@ -239,7 +239,6 @@ protected:
         chain_block_test_hook.store(nullptr);
         collect_test_hook.store(nullptr);
         error_slot_start();
-        init_fft_specs();  // the run releases the shared set-ups; other tests of this program use them
     }
     // The program in this process, as main runs it, with HOME in the scratch
     // folder (no settings file: the default preset) and standard error caught.

@@ -415,7 +415,7 @@ TEST_F(StereoSettingsRun, AllStereoStagesRunForAnyChainCount) {
 // of the chain's delay), with every stereo, equalisation and phase stage
 // on: the float output is the same, bit for bit, for 1, 2 and 4 chains.
 std::vector<float> engine_output(int chains, const std::vector<int16_t>& pcm) {
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     engine->settings.GlobTHRD = chains;
     engine->offset_random.seed(1);
     ChainSettings& cs = engine->chain_settings;

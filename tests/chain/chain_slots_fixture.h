@@ -39,7 +39,9 @@ protected:
         out_b_.assign(8 * kChannelStride, 0.0f);
     }
     void TearDown() override { chain_.reset(); }
-    void build_chain() { chain_ = std::make_unique<ProcessingChain>(nullptr, &settings_); }
+    void build_chain() {
+        chain_ = std::make_unique<ProcessingChain>(test_fft_specs(), nullptr, &settings_);
+    }
     // The chain's configuration step for the test's format and switches.
     void set_up_chain() {
         ChainSetup setup;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine_settings.h"
+#include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"
 #include "chain/processing_chain.h"
 #include "platform/clock.h"
@@ -22,7 +23,7 @@ namespace {
 class WorkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        chain = std::make_unique<ProcessingChain>(&table, &settings);
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
         chain->threads_per_chain.store(kThreadPlaces);
         jobs_ = std::make_unique<JobRecorder>(*chain);
     }
@@ -272,7 +273,7 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
     table[1] =
         AffinityPair{1023, static_cast<int32_t>(1u << b)};  // worker 1: the mask, processor b
     table[2] = AffinityPair{a, -1};                         // worker 2: processor a
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     chain.threads_per_chain.store(4);
     std::array<cpu_set_t, 8> seen{};
     JobRecorder jobs(chain);
@@ -293,7 +294,7 @@ TEST(WorkerStop, IdleWorkersStopWithoutRunningAJob) {
     const AffinityTable table = default_affinity_table();
     std::atomic<int> ran{0};
     {
-        ProcessingChain chain(&table, &settings);
+        ProcessingChain chain(test_fft_specs(), &table, &settings);
         chain.job_observer = [&](const JobRun&) { ran.fetch_add(1); };
         for (int w = 1; w < kThreadPlaces; ++w) chain.workers[0][w].job_code.store(kJobDeclip);
     }  // the teardown's wake finds the stop flag set
@@ -305,7 +306,7 @@ TEST(WorkerStop, BusyWorkersFinishTheirJobBeforeTheModulesGo) {
     const AffinityTable table = default_affinity_table();
     std::atomic<int> finished{0};
     {
-        ProcessingChain chain(&table, &settings);
+        ProcessingChain chain(test_fft_specs(), &table, &settings);
         chain.threads_per_chain.store(kThreadPlaces);
         std::atomic<int> started{0};
         // Set on the chain itself: it lives until the chain's teardown has

@@ -151,7 +151,7 @@ protected:
     void SetUp() override {
         error_slot_start();
         error_slot().count = 0;
-        chain = std::make_unique<ProcessingChain>(&table, &settings);
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
         chain->threads_per_chain.store(kThreadPlaces);
         jobs = std::make_unique<JobRecorder>(*chain);
     }
@@ -331,8 +331,8 @@ std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int poin
     chain_block_test_hook.store(&crash_on_block);
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, &settings);
-    auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true});
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
+    auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true}, test_fft_specs());
     fw->attach({&chain, nullptr, &settings, nullptr});
     FrameworkSettings feed;
     feed.chain_count = chains;

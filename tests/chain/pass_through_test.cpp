@@ -68,8 +68,8 @@ RunResult run_framework(const BlockConfig& geometry, int32_t chains, int32_t fra
                         const FrameworkShape& shape = kLiveFramework) {
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, &settings);  // outlives the framework
-    auto fw = std::make_unique<Framework>(shape);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);  // outlives the framework
+    auto fw = std::make_unique<Framework>(shape, test_fft_specs());
     fw->attach({&chain, nullptr, &settings, nullptr});
     FrameworkSettings feed;
     feed.chain_count = chains;
@@ -200,8 +200,8 @@ TEST_F(FrameworkPassThrough, StopWithBlocksInFlightEndsEveryThread) {
     for (int round = 0; round < (kSanitized ? 2 : 3); ++round) {
         ChainSettings settings;
         const AffinityTable table = default_affinity_table();
-        ProcessingChain chain(&table, &settings);
-        auto framework = std::make_unique<Framework>(kLiveFramework);
+        ProcessingChain chain(test_fft_specs(), &table, &settings);
+        auto framework = std::make_unique<Framework>(kLiveFramework, test_fft_specs());
         FrameworkProbe fw(*framework);
         fw.chain = &chain;
         fw.chain_count = kMaxFrameworkChains;

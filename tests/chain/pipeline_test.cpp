@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/engine_settings.h"
+#include "tests/support/fft_tables.h"
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
 #include "tests/support/waiter.h"
@@ -16,7 +17,7 @@ namespace {
 struct PipelineFixture : ::testing::Test {
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    ProcessingChain chain{&table, &settings};
+    ProcessingChain chain{test_fft_specs(), &table, &settings};
     void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
 };
 
@@ -117,7 +118,7 @@ TEST_F(PipelineFixture, AfterTheReleaseNoBlockEntersASectionOnAFreedBlocksRecord
 struct TwoChainPipeline : ::testing::Test {
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    ProcessingChain chain{&table, &settings, kTwoChainLayout};
+    ProcessingChain chain{test_fft_specs(), &table, &settings, kTwoChainLayout};
     void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
     // A block with every stage off through both runs on chain c.
     void run_block(int c) {
@@ -194,7 +195,7 @@ TEST(ChainLayouts, TheEndOfTheMainChainWaitsForTheReleaseOnlyInTheLiveLayout) {
         SCOPED_TRACE(c.name);
         ChainSettings settings;
         const AffinityTable table = default_affinity_table();
-        ProcessingChain chain(&table, &settings, c.layout);
+        ProcessingChain chain(test_fft_specs(), &table, &settings, c.layout);
         chain.chain_slot[0].store(0);
         chain.chain_slot[1].store(1);
         chain.prechain(0, nullptr);

@@ -1,4 +1,5 @@
 #include "chain/processing_chain.h"
+#include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ChainTest, DefaultTableRestrictsNoThread) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     for (int c = 0; c < kChainCount; ++c)
         for (int p = 0; p < kThreadPlaces; ++p) {
             EXPECT_EQ(chain.affinity_mask[c][p], kAffinityMaskAll);
@@ -52,7 +53,7 @@ TEST_F(ChainTest, MasksComeFromTheTableAndOnlyRestrictingOnesAreApplied) {
     table[1] = AffinityPair{1023, 0x1};  // chain 0, worker 1
     table[2] = AffinityPair{0, -1};      // chain 0, worker 2: core 0
     table[1 * EngineSettings::kPairsPerChain + 3] = AffinityPair{35, -1};  // chain 1, worker 3
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     EXPECT_EQ(chain.affinity_mask[0][1], 0x1);
     EXPECT_EQ(chain.affinity_mask[0][2], 0x1);
     EXPECT_EQ(chain.affinity_mask[1][3], 0x8);
@@ -64,7 +65,7 @@ TEST_F(ChainTest, MasksComeFromTheTableAndOnlyRestrictingOnesAreApplied) {
 }
 
 TEST_F(ChainTest, PipelineStartsWithOnlySlotSevenFinishedAndSignalled) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     for (int s = 0; s < kPipelineSlots - 1; ++s) {
         EXPECT_EQ(chain.progress[s].load(), -1) << "slot " << s;
         EXPECT_FALSE(chain.pipeline_event[s].is_set()) << "slot " << s;
@@ -74,7 +75,7 @@ TEST_F(ChainTest, PipelineStartsWithOnlySlotSevenFinishedAndSignalled) {
 }
 
 TEST_F(ChainTest, StageSignalsMoveTheBlocksSlotAndFreeItsPredecessor) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     chain.chain_slot[0].store(0);
     chain.signal_stage(0, 4);
     EXPECT_EQ(chain.progress[0].load(), 4);
@@ -93,7 +94,7 @@ TEST_F(ChainTest, StageSignalsMoveTheBlocksSlotAndFreeItsPredecessor) {
 // Construction builds chain 0 only, stamps every worker's crash ring and
 // gives every chain its work memory.
 TEST_F(ChainTest, ConstructionBuildsChainZeroAndEveryChainsWorkMemory) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     EXPECT_EQ(chain.built[0], 1);
     for (int c = 1; c < kChainCount; ++c) {
         EXPECT_EQ(chain.built[c], 0);
@@ -135,7 +136,7 @@ TEST_F(ChainTest, ConstructionBuildsChainZeroAndEveryChainsWorkMemory) {
 }
 
 TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     const ModuleSlots& s = chain.slots;
     ASSERT_NE(s.work_buffer[0], nullptr);
     EXPECT_EQ(s.work_buffer[0][0], 0.0f);
@@ -175,7 +176,7 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
 }
 
 TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     const ModuleSlots& s = chain.slots;
     struct Case {
         const char* slot;
@@ -227,7 +228,7 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
 }
 
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
-    ProcessingChain chain(nullptr, nullptr);
+    ProcessingChain chain(test_fft_specs(), nullptr, nullptr);
     EXPECT_EQ(chain.slots.declipper->job_code, 10);
     EXPECT_EQ(chain.slots.declipper->mode, DeclipperEngine::kDeclip);
     EXPECT_EQ(chain.slots.dequantizer->mode, DeclipperEngine::kDequantize);
@@ -235,7 +236,7 @@ TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
 }
 
 TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
-    ProcessingChain chain(&table, &settings);
+    ProcessingChain chain(test_fft_specs(), &table, &settings);
     ScratchPool pool;
     StreamFormat format;
     format.pool = &pool;
@@ -278,7 +279,7 @@ TEST(ChainLifetime, ConstructAndDestroyManyTimes) {
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
     for (int i = 0; i < kRounds; ++i) {
-        ProcessingChain chain(&table, &settings);
+        ProcessingChain chain(test_fft_specs(), &table, &settings);
         ASSERT_TRUE(chain.workers[0][7].thread.running());
     }
 }

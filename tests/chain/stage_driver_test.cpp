@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/configuration.h"
+#include "tests/support/fft_tables.h"
 #include "engine/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -66,7 +67,7 @@ protected:
         format.rate = 32000.0f;
         format.order = -1;
         format.pool = &pool;
-        chain = std::make_unique<ProcessingChain>(nullptr, &settings);
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), nullptr, &settings);
         chain->trace = &trace;
         // Neither the bass nor the highs stage routine is called unless a
         // test places it.
@@ -1110,7 +1111,7 @@ TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetU
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        chain = std::make_unique<ProcessingChain>(nullptr, &settings);
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), nullptr, &settings);
         chain->trace = &trace;
         slot_ = 0;  // a new chain's first block takes the first pipeline slot
         config = ChainConfig{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chain/processing_chain.h"
+#include "tests/support/fft_tables.h"
 #include "engine/fft_specs.h"
 #include "platform/real_fft.h"
 #include "tests/chain/chain_slots_fixture.h"
@@ -14,7 +15,7 @@ namespace {
 // The chain's test format transforms blocks at order 12; the wider stages
 // at order 13.
 int plans_at(int order) {
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = test_fft_specs()->spec(order);
     return fft != nullptr ? fft->plans_made() : -1;
 }
 

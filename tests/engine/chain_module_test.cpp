@@ -245,7 +245,7 @@ TEST(ChainModuleContext, AttachKeepsBlockScratchAndWorkPointers) {
 TEST(ChainModuleContext, WorkBuffersAndModulesAre64ByteAligned) {
     init_fft_specs();
     for (int i = 0; i < 50; ++i) {
-        void* w = allocate_fft_work_buffer();
+        void* w = allocate_fft_work_buffer(test_fft_specs());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(w) % 64, 0u);
         free_fft_work_buffer(w);
@@ -314,7 +314,7 @@ TEST_F(ChainModuleFft, InverseFftUndoesTheForwardTransform) {
     const int order = 10, n = 1024;
     std::vector<float> x(n + 2), buf(n + 2);
     for (int i = 0; i < n; ++i) x[i] = static_cast<float>(std::sin(0.01 * i * i));
-    fft_spec(order)->forward(x.data(), buf.data());
+    test_fft_specs()->spec(order)->forward(x.data(), buf.data());
     module.inverse_fft(buf.data(), order);
     for (int i = 0; i < n; ++i) ASSERT_NEAR(buf[i], x[i], 1e-5f) << i;
 }

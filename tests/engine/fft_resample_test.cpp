@@ -32,7 +32,7 @@ TEST_F(FftResample, RoundTripReturnsTheBlockWithTheOversampledSignalAtOneOverThe
                           800.0f * std::cos(2.0f * 3.14159265f * (n / 4 - 3) * i / n);
             x[i] = original[i];
         }
-        fft_interpolate(x.data(), c.order, c.factor);
+        fft_interpolate(test_fft_specs(), x.data(), c.order, c.factor);
         double mean = 0.0;
         for (int i = 0; i < c.factor * n; ++i) mean += x[i];
         mean /= c.factor * n;
@@ -40,7 +40,7 @@ TEST_F(FftResample, RoundTripReturnsTheBlockWithTheOversampledSignalAtOneOverThe
         // Every factor-th value of the oversampled block is the original sample.
         for (int i = 0; i < n; ++i)
             ASSERT_NEAR(x[c.factor * i] * c.factor, original[i], 0.05f) << i;
-        fft_decimate(x.data(), c.order, c.factor, false);
+        fft_decimate(test_fft_specs(), x.data(), c.order, c.factor, false);
         for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], original[i], 0.05f) << i;
     }
 }
@@ -49,7 +49,7 @@ TEST_F(FftResample, SpectrumOnlyLeavesTheLongSpectrum) {
     const int order = 8, n = 1 << order;
     std::vector<float> x(4 * n + 8, 0.0f);
     for (int i = 0; i < 4 * n; ++i) x[i] = 2.0f;  // DC
-    fft_decimate(x.data(), order, 4, true);
+    fft_decimate(test_fft_specs(), x.data(), order, 4, true);
     EXPECT_FLOAT_EQ(x[0], 2.0f * 4 * n);
     for (int k = 2; k < 2 * n + 2; ++k) EXPECT_NEAR(x[k], 0.0f, 1e-3f) << k;
 }

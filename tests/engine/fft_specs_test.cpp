@@ -23,7 +23,7 @@ TEST_F(FftTable, EveryOrderRoundTripsInPlaceAndOutOfPlace) {
     for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
         SCOPED_TRACE(order);
         const int n = 1 << order;
-        const RealFft* fft = fft_spec(order);
+        const RealFft* fft = table_.spec(order);
         ASSERT_NE(fft, nullptr);
         ASSERT_EQ(fft->length(), n);
         auto x = make_aligned_array<float>(n + 2);
@@ -53,7 +53,7 @@ TEST_F(FftTable, EveryOrderRoundTripsInPlaceAndOutOfPlace) {
 
 TEST_F(FftTable, ForwardIsUnscaledAndInverseDividesByN) {
     const int order = 10, n = 1 << order;
-    const RealFft* fft = fft_spec(order);
+    const RealFft* fft = table_.spec(order);
     ASSERT_NE(fft, nullptr);
     std::vector<float> ones(n + 2, 0.0f);
     for (int i = 0; i < n; ++i) ones[i] = 1.0f;
@@ -68,41 +68,34 @@ TEST_F(FftTable, ForwardIsUnscaledAndInverseDividesByN) {
     for (int i = 0; i < n; ++i) ASSERT_FLOAT_EQ(back[i], 1.0f);
 }
 
-TEST_F(FftTable, ATableIsInUseWhileItLivesAndTheOneBeforeItAfterwards) {
-    const RealFft* outer = fft_spec(12);
-    ASSERT_EQ(outer, table_.spec(12));
-    EXPECT_EQ(fft_largest_work_size(), table_.largest_work_size());
-    EXPECT_GE(table_.largest_work_size(), static_cast<int>(fft_spec(16)->work_size()));
+TEST_F(FftTable, EachTableHasItsOwnSetUpsAndPlans) {
+    const RealFft* outer = table_.spec(12);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_GE(table_.largest_work_size(), static_cast<int>(table_.spec(16)->work_size()));
+    std::vector<float> x(4096 + 2, 0.0f);
+    outer->forward(x.data(), x.data());
+    ASSERT_GT(outer->plans_made(), 0);
     {
         // A fresh table has its own set-ups, with none of the plans the
-        // other one made.
-        std::vector<float> x(4096 + 2, 0.0f);
-        outer->forward(x.data(), x.data());
-        ASSERT_GT(outer->plans_made(), 0);
+        // other one made, and leaves the other's as they were when it goes.
         FftSpecs inner;
-        EXPECT_NE(fft_spec(12), outer);
-        EXPECT_EQ(fft_spec(12), inner.spec(12));
+        EXPECT_NE(inner.spec(12), outer);
         EXPECT_EQ(inner.spec(12)->plans_made(), 0);
     }
-    EXPECT_EQ(fft_spec(12), outer);
-    EXPECT_EQ(fft_spec(0), nullptr);
-    EXPECT_EQ(fft_spec(17), nullptr);
+    EXPECT_EQ(table_.spec(12), outer);
+    EXPECT_GT(outer->plans_made(), 0);
+    EXPECT_EQ(table_.spec(0), nullptr);
+    EXPECT_EQ(table_.spec(17), nullptr);
     EXPECT_EQ(error_slot().error.load(), 0);
-}
-
-TEST(FftTableGone, NoSetUpWithoutATable) {
-    { const FftSpecs table; }
-    EXPECT_EQ(fft_spec(12), nullptr);
-    EXPECT_EQ(fft_largest_work_size(), 0);
 }
 
 TEST_F(FftTable, FailedSetUpIsReportedAsFatalAndOthersStillBuild) {
     testing_hooks::fail_fft_order(5);
     const FftSpecs failing;
     testing_hooks::fail_fft_order(0);
-    EXPECT_EQ(fft_spec(5), nullptr);
-    EXPECT_NE(fft_spec(4), nullptr);
-    EXPECT_NE(fft_spec(16), nullptr);
+    EXPECT_EQ(failing.spec(5), nullptr);
+    EXPECT_NE(failing.spec(4), nullptr);
+    EXPECT_NE(failing.spec(16), nullptr);
     EXPECT_STREQ(error_slot().message.load(), "ippsFFTInitAlloc_R_32f failed, unable to proceed.");
     EXPECT_EQ(error_slot().error.load(), 1);
     EXPECT_EQ(error_slot().fatal.load(), 1);

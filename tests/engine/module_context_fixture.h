@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: a ModuleContext like the engine's (block memory in context 0,
-// seven FFT work buffers) and the shared FFT set-ups for the test's lifetime.
+// seven FFT work buffers, the test's FFT set-ups in each; made after
+// init_fft_specs).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ struct OwnedModuleContext {
     OwnedModuleContext() {
         block = make_aligned_array<float>(kBlockMemoryFloats);
         for (int i = 0; i < kModuleContextCount; ++i) {
-            context.contexts[i].fft_work = allocate_fft_work_buffer();
+            context.contexts[i].fft_work = allocate_fft_work_buffer(test_fft_specs());
+            context.contexts[i].transforms = test_fft_specs();
         }
         context.contexts[0].block_memory = block.get();
     }
@@ -30,9 +32,11 @@ struct OwnedModuleContext {
     ModuleContext context;
 };
 
+// The test's FFT set-ups, made before the fixture's own members (so that
+// their contexts carry them).
 class WithFftSpecs : public ::testing::Test {
 protected:
-    void SetUp() override { init_fft_specs(); }
+    WithFftSpecs() { init_fft_specs(); }
     void TearDown() override { release_fft_specs(); }
 };
 

@@ -20,6 +20,7 @@ class MaskMeasure : public WithFftSpecs {
 protected:
     std::unique_ptr<SpectrumAnalyser> make(float rate4) {
         auto a = std::make_unique<SpectrumAnalyser>(ModuleContextPair{}, ModuleContextPair{});
+        a->transforms = test_fft_specs();
         a->enable_mask_measurement();
         a->rate = rate4;
         a->set_fft_order(kOrder);

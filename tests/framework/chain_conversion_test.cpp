@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         init_fft_specs();
         block_memory = make_zeroed_array<float>(kBlockMemoryFloats);
-        context = ModuleContextPair{block_memory.get(), allocate_fft_work_buffer()};
+        context = ModuleContextPair{block_memory.get(), allocate_fft_work_buffer(test_fft_specs()),
+                                    test_fft_specs()};
         converter = std::make_unique<ChainConverter>();
         converter->attach(&context);
         pool = std::make_unique<ScratchPool>();

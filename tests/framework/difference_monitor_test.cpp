@@ -139,7 +139,7 @@ protected:
         module->set_order(12);
         module->rate = kRate;
         memory = make_aligned_array<float>(kBlockMemoryFloats);
-        context = ModuleContextPair{memory.get(), nullptr};
+        context = ModuleContextPair{memory.get(), nullptr, test_fft_specs()};
     }
     void TearDown() override { release_fft_specs(); }
 

@@ -60,7 +60,7 @@ const ShapeCase kShapes[] = {{"live", kLiveFramework}, {"two-chain", kTwoChainFr
 
 TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
     for (const ShapeCase& s : kShapes) {
-        Framework framework(s.shape);
+        Framework framework(s.shape, test_fft_specs());
         FrameworkProbe fw(framework);
         for (int j = 0; j < s.shape.chains; ++j) {
             EXPECT_TRUE(fw.events[j].input_taken.is_set()) << s.name << " chain " << j;
@@ -78,7 +78,7 @@ TEST(FrameworkConstruction, EventsStartAsTheHandOffProtocolNeeds) {
 TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
     for (const ShapeCase& s : kShapes) {
         SCOPED_TRACE(s.name);
-        Framework framework(s.shape);
+        Framework framework(s.shape, test_fft_specs());
         FrameworkProbe fw(framework);
         EXPECT_EQ(fw.chain_capacity, s.shape.chains);
         EXPECT_EQ(fw.ring_length, s.shape.ring_frames);
@@ -101,7 +101,7 @@ TEST(FrameworkConstruction, ShapeSizesTheRingsAndStartsItsThreads) {
 }
 
 TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
-    Framework framework(kLiveFramework);
+    Framework framework(kLiveFramework, test_fft_specs());
     FrameworkProbe fw(framework);
     const int32_t capacities[kStreamFormatsPerChain] = {4096, 6144, 24576, 16384, 24576};
     ASSERT_NE(fw.streams[0], nullptr);
@@ -144,7 +144,7 @@ TEST(FrameworkConstruction, ChainContextHoldsFiveEmptyFormatsOnOnePool) {
 }
 
 TEST(FrameworkHandOff, OneChainCollectsEveryBlockBeforeTheNextHandOff) {
-    Framework framework(kShortRingLive);
+    Framework framework(kShortRingLive, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     for (int k = 0; k < 6; ++k) {
@@ -158,7 +158,7 @@ TEST(FrameworkHandOff, OneChainCollectsEveryBlockBeforeTheNextHandOff) {
 }
 
 TEST(FrameworkHandOff, SeveralChainsDeliverInBlockOrderNMinusOneBehind) {
-    Framework framework(kShortRingLive);
+    Framework framework(kShortRingLive, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain_count = 3;
@@ -194,7 +194,7 @@ TEST(FrameworkHandOff, ChainCountChangesTakeEffectAtChainZero) {
         {"lower", 3, 2, 1, {0, 1, 2, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Framework framework(kShortRingLive);
+        Framework framework(kShortRingLive, test_fft_specs());
         FrameworkProbe fw(framework);
         small_blocks(fw);
         fw.chain_count = c.initial;
@@ -208,7 +208,7 @@ TEST(FrameworkHandOff, ChainCountChangesTakeEffectAtChainZero) {
 }
 
 TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
-    Framework framework(kTwoChainFramework);
+    Framework framework(kTwoChainFramework, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain_count = 2;
@@ -238,7 +238,7 @@ TEST(FrameworkHandOff, BlockCopyWrapsAtTheRingEnd) {
 // frames, none spills into the next channel's part (the sanitizers also
 // report any write past the buffer).
 TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
-    Framework framework(kTwoChainFramework);
+    Framework framework(kTwoChainFramework, test_fft_specs());
     FrameworkProbe fw(framework);
     const auto value = [&](int32_t frame, int channel) {
         return static_cast<float>(channel * 4096 + frame % fw.ring_length);
@@ -263,7 +263,7 @@ TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
 }
 
 TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {
-    Framework framework(kTwoChainFramework);
+    Framework framework(kTwoChainFramework, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     for (int32_t f = 0; f < fw.ring_length; ++f) fw.ring_frame(fw.input_ring.get(), f)[0] = 1.0f;
@@ -381,7 +381,7 @@ private:
 TEST(FrameworkChain, EachBlockIsPreparedRunAndReleasedInOrderOnItsChain) {
     RecordingChain chain;
     {
-        Framework framework(kShortRingLive);
+        Framework framework(kShortRingLive, test_fft_specs());
         FrameworkProbe fw(framework);
         small_blocks(fw);
         fw.chain = &chain;
@@ -413,7 +413,7 @@ TEST(FrameworkChain, TheChainIsSetUpOnTheFeedingThreadOnlyWhenItsConfigurationCh
     RecordingChain chain;
     ChainConfig switches;
     switches.configuration_serial = 1;
-    Framework framework(kShortRingLive);
+    Framework framework(kShortRingLive, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
@@ -500,7 +500,7 @@ TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn)
     OverlappingSetUpChain chain;
     ChainConfig switches;
     switches.configuration_serial = 1;
-    Framework framework(kShortRingLive);
+    Framework framework(kShortRingLive, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
@@ -523,7 +523,7 @@ TEST(FrameworkChain, TransformsArePreparedBesideTheSetUpAndBeforeTheBlockGoesOn)
 TEST(FrameworkChain, ABlockWithAFailedScratchClaimComesOutSilent) {
     RecordingChain chain;
     chain.failing_block = 2;
-    Framework framework(kShortRingLive);
+    Framework framework(kShortRingLive, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
@@ -547,7 +547,7 @@ TEST(FrameworkChain, TheTransmitterConversionTakesTheChainsQuadratureInsert) {
     settings.fm_encoder.FmEnab = 1;
     settings.fm_encoder.FmEncSte = 1;
     {
-        Framework framework(kShortRingLive);
+        Framework framework(kShortRingLive, test_fft_specs());
         FrameworkProbe fw(framework);
         small_blocks(fw);
         fw.chain = &chain;
@@ -639,7 +639,7 @@ TEST(FrameworkPorts, TheOutputsReachTheirOwnPortsAndOnlyTheProgrammeIsAmplified)
         LevelChain chain;
         chain.fill_a = c.fill_a;
         chain.fill_b = c.fill_b;
-        Framework framework(kShortRingLive);
+        Framework framework(kShortRingLive, test_fft_specs());
         FrameworkProbe probe(framework);
         framework.attach({&chain, nullptr, nullptr, nullptr});
         FrameworkSettings settings;
@@ -676,7 +676,7 @@ TEST(FrameworkPorts, TheOutputsReachTheirOwnPortsAndOnlyTheProgrammeIsAmplified)
 
 TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
     RecordingChain chain;
-    Framework framework(kShortRingLive);
+    Framework framework(kShortRingLive, test_fft_specs());
     FrameworkProbe fw(framework);
     small_blocks(fw);
     fw.chain = &chain;
@@ -721,7 +721,7 @@ void expect_each_chain_on_its_own_lines(const Array& records, int chains, const 
 }
 
 TEST(FrameworkLayout, EachChainsPerBlockRecordsSitOnLinesOfTheirOwn) {
-    auto framework = std::make_unique<Framework>(kTwoChainFramework);
+    auto framework = std::make_unique<Framework>(kTwoChainFramework, test_fft_specs());
     FrameworkProbe probe(*framework);
     FrameworkProbe* fw = &probe;
     const int n = kMaxFrameworkChains;
@@ -750,7 +750,7 @@ int thread_count() {
 // The threads of the process once a framework has come and gone: a
 // sanitizer's runtime starts a thread of its own beside the first ones.
 int thread_count_without_frameworks() {
-    { const Framework warm_up(kShortRingLive); }
+    { const Framework warm_up(kShortRingLive, test_fft_specs()); }
     return thread_count();
 }
 
@@ -758,8 +758,8 @@ TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
     const int before = thread_count_without_frameworks();
     for (int i = 0; i < kRounds; ++i) {
         RecordingChain chain;
-        auto second = std::make_unique<Framework>(kTwoChainFramework);
-        auto first = std::make_unique<Framework>(kLiveFramework);
+        auto second = std::make_unique<Framework>(kTwoChainFramework, test_fft_specs());
+        auto first = std::make_unique<Framework>(kLiveFramework, test_fft_specs());
         first->attach({&chain, nullptr, nullptr, nullptr});
         ASSERT_GT(thread_count(), before) << "each framework starts its threads";
         second.reset();
@@ -774,7 +774,7 @@ TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
     for (int round = 0; round < 3; ++round) {
         RecordingChain chain;
         {
-            Framework framework(kShortRingLive);
+            Framework framework(kShortRingLive, test_fft_specs());
             FrameworkProbe fw(framework);
             fw.chain = &chain;
             small_blocks(fw);

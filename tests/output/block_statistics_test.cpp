@@ -64,9 +64,9 @@ TEST(BlockStatistics, GainLaw) {
 
 TEST(BlockStatistics, WindowPeaksOfTheRecordersRaiseTheProgressPeaks) {
     init_fft_specs();
-    void* work = allocate_fft_work_buffer();
+    void* work = allocate_fft_work_buffer(test_fft_specs());
     {
-        const ModuleContextPair ctx{nullptr, work};
+        const ModuleContextPair ctx{nullptr, work, test_fft_specs()};
         TapRecorder input(ctx, 192000, 1);
         TapRecorder output(ctx, 192000, 4);
         // The input: a peak of 12000 inside the window (the 256 entries
@@ -101,9 +101,9 @@ TEST(BlockStatistics, WindowPeaksOfTheRecordersRaiseTheProgressPeaks) {
 // times the factor.
 TEST(BlockStatistics, WindowPeaksReadAcrossTheRingsEnd) {
     init_fft_specs();
-    void* work = allocate_fft_work_buffer();
+    void* work = allocate_fft_work_buffer(test_fft_specs());
     {
-        const ModuleContextPair ctx{nullptr, work};
+        const ModuleContextPair ctx{nullptr, work, test_fft_specs()};
         struct Case {
             const char* name;
             int32_t factor;

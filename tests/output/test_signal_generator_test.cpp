@@ -19,8 +19,9 @@ class TestSignals : public ::testing::Test {
 protected:
     void SetUp() override {
         init_fft_specs();
-        work = allocate_fft_work_buffer();
-        gen = std::make_unique<TestSignalGenerator>(&settings, ModuleContextPair{nullptr, work});
+        work = allocate_fft_work_buffer(test_fft_specs());
+        gen = std::make_unique<TestSignalGenerator>(
+            &settings, ModuleContextPair{nullptr, work, test_fft_specs()});
         block.assign(4 * kStride, 1000.0f);  // the programme
     }
     void TearDown() override {

@@ -26,7 +26,7 @@ protected:
         release_fft_specs();
     }
     ProcessingEngine& make(int chains) {
-        engine = make_processing_engine();
+        engine = make_processing_engine(test_fft_specs());
         engine->settings.GlobTHRD = chains;
         engine->offset_random.seed(1);
         return *engine;

@@ -26,7 +26,7 @@ constexpr float kRate = 44100.0f;
 std::vector<float> run(const std::vector<float>& input, int chains,
                        const std::function<void(ProcessingEngine&)>& setup) {
     init_fft_specs();
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     engine->settings.GlobTHRD = chains;
     setup(*engine);
     int64_t index = 0;

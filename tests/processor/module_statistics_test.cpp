@@ -40,7 +40,7 @@ struct EngineRun {
 void run(EngineRun& r, const std::function<void(ProcessingEngine&)>& setup, double hz, float left,
          float right, double seconds, int chains = 1, float hiss = 0.0f) {
     init_fft_specs();
-    r.engine = make_processing_engine();
+    r.engine = make_processing_engine(test_fft_specs());
     ProcessingEngine& e = *r.engine;
     e.settings.GlobTHRD = chains;
     e.offset_random.seed(1);

@@ -66,7 +66,7 @@ protected:
         release_fft_specs();
     }
     ProcessingEngine& make() {
-        engine = make_processing_engine();
+        engine = make_processing_engine(test_fft_specs());
         return *engine;
     }
     // One stereo pair through the entry; returns the pair it gave back.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chain/processing_chain.h"
+#include "tests/support/fft_tables.h"
 #include "framework/framework.h"
 #include "tests/support/framework_probe.h"
 #include "tests/processor/chain_count_check.h"
@@ -57,8 +58,8 @@ TwoChainRun run(const std::vector<float>& input, ProcessingEngine& engine,
     ChainConfig switches = engine.chain_config;
     const BlockConfig geometry = FrameworkProbe(*engine.framework1).live;
     const AffinityTable table = default_affinity_table();
-    ProcessingChain chain(&table, &settings, layout);  // outlives the framework
-    auto owned = std::make_unique<Framework>(shape);
+    ProcessingChain chain(test_fft_specs(), &table, &settings, layout);  // outlives the framework
+    auto owned = std::make_unique<Framework>(shape, test_fft_specs());
     FrameworkProbe probe(*owned);
     FrameworkProbe* fw = &probe;
     fw->chain = &chain;
@@ -112,7 +113,7 @@ TEST(TwoChainFramework, RunsTheStagesAsTheLiveFrameworkDoesWithItsThreeSlotRing)
     init_fft_specs();
     const std::vector<float> input = chain_count_check::material(1.5);
     // The engine derives the switch record and the geometry of the settings.
-    auto engine = make_processing_engine();
+    auto engine = make_processing_engine(test_fft_specs());
     stages_on(*engine);
     float sample = 0.0f;
     engine->process_sample(sample, chain_count_check::kRate, 1, 0);

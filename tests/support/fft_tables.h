@@ -2,8 +2,9 @@
 // Test helper: the FFT set-ups a test runs on. init_fft_specs gives the
 // running test a table of its own (called in a suite's set-up, outside any
 // test, the suite one), made fresh: no plan, failed order or release of
-// another test reaches it. The table goes when its test (or suite) ends, or
-// at release_fft_specs.
+// another test reaches it. The test hands it (test_fft_specs) to the
+// engine, framework, chain or contexts it builds. The table goes when its
+// test (or suite) ends, or at release_fft_specs.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,8 +51,13 @@ inline void init_fft_specs() {
     if (!table) table = std::make_unique<FftSpecs>();
 }
 
-// Releases the test's table (or, without one, the suite's): no table is in
-// use afterwards.
+// The running test's table (or, without one, its suite's), or null.
+inline const FftSpecs* test_fft_specs() {
+    const auto& t = fft_tables_detail::tables();
+    return t.test_table != nullptr ? t.test_table.get() : t.suite_table.get();
+}
+
+// Releases the test's table (or, without one, the suite's).
 inline void release_fft_specs() {
     auto& t = fft_tables_detail::tables();
     if (t.test_table)

@@ -182,6 +182,7 @@ TEST_F(Container, CentreBinsOnTheFineGrid) {
     } cases[] = {{44100.0f, at44}, {48000.0f, at48}};
     for (const auto& c : cases) {
         auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->transforms = test_fft_specs();
         format.set(12, kN, kN - kHop, 1.0f, c.rate, 0);
         make_block(0, {});
         run(*bc);
@@ -209,6 +210,7 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
         settings.flat_band_tops = c.tops;
         settings.flat_band_top_values.fill(0.75f);
         auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->transforms = test_fft_specs();
         make_block(0, {});
         run(*bc);
         double worst = 0.0;
@@ -232,6 +234,7 @@ TEST_F(Container, BandsAddUpToTheDriveAtEveryBin) {
 TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     settings.band_count = 5;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
     make_block(0, {});
     run(*bc);
     const float before = bc->split_row(0)[300];
@@ -284,6 +287,7 @@ TEST_F(Container, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
         settings.enabled = 1;
         settings.band_count = 5;
         auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->transforms = test_fft_specs();
         bc->prepare(settings, &format);
         std::vector<double> level;
         for (int64_t k = 0; k < 4; ++k) {
@@ -306,6 +310,7 @@ TEST_F(Container, ASetUpGivenTheGeometryBuildsTheWeightTablesForTheBlocks) {
     // bands (ratio 1: the tone unchanged).
     settings.band_count = 5;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
     bc->prepare(settings, &format);
     // Band 2's centre on the 16384-point grid at 44.1 kHz.
     EXPECT_EQ(bc->centre_bins()[1],
@@ -324,6 +329,7 @@ TEST_F(Container, AContainerThatIsOffBuildsItsTablesOnlyOnceASetUpSwitchesItOn) 
     settings.band_count = 5;
     settings.enabled = 0;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
     bc->prepare(settings, &format);
     EXPECT_EQ(bc->centre_bins()[1], 0);
     EXPECT_EQ(bc->split_row(1)[2], 0.0f);
@@ -341,7 +347,9 @@ TEST_F(Container, RatioOneIsTransparentAndWorkersGiveTheSameOutput) {
     // above 1 (0.3 % at 60 Hz with the default 0.4).
     settings.coupling = 0.0f;
     auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+    serial->transforms = test_fft_specs();
     auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
+    threaded->transforms = test_fft_specs();
     ThreadJobs jobs(*threaded);
     const std::vector<std::pair<double, double>> tones = {
         {60.0, 8000.0}, {700.0, 6000.0}, {9000.0, 3000.0}};
@@ -373,7 +381,9 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
     for (int32_t b = 0; b < 5; ++b)
         settings.band_params[static_cast<std::size_t>(b)].ratio = 1.0f + b;
     auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
+    fresh->transforms = test_fft_specs();
     auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
+    ahead->transforms = test_fft_specs();
     ThreadJobs jobs(*ahead);
     const std::vector<std::pair<double, double>> tones = {
         {80.0, 12000.0}, {1500.0, 9000.0}, {7000.0, 5000.0}};
@@ -420,7 +430,9 @@ TEST_F(Container, ASplitAheadGivesTheBytesOfAFreshSplitAndIsDroppedWhenTheTables
 TEST_F(Container, ASplitAheadInTheSteadyStateTakesNoLock) {
     settings.band_count = 5;
     auto fresh = std::make_unique<BandContainer>(&settings, 30, 0);
+    fresh->transforms = test_fft_specs();
     auto ahead = std::make_unique<BandContainer>(&settings, 30, 0);
+    ahead->transforms = test_fft_specs();
     const std::vector<std::pair<double, double>> tones = {{120.0, 12000.0}, {3000.0, 7000.0}};
     auto split = [&] {
         BandContainerCall call;
@@ -512,7 +524,9 @@ TEST_F(Container, ABandSumLeftOnTheLaneGivesTheBytesOfTheSumInProcess) {
             p.limit_level = 0.5f;
         }
         auto inside = std::make_unique<BandContainer>(&cs, 30, 0);
+        inside->transforms = test_fft_specs();
         auto later = std::make_unique<BandContainer>(&cs, 30, 0);
+        later->transforms = test_fft_specs();
         ThreadJobs jobs(*later);
         auto call_for = [&](std::vector<float>& signal, std::vector<float>& area, int32_t lane,
                             bool workers) {
@@ -659,7 +673,9 @@ TEST_F(Container, AGainOutputStageLeftOnTheLaneGivesTheBytesAndStatisticsOfTheOn
         SCOPED_TRACE(c.name);
         compress_hard(settings, c.coupling, c.pull, c.flat_tops, c.monitored);
         auto inside = std::make_unique<BandContainer>(&settings, 30, 0);
+        inside->transforms = test_fft_specs();
         auto later = std::make_unique<BandContainer>(&settings, 30, 0);
+        later->transforms = test_fft_specs();
         inside->prepare(settings);
         later->prepare(settings);
         ThreadJobs jobs(*later);
@@ -748,7 +764,9 @@ TEST_F(Container, ABlockInItsOutputStageOnItsLaneLetsTheNextBlockRunItsGainLaws)
         {60.0, 12000.0}, {700.0, 9000.0}, {2500.0, 12000.0}, {9000.0, 3000.0}};
     const std::size_t area_floats = kContainerBands * kPreSplitBandFloats;
     auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+    serial->transforms = test_fft_specs();
     auto lanes = std::make_unique<BandContainer>(&settings, 30, 0);
+    lanes->transforms = test_fft_specs();
     serial->prepare(settings);
     lanes->prepare(settings);
 
@@ -879,7 +897,9 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
         cs.pull_2_to_1 = cs.pull_3_to_2 = cs.pull_n2_to_n1 = cs.pull_n1_to_n = c.pull;
         for (auto& p : cs.band_params) p.threshold = 1000.0f;
         auto serial = std::make_unique<BandContainer>(&cs, 30, c.variant);
+        serial->transforms = test_fft_specs();
         auto threaded = std::make_unique<BandContainer>(&cs, 30, c.variant);
+        threaded->transforms = test_fft_specs();
         ThreadJobs jobs(*threaded);
         double changed = 0.0;
         for (int64_t k = 0; k < 4; ++k) {
@@ -936,7 +956,9 @@ TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
             p.limit_level = 0.5f;
         }
         auto serial = std::make_unique<BandContainer>(&settings, 30, 0);
+        serial->transforms = test_fft_specs();
         auto threaded = std::make_unique<BandContainer>(&settings, 30, 0);
+        threaded->transforms = test_fft_specs();
         ThreadJobs jobs(*threaded);
         std::vector<float> out_serial(kContainerBands * kPreSplitBandFloats, -1.0f);
         std::vector<float> out_threaded(kContainerBands * kPreSplitBandFloats, -1.0f);
@@ -1015,6 +1037,7 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
     settings.coupling_automatic.fill(1);
     const std::vector<std::pair<double, double>> tones = {{2500.0, 12000.0}, {100.0, 2000.0}};
     auto free = std::make_unique<BandContainer>(&settings, 30, 0);
+    free->transforms = test_fft_specs();
     for (int64_t k = 0; k < 8; ++k) {
         make_block(k, tones);
         run(*free);
@@ -1027,6 +1050,7 @@ TEST_F(Container, CompressedBandsComeDownAndTheOthersStay) {
 
     settings.coupling = 0.9f;
     auto coupled = std::make_unique<BandContainer>(&settings, 30, 0);
+    coupled->transforms = test_fft_specs();
     for (int64_t k = 0; k < 8; ++k) {
         make_block(k, tones);
         run(*coupled);
@@ -1058,6 +1082,7 @@ TEST_F(Container, CouplingRowsComeFromTheSetUpWhichAloneWritesThemIntoTheSetting
     settings.coupling = 0.5f;
     const std::vector<std::pair<double, double>> tones = {{2500.0, 12000.0}, {100.0, 2000.0}};
     BandContainer bc(&settings, 30, 0);
+    bc.transforms = test_fft_specs();
     auto block_through = [&](int64_t k) {
         make_block(k, tones);
         run(bc, 2, nullptr, -1, false);
@@ -1130,6 +1155,7 @@ TEST_F(Container, AMonitoredBandIsAllThatIsHeard) {
     settings.monitor[2] = 1;
     const std::vector<std::pair<double, double>> tones = {{1000.0, 5000.0}, {2500.0, 5000.0}};
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
     for (int64_t k = 0; k < 3; ++k) {
         make_block(k, tones);
         run(*bc);
@@ -1150,6 +1176,7 @@ TEST_F(Container, ReleaseGateCurve) {
     settings.release_gate_stop = 100.0f;
     settings.gate_level = 1100.0f;
     auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
     make_block(0, {});
     run(*bc);  // sets the geometry and the bands' coefficients
     std::vector<float> gate(block.size(), -1.0f);
@@ -1190,7 +1217,9 @@ TEST_F(Container, HandedOverBandsSumToTheFirstContainersOutputWhateverTheBandCou
     BandContainerSettings second = settings;
     second.band_count = 5;
     auto a = std::make_unique<BandContainer>(&settings, 30, 0);
+    a->transforms = test_fft_specs();
     auto b = std::make_unique<BandContainer>(&second, 60, 0);
+    b->transforms = test_fft_specs();
     std::vector<float> area(static_cast<std::size_t>(kContainerBands) * kPreSplitBandFloats,
                             1000.0f);
     const std::vector<std::pair<double, double>> tones = {{80.0, 5000.0}, {3000.0, 5000.0}};
@@ -1241,6 +1270,7 @@ protected:
             settings.steepness_right[b] = right[b];
         }
         bc = std::make_unique<BandContainer>(&settings, 30, 0);
+        bc->transforms = test_fft_specs();
         make_block(0, {});
         run(*bc);
         split_windows.update(windows.get(), kN);
@@ -1254,7 +1284,7 @@ protected:
         std::vector<float> spectrum(in.size()), weighted(in.size());
         std::vector<std::vector<float>> bands(7, std::vector<float>(in.size()));
         BandSplitJob job;
-        job.fft = fft_spec(12);
+        job.fft = test_fft_specs()->spec(12);
         job.fft_size = kN;
         job.band_count = 7;
         job.input = in.data();

@@ -46,7 +46,7 @@ protected:
             for (int32_t j = 0; j < kN; ++j)
                 input[static_cast<std::size_t>(c) * kBandChannelFloats + j] = static_cast<float>(
                     5000.0 * std::sin(0.013 * j * (c + 1)) + (r.next() - 16384) * 0.2);
-        job.fft = fft_spec(kOrder);
+        job.fft = test_fft_specs()->spec(kOrder);
         job.fft_size = kN;
         job.input = input.data();
         job.spectrum = spectrum.data();
@@ -190,7 +190,7 @@ TEST(BandSplitExactness, BandsMatchTheStraightforwardSplitBitForBit) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const int32_t n = 1 << k.order;
-        const RealFft* fft = fft_spec(k.order);
+        const RealFft* fft = test_fft_specs()->spec(k.order);
         ASSERT_NE(fft, nullptr);
         Rand15 r(static_cast<uint32_t>(n + k.signal));
         for (int c = 0; c < kBandBlockChannels; ++c)

@@ -24,6 +24,7 @@ protected:
 
     void SetUp() override {
         ch = std::make_unique<ClipChannel>();
+        ch->transforms = test_fft_specs();
         runs.assign(19 * kClipRunFloats, 0.0f);
         scratch.assign(kClipRunFloats, 0.0f);
         geometry(12);

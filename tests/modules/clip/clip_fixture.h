@@ -47,6 +47,7 @@ protected:
 
     void SetUp() override {
         clip = std::make_unique<Clip>(40);
+        clip->transforms = test_fft_specs();
         work.assign(8 * kClipRunFloats, 0.0f);
         jobs = std::make_unique<ThreadJobs>(clip.get());
     }

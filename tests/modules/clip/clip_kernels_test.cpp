@@ -414,6 +414,7 @@ TEST(ClipKernels, BandToBlockGivesThePerBinFormsFloats) {
         SCOPED_TRACE(::testing::Message() << "order " << c.order << " " << c.f1 << " " << c.f2
                                           << " " << c.f3 << " " << c.f4);
         ClipChannel ch;
+        ch.transforms = test_fft_specs();
         ch.set_block_order(c.order);
         ch.rate = 44100.0f;
         const int32_t n = 1 << c.order;
@@ -438,7 +439,7 @@ TEST(ClipKernels, BandToBlockGivesThePerBinFormsFloats) {
             plain[2 * k] = spectrum[2 * k] * g;
             plain[2 * k + 1] = spectrum[2 * k + 1] * g;
         }
-        inverse_in_place(plain.data(), c.order);
+        inverse_in_place(test_fft_specs(), plain.data(), c.order);
         EXPECT_EQ(first_difference(out, plain), -1);
     }
 }

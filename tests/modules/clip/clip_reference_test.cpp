@@ -44,6 +44,7 @@ TEST_F(ClipReference, LanesGiveTheFloatsOfTheClippersOwnChannel) {
     const Case cases[] = {{12, false, 0, 4.0}, {12, true, 3, 2.0}, {11, false, 3, 8.0},
                           {10, false, 6, 3.0}, {12, false, 6, 1.5}, {11, true, 0, 6.0}};
     Clip lanes(-1, 7);
+    lanes.transforms = test_fft_specs();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "order " << c.order << " lane " << c.lane);
         geometry(c.order);
@@ -90,8 +91,11 @@ TEST_F(ClipReference, LaneChannelOneOnTheWorkerGivesTheFloatsOfTheCaller) {
         {"no job code", 12, 44100.0f, false, 1, 2, true, true, false, 4.0},
     };
     Clip alone(-1, 6, kJob);
+    alone.transforms = test_fft_specs();
     Clip split(-1, 6, kJob);
+    split.transforms = test_fft_specs();
     Clip no_code(-1, 6);
+    no_code.transforms = test_fft_specs();
     std::vector<float> split_work(8 * kClipRunFloats, 0.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,6 +49,7 @@ TEST_F(ClipSecondStageClip, CurveClipLawFollowsItsWorkedNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(8);
         const std::vector<float> curve(256, 1.0f);
         std::vector<float> x(1024, 0.0f);
@@ -73,6 +74,7 @@ TEST_F(ClipSecondStageClip, CurveClipLawFollowsItsWorkedNumbers) {
 TEST_F(ClipSecondStageClip, CurveClipCoversTheModesRange) {
     const int32_t n = 256;
     ClipSecondStage st;
+    st.transforms = test_fft_specs();
     st.set_block_order(8);
     std::vector<float> curve(n);
     for (int32_t j = 0; j < n; ++j) curve[j] = 1.0f + static_cast<float>(j);
@@ -110,6 +112,7 @@ TEST_F(ClipSecondStageClip, ResamplingKeepsAConstantAtItsScale) {
         SCOPED_TRACE(static_cast<int>(mode));
         const int32_t n = 1024;
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(10);
         st.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
         std::vector<float> left(n, 1000.0f), right(n, -500.0f), over(8 * n + 2, 0.0f);
@@ -227,6 +230,7 @@ TEST_F(ClipSecondStageClip, EightTimesClipHoldsTheMultiplexNearItsLimit) {
         b.programme(c.amplitude);
         PlainComposite enc(b.sub.data(), b.extra.data());
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(MultiplexBlock::kOrder);
         st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
         StageWorker worker(&st);
@@ -262,6 +266,7 @@ TEST_F(ClipSecondStageClip, EightTimesClipHoldsTheMultiplexNearItsLimit) {
             MultiplexBlock b2;
             b2.programme(c.amplitude);
             ClipSecondStage alone;
+            alone.transforms = test_fft_specs();
             alone.set_block_order(MultiplexBlock::kOrder);
             alone.bind_multiplex({b2.sub.data(), b2.extra.data(), nullptr, 0, nullptr, nullptr});
             alone.bind_block(44100.0f, &enc, b2.curve.data(), b2.curve.data(), nullptr, 41, true);
@@ -312,6 +317,7 @@ TEST_F(ClipSecondStageClip, AsymmetryOnlyPassMakesTheSignalAndKeepsTheChannels) 
         std::vector<float> asym(4 * n, 0.0f), ones(4 * n, 1.0f);
         PlainComposite enc(b.sub.data(), b.extra.data());
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(MultiplexBlock::kOrder);
         CompositeSeamTables t{b.sub.data(), b.extra.data(), asym.data(), 0, nullptr, nullptr};
         t.asymmetry_carrier = b.sub.data();
@@ -361,6 +367,7 @@ TEST_F(ClipSecondStageClip, SplitClipWithAsymmetryDoesNotDependOnTheWorker) {
         std::vector<float> ones(4 * n, 1.0f);
         PlainComposite enc(b.sub.data(), b.extra.data());
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(MultiplexBlock::kOrder);
         CompositeSeamTables t{b.sub.data(), b.extra.data(), r.asym.data(), 0, nullptr, nullptr};
         t.asymmetry_carrier = b.sub.data();

@@ -75,6 +75,7 @@ TEST_F(ClipSecondStageFlow, EachStepClipsAtTheRateItsSwitchesGive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         SecondStageBlock b;
         b.tarvo_trick = c.trick ? 1 : 0;
         b.upsample_quality = c.quality;
@@ -198,6 +199,7 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheirLimits) {
         b.programme(c.amplitude);
         PlainComposite enc(b.sub.data(), b.extra.data());
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(PairBlock::kOrder);
         st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
         st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, false);
@@ -278,6 +280,7 @@ TEST_F(ClipSecondStageFlow, ThePairClipsHoldTheMultiplexWholeAndSplit) {
             b.programme(c.amplitude);
             HalfComposite enc(b.sub.data(), b.extra.data());
             ClipSecondStage st;
+            st.transforms = test_fft_specs();
             st.set_block_order(PairBlock::kOrder);
             st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
             st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, split);
@@ -327,6 +330,7 @@ TEST_F(ClipSecondStageFlow, TheEdgeBlendedCurveTakesTheMiddleAtTheEdges) {
         for (int32_t i = 0; i < n; ++i)
             curve[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(M_PI * (i + 0.5) / n));
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(PairBlock::kOrder);
         st.bind_multiplex({nullptr, nullptr, nullptr, ssb, nullptr, nullptr});
         st.edge_blend(curve.data(), out.data());

@@ -30,6 +30,7 @@ TEST_F(ClipHighsClamp, SegmentLevelsFollowTheirGeometry) {
         std::vector<float> levels(n / 25 + 3), curve(n, 2.0f), a(n, 1.0e6f), b(n, -1.0e6f);
         for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = 100.0f + 10.0f * i;
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(c.order);
         st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
         st.bind_segment_levels(levels.data(), levels.data());
@@ -64,6 +65,7 @@ TEST_F(ClipHighsClamp, OnlyTheHighsAreClamped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(order);
         st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
         st.bind_segment_levels(levels.data(), levels.data());

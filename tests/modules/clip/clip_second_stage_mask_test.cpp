@@ -65,6 +65,7 @@ class ClipMaskPass : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { init_fft_specs(); }
     void SetUp() override {
+        st.transforms = test_fft_specs();
         st.set_block_order(kOrder);
         st.bind_block(kRate, nullptr, curve.data(), curve.data(), nullptr, -1, false);
         st.bind_deviation_curves(deviation.data(), deviation.data());
@@ -73,7 +74,8 @@ protected:
     }
     // The largest mask excess of a composite, measured afresh.
     static float worst_excess(const std::vector<float>& x, const std::vector<float>& dev) {
-        SpectrumAnalyser a(ModuleContextPair{}, ModuleContextPair{});
+        SpectrumAnalyser a(ModuleContextPair{nullptr, nullptr, test_fft_specs()},
+                           ModuleContextPair{});
         a.enable_mask_measurement();
         a.rate = 4.0f * kRate;
         a.set_fft_order(kOrder);

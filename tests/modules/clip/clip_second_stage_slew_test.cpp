@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modules/clip/clip_second_stage.h"
+#include "tests/support/fft_tables.h"
 
 namespace vantrel::testing {
 namespace {
@@ -23,6 +24,7 @@ struct SlewBlock {
 
 ClipSecondStage stage() {
     ClipSecondStage st;
+    st.transforms = test_fft_specs();
     st.set_block_order(kOrder);
     st.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, false);
     return st;

@@ -70,6 +70,7 @@ TEST(ClipSeams, WrapRepeatsTheOtherHalfAndJoinUndoesIt) {
         SeamBlock b(cs.order, 3000.0);
         const SeamBlock original = b;
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(cs.order);
         st.bind_multiplex(b.tables(cs.ssb));
         const SeamLengths sl = ClipSecondStage::seam_lengths(cs.order, cs.ssb);
@@ -104,6 +105,7 @@ TEST(ClipSeams, JoinCrossfadesTheHalvesAlongTheJoinTable) {
                         0.5f, 0.30865828f, 0.14644661f, 0.03806023f};
     SeamBlock b(8, 100.0);
     ClipSecondStage st;
+    st.transforms = test_fft_specs();
     st.set_block_order(8);
     st.bind_multiplex(b.tables(false));
     st.wrap_half_blocks(b.channels(), false);
@@ -148,6 +150,7 @@ TEST(ClipSeams, RestoredEdgesKeepTheirMultiplexWithinTheLimit) {
         }
         const SeamBlock original = b;
         ClipSecondStage st;
+        st.transforms = test_fft_specs();
         st.set_block_order(order);
         st.bind_multiplex(b.tables(false));
         st.wrap_half_blocks(b.channels(), false);
@@ -197,6 +200,7 @@ TEST(ClipSeams, RestoredEdgesKeepTheirMultiplexWithinTheLimit) {
 TEST(ClipSeams, SidebandSwitchRebuildsTheTables) {
     const int32_t order = 10, n = 1 << order;
     ClipSecondStage st;
+    st.transforms = test_fft_specs();
     st.set_block_order(order);
     for (bool ssb : {false, true, false}) {
         SCOPED_TRACE(ssb);

@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers of the FFT-domain band processors: the shared FFT set-ups, a
+// Test helpers of the FFT-domain band processors: the test's FFT set-ups, a
 // stream format with its windows (order 12: 4096 frames, half overlap,
 // 44100 Hz unless a test sets another geometry), a planar block, and a
 // stream runner that carries a continuous stereo signal through a module the

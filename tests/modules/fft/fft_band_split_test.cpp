@@ -37,6 +37,7 @@ TEST(FftBandSplit, BandLimitRampsDownToTheCutoffAndKeepsTheTopBin) {
         SCOPED_TRACE(c.hz);
         const int n = 1 << c.order;
         FftBandSplit split(1);
+        split.use_transforms(test_fft_specs());
         split.set_order(c.order);
         split.set_edges(0, 0, 0, n / 2 + 1, n / 2 + 1);
         const float weight = 1.0f;
@@ -51,7 +52,7 @@ TEST(FftBandSplit, BandLimitRampsDownToTheCutoffAndKeepsTheTopBin) {
         std::vector<float> band(static_cast<std::size_t>(n)),
             spectrum(static_cast<std::size_t>(n) + 2);
         for (int i = 0; i < n; ++i) band[static_cast<std::size_t>(i)] = split.ring_a(0)[2 * i];
-        fft_spec(c.order)->forward(band.data(), spectrum.data());
+        test_fft_specs()->spec(c.order)->forward(band.data(), spectrum.data());
         const float step = 1.0f / (static_cast<float>(c.cut - c.start) + 0.00001f);
         for (int k = 0; k <= n / 2; ++k) {
             const float expected = k == n / 2     ? 1.0f
@@ -73,6 +74,7 @@ TEST(FftBandSplit, APassingBandIsTheKeepingInverseBitForBit) {
         SCOPED_TRACE(order);
         const int n = 1 << order;
         FftBandSplit split(1);
+        split.use_transforms(test_fft_specs());
         split.set_order(order);
         split.set_edges(0, 0, 0, n / 2 + 1, n / 2 + 1);
         const float weight = 1.0f;
@@ -91,8 +93,8 @@ TEST(FftBandSplit, APassingBandIsTheKeepingInverseBitForBit) {
         std::vector<float> syn(static_cast<std::size_t>(n), 1.0f);
         split.split(0, syn.data());
         for (int ch = 0; ch < 2; ++ch) {
-            fft_spec(order)->forward(ch == 0 ? left : right, spectrum);
-            fft_spec(order)->inverse(spectrum, expected);
+            test_fft_specs()->spec(order)->forward(ch == 0 ? left : right, spectrum);
+            test_fft_specs()->spec(order)->inverse(spectrum, expected);
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ(split.ring_a(0)[2 * i + ch], expected[i]) << ch << " " << i;
         }
@@ -108,6 +110,7 @@ TEST(FftBandSplit, DirectSumsAddTheBandsInOrderBitForBit) {
         const int n = 1 << order;
         constexpr int kBands = 3;
         FftBandSplit split(kBands);
+        split.use_transforms(test_fft_specs());
         split.set_order(order);
         Rand15 rng(static_cast<uint32_t>(40 + order));
         for (int b = 0; b < kBands; ++b)

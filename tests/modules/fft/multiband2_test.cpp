@@ -4,6 +4,7 @@
 // keeps its level, and the band layout follows the centre frequencies,
 // `MbFlat` and the rate within the same block.
 #include "modules/fft/multiband2.h"
+#include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ TEST_F(Multiband2Test, ItsMeterSumsTheEnergyBeforeAndAfterTheCompressor) {
     plain();
     mb_.MbMaxB.fill(1000.0f);
     Multiband2 mb;
+    mb.transforms = test_fft_specs();
     auto energy = [&] {
         double e = 0.0;
         const float* x = planar();
@@ -115,6 +117,7 @@ TEST_F(Multiband2Test, BandsUnderTheirLimitsGiveTheInputBack) {
         mb_.MbFlat = c.flat;
         mb_.MbPost = c.post;
         Multiband2 mb;
+        mb.transforms = test_fft_specs();
         const Stereo in = pink(1.0, -20.0, 7);
         const Stereo out = mb_stream(mb, in, c.difference);
         const auto count = static_cast<int64_t>(in.size() / 2);
@@ -143,6 +146,7 @@ TEST_F(Multiband2Test, ToneOverItsLimitSettlesAtTheLimitLaw) {
         mb_.MbMaxB[3] = static_cast<float>(kQuietLimit);
         mb_.MbComLim = above_top;
         Multiband2 mb;
+        mb.transforms = test_fft_specs();
         const Stereo in = mix(tone(1378.125, kLoud, 0.0, 4.0), tone(172.265625, kQuiet, 0.0, 4.0));
         const Stereo out = mb_stream(mb, in);
         const int64_t to = static_cast<int64_t>(in.size() / 2) - frames();
@@ -179,16 +183,19 @@ TEST_F(Multiband2Test, RunsWithTheSettingsItsSetUpStepTook) {
     };
     const auto count = static_cast<int64_t>(in.size() / 2);
     Multiband2 mb;
+    mb.transforms = test_fft_specs();
     mb.prepare(format_, mb_);
     mb_.MbMaxB.fill(10.0f);  // would hold every band at a tiny level
     // Float rounding of the split and recombination.
     EXPECT_LT(worst_difference(run(mb), in, 0, count), 0.03);
 
     Multiband2 again;
+    again.transforms = test_fft_specs();
     again.prepare(format_, mb_);  // now with the low limits
     EXPECT_LT(peak(run(again), count / 2, count), 0.1 * peak(in, count / 2, count));
 
     Multiband2 never;
+    never.transforms = test_fft_specs();
     EXPECT_LT(worst_difference(run(never), in, 0, count), 0.03);
 }
 
@@ -196,6 +203,7 @@ TEST_F(Multiband2Test, LayoutFollowsItsSettingsInTheSameBlock) {
     plain();
     mb_.MbMaxB.fill(1e6f);
     Multiband2 mb;
+    mb.transforms = test_fft_specs();
     const Stereo in = pink(0.5, -20.0, 3);
     const auto crossover = [&](int m) {
         return mb.band_edges(m + 1).x0;
@@ -261,6 +269,7 @@ TEST_F(Multiband2Test, SettingsOutOfRangeKeepTheBandsInsideTheSpectrum) {
         mb_.MbVoicB1 = c.voice_first;
         mb_.MbVoicB2 = c.voice_last;
         Multiband2 mb;
+        mb.transforms = test_fft_specs();
         const Stereo in = pink(0.5, -20.0, 11);
         const Stereo out = mb_stream(mb, in);
         for (int m = 1; m <= 10; ++m) {
@@ -291,6 +300,7 @@ TEST_F(Multiband2Test, DefaultLayoutIsRetunedAtShortBlocks) {
         set_format(9, 256, 44100.0f);
         mb_.MbFrqB[3] = c.f3;
         Multiband2 mb;
+        mb.transforms = test_fft_specs();
         run_block(mb);
         EXPECT_EQ(mb.band_edges(5).x0, c.expected_x0);
     }
@@ -300,6 +310,7 @@ TEST_F(Multiband2Test, StereoBoostLeavesMonoAndTheLowestBandsAlone) {
     plain();
     mb_.MbMaxB.fill(32768.0f);
     Multiband2 mb;
+    mb.transforms = test_fft_specs();
     const Stereo in = mix(tone(3000.0, 3000.0, 0.0, 1.0), tone(60.0, 2000.0, 400.0, 1.0));
     const Stereo out = mb_stream(mb, in, 0, 1);
     const auto count = static_cast<int64_t>(in.size() / 2);

@@ -3,6 +3,7 @@
 // the "Difference" output as the complement of the gated output, silence,
 // and the gate of the highs that stays off at its default threshold.
 #include "modules/fft/noise_gate.h"
+#include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST_F(NoiseGateTest, BandEdgesFollowTheOctaveLayout) {
         SCOPED_TRACE(c.order * 100000 + static_cast<int>(c.rate) + c.band);
         set_format(c.order, (1 << c.order) / 2, c.rate);
         NoiseGate gate;
+        gate.transforms = test_fft_specs();
         prepare(gate);
         NoiseGateCall call;
         call.block = block();
@@ -98,6 +100,7 @@ TEST_F(NoiseGateTest, SteadyToneKeepsItsShareOverTheGateLevel) {
         set_level(kT);
         gate_.clip_on = c.clip_on;
         NoiseGate gate;
+        gate.transforms = test_fft_specs();
         prepare(gate);
         const Stereo in = tone(1378.125, c.amplitude * kT, 0.0, 4.0);
         const Stereo out = gate_stream(gate, in, 1);
@@ -123,6 +126,8 @@ TEST_F(NoiseGateTest, DifferenceAndGatedOutputAddUpToTheInput) {
         SCOPED_TRACE(slope);
         gate_.slope_shape = slope;
         NoiseGate gated, removed;
+        gated.transforms = test_fft_specs();
+        removed.transforms = test_fft_specs();
         prepare(gated);
         prepare(removed);
         const Stereo a = gate_stream(gated, in, 1);
@@ -157,6 +162,7 @@ TEST_F(NoiseGateTest, BandsRecombineToTheBlockWithEveryGainAtOne) {
         gate_.slope_shape = c.slope;
         gate_.force_recombination = c.force;
         NoiseGate gate;
+        gate.transforms = test_fft_specs();
         prepare(gate);
         const Stereo in = pink(1.0, -20.0, 9);
         const Stereo out = gate_stream(gate, in, 0);
@@ -174,21 +180,25 @@ TEST_F(NoiseGateTest, RunsWithTheSettingsItsSetUpStepTook) {
     const auto count = static_cast<int64_t>(in.size() / 2);
     set_level(40.96f * 20.0f);
     NoiseGate reference;
+    reference.transforms = test_fft_specs();
     prepare(reference);
     const Stereo expected = gate_stream(reference, in, 1);
 
     NoiseGate gate;
+    gate.transforms = test_fft_specs();
     prepare(gate);
     set_level(1e12f);  // would take away nearly everything
     const Stereo out = gate_stream(gate, in, 1);
     EXPECT_EQ(worst_difference(out, expected, 0, count), 0.0);
 
     NoiseGate again;
+    again.transforms = test_fft_specs();
     prepare(again);  // now with the new levels
     const Stereo gated = gate_stream(again, in, 1);
     EXPECT_LT(peak(gated, count / 2, count), 0.01 * peak(in, count / 2, count));
 
     NoiseGate never;
+    never.transforms = test_fft_specs();
     // (The stream's own overlap-add rounds: far below one 16-bit step.)
     EXPECT_LT(worst_difference(gate_stream(never, in, 1), in, 0, count), 0.01);
 }
@@ -198,6 +208,7 @@ TEST_F(NoiseGateTest, SilenceStaysSilentInBothModes) {
     const Stereo in(static_cast<std::size_t>(2 * rate()), 0.0f);
     for (int32_t subtract : {0, 1}) {
         NoiseGate gate;
+        gate.transforms = test_fft_specs();
         prepare(gate);
         const Stereo out = gate_stream(gate, in, subtract);
         for (float v : out) ASSERT_EQ(v, 0.0f);
@@ -261,6 +272,8 @@ TEST_F(NoiseGateKernelTest, VectorLawGivesTheStraightforwardLoopsFloats) {
         take(v);
         const Stereo in = programme();
         NoiseGate vector_law, straight;
+        vector_law.transforms = test_fft_specs();
+        straight.transforms = test_fft_specs();
         straight.use_straightforward_law(true);
         prepare(vector_law);
         prepare(straight);
@@ -324,6 +337,8 @@ TEST_F(NoiseGateKernelTest, SplitAheadOnALaneGivesTheFloatsOfTheSplitInProcess) 
         take(v);
         const Stereo in = programme();
         NoiseGate in_process, ahead(2);
+        in_process.transforms = test_fft_specs();
+        ahead.transforms = test_fft_specs();
         prepare(in_process);
         prepare(ahead);
         const Stereo expected = gate_stream(in_process, in, v.subtract);
@@ -403,6 +418,8 @@ TEST_F(NoiseGateKernelTest, RecombinationAfterTheNextBlocksGainsGivesTheFloatsOf
         take(v);
         const Stereo in = programme();
         NoiseGate in_process, pipelined(static_cast<int32_t>(kLanes));
+        in_process.transforms = test_fft_specs();
+        pipelined.transforms = test_fft_specs();
         prepare(in_process);
         prepare(pipelined);
         const Stereo expected = gate_stream(in_process, in, v.subtract);

@@ -2,6 +2,7 @@
 // passes unchanged, a weak side signal is raised up to the cap, the lowest
 // band is never touched, and the record's switches act as stated.
 #include "modules/fft/stereo_boost_bands.h"
+#include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
 TEST_F(StereoBoostBandsTest, MonoPassesUnchanged) {
     std::fill(record_.band_maximum.begin(), record_.band_maximum.end(), 200.0f);
     StereoBoostBandProcessor p;
+    p.transforms = test_fft_specs();
     const Stereo in = mix(tone(1000.0, 8000.0, 0.0, 2.0), tone(6000.0, 3000.0, 0.0, 2.0));
     const Stereo out = boost_stream(p, in);
     const auto count = static_cast<int64_t>(in.size() / 2);
@@ -90,6 +92,7 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
         record_.multiplier = c.multiplier;
         record_.never_below_input_level = c.above;
         StereoBoostBandProcessor p;
+        p.transforms = test_fft_specs();
         const Stereo in = tone(1000.0, 8000.0, 800.0, 4.0);
         const Stereo out = boost_stream(p, in);
         // The last second, long after the gains have settled.
@@ -111,6 +114,7 @@ TEST_F(StereoBoostBandsTest, WeakSideIsRaisedUpToItsCap) {
 TEST_F(StereoBoostBandsTest, ContentBelowTheFirstCrossingIsUntouched) {
     record_.band_maximum[1] = record_.band_maximum[2] = 100.0f;
     StereoBoostBandProcessor p;
+    p.transforms = test_fft_specs();
     const Stereo in = tone(40.0, 8000.0, 800.0, 3.0);
     const Stereo out = boost_stream(p, in);
     const auto count = static_cast<int64_t>(in.size() / 2);

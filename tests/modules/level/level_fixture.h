@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers of the level stages: the shared FFT set-ups, a context with
+// Test helpers of the level stages: the test's FFT set-ups, a context with
 // block memory and an FFT work buffer, a scratch pool, and a stream format
 // with its windows (order 12: 4096 frames, half overlap, 44100 Hz unless a
 // test sets another geometry). Signals are interleaved stereo.
@@ -33,7 +33,8 @@ protected:
         context_.block_memory = block_.get();
         // SetUp may run again inside a test (a fresh state per case).
         free_fft_work_buffer(context_.fft_work);
-        context_.fft_work = allocate_fft_work_buffer();
+        context_.fft_work = allocate_fft_work_buffer(test_fft_specs());
+        context_.transforms = test_fft_specs();
         pool_ = std::make_unique<ScratchPool>();
         windows_ = std::make_unique<WindowSet>(1, 1, 0);  // frames up to 4096
         format_.windows = windows_.get();

@@ -59,6 +59,8 @@ public:
         init_fft_specs();
         engine = declip ? std::make_unique<DeclipperEngine>(&dc, 10)
                         : std::make_unique<DeclipperEngine>(&dq, 50);
+        engine->transforms = test_fft_specs();
+        wrapper.transforms = test_fft_specs();
         jobs = std::make_unique<EngineThreadJobs>(engine.get());
         restoration.assign(8 * kChannelStride, 0.0f);
         format.pool = &pool;

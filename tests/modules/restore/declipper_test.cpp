@@ -599,6 +599,7 @@ class DeclipDetection : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { init_fft_specs(); }
     void SetUp() override {
+        ch.transforms = test_fft_specs();
         ch.set_fft_order(9);
         ch.rate = 44100.0f;
         DeclipperSettings& d = settings;

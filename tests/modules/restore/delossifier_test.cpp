@@ -34,10 +34,10 @@ Signal above(const Signal& x, std::size_t from, double hz) {
     const int N = 1 << order;
     std::vector<float> b(N + 2, 0.0f);
     std::copy_n(x.begin() + static_cast<std::ptrdiff_t>(from), N, b.begin());
-    forward_in_place(b.data(), order);
+    forward_in_place(test_fft_specs(), b.data(), order);
     for (int k = 0; k <= N / 2; ++k)
         if (k * 44100.0 / N < hz) b[2 * k] = b[2 * k + 1] = 0.0f;
-    inverse_in_place(b.data(), order);
+    inverse_in_place(test_fft_specs(), b.data(), order);
     return Signal(b.begin(), b.begin() + N);
 }
 

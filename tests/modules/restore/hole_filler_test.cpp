@@ -54,10 +54,10 @@ Signal lowpassed_noise(std::size_t n, double cut, uint32_t seed) {
     const std::size_t N = std::size_t{1} << order;
     std::vector<float> x(N + 2, 0.0f);
     for (std::size_t i = 0; i < N; ++i) x[i] = static_cast<float>((r.next() - 16384) * 0.2);
-    forward_in_place(x.data(), order);
+    forward_in_place(test_fft_specs(), x.data(), order);
     for (std::size_t k = 0; k <= N / 2; ++k)
         if (k * 44100.0 / N > cut) x[2 * k] = x[2 * k + 1] = 0.0f;
-    inverse_in_place(x.data(), order);
+    inverse_in_place(test_fft_specs(), x.data(), order);
     Signal s(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(std::min(n, N)));
     return s;
 }
@@ -70,7 +70,7 @@ double band_energy(const Signal& x, std::size_t from, double lo, double hi) {
     for (int i = 0; i < N; ++i)
         b[i] =
             x[from + i] * static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N));
-    forward_in_place(b.data(), order);
+    forward_in_place(test_fft_specs(), b.data(), order);
     double e = 0.0;
     for (int k = 0; k <= N / 2; ++k) {
         const double f = k * 44100.0 / N;
@@ -120,6 +120,7 @@ TEST_F(HoleFillerTest, HighsFillAboveTheLowpassedProgrammeWithTheDefaults) {
     for (const Case& c : cases) {
         std::memset(display(), 0, sizeof(HoleFillerDisplay));
         auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        filler->transforms = test_fft_specs();
         const std::size_t n = 24 * 2048 + 4096;
         const Signal l = lowpassed_noise(n, c.cut, 3), r = lowpassed_noise(n, c.cut, 4);
         const std::vector<Signal> y = highs({l, r}, *filler);
@@ -147,6 +148,7 @@ TEST_F(HoleFillerTest, HighsFillAboveTheLowpassedProgrammeWithTheDefaults) {
         // The same on worker threads, bit for bit.
         std::memset(display(), 0, sizeof(HoleFillerDisplay));
         auto other = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        other->transforms = test_fft_specs();
         ThreadJobs jobs(*other);
         const std::vector<Signal> z = highs({l, r}, *other, &jobs);
         EXPECT_GT(jobs.posts, 0);
@@ -167,6 +169,7 @@ TEST_F(HoleFillerTest, RunsWithTheSettingsItsSetUpStepTook) {
         std::memset(display(), 0, sizeof(HoleFillerDisplay));
         highs_.HiyfVol = built_with;
         auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        filler->transforms = test_fft_specs();
         highs_.HiyfVol = then;
         if (set_up_again) filler->prepare(highs_);
         return band_energy(highs({l, r}, *filler)[0], from, 9200.0, 22050.0);
@@ -182,6 +185,7 @@ TEST_F(HoleFillerTest, RunsWithTheSettingsItsSetUpStepTook) {
     std::memset(display(), 0, sizeof(HoleFillerDisplay));
     highs_.HiyfVol = 1.0f;
     auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+    filler->transforms = test_fft_specs();
     DeravovuVorezSettings silent = highs_;
     silent.HiyfVol = 0.0f;
     filler->prepare(silent);
@@ -205,8 +209,10 @@ TEST_F(HoleFillerTest, TheGateLetsTheHighsThroughOnlyAboveItsThreshold) {
         EXPECT_EQ(NoiseGate::gates_highs(highs_.HiyfGateLvl), i > 0);
         std::memset(display(), 0, sizeof(HoleFillerDisplay));
         auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+        filler->transforms = test_fft_specs();
         NoiseGateSettings gate_settings;
         NoiseGate gate;
+        gate.transforms = test_fft_specs();
         gate.prepare(format_, gate_settings, highs_.HiyfGateLvl);
         const std::vector<Signal> y = stream({l, r}, [&] {
             AbsoluteHighsCall a = block_call<AbsoluteHighsCall>(2);
@@ -232,6 +238,7 @@ TEST_F(HoleFillerTest, WithoutBlockingTheFirst65BlocksPassAndSilenceStaysSilent)
     highs_.HiyfOn = 1;
     highs_.HiyfBLOC = 0;
     auto filler = std::make_unique<SpectralHoleFiller>(&highs_, 70, display());
+    filler->transforms = test_fft_specs();
     const Signal l = lowpassed_noise(4096, 8000.0, 5), r = lowpassed_noise(4096, 8000.0, 6);
     int unchanged = 0;
     for (int b = 0; b < 70; ++b) {
@@ -262,6 +269,7 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
     // 750 Hz.
     deloss_.DLPrDMP3 = 0;  // no MPEG detection: the fill is not held back
     auto filler = std::make_unique<SpectralHoleFiller>(&deloss_, 71, display());
+    filler->transforms = test_fft_specs();
     const Signal base = lowpassed_noise(4096 * 40, 16000.0, 7);
     std::vector<float> x(4096 + 2);
     float* fill = channel(0);
@@ -270,11 +278,11 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
         pool_->reset();
         // A hole from 400 to 1000 Hz.
         std::copy_n(base.begin() + b * 2048, 4096, x.begin());
-        forward_in_place(x.data(), 12);
+        forward_in_place(test_fft_specs(), x.data(), 12);
         for (int k = 0; k <= 2048; ++k)
             if (k * 44100.0 / 4096 >= 400.0 && k * 44100.0 / 4096 < 1000.0)
                 x[2 * k] = x[2 * k + 1] = 0.0f;
-        inverse_in_place(x.data(), 12);
+        inverse_in_place(test_fft_specs(), x.data(), 12);
         const float* u = format_.windows->analysis;
         for (int i = 0; i < 4096; ++i) channel(0)[i] = x[i] * u[i];
         FillHolesCall a = block_call<FillHolesCall>(1);
@@ -282,7 +290,7 @@ TEST_F(HoleFillerTest, DelossifierFillStaysAbove600HzAndRisesTo750Hz) {
         filler->fill(a);
         if (b < 4) continue;
         std::copy_n(fill, 4096, x.begin());
-        forward_in_place(x.data(), 12);
+        forward_in_place(test_fft_specs(), x.data(), 12);
         for (int k = 0; k <= 2048; ++k) {
             const double f = k * 44100.0 / 4096;
             const double e = double(x[2 * k]) * x[2 * k] + double(x[2 * k + 1]) * x[2 * k + 1];
@@ -325,6 +333,7 @@ TEST_F(HoleFillerTest, TheDisplayRecordTakesTheMeasuredFramesOfChannels0And1) {
         auto record = std::make_unique<HoleFillerDisplay>();
         std::memset(record.get(), 0, sizeof(HoleFillerDisplay));
         auto filler = std::make_unique<SpectralHoleFiller>(&deloss_, 71, record.get());
+        filler->transforms = test_fft_specs();
         const Signal noise =
             lowpassed_noise(static_cast<std::size_t>(N) * (blocks + 1), 16000.0, 5);
         for (int b = 0; b < blocks; ++b) {

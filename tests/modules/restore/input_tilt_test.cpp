@@ -28,7 +28,7 @@ protected:
         for (int32_t i = 0; i < n; ++i)
             x[static_cast<std::size_t>(i)] = static_cast<float>(
                 std::clamp(peak * std::sin(2.0 * kPi * 8.0 * i / n), -clip, clip));
-        fft_spec(order)->forward(x.data(), s.data());
+        test_fft_specs()->spec(order)->forward(x.data(), s.data());
         const double co = std::cos(tilt * kPi), si = std::sin(tilt * kPi);
         for (int32_t k = 1; k < n / 2; ++k) {
             const double re = s[2 * k], im = s[2 * k + 1];
@@ -46,7 +46,7 @@ TEST_F(InputTilt, FindsTheRotationOfAClippedSineAndTakesTheFirstMeasurementAsItI
         InputTiltEstimator e;
         InputTiltSettings s;
         const auto spec = clipped_sine_spectrum(12, tilt);
-        const InputTiltResult r = e.update(spec.data(), 12, scratch.data(), s);
+        const InputTiltResult r = e.update(test_fft_specs(), spec.data(), 12, scratch.data(), s);
         EXPECT_NEAR(r.angle, tilt, 0.005f);
         EXPECT_TRUE(r.marking_allowed);
         EXPECT_FALSE(e.first());
@@ -55,7 +55,8 @@ TEST_F(InputTilt, FindsTheRotationOfAClippedSineAndTakesTheFirstMeasurementAsItI
         for (int32_t i = 1; i < e.table_size(); ++i)
             EXPECT_LE(e.table()[i - 1].angle, e.table()[i].angle);
         // The rotated-back block is flat-topped again at the clip level.
-        const RotatedExtremes x = rotated_extremes(spec.data(), 12, scratch.data(), r.angle);
+        const RotatedExtremes x =
+            rotated_extremes(test_fft_specs(), spec.data(), 12, scratch.data(), r.angle);
         EXPECT_NEAR(x.largest, 16384.0f, 300.0f);
     }
 }
@@ -64,10 +65,10 @@ TEST_F(InputTilt, LaterMeasurementsMoveByAtMostTheAdjustmentPerBlock) {
     InputTiltEstimator e;
     InputTiltSettings s;
     s.max_move = 0.01f;
-    e.update(clipped_sine_spectrum(12, 0.0f).data(), 12, scratch.data(), s);
+    e.update(test_fft_specs(), clipped_sine_spectrum(12, 0.0f).data(), 12, scratch.data(), s);
     EXPECT_NEAR(e.estimate(), 0.0f, 0.005f);
     const float before = e.estimate();
-    e.update(clipped_sine_spectrum(12, 0.2f).data(), 12, scratch.data(), s);
+    e.update(test_fft_specs(), clipped_sine_spectrum(12, 0.2f).data(), 12, scratch.data(), s);
     EXPECT_GT(e.estimate(), before);
     EXPECT_LE(e.estimate() - before, 0.01f + 1e-6f);
 }
@@ -89,7 +90,8 @@ TEST_F(InputTilt, EqualSearchEndsGiveNoMeasurementAndTheAngleDriftsByBlockSize) 
         s.default_angle = 0.2f;
         s.max_move = 1.0f;
         const auto spec = clipped_sine_spectrum(c.order, 0.1f);
-        const InputTiltResult r = e.update(spec.data(), c.order, scratch.data(), s);
+        const InputTiltResult r =
+            e.update(test_fft_specs(), spec.data(), c.order, scratch.data(), s);
         EXPECT_EQ(e.table_size(), 3);  // no halving: the middle and the two checks
         EXPECT_TRUE(e.first());        // no valid measurement
         EXPECT_NEAR(r.angle, c.expected, 1e-7f);
@@ -102,13 +104,13 @@ TEST_F(InputTilt, QuietBlocksAndTheSwitchOff) {
     InputTiltSettings s;
     // Never reaching "Not clipped if below" after any rotation: no measurement.
     const auto quiet = clipped_sine_spectrum(12, 0.1f, 1500.0, 1000.0);
-    e.update(quiet.data(), 12, scratch.data(), s);
+    e.update(test_fft_specs(), quiet.data(), 12, scratch.data(), s);
     EXPECT_TRUE(e.first());
     EXPECT_NEAR(e.estimate(), 0.0f, 1e-7f);
     // Detection off: the default angle, and marking allowed.
     s.measure = 0;
     s.default_angle = -0.3f;
-    const InputTiltResult r = e.update(quiet.data(), 12, scratch.data(), s);
+    const InputTiltResult r = e.update(test_fft_specs(), quiet.data(), 12, scratch.data(), s);
     EXPECT_EQ(r.angle, -0.3f);
     EXPECT_EQ(e.estimate(), -0.3f);
     EXPECT_TRUE(r.marking_allowed);
@@ -124,7 +126,7 @@ TEST_F(InputTilt, RunsOfBlocksWithoutMeasurementStayFinite) {
     s.default_angle = -0.5f;
     s.max_move = 1.0f;
     const auto spec = clipped_sine_spectrum(8, 0.0f);
-    for (int i = 0; i < 20000; ++i) e.update(spec.data(), 8, scratch.data(), s);
+    for (int i = 0; i < 20000; ++i) e.update(test_fft_specs(), spec.data(), 8, scratch.data(), s);
     EXPECT_TRUE(std::isfinite(e.estimate()));
     EXPECT_LE(std::fabs(e.estimate()), 0.5f);
 }
@@ -155,8 +157,9 @@ TEST_F(InputTilt, ASecondBufferGivesTheSameSearchToTheLastBit) {
             InputTiltEstimator plain, second;
             float* out = work_store.get();
             float* work = work_store.get() + kStride + offset;
-            const auto a = plain.measure(spec.data(), c.order, plain_store.get(), s);
-            const auto b = second.measure(spec.data(), c.order, out, s, work);
+            const auto a =
+                plain.measure(test_fft_specs(), spec.data(), c.order, plain_store.get(), s);
+            const auto b = second.measure(test_fft_specs(), spec.data(), c.order, out, s, work);
             EXPECT_EQ(a.valid, b.valid);
             EXPECT_EQ(a.marking_allowed, b.marking_allowed);
             EXPECT_EQ(0, std::memcmp(&a.best, &b.best, sizeof a.best));
@@ -169,8 +172,9 @@ TEST_F(InputTilt, ASecondBufferGivesTheSameSearchToTheLastBit) {
             // The rotated block itself, sample for sample.
             const int32_t n = 1 << c.order;
             const RotatedExtremes x =
-                rotated_extremes(spec.data(), c.order, plain_store.get(), 0.13f);
-            const RotatedExtremes y = rotated_extremes(spec.data(), c.order, out, 0.13f, work);
+                rotated_extremes(test_fft_specs(), spec.data(), c.order, plain_store.get(), 0.13f);
+            const RotatedExtremes y =
+                rotated_extremes(test_fft_specs(), spec.data(), c.order, out, 0.13f, work);
             EXPECT_EQ(x.largest, y.largest);
             EXPECT_EQ(x.smallest, y.smallest);
             EXPECT_EQ(0, std::memcmp(plain_store.get(), out,

@@ -4,6 +4,7 @@
 // and below the noise, and the blocks it leaves alone (while collecting,
 // without a profile, with a profile for another block format).
 #include "modules/restore/noise_reducer.h"
+#include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
         const int N = format_.size;
         std::vector<float> x(static_cast<std::size_t>(N) + 2);
         std::copy_n(channel(c), N, x.begin());
-        fft_spec(format_.order)->forward(x.data(), x.data());
+        test_fft_specs()->spec(format_.order)->forward(x.data(), x.data());
         return std::hypot(x[2 * bin], x[2 * bin + 1]);
     }
     // One block, the module set up first (unless `set_up` is false) for the

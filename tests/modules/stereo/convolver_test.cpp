@@ -21,7 +21,9 @@ protected:
         StereoTest::SetUp();
         set_format(10, 1024, 512, 44100.0f);  // the latencies the convolver serves
         rotator_ = std::make_unique<PhaseRotator>(&settings_);
+        rotator_->transforms = test_fft_specs();
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        convolver_->transforms = test_fft_specs();
     }
     // The chain's set-up order: the rotator, then the convolver that
     // measures it.
@@ -94,6 +96,7 @@ TEST_F(ConvolverTest, TurnsLikeTheRotatorWithinTheCorrection) {
         const double hz = bin * 44100.0 / 1024.0;
         const Signal x = sine(length, hz, 8000.0);
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        convolver_->transforms = test_fft_specs();
         set_up();
         const std::vector<Signal> out = run({x, x});
         const std::size_t from = 8 * 512, count = 24 * 512;
@@ -138,6 +141,7 @@ TEST_F(ConvolverTest, RebuildsOnlyWhenTheCurveOrTheCutChanges) {
         SCOPED_TRACE(c.what);
         settings_ = PhaseRotatorSettings{};
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        convolver_->transforms = test_fft_specs();
         set_up();
         run_block();
         convolver_->bin_corrections[5] = 123.0f;  // a rebuild writes it again
@@ -173,7 +177,9 @@ TEST_F(ConvolverTest, RunsWithTheCutItsSetUpStepMeasured) {
         settings_.PrRot = 0.0f;
         settings_.MbIAhead = 32;
         rotator_ = std::make_unique<PhaseRotator>(&settings_);
+        rotator_->transforms = test_fft_specs();
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        convolver_->transforms = test_fft_specs();
         set_up();
         settings_.MbIAhead = 4;
         if (set_up_again) set_up();
@@ -211,6 +217,7 @@ TEST_F(ConvolverTest, CorrectionsStayInTheirBounds) {
         settings_.PrRot = c.rotations;
         set_format(c.order, 1 << c.order, 1 << (c.order - 1), 44100.0f);
         convolver_ = std::make_unique<ImpulseResponseConvolver>();
+        convolver_->transforms = test_fft_specs();
         set_up();
         run_block();
         const int half = 1 << (c.order - 1);

@@ -242,6 +242,7 @@ TEST_F(PhaseEqualizerTest, FlatCurveIsAPureDelayOfTheLookAhead) {
         settings_.PhSlow = c.slow ? 1 : 0;
         extra_delay_ = c.extra;
         PhaseEqualizer pe(&settings_);
+        pe.transforms = test_fft_specs();
         const std::size_t length = 16 * 2048;
         const Signal x = chirp(length);
         const std::vector<Signal> out = run(pe, {x, x});
@@ -268,6 +269,7 @@ TEST_F(PhaseEqualizerTest, GroupDelayFollowsTheCurve) {
     const double hz[2] = {300.0, 4000.0};
     for (int k = 0; k < 2; ++k) {
         PhaseEqualizer pe(&settings_);
+        pe.transforms = test_fft_specs();
         const std::size_t length = 16 * 2048;
         Signal x(length, 0.0f);
         const double centre = 9000.0, sigma = 88.2;
@@ -306,6 +308,7 @@ TEST_F(PhaseEqualizerTest, LatencyIsTheDelayOfTheSmallestDelay) {
         settings_.PhLookA = c.lookahead;
         set_format(12, 4096, 1024, c.rate);
         PhaseEqualizer pe(&settings_);
+        pe.transforms = test_fft_specs();
         const std::size_t length = 16 * 2048;
         Signal x(length, 0.0f);
         const double centre = 9000.0, sigma = 88.2;
@@ -340,6 +343,7 @@ TEST_F(PhaseEqualizerTest, FastAndSlowFormsAgree) {
     for (int slow = 0; slow < 2; ++slow) {
         settings_.PhSlow = static_cast<uint8_t>(slow);
         PhaseEqualizer pe(&settings_);
+        pe.transforms = test_fft_specs();
         out[slow] = run(pe, {x, x});
     }
     for (std::size_t i = 4096; i < length - 2048; ++i)
@@ -362,6 +366,7 @@ TEST_F(PhaseEqualizerTest, RebuildsOnlyOnAChange) {
         SCOPED_TRACE(c.what);
         PhaseEqualizerSettings s;
         PhaseEqualizer pe(&s);
+        pe.transforms = test_fft_specs();
         pe.prepare(format_, s);
         pe.response[5] = 123.0f;  // a rebuild writes it again
         c.change(s);
@@ -377,6 +382,7 @@ TEST_F(PhaseEqualizerTest, ACutOutsideTheResponsePassesTheProgrammeOn) {
     set_format(12, 4096, 2048, 768000.0f);
     set_curve(settings_.PhEqPeq, -10.0f);
     PhaseEqualizer pe(&settings_);
+    pe.transforms = test_fft_specs();
     const std::size_t length = 12 * 2048;
     const Signal x = chirp(length);
     const std::vector<Signal> out = run(pe, {x, x});

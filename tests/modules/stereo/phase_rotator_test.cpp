@@ -41,7 +41,7 @@ protected:
     }
     std::vector<float> spectrum_of(const float* x) {
         std::vector<float> s(4096 + 2);
-        fft_spec(12)->forward(x, s.data());
+        test_fft_specs()->spec(12)->forward(x, s.data());
         return s;
     }
     void fill_noise(float* x, uint32_t seed) {
@@ -245,7 +245,7 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
         channel(1)[i] = static_cast<float>(10000.0 * x);
     }
     std::vector<float> noise_before(4096 + 2);
-    fft_spec(12)->forward(channel(0), noise_before.data());
+    test_fft_specs()->spec(12)->forward(channel(0), noise_before.data());
     const double crest_before = crest_factor(channel(1), 4096);
     const double rms_before =
         std::sqrt(std::inner_product(channel(1), channel(1) + 4096, channel(1), 0.0) / 4096);
@@ -259,7 +259,7 @@ TEST_F(PhaseRotatorSlotTest, KeepsTheNoiseSpectrumAndLowersTheSawtoothCrest) {
     // 4096 points each add about 6e-8 x 12 of the block's norm (3.7e5 for
     // this noise), some 0.3 in a bin: 1.0 plus 1e-5 of the bin bounds it.
     std::vector<float> noise_after(4096 + 2);
-    fft_spec(12)->forward(channel(0), noise_after.data());
+    test_fft_specs()->spec(12)->forward(channel(0), noise_after.data());
     double worst = 0.0;
     for (int k = 0; k <= 2048; ++k) {
         const double a = std::hypot(noise_before[2 * k], noise_before[2 * k + 1]);

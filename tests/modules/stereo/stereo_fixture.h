@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers of the stereo and phase modules: the shared FFT set-ups, a
+// Test helpers of the stereo and phase modules: the test's FFT set-ups, a
 // context with block memory and FFT work buffers, a scratch pool, a stream
 // format with its windows (order 12: 4096 frames, half overlap, 44100 Hz
 // unless a test sets another geometry) and a planar block of 8 channels.

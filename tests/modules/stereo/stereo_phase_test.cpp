@@ -1,6 +1,7 @@
 // The stereo phase processor: azimuth correction, the image steps in their
 // four uses, and what stays when nothing is asked.
 #include "modules/stereo/stereo_phase.h"
+#include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
     // Bin k of channel ch's 4096-point spectrum.
     std::vector<Complex> spectrum(int ch) {
         std::vector<float> s(4098);
-        fft_spec(12)->forward(channel(ch), s.data());
+        test_fft_specs()->spec(12)->forward(channel(ch), s.data());
         std::vector<Complex> out(2049);
         for (int k = 0; k <= 2048; ++k) out[k] = Complex(s[2 * k], s[2 * k + 1]);
         return out;
