@@ -72,8 +72,12 @@ void ChainModule::attach_context(const ModuleContextPair& context) {
         scratch_right = nullptr;
     }
     fft_work = context.fft_work;
-    // A context without set-ups leaves the module's own.
-    if (context.transforms != nullptr) transforms = context.transforms;
+    // A context without set-ups leaves the module's own. The chain hands
+    // its modules its set-ups when it builds them, so while blocks run this
+    // writes nothing that a block of another chain, working ahead on the
+    // same module, reads.
+    if (context.transforms != nullptr && context.transforms != transforms)
+        transforms = context.transforms;
 }
 
 void ChainModule::attach_context(const ModuleContextPair* context) {

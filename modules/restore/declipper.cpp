@@ -159,8 +159,10 @@ void DeclipperEngine::begin(int32_t lane_index, const StageWeightSet& w, uint8_t
     lane.overlap_a = overlap_a;
     lane.overlap_b = overlap_b;
     const float* R = w.reciprocal_output_window;
-    for (int32_t k = 0; k < n; ++k)
-        lane.channels[static_cast<std::size_t>(k)]->transforms = transforms;
+    for (int32_t k = 0; k < n; ++k) {
+        auto& channel = *lane.channels[static_cast<std::size_t>(k)];
+        if (channel.transforms != transforms) channel.transforms = transforms;
+    }
 
     if (mode == kDeclip) {
         for (int32_t k = 0; k < n; ++k) {
@@ -380,7 +382,7 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     if (engine->fft_order != fft_order) engine->set_fft_order(fft_order);
     rate = format.rate;
     engine->rate = format.rate;
-    engine->transforms = transforms;
+    if (engine->transforms != transforms) engine->transforms = transforms;
     use_workers = call.use_workers;
     follow_on_mode = call.after_restoration ? 1 : 0;
     low_floor_mode = (call.low_floor != 0 && !follow_on_mode) ? 1 : 0;
