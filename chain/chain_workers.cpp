@@ -47,6 +47,8 @@ void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     const int c = slot->chain;
     const int w = slot->worker;
     chain->thread_names[c].store(kChainThreadName);
+    // Outside the crash guard: a fault inside it leaves the seat whole.
+    RunBudgetSeat seat(slot->budget, &slot->budget_key);
     run_worker_guarded(*chain, *slot);  // chain_worker_loop(c, w) under the worker's crash guard
     chain->running[c][w].store(0);
 }
@@ -177,10 +179,12 @@ void ProcessingChain::post_job(int c, int32_t code, int32_t channels) {
     const int32_t n = workers_for(channels);
     if (n == 0) return;
     const auto priority = static_cast<int32_t>(current_thread_priority());
+    const int64_t key = current_run_budget_key();
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
         slot.job_code.store(code);
         slot.priority.store(priority);
+        slot.budget_key.store(key, std::memory_order_relaxed);
         slot.wake.set();
     }
 }

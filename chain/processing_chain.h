@@ -72,6 +72,7 @@
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/random.h"
+#include "platform/run_budget.h"
 #include "platform/thread.h"
 #include "platform/zeroed_buffer.h"
 
@@ -173,6 +174,11 @@ struct WorkerSlot {
     std::atomic<uint8_t> skip_wait{0};  // set when the worker crashed: posters do not wait
     // The poster's priority, taken on by the worker before it runs the job.
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
+    // The processor places the worker shares with its chain thread (those
+    // of the thread that started it; null: no limit), and the key it takes
+    // a place with: its poster's.
+    std::shared_ptr<RunBudget> budget;
+    std::atomic<int64_t> budget_key{0};
 };
 
 // The work memory of one chain: its ModuleContext pair. `primary` carries the

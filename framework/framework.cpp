@@ -295,6 +295,7 @@ void Framework::feed_block() {
     chain_fed_slot[c] = next_slot;
     const BlockChain* const pc = block_params[c].chain;
     next_slot = (next_slot + 1) % (pc != nullptr ? pc->pipeline_slots() : kFrameworkPipelineSlots);
+    chain_budget_key_[c].store(block_params[c].sequence, std::memory_order_relaxed);
     events[c].start.set();
     fill_count = 0;
     c = c + 1 >= cycle_chains ? 0 : c + 1;
@@ -319,6 +320,7 @@ void Framework::set_test_signals(std::unique_ptr<TestSignalGenerator> generator)
 
 void Framework::configure(const FrameworkSettings& s) {
     chain_count = std::clamp(s.chain_count, 1, kMaxFrameworkChains);
+    run_budget_->set_places(s.processor_places);
     pending = s.geometry;
     if (fill_count == 0) live = s.geometry;  // otherwise at the next hand-off
     mpx_on = s.mpx_on;
@@ -487,6 +489,8 @@ ChainBlockParams Framework::block_params_now() const {
 void Framework::chain_main(ChainThreadRecord* record) {
     const int c = record->chain;
     chain_thread_names[c].store(kChainThreadName);
+    // Outside the crash guard: a fault inside it leaves the seat whole.
+    RunBudgetSeat seat(run_budget_, &chain_budget_key_[c]);
     chain_loop(c);
 }
 

@@ -54,6 +54,7 @@
 #include "platform/event.h"
 #include "platform/memory.h"
 #include "platform/real_fft.h"
+#include "platform/run_budget.h"
 #include "platform/thread.h"
 #include "platform/zeroed_buffer.h"
 
@@ -321,6 +322,9 @@ struct FrameworkSettings {
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
     int32_t output_state = 2;  // 0 pass-through, 1 silence, 2 processed
+    // The processor places the chain threads and their workers share: at
+    // most that many of them run at once (0: no limit).
+    int32_t processor_places = 0;
 };
 
 // What one frame's exchange did.
@@ -480,6 +484,10 @@ private:
     std::array<std::atomic<const char*>, kMaxFrameworkChains> chain_thread_names{};
     std::atomic<const char*> collect_thread_name{nullptr};
     int32_t chain_count = 1;
+    // The places the chain threads and their workers run in, and the key
+    // each chain thread takes a place with: its block's number.
+    std::shared_ptr<RunBudget> run_budget_ = std::make_shared<RunBudget>();
+    std::array<std::atomic<int64_t>, kMaxFrameworkChains> chain_budget_key_{};
     BlockConfig pending;
     BlockConfig live;
     std::array<BlockConfig, kMaxFrameworkChains> chain_config{};

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/run_budget.h"
+
 namespace vantrel {
 
 namespace {
@@ -107,13 +109,20 @@ bool AutoResetEvent::wait_until(bool timed, TimePoint deadline, int32_t look) {
     const bool own_budget = look <= 0;  // only such waits teach the event its budget
     for (;;) {
         const bool alerted = alerted_.exchange(false, std::memory_order_relaxed);
-        const int32_t budget = look > 0 ? look : spin_ns_.load(std::memory_order_relaxed);
-        if (spin_take(alerted ? kAlertSpinNs : budget)) break;
+        int32_t budget = look > 0 ? look : spin_ns_.load(std::memory_order_relaxed);
+        if (alerted) budget = kAlertSpinNs;
+        // A thread whose processor place another thread waits for looks
+        // only briefly: its look would keep that thread off the processor.
+        if (run_budget_contended()) budget = std::min(budget, kMinSpinNs);
+        if (spin_take(budget)) break;
         look = 0;  // after a sleep, any look again is the event's own
         sleepers_.fetch_add(1, std::memory_order_seq_cst);
         bool woken = true;
         bool taken = false;
         {
+            // The sleep gives up the thread's processor place, if it has
+            // one; it takes one again after the lock is let go.
+            RunBudgetPause pause;
             std::unique_lock<std::mutex> lock(mutex_);
             auto ready = [this] {
                 return signalled_.load(std::memory_order_relaxed) ||

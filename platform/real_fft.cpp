@@ -9,6 +9,8 @@
 
 #include <emmintrin.h>
 
+#include "platform/run_budget.h"
+
 namespace vantrel {
 
 namespace {
@@ -21,8 +23,10 @@ class PlannerLock {
 public:
     void lock() {
         const uint32_t ticket = next_.fetch_add(1, std::memory_order_relaxed);
-        for (uint32_t s = serving_.load(std::memory_order_acquire); s != ticket;
-             s = serving_.load(std::memory_order_acquire))
+        uint32_t s = serving_.load(std::memory_order_acquire);
+        if (s == ticket) return;
+        RunBudgetPause pause;  // a processor place is not kept while waiting
+        for (; s != ticket; s = serving_.load(std::memory_order_acquire))
             serving_.wait(s, std::memory_order_acquire);
     }
     void unlock() {

@@ -76,7 +76,7 @@ TEST_F(AudioRun, WavFileComesBackByteIdentical) {
     EXPECT_NE(r.err.find("Encountered RIFF/WAVE header \"data\", processing " +
                          std::to_string(samples.size() * 2) + " bytes\n"),
               std::string::npos);
-    EXPECT_NE(r.err.find("DELAY: 8192 samples (4096 stereo samples)\n"), std::string::npos)
+    EXPECT_NE(r.err.find("DELAY: 12288 samples (6144 stereo samples)\n"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find(
                   "       258K bnd1 bnd2 bnd3 bnd4 bnd5 bnd6 bnd7 bnd8 bnd9 bnd0 input   output\n"),

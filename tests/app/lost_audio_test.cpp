@@ -418,7 +418,7 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          nullptr,
          0,
          0,
-         "DELAY: 16384 samples (8192 stereo samples)",
+         "DELAY: 24576 samples (12288 stereo samples)",
          nullptr},
         {"a -r that differs from the file was not told",
          format(fmt_body(1, 2, 96000, 16)),

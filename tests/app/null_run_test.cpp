@@ -179,8 +179,9 @@ TEST(NullRun, DelayLineNamesTheChainDelay) {
     spill(dir.file("in.wav"), std::string(wav.begin(), wav.end()));
     const RunResult r = run_vantrel(dir, {"in.wav", "out.wav"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    // Two blocks of 4096 frames at 44100 Hz with the default geometry.
-    EXPECT_NE(r.err.find("DELAY: 8192 samples (4096 stereo samples)"), std::string::npos) << r.err;
+    // Two blocks of 4096 frames at 44100 Hz with the default geometry, and
+    // a hop of 2048 frames for the second block in flight at one CPU thread.
+    EXPECT_NE(r.err.find("DELAY: 12288 samples (6144 stereo samples)"), std::string::npos) << r.err;
 }
 
 }  // namespace

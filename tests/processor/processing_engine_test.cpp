@@ -360,7 +360,10 @@ TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     // Nothing was filled yet, so the geometry is live at once.
     EXPECT_EQ(live.live.block_length, live.pending.block_length);
     EXPECT_EQ(live.live.overlap, live.pending.overlap);
-    EXPECT_EQ(live.chain_count, 1);
+    // One CPU thread: a chain thread and its worker run at once, with two
+    // blocks in flight.
+    EXPECT_EQ(live.chain_count, 2);
+    EXPECT_EQ(live.run_budget.places(), 2);
     EXPECT_EQ(live.output_state, 2);
     EXPECT_EQ(live.taps, e.tap_set.get());
     EXPECT_EQ(e.side_steps, 4);
@@ -449,7 +452,7 @@ TEST_F(EngineTest, BlockIsHandedOnAfterOneHopOfFrames) {
     EXPECT_EQ(live.chain_block_start[0], (hop - block + live.ring_length) % live.ring_length);
     pairs(hop);
     EXPECT_EQ(e.blocks_fed, 2);
-    EXPECT_EQ(live.chain_block_start[0], (2 * hop - block + live.ring_length) % live.ring_length);
+    EXPECT_EQ(live.chain_block_start[1], (2 * hop - block + live.ring_length) % live.ring_length);
 }
 
 TEST_F(EngineTest, RightChannelAloneStillCompletesFrames) {
@@ -470,18 +473,21 @@ TEST_F(EngineTest, RightChannelAloneStillCompletesFrames) {
 
 TEST_F(EngineTest, BlocksGoRoundRobinOverTheConfiguredChains) {
     ProcessingEngine& e = make();
-    e.settings.GlobTHRD = 3;
+    e.settings.GlobTHRD = 2;  // four blocks in flight, on four chains
     FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
-    EXPECT_EQ(live.chain_count, 3);
+    EXPECT_EQ(live.chain_count, 4);
+    EXPECT_EQ(live.run_budget.places(), 4);
     const int32_t hop = live.live.block_length - live.live.overlap;
     pairs(hop - 1);
     EXPECT_EQ(live.current_chain, 1);
     pairs(hop);
     EXPECT_EQ(live.current_chain, 2);
     pairs(hop);
+    EXPECT_EQ(live.current_chain, 3);
+    pairs(hop);
     EXPECT_EQ(live.current_chain, 0);
-    EXPECT_EQ(e.blocks_fed, 3);
+    EXPECT_EQ(e.blocks_fed, 4);
 }
 
 TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
@@ -504,11 +510,12 @@ TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
     ProcessingEngine& e = make();
     FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
+    live.chain_count = 1;  // one block in flight from the first hand-off on
     const int32_t hop = live.live.block_length - live.live.overlap;
     const int32_t stats_hop = e.config.hop_base * e.config.decimation_factor;
     ASSERT_EQ(stats_hop, hop);
     pairs(hop - 1);
-    // With one chain the hand-off waits until that chain's block is done.
+    // With one block in flight the hand-off waits until that block is done.
     EXPECT_EQ(e.statistics.updated_pairs, hop);
     EXPECT_EQ(e.frames_since_stats, 0);
     EXPECT_FLOAT_EQ(e.statistics.decimation_factor, 1.0f);

@@ -20,6 +20,7 @@ struct FrameworkProbe {
           stream_switches(f.stream_switches),
           timers(f.timers),
           chain_count(f.chain_count),
+          run_budget(*f.run_budget_),
           pending(f.pending),
           live(f.live),
           current_chain(f.current_chain),
@@ -73,6 +74,7 @@ struct FrameworkProbe {
     StreamSwitches*& stream_switches;
     decltype(Framework::timers)& timers;
     int32_t& chain_count;
+    RunBudget& run_budget;
     BlockConfig& pending;
     BlockConfig& live;
     int32_t& current_chain;
