@@ -58,6 +58,8 @@ void ProcessingChain::chain_worker_loop(int c, int w) {
     while (!stop_requested.load()) {
         slot.wake.wait();
         if (stop_requested.load()) break;
+        // The poster ran the job itself: nothing to do, and no done signal.
+        if (slot.claimed.exchange(1, std::memory_order_acq_rel) != 0) continue;
         const auto wanted = static_cast<ThreadPriority>(slot.priority.load());
         if (wanted != current_thread_priority()) set_current_thread_priority(wanted);
         run_worker_job(c, w, slot.job_code.load());
@@ -185,6 +187,7 @@ void ProcessingChain::post_job(int c, int32_t code, int32_t channels) {
         slot.job_code.store(code);
         slot.priority.store(priority);
         slot.budget_key.store(key, std::memory_order_relaxed);
+        slot.claimed.store(0, std::memory_order_release);
         slot.wake.set();
     }
 }
@@ -194,6 +197,16 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
     const int32_t n = workers_for(channels);
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
+        // While threads wait for a processor place (the worker may be one
+        // of them), a job the worker has not begun runs here, as the worker
+        // would run it (its buffers are the channel's, not the thread's):
+        // that costs no hand-off of the place. A worker marked to be
+        // skipped keeps its job.
+        if (run_budget_contended() && !slot.skip_wait.load() &&
+            slot.claimed.exchange(1, std::memory_order_acq_rel) == 0) {
+            run_worker_job(c, w, slot.job_code.load());
+            continue;
+        }
         if (!slot.skip_wait.load()) slot.done.wait_looking(kJobDoneLookNs);
     }
 }

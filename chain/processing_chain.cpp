@@ -280,6 +280,7 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.worker = w;
     slot.wake.reset();
     slot.done.reset();  // a crashed worker's last done signal is not for the new thread
+    slot.claimed.store(1);  // no job is waiting for the new thread
     slot.budget = current_run_budget();
     slot.budget_key.store(current_run_budget_key(), std::memory_order_relaxed);
     restart[c][w].store(0);

@@ -156,10 +156,13 @@ AffinityTable default_affinity_table();
 
 // Hand-offs between a chain thread and its workers block after a short
 // look (the event's own): a worker sleeps between its jobs, and the chain
-// wakes it with the post. The chain thread, which runs channel 0 of the job
-// meanwhile, looks for a worker's done signal up to kJobDoneLookNs before
-// it sleeps: the channels of a job take about as long as each other, so
-// the worker's usually comes within its late start.
+// wakes it with the post. The chain thread runs channel 0 of the job
+// meanwhile. Then, while other threads wait for a processor place (see
+// platform/run_budget.h), it runs each channel whose worker has not begun
+// it itself; it looks for the done signal of each worker that has, up to
+// kJobDoneLookNs before it sleeps: the channels of a job take about as
+// long as each other, so a begun worker's usually comes within its late
+// start.
 inline constexpr int32_t kJobDoneLookNs = 20000;
 
 // One worker thread of a chain; also the thread's start argument.
@@ -172,6 +175,10 @@ struct WorkerSlot {
     AutoResetEvent done;
     std::atomic<int32_t> job_code{0};
     std::atomic<uint8_t> skip_wait{0};  // set when the worker crashed: posters do not wait
+    // Cleared by each post; whoever sets it first runs the job: the worker
+    // when it wakes, or its poster once the poster's own channel is done
+    // and the worker has not begun (the worker then leaves the job).
+    std::atomic<uint8_t> claimed{1};
     // The poster's priority, taken on by the worker before it runs the job.
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
     // The processor places the worker shares with its chain thread (those
@@ -408,9 +415,11 @@ public:
 
     // Posting protocol. post_job writes `code` into workers 1..n-1 of chain
     // c (n = min(channels, threads per chain)), hands each the calling
-    // thread's priority and wakes it; wait_job waits for the done event of
-    // each of them whose skip-wait flag is clear. Between the two the
-    // poster runs channel 0.
+    // thread's priority and wakes it; wait_job runs the job of each of them
+    // that has not claimed it yet on the calling thread while the calling
+    // thread's processor place is wanted, and waits for the done event of
+    // each that has, unless its skip-wait flag is set.
+    // Between the two the poster runs channel 0.
     void post_job(int c, int32_t code, int32_t channels);
     void wait_job(int c, int32_t channels);
     // Workers a job with `channels` channels wakes on this chain.
