@@ -15,6 +15,7 @@
 #include "engine/stream_format.h"
 #include "chain/processing_chain.h"
 #include "platform/clock.h"
+#include "platform/run_budget.h"
 #include "tests/chain/job_recorder.h"
 
 namespace vantrel {
@@ -105,6 +106,52 @@ TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
         EXPECT_TRUE(pthread_equal(ran_on[ch].load(), first[ch])) << "channel " << ch;
     // The workers named their chain's thread.
     EXPECT_STREQ(chain->thread_names[0].load(), "ProcessingChain Thread");
+}
+
+// A chain built on a thread of a budget of processor places starts its
+// workers in that budget. While they wait for a place the poster holds, the
+// poster runs every channel they have not begun, each once, and nothing
+// runs twice when the workers get a place and wake; once nobody waits for a
+// place (a poster outside the budget), the workers run their channels.
+TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegun) {
+    ChainSettings settings;
+    AffinityTable table = default_affinity_table();
+    auto budget = std::make_shared<RunBudget>(1);
+    std::atomic<int64_t> key{0};
+    std::unique_ptr<ProcessingChain> chain;
+    std::unique_ptr<JobRecorder> jobs;
+    std::array<std::atomic<pthread_t>, kThreadPlaces> ran_on{};
+    const void* declipper = nullptr;
+    {
+        RunBudgetSeat seat(budget, &key);
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
+        chain->threads_per_chain.store(kThreadPlaces);
+        declipper = chain->slots.declipper.get();
+        jobs = std::make_unique<JobRecorder>(*chain);
+        jobs->hook = [&](const JobRun& run) {
+            ran_on[static_cast<std::size_t>(run.channel)].store(pthread_self());
+        };
+        // The seven workers each wait for the place this thread holds.
+        while (budget->waiters() != kThreadPlaces - 1) std::this_thread::yield();
+        chain->post_job(0, kJobDeclip, kThreadPlaces);
+        chain->wait_job(0, kThreadPlaces);
+        for (int ch = 1; ch < kThreadPlaces; ++ch) {
+            EXPECT_TRUE(pthread_equal(ran_on[ch].load(), pthread_self())) << "channel " << ch;
+            EXPECT_EQ(jobs->runs(declipper, ch), 1) << "channel " << ch;
+        }
+    }  // the place is free: the workers take it in turn, find their jobs taken and sleep
+    while (budget->waiters() != 0 || budget->held() != 0) std::this_thread::yield();
+    chain->post_job(0, kJobDeclip, kThreadPlaces);
+    chain->wait_job(0, kThreadPlaces);
+    std::set<pthread_t> threads;
+    for (int ch = 1; ch < kThreadPlaces; ++ch) {
+        EXPECT_FALSE(pthread_equal(ran_on[ch].load(), pthread_self())) << "channel " << ch;
+        threads.insert(ran_on[ch].load());
+        EXPECT_EQ(jobs->runs(declipper, ch), 2) << "channel " << ch;
+    }
+    EXPECT_EQ(threads.size(), static_cast<std::size_t>(kThreadPlaces - 1));
+    chain.reset();
+    EXPECT_EQ(budget->held(), 0);
 }
 
 TEST_F(WorkerTest, UnknownCodesSignalDoneWithoutRunningAnything) {
