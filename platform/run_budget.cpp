@@ -15,11 +15,10 @@ struct RunBudget::Waiter {
 
 void RunBudget::grant_locked() {
     while (!waiters_.empty() && (places_ <= 0 || held_ < places_)) {
-        auto first = std::min_element(waiters_.begin(), waiters_.end(),
-                                      [](const Waiter* a, const Waiter* b) {
-                                          return a->key != b->key ? a->key < b->key
-                                                                  : a->arrival < b->arrival;
-                                      });
+        auto first = std::min_element(
+            waiters_.begin(), waiters_.end(), [](const Waiter* a, const Waiter* b) {
+                return a->key != b->key ? a->key < b->key : a->arrival < b->arrival;
+            });
         Waiter* w = *first;
         waiters_.erase(first);
         waiting_.store(static_cast<int32_t>(waiters_.size()), std::memory_order_relaxed);
@@ -83,7 +82,9 @@ RunBudgetSeat::~RunBudgetSeat() {
     t_seat = outer_;
 }
 
-std::shared_ptr<RunBudget> current_run_budget() { return t_seat != nullptr ? t_seat->budget_ : nullptr; }
+std::shared_ptr<RunBudget> current_run_budget() {
+    return t_seat != nullptr ? t_seat->budget_ : nullptr;
+}
 
 int64_t current_run_budget_key() { return t_seat != nullptr ? t_seat->key() : 0; }
 

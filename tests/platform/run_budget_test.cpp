@@ -161,8 +161,7 @@ TEST(RunBudget, ThreadsThatRunAndSleepNeverRunMoreThanThePlaces) {
             for (int r = 0; r < kRounds; ++r) {
                 const int now = running.fetch_add(1) + 1;
                 int seen = most.load();
-                while (now > seen && !most.compare_exchange_weak(seen, now)) {
-                }
+                while (now > seen && !most.compare_exchange_weak(seen, now)) {}
                 for (int k = 0; k < 200; ++k) std::atomic_signal_fence(std::memory_order_seq_cst);
                 running.fetch_sub(1);
                 wake[static_cast<std::size_t>(i)]->wait();
