@@ -13,16 +13,32 @@ struct RunBudget::Waiter {
     std::condition_variable cv;
 };
 
+// A place is taken by raising `held_` while it stays within `places_`; a
+// thread that finds none queues under the lock. The lock is taken only
+// while somebody waits: a release lowers `held_` first and then looks for
+// waiters, a waiter counts itself first and then looks for a free place
+// (both in the one total order of their sequentially consistent
+// operations), so one of the two always sees the other and no freed place
+// is left while a thread waits for it.
+bool RunBudget::try_take() {
+    int32_t h = held_.load(std::memory_order_seq_cst);
+    for (;;) {
+        const int32_t limit = places_.load(std::memory_order_seq_cst);
+        if (limit > 0 && h >= limit) return false;
+        if (held_.compare_exchange_weak(h, h + 1, std::memory_order_seq_cst)) return true;
+    }
+}
+
 void RunBudget::grant_locked() {
-    while (!waiters_.empty() && (places_ <= 0 || held_ < places_)) {
+    while (!waiters_.empty()) {
+        if (!try_take()) return;
         auto first = std::min_element(
             waiters_.begin(), waiters_.end(), [](const Waiter* a, const Waiter* b) {
                 return a->key != b->key ? a->key < b->key : a->arrival < b->arrival;
             });
         Waiter* w = *first;
         waiters_.erase(first);
-        waiting_.store(static_cast<int32_t>(waiters_.size()), std::memory_order_relaxed);
-        ++held_;
+        waiting_.fetch_sub(1, std::memory_order_seq_cst);
         w->granted = true;
         w->cv.notify_one();
     }
@@ -30,37 +46,32 @@ void RunBudget::grant_locked() {
 
 void RunBudget::set_places(int32_t places) {
     std::lock_guard<std::mutex> lock(mutex_);
-    places_ = std::max(places, 0);
+    places_.store(std::max(places, 0), std::memory_order_seq_cst);
     grant_locked();
 }
 
-int32_t RunBudget::places() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return places_;
-}
+int32_t RunBudget::places() const { return places_.load(std::memory_order_relaxed); }
 
-int32_t RunBudget::held() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return held_;
-}
+int32_t RunBudget::held() const { return held_.load(std::memory_order_relaxed); }
 
 void RunBudget::acquire(int64_t key) {
+    // Without waiters a free place is taken at once; a thread that came
+    // while others wait queues behind the lower keys.
+    if (waiting_.load(std::memory_order_seq_cst) == 0 && try_take()) return;
     std::unique_lock<std::mutex> lock(mutex_);
-    if (waiters_.empty() && (places_ <= 0 || held_ < places_)) {
-        ++held_;
-        return;
-    }
     Waiter self;
     self.key = key;
     self.arrival = arrivals_++;
     waiters_.push_back(&self);
-    waiting_.store(static_cast<int32_t>(waiters_.size()), std::memory_order_relaxed);
+    waiting_.fetch_add(1, std::memory_order_seq_cst);
+    grant_locked();  // a place freed meanwhile, or none waits before this one
     self.cv.wait(lock, [&self] { return self.granted; });
 }
 
 void RunBudget::release() {
+    if (held_.fetch_sub(1, std::memory_order_seq_cst) <= 0) held_.fetch_add(1);  // none was held
+    if (waiting_.load(std::memory_order_seq_cst) == 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (held_ > 0) --held_;
     grant_locked();
 }
 

@@ -24,7 +24,7 @@ namespace vantrel {
 
 class RunBudget {
 public:
-    explicit RunBudget(int32_t places = 0) : places_(places) {}
+    explicit RunBudget(int32_t places = 0) : places_(places < 0 ? 0 : places) {}
     RunBudget(const RunBudget&) = delete;
     RunBudget& operator=(const RunBudget&) = delete;
 
@@ -43,12 +43,14 @@ public:
 
 private:
     struct Waiter;
+    // Takes a free place if there is one.
+    bool try_take();
     // Hands free places to waiters, lowest key first (the lock held).
     void grant_locked();
 
-    mutable std::mutex mutex_;
-    int32_t places_ = 0;
-    int32_t held_ = 0;
+    std::mutex mutex_;
+    std::atomic<int32_t> places_{0};
+    std::atomic<int32_t> held_{0};
     uint64_t arrivals_ = 0;
     std::vector<Waiter*> waiters_;
     std::atomic<int32_t> waiting_{0};
