@@ -205,6 +205,7 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
         if (run_budget_contended() && !slot.skip_wait.load() &&
             slot.claimed.exchange(1, std::memory_order_acq_rel) == 0) {
             run_worker_job(c, w, slot.job_code.load());
+            channels_run_by_poster.fetch_add(1, std::memory_order_relaxed);
             continue;
         }
         if (!slot.skip_wait.load()) slot.done.wait_looking(kJobDoneLookNs);

@@ -448,6 +448,8 @@ public:
     // Worker records; place 0 is never used.
     std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
     std::array<ChainWorkerJobs, kChainCount> jobs;
+    // How many worker channels their posters ran themselves (a statistic).
+    std::atomic<int64_t> channels_run_by_poster{0};
     std::atomic<uint8_t> stop_requested{0};
     // The master switch of the difference monitors and the hole filler's
     // Hear output.

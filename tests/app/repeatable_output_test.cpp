@@ -34,7 +34,9 @@ protected:
     static void SetUpTestSuite() { init_fft_specs(); }
 
     // The whole output file of one pass over in.wav.
-    std::string output_of(const EngineSetup& setup, int chains) {
+    // `by_poster`, if given, receives how many worker channels the chain
+    // threads ran themselves.
+    std::string output_of(const EngineSetup& setup, int chains, int64_t* by_poster = nullptr) {
         EngineAdapter engine(test_fft_specs());
         engine.engine().settings.GlobTHRD = chains;
         setup(engine.engine());
@@ -47,6 +49,10 @@ protected:
         PassHooks hooks;
         ProgressDisplay progress;
         EXPECT_EQ(run_pass(streams, engine, pass, hooks, progress, stderr), kPassOk);
+        if (by_poster != nullptr)
+            *by_poster = engine.engine().chain != nullptr
+                             ? engine.engine().chain->channels_run_by_poster.load()
+                             : -1;
         return slurp(dir.file("out.wav"));
     }
 
@@ -153,6 +159,33 @@ TEST_F(RepeatableOutput, TheAntiDenormalOffsetStartsFromTheSameSeedInEveryEngine
         for (int i = 0; i < 8; ++i)
             ASSERT_EQ(engine.engine().offset_random.next(), expected.next()) << i;
     }
+}
+
+// At one CPU thread two blocks share two processor places with their
+// workers, so the chain threads run many of their workers' channels
+// themselves (a worker that waits for a place has not begun); at seven the
+// workers have places of their own. The channels come out the same bytes
+// whichever thread ran them.
+TEST_F(RepeatableOutput, ChannelsTheChainThreadRunsForItsWorkersGiveTheWorkersBytes) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 2.0, 5), 44100)));
+    const EngineSetup setup = [](ProcessingEngine& e) {
+        auto& cs = e.chain_settings;
+        cs.multiband3.enabled = 1;
+        cs.multiband5.enabled = 1;
+        cs.pre_compressor.AgEnable = 1;
+        cs.final_limiter.FiLiEnab = 1;
+        e.settings.GlobMCor = 1;
+        e.settings.more_than_one_core = 1;
+    };
+    int64_t by_poster_one = 0;
+    int64_t by_poster_seven = 0;
+    const std::string one = output_of(setup, 1, &by_poster_one);
+    const std::string seven = output_of(setup, 7, &by_poster_seven);
+    EXPECT_GT(by_poster_one, 0) << "no channel ran on its chain thread";
+    EXPECT_TRUE(one == seven);
+    EXPECT_NE(one.compare(44, std::string::npos, slurp(dir.file("in.wav")), 44), 0)
+        << "the stages changed nothing";
 }
 
 }  // namespace
