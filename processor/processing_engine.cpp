@@ -389,13 +389,9 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
     FrameworkSettings f;
-    // "CPU threads" counts the processors the chain threads and their
-    // workers may use at once: a chain thread and its worker for each. Twice
-    // as many blocks are in flight (up to the seven chains), so that while a
-    // block waits for the one before it in an ordered section, or for its
-    // worker, another block runs in its place.
+    // A chain thread and its worker for each of the "CPU threads".
     const int32_t cpu_threads = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
-    f.chain_count = std::min(2 * cpu_threads, kMaxFrameworkChains);
+    f.chain_count = chains_for_cpu_threads(settings.GlobTHRD);
     f.processor_places = 2 * cpu_threads;
     f.geometry = block_config_from(k, rate);
     f.mpx_on = chain_settings.fm_encoder.FmEnab;

@@ -16,6 +16,7 @@
 // composite-analysis thread. The destructor stops and joins every one of
 // them before it deletes anything they use.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -52,6 +53,16 @@ inline constexpr const char* kCompositeThreadName = "Composite analysis";
 inline constexpr const char* kDefaultPsSpec =
     "2s:VAN/2s:TREL/1=1.5s,2..-2=2t,-1=1.5s:<<<<<<<<WWW.VANTREL.INVALID/"
     "1s:\\Th\\:\\T02m\\:\\T02s/1s:\\Th.\\T02m\\:\\T02s/1s:\\Th\\:\\T02m\\:\\T02s";
+// "CPU threads" counts the processors the chain threads and their workers
+// may use at once: a chain thread and its worker for each. Twice as many
+// blocks are in flight (up to the seven chains), so that while a block waits
+// for the one before it in an ordered section, or for its worker, another
+// block runs in its place. The chains for a "CPU threads" value (taken into
+// 1 .. 7).
+constexpr int32_t chains_for_cpu_threads(int32_t cpu_threads) {
+    return std::min(2 * std::clamp(cpu_threads, 1, kMaxFrameworkChains), kMaxFrameworkChains);
+}
+
 // The default RadioText: two lines of 60 s and 30 s.
 inline constexpr const char* kDefaultRtSpec =
     "60s:vantrel broadcast audio processor - www.vantrel.invalid/"

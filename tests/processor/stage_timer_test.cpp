@@ -34,7 +34,8 @@ const StageTimer::StageRow* row(const std::vector<StageTimer::StageRow>& rows,
 TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
     init_fft_specs();
     const testing::Samples input = chain_count_check::material(1.0);
-    const testing::Samples plain = testing::feed_engine(input, agc_and_gate, 2);
+    constexpr int32_t kCpuThreads = 2;
+    const testing::Samples plain = testing::feed_engine(input, agc_and_gate, kCpuThreads);
     StageTimer timer;  // read after the engine (and its threads) are gone
     const testing::Samples timed = testing::feed_engine(
         input,
@@ -42,15 +43,16 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
             agc_and_gate(e);
             e.chain->stage_timer = &timer;
         },
-        2);
+        kCpuThreads);
     EXPECT_TRUE(plain == timed) << "the timer changed the output";
 
     ASSERT_GT(timer.blocks(), 10);
     const auto rows = timer.stage_rows();
     // Once per block; a block still on a chain thread when the run ends is
-    // given up part way (at most one per chain), which may leave a stage
-    // call without a counted block.
-    const double in_flight = 2.0 / static_cast<double>(timer.blocks());
+    // given up part way (at most one per chain in flight), which may leave a
+    // stage call without a counted block.
+    const double in_flight = static_cast<double>(chains_for_cpu_threads(kCpuThreads)) /
+                             static_cast<double>(timer.blocks());
     for (const char* name : {"AGC", "noise gate"}) {
         const StageTimer::StageRow* r = row(rows, name);
         ASSERT_NE(r, nullptr) << name << " missing from\n" << timer.table();
