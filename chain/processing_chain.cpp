@@ -322,6 +322,7 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
     for (int p = 0; p < kThreadPlaces; ++p) apply_affinity(c, p);
     chain_slot[c].store(pipeline_slot);
     block_abandoned[c] = 0;
+    block_finished[c] = 0;
     const int32_t n = std::clamp(threads, 1, kThreadPlaces);
     for (int w = 1; w < n; ++w)
         if (restart[c][w].load()) start_worker(c, w);
@@ -392,7 +393,20 @@ bool ProcessingChain::take_claim_failure(int c) {
     return block_pool != nullptr && block_pool->take_claim_failure();
 }
 
-void ProcessingChain::release_block(int c) { signal_stage(c, kPipelineFinished); }
+void ProcessingChain::finish_at_main_chain_end(int c) {
+    if (c < 0 || c >= kChainCount) return;
+    block_finished[static_cast<std::size_t>(c)] = 1;
+    signal_stage(c, kPipelineFinished);
+}
+
+void ProcessingChain::release_block(int c) {
+    // A block that finished at the end of its main chain has released its
+    // slot: signalling again would set a slot that is no longer its own (or
+    // free the block after it) out of turn.
+    if (c >= 0 && c < kChainCount && block_finished[static_cast<std::size_t>(c)] != 0)
+        return;
+    signal_stage(c, kPipelineFinished);
+}
 
 void ProcessingChain::release_faulted_block(int c, int32_t pipeline_slot) {
     chain_slot[static_cast<std::size_t>(c)].store(pipeline_slot);

@@ -357,6 +357,11 @@ public:
     // slot before it in the ring is then freed) and signals its slot's
     // event.
     void signal_stage(int c, int32_t v);
+    // The two-chain layout's block of chain c reports itself finished at the
+    // end of its main chain; its release later (release_block) then leaves
+    // the ring alone, for by then the block after it may have freed this
+    // block's slot and a new block taken it.
+    void finish_at_main_chain_end(int c);
     // Section entry for section `section` on chain c: waits until the block
     // before this chain's block has moved past the section (its progress
     // above `section`), then records the section as this block's progress
@@ -523,6 +528,9 @@ public:
     // the pipeline was released: the rest of the block is given up (cleared
     // by prepare_chain).
     std::array<uint8_t, kChainCount> block_abandoned{};
+    // Set when the chain's current block reported itself finished at the end
+    // of its main chain (cleared by prepare_chain).
+    std::array<uint8_t, kChainCount> block_finished{};
     // The anti-denormal noise of the pre-gain; drawn inside a pipeline
     // section only, so the blocks draw from it in block order whatever the
     // thread count.

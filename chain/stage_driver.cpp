@@ -95,7 +95,7 @@ void StageDriver::leave_main_chain() {
     // nothing is left to wait for: the slot before this block's is freed and
     // the block finished.
     note(StageEvent::Kind::Section, "section", kPipelineFinished);
-    pc_.signal_stage(c_, kPipelineFinished);
+    pc_.finish_at_main_chain_end(c_);
 }
 
 float* StageDriver::claim(const char* text) {

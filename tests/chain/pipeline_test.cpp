@@ -162,6 +162,33 @@ TEST_F(TwoChainPipeline, AFinishedMainChainFreesTheSlotBeforeAndSignalsItsOwn) {
     }
 }
 
+TEST_F(TwoChainPipeline, AReleaseAfterTheNextBlockFinishedLeavesTheRingAlone) {
+    // Block 0 (chain 0, slot 0) and block 1 (chain 1, slot 1) finish their
+    // main chains, block 1 freeing slot 0; only then does chain 0's thread,
+    // done with its output conversion, release block 0. Reporting slot 0
+    // finished again would let the block after the one that takes slot 0
+    // next pass its sections before it.
+    chain.prepare_chain(0, 0, nullptr, 1, nullptr);
+    place(0, 0);
+    run_block(0);
+    chain.prepare_chain(1, 1, nullptr, 1, nullptr);
+    place(1, 1);
+    run_block(1);
+    ASSERT_EQ(chain.progress[0].load(), 0);
+    chain.pipeline_event[0].reset();
+    chain.release_block(0);
+    EXPECT_EQ(chain.progress[0].load(), 0);
+    EXPECT_FALSE(chain.pipeline_event[0].is_set());
+    EXPECT_EQ(chain.progress[1].load(), kPipelineFinished);
+    EXPECT_EQ(chain.progress[2].load(), 0);
+    // A block given up before the end of its main chain is still released.
+    chain.prepare_chain(0, 2, nullptr, 1, nullptr);
+    place(0, 2);
+    chain.release_block(0);
+    EXPECT_EQ(chain.progress[2].load(), kPipelineFinished);
+    EXPECT_EQ(chain.progress[1].load(), 0);
+}
+
 TEST_F(TwoChainPipeline, TheBlockInSlotZeroWaitsForTheBlockInSlotTwo) {
     // The fourth block takes slot 0 again: the block before it is in slot 2.
     place(0, 2);
