@@ -322,7 +322,7 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
     for (int p = 0; p < kThreadPlaces; ++p) apply_affinity(c, p);
     chain_slot[c].store(pipeline_slot);
     block_abandoned[c] = 0;
-    block_finished[c] = 0;
+    finished_slot[c] = -1;
     const int32_t n = std::clamp(threads, 1, kThreadPlaces);
     for (int w = 1; w < n; ++w)
         if (restart[c][w].load()) start_worker(c, w);
@@ -395,20 +395,29 @@ bool ProcessingChain::take_claim_failure(int c) {
 
 void ProcessingChain::finish_at_main_chain_end(int c) {
     if (c < 0 || c >= kChainCount) return;
-    block_finished[static_cast<std::size_t>(c)] = 1;
+    finished_slot[static_cast<std::size_t>(c)] = chain_slot[static_cast<std::size_t>(c)].load();
     signal_stage(c, kPipelineFinished);
 }
 
+// A block that finished at the end of its main chain has released its slot:
+// signalling again, from its release or from its crash guard after a fault
+// in its output conversion, would set a slot that is no longer its own (or
+// free the block after it) out of turn. The chain's next block is in another
+// slot of the ring, so a fault of that block before its preparation is
+// still released.
+bool ProcessingChain::finished_in_slot(int c, int32_t pipeline_slot) const {
+    return c >= 0 && c < kChainCount && pipeline_slot >= 0 &&
+           finished_slot[static_cast<std::size_t>(c)] == pipeline_slot;
+}
+
 void ProcessingChain::release_block(int c) {
-    // A block that finished at the end of its main chain has released its
-    // slot: signalling again would set a slot that is no longer its own (or
-    // free the block after it) out of turn.
-    if (c >= 0 && c < kChainCount && block_finished[static_cast<std::size_t>(c)] != 0)
+    if (c >= 0 && c < kChainCount && finished_in_slot(c, chain_slot[static_cast<std::size_t>(c)].load()))
         return;
     signal_stage(c, kPipelineFinished);
 }
 
 void ProcessingChain::release_faulted_block(int c, int32_t pipeline_slot) {
+    if (finished_in_slot(c, pipeline_slot)) return;
     chain_slot[static_cast<std::size_t>(c)].store(pipeline_slot);
     signal_stage(c, kPipelineFinished);
 }

@@ -362,6 +362,8 @@ public:
     // the ring alone, for by then the block after it may have freed this
     // block's slot and a new block taken it.
     void finish_at_main_chain_end(int c);
+    // Whether chain c's block in `pipeline_slot` finished so.
+    bool finished_in_slot(int c, int32_t pipeline_slot) const;
     // Section entry for section `section` on chain c: waits until the block
     // before this chain's block has moved past the section (its progress
     // above `section`), then records the section as this block's progress
@@ -528,9 +530,14 @@ public:
     // the pipeline was released: the rest of the block is given up (cleared
     // by prepare_chain).
     std::array<uint8_t, kChainCount> block_abandoned{};
-    // Set when the chain's current block reported itself finished at the end
-    // of its main chain (cleared by prepare_chain).
-    std::array<uint8_t, kChainCount> block_finished{};
+    // The pipeline slot of the chain's current block when it reported itself
+    // finished at the end of its main chain (-1: it did not; so again once
+    // prepare_chain starts the next block).
+    std::array<int32_t, kChainCount> finished_slot = [] {
+        std::array<int32_t, kChainCount> none{};
+        none.fill(-1);
+        return none;
+    }();
     // The anti-denormal noise of the pre-gain; drawn inside a pipeline
     // section only, so the blocks draw from it in block order whatever the
     // thread count.

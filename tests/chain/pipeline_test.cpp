@@ -169,10 +169,8 @@ TEST_F(TwoChainPipeline, AReleaseAfterTheNextBlockFinishedLeavesTheRingAlone) {
     // finished again would let the block after the one that takes slot 0
     // next pass its sections before it.
     chain.prepare_chain(0, 0, nullptr, 1, nullptr);
-    place(0, 0);
     run_block(0);
     chain.prepare_chain(1, 1, nullptr, 1, nullptr);
-    place(1, 1);
     run_block(1);
     ASSERT_EQ(chain.progress[0].load(), 0);
     chain.pipeline_event[0].reset();
@@ -181,12 +179,20 @@ TEST_F(TwoChainPipeline, AReleaseAfterTheNextBlockFinishedLeavesTheRingAlone) {
     EXPECT_FALSE(chain.pipeline_event[0].is_set());
     EXPECT_EQ(chain.progress[1].load(), kPipelineFinished);
     EXPECT_EQ(chain.progress[2].load(), 0);
-    // A block given up before the end of its main chain is still released.
-    chain.prepare_chain(0, 2, nullptr, 1, nullptr);
-    place(0, 2);
-    chain.release_block(0);
+    // So does block 0's crash guard when the block faults after its release
+    // (in its output conversion); a fault of chain 0's next block (slot 2)
+    // before it was prepared is released.
+    chain.release_faulted_block(0, 0);
+    EXPECT_EQ(chain.progress[0].load(), 0);
+    EXPECT_EQ(chain.progress[1].load(), kPipelineFinished);
+    chain.release_faulted_block(0, 2);
     EXPECT_EQ(chain.progress[2].load(), kPipelineFinished);
     EXPECT_EQ(chain.progress[1].load(), 0);
+    // A block given up before the end of its main chain is released.
+    chain.prepare_chain(1, 0, nullptr, 1, nullptr);
+    chain.release_block(1);
+    EXPECT_EQ(chain.progress[0].load(), kPipelineFinished);
+    EXPECT_EQ(chain.progress[2].load(), 0);
 }
 
 TEST_F(TwoChainPipeline, TheBlockInSlotZeroWaitsForTheBlockInSlotTwo) {
