@@ -358,9 +358,10 @@ public:
     // event.
     void signal_stage(int c, int32_t v);
     // The two-chain layout's block of chain c reports itself finished at the
-    // end of its main chain; its release later (release_block) then leaves
-    // the ring alone, for by then the block after it may have freed this
-    // block's slot and a new block taken it.
+    // end of its main chain; its release later (release_block, or
+    // release_faulted_block after a fault) then leaves the ring alone, for by
+    // then the block after it may have freed this block's slot and a new
+    // block taken it.
     void finish_at_main_chain_end(int c);
     // Whether chain c's block in `pipeline_slot` finished so.
     bool finished_in_slot(int c, int32_t pipeline_slot) const;
